@@ -1,0 +1,58 @@
+#include "app/App.h"
+
+#include <QTimer>
+
+#include "controlwindow/ControlWindow.h"
+#include "menus/CWMenu.h"
+#include "overlay/MyOverlay.h"
+#include "platform/IconStore.h"
+#include "platform/Numbers.h"
+#include "platform/OverlayWindow.h"
+#include "platform/Screen.h"
+#include "settings/ControlModule.h"
+#include "settings/FileTypes.h"
+
+void App::Event_Open() {
+  // The splash is a nicety: without its pictures the launch goes on without it.
+  PicturePtr banner = IconStore::PictureNamed(QStringLiteral("LXBanner"));
+  PicturePtr bannerMask = IconStore::PictureNamed(QStringLiteral("LXBannerMask"));
+  if (banner && bannerMask) {
+    const QSize screen = MainScreenSize();
+    const int w = banner->Width();
+    const int h = banner->Height();
+    const int left = Int((screen.width() - w) / 2.0);
+    const int top = Int((screen.height() - h) / 2.0);
+    ControlModule::SplashO = std::make_shared<OverlayWindow>(left, top, w, h, false, true);
+    ControlModule::SplashO->SetPict(banner);
+    ControlModule::SplashO->SetMask(bannerMask);
+    ControlModule::SplashO->UpdateShow();
+  }
+  ControlModule::LaunchOverlay();
+}
+
+void StartUp() {
+  // The settings and the option words have their start-up values from their
+  // definitions; the file types are made once, before any window.
+  FileTypesData::lvx();
+  FileTypesImage::Jpeg();
+  CWMenu::Instance();
+  ControlWindow& window = ControlWindow::Instance();
+  window.show();
+  QTimer::singleShot(0, [] {
+    App::Event_Open();
+    ControlWindow::Instance().Event_Open();
+  });
+}
+
+void ShutDown() {
+  using namespace ControlModule;
+  if (o) o->close();
+  o.reset();
+  if (SplashO) SplashO->close();
+  SplashO.reset();
+  p.reset();
+  m.reset();
+  pg = Surface();
+  mg = Surface();
+  PalettePic.reset();
+}

@@ -1,0 +1,107 @@
+#include "controlwindow/ControlWindow.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include "menus/CWMenu.h"
+#include "platform/OverlayWindow.h"
+#include "settings/ControlModule.h"
+
+namespace {
+
+// Content limits and the size at creation, below the menu bar.
+constexpr int kStartWidth = 190;
+constexpr int kStartHeight = 277;
+constexpr int kMinWidth = 28;
+constexpr int kMinHeight = 0;
+constexpr int kMaxWidth = 240;
+constexpr int kMaxHeight = 702;
+
+ControlWindow* theWindow = nullptr;
+
+}  // namespace
+
+ControlWindow& ControlWindow::Instance() {
+  if (!theWindow) {
+    theWindow = new ControlWindow();
+    theWindow->Layout();
+    theWindow->CreateControls();
+    theWindow->FillLists();
+  }
+  return *theWindow;
+}
+
+bool ControlWindow::Exists() { return theWindow != nullptr; }
+
+ControlWindow::ControlWindow() : QMainWindow(nullptr) { setObjectName(QStringLiteral("ControlWindow")); }
+
+void ControlWindow::Layout() {
+  setMenuBar(CWMenu::Instance().MenuBar());
+  setWindowTitle(QStringLiteral("Lunavarex"));
+  setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) &
+                 ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
+  auto* content = new QWidget(this);
+  content->setObjectName(QStringLiteral("ControlWindowContent"));
+  setCentralWidget(content);
+  SetSize(kStartWidth, kStartHeight);
+}
+
+int ControlWindow::MenuBarHeight(int width) const {
+  const QWidget* bar = menuWidget();
+  if (!bar) return 0;
+  if (const auto* menuBar = qobject_cast<const QMenuBar*>(bar); menuBar && menuBar->isNativeMenuBar()) return 0;
+  // The layout is not active while the window is hidden, so ask the bar itself as the
+  // main window's layout will.
+  const int forWidth = bar->heightForWidth(qMax(width, bar->minimumWidth()));
+  return forWidth >= 0 ? forWidth : bar->sizeHint().height();
+}
+
+int ControlWindow::Width() const { return width(); }
+
+int ControlWindow::Height() const { return qMax(0, height() - MenuBarHeight(width())); }
+
+void ControlWindow::SetSize(int w, int h) {
+  const int bar = MenuBarHeight(w);
+  setMinimumSize(kMinWidth, kMinHeight + bar);
+  setMaximumSize(kMaxWidth, kMaxHeight + bar);
+  resize(w, h + bar);
+  FollowContentSize();
+}
+
+void ControlWindow::FollowContentSize() {
+  if (!wTabPanel) return;
+  wTabPanel->setGeometry(0, 0, Width(), Height());
+  wTabPanel->Arrange();
+  // The small icons at the right end of the rows keep their distance to the right edge.
+  for (IconButton* icon : {wCWGridVisibleBttn, wCWCrossBttn, wCWGridLockBttn, wCWAspectLockBttn}) {
+    if (!icon) continue;
+    const int fromRight = icon->property("fromRight").toInt();
+    icon->move(Width() - fromRight, icon->y());
+  }
+}
+
+void ControlWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FollowContentSize();
+}
+
+void ControlWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!centred_) {
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      QRect frame = frameGeometry();
+      frame.moveCenter(area.center());
+      move(frame.topLeft());
+    }
+  }
+}
+
+void ControlWindow::Event_Open() {
+  if (ControlModule::SplashO) ControlModule::SplashO->Close();
+}

@@ -1,0 +1,5 @@
+#include "controlwindow/ControlWindow.h"
+#include "settings/ControlModule.h"
+
+// The swatch shows the grid colour inside a 1-pixel frame.
+void ControlWindow::CWColor_Paint(Surface& g) { ColorSwatch::PaintFramed(g, ControlModule::GridColor); }

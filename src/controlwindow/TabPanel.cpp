@@ -1,0 +1,66 @@
+#include "controlwindow/TabPanel.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyleOption>
+#include <QTabBar>
+
+TabPanelWidget::TabPanelWidget(const QStringList& captions, QWidget* parent)
+    : QWidget(parent), bar_(new QTabBar(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  bar_->setObjectName(QStringLiteral("TabPanelBar"));
+  bar_->setDrawBase(true);
+  bar_->setExpanding(false);
+  // Three captions must fit the narrow window: tabs with little padding, and no scroll
+  // arrows hiding the last one.
+  bar_->setUsesScrollButtons(false);
+  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
+  // The panel, not the bar, holds the focus: the page's keys go to the panel.
+  bar_->setFocusPolicy(Qt::NoFocus);
+  for (const QString& caption : captions) {
+    bar_->addTab(caption);
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabPanelPage%1").arg(pages_.size()));
+    pages_ << page;
+  }
+  // Pages share the panel's origin; the bar lies above them and covers their top.
+  bar_->raise();
+  connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
+    ShowPage(index);
+    emit PageChanged(index);
+  });
+  connect(bar_, &QTabBar::tabBarClicked, this, [this](int) { setFocus(Qt::MouseFocusReason); });
+  ShowPage(bar_->currentIndex());
+  Arrange();
+}
+
+int TabPanelWidget::PageCount() const { return static_cast<int>(pages_.size()); }
+
+QWidget* TabPanelWidget::Page(int index) const {
+  return index >= 0 && index < pages_.size() ? pages_[index] : nullptr;
+}
+
+int TabPanelWidget::Value() const { return bar_->currentIndex(); }
+
+void TabPanelWidget::SetValue(int index) {
+  if (index < 0 || index >= pages_.size()) return;
+  bar_->setCurrentIndex(index);
+}
+
+QString TabPanelWidget::Caption(int index) const { return bar_->tabText(index); }
+
+void TabPanelWidget::SetCaption(int index, const QString& caption) { bar_->setTabText(index, caption); }
+
+void TabPanelWidget::ShowPage(int index) {
+  for (int i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(i == index);
+}
+
+void TabPanelWidget::Arrange() {
+  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+  for (QWidget* page : pages_) page->setGeometry(0, 0, width(), height());
+}
+
+void TabPanelWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Arrange();
+}

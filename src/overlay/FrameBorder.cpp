@@ -1,0 +1,80 @@
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+namespace {
+
+// Grey bars along the overlay's edges, wider at the top; the same on picture and mask.
+void DrawBars(Surface& s, int ow, int oh) {
+  s.PenHeight = 12;
+  s.PenWidth = 5;
+  s.DrawLine(1, 1, ow - 6, 1);
+  s.PenHeight = 5;
+  s.DrawLine(1, oh - 6, ow - 6, oh - 6);
+  s.DrawLine(1, 1, 1, oh - 6);
+  s.DrawLine(ow - 6, 1, ow - 6, oh - 6);
+}
+
+void DrawOutline(Surface& s, int ow, int oh) {
+  s.PenHeight = 1;
+  s.PenWidth = 1;
+  s.DrawLine(0, 0, ow - 1, 0);
+  s.DrawLine(0, oh - 1, ow - 1, oh - 1);
+  s.DrawLine(0, 0, 0, oh - 1);
+  s.DrawLine(ow - 1, 0, ow - 1, oh - 1);
+}
+
+}  // namespace
+
+void MyOverlay::RedrawAppBorder() {
+  Trace(QStringLiteral("RedrawAppBorder"));
+  const QString& type = CM::BorderType;
+  const int ow = CM::OverlayWidth;
+  const int oh = CM::OverlayHeight;
+
+  if (type == LM::WordLineLight || type == LM::WordLineDark || type == LM::WordLightOnly ||
+      type == LM::WordDarkOnly) {
+    const Color grey = (type == LM::WordLineLight || type == LM::WordLightOnly) ? Color::FromHex(0xEEEEEE)
+                                                                               : Color::FromHex(0x888888);
+    CM::pg.ForeColor = grey;
+    CM::mg.ForeColor = grey;
+    DrawBars(CM::pg, ow, oh);
+    DrawBars(CM::mg, ow, oh);
+  }
+
+  if (type == LM::WordLineOnly || type == LM::WordLineLight || type == LM::WordLineDark) {
+    CM::pg.ForeColor = CM::GridColor;
+    DrawOutline(CM::pg, ow, oh);
+    CM::mg.ForeColor = Color::FromHex(0x000000);
+    DrawOutline(CM::mg, ow, oh);
+  }
+}
+
+void MyOverlay::RedrawGridBorder() {
+  Trace(QStringLiteral("RedrawGridBorder"));
+  const QString shape = ControlWindow::Instance().CWShape()->currentText();
+  // The oval and the face have no grid rectangle.
+  if (shape == LM::WordOval || shape == LM::WordFace) return;
+
+  const int g = CM::GridXYOrigin;
+  CM::x1 = g;
+  CM::y1 = g;
+  CM::x2 = g + CM::GridWidth - 1;
+  CM::y2 = g + CM::GridHeight - 1;
+
+  auto rectangle = [](Surface& s, Color c) {
+    s.ForeColor = c;
+    s.PenHeight = CM::Brush;
+    s.PenWidth = CM::Brush;
+    s.DrawLine(CM::x1, CM::y1, CM::x2, CM::y1);
+    s.DrawLine(CM::x1, CM::y2, CM::x2, CM::y2);
+    s.DrawLine(CM::x1, CM::y1, CM::x1, CM::y2);
+    s.DrawLine(CM::x2, CM::y1, CM::x2, CM::y2);
+  };
+  rectangle(CM::pg, CM::GridColor);
+  rectangle(CM::mg, Color::FromHex(0x000000));
+}

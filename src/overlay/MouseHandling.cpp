@@ -1,0 +1,131 @@
+#include <cmath>
+
+#include "overlay/MyOverlay.h"
+#include "platform/KeyState.h"
+#include "platform/Numbers.h"
+#include "settings/ControlModule.h"
+
+namespace CM = ControlModule;
+
+namespace {
+
+// While the grid is locked, clicks pass through to the windows below and the
+// handlers change nothing else.
+bool Locked(MyOverlay& o) {
+  o.SetIgnoreMouseClicks(CM::GridLockStatus);
+  return CM::GridLockStatus;
+}
+
+bool Near(int a, int b) { return std::fabs(static_cast<double>(a - b)) < 8.0; }
+
+// The aspect lock's factor between grid width and grid height.
+double AspectFactor() { return std::pow(CM::Aspect, static_cast<double>(1 - 2 * CM::Orientation)); }
+
+// Under the aspect lock the top and bottom edges drive the width; the height then
+// follows the width that the resize has just left.
+void AspectHeightFix(MyOverlay& o) {
+  CM::GridHeight = Int(Round(static_cast<double>(CM::GridWidth) * AspectFactor()));
+  o.ApplyHeight(2LL * CM::Border + CM::GridHeight);
+}
+
+}  // namespace
+
+void MyOverlay::ZoneTest(int x, int y, bool press) {
+  setCursor(Qt::ArrowCursor);
+  const int w = Width();
+  const int h = Height();
+  const int b = CM::Border;
+  const int gw = CM::GridWidth;
+  const int gh = CM::GridHeight;
+
+  // Every zone that holds overrides the ones before it.
+  auto hit = [this](const char* zone, Qt::CursorShape cursor) {
+    CM::BorderSelect = QString::fromLatin1(zone);
+    setCursor(cursor);
+  };
+  if ((x <= 5 || x == b) && 5 < y && y < h - 5) hit("Left", Qt::SizeHorCursor);
+  if ((x >= w - 5 || x == w - b) && 5 < y && y < h - 5) hit("Right", Qt::SizeHorCursor);
+  if (5 <= x && x <= w - 5 && (y <= 5 || y == b)) hit("Top", Qt::SizeVerCursor);
+  if (5 <= x && x <= w - 5 && (y >= h - 5 || y == h - b)) hit("Bottom", Qt::SizeVerCursor);
+  if ((x <= 20 && y <= 20) || (Near(x, b) && Near(y, b))) hit("TopLeft", Qt::SizeFDiagCursor);
+  if ((x <= 20 && y >= h - 20) || (Near(x, b) && Near(y, b + gh))) hit("BottomLeft", Qt::SizeBDiagCursor);
+  if ((x >= w - 20 && y <= 20) || (Near(x, b + gw) && Near(y, b))) hit("TopRight", Qt::SizeBDiagCursor);
+  if ((x >= w - 20 && y >= h - 20) || (Near(x, b + gw) && Near(y, b + gh)))
+    hit("BottomRight", Qt::SizeFDiagCursor);
+  if ((5 <= x && x <= w - 5 && 5 < y && y <= 15) || (b + 5 < x && x < w - b - 5 && b + 5 < y && y < h - b - 5))
+    hit("AppTop", press ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+
+  const QPoint pointer = KeyState::PointerPosition();
+  CM::LastX = pointer.x();
+  CM::LastY = pointer.y();
+}
+
+bool MyOverlay::Event_MouseDown(int x, int y) {
+  if (Locked(*this)) return true;
+  ZoneTest(x, y, true);
+  return true;
+}
+
+bool MyOverlay::Event_MouseMoved(int x, int y) {
+  if (Locked(*this)) return true;
+  ZoneTest(x, y, false);
+  return true;
+}
+
+bool MyOverlay::Event_MouseDragged(int, int) {
+  const QPoint pointer = KeyState::PointerPosition();
+  if (Locked(*this)) return true;
+  const int dx = pointer.x() - CM::LastX;
+  const int dy = pointer.y() - CM::LastY;
+  const QString& zone = CM::BorderSelect;
+
+  if (zone == QLatin1String("TopLeft")) {
+    SetLeft(Left() + dx);
+    SetTop(Top() + dy);
+    ResizeGrid(-dx, -dy);
+  } else if (zone == QLatin1String("BottomLeft")) {
+    SetLeft(Left() + dx);
+    ResizeGrid(-dx, dy);
+  } else if (zone == QLatin1String("TopRight")) {
+    SetTop(Top() + dy);
+    ResizeGrid(dx, -dy);
+  } else if (zone == QLatin1String("BottomRight")) {
+    ResizeGrid(dx, dy);
+  } else if (zone == QLatin1String("Left")) {
+    Move(Left() + dx, Top());
+    ResizeGrid(-dx, 0);
+  } else if (zone == QLatin1String("Right")) {
+    ResizeGrid(dx, 0);
+  } else if (zone == QLatin1String("Top")) {
+    if (!AspectLocked()) {
+      SetTop(Top() + dy);
+      ResizeGrid(0, -dy);
+    } else {
+      ResizeGrid(-dy, 0);
+      AspectHeightFix(*this);
+      SetTop(Int(static_cast<double>(Top()) + static_cast<double>(dy) * AspectFactor()));
+    }
+  } else if (zone == QLatin1String("Bottom")) {
+    if (!AspectLocked()) {
+      ResizeGrid(0, dy);
+    } else {
+      ResizeGrid(dy, 0);
+      AspectHeightFix(*this);
+    }
+  } else if (zone == QLatin1String("AppTop")) {
+    SetLeft(Left() + dx);
+    SetTop(Top() + dy);
+    GridCenter();
+  }
+
+  CM::LastX = pointer.x();
+  CM::LastY = pointer.y();
+  return true;
+}
+
+bool MyOverlay::Event_MouseUp(int, int) {
+  if (Locked(*this)) return true;
+  setCursor(Qt::ArrowCursor);
+  GridCenter();
+  return false;
+}

@@ -1,0 +1,68 @@
+#include "platform/IconStore.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QtDebug>
+#include <memory>
+
+namespace IconStore {
+namespace {
+
+// Icons first, then the pictures beside them (banner, mask, logo).
+QImage LoadImage(const QString& name) {
+  for (const QString& path : {QStringLiteral(":/resources/icons/%1.png"), QStringLiteral(":/resources/%1.png")}) {
+    QImage image(path.arg(name));
+    if (!image.isNull()) return image;
+  }
+  return QImage();
+}
+
+// The caches are never destroyed: pixmaps must not outlive the application object,
+// and a reference handed out must stay valid for the rest of the run. The pixmaps sit
+// behind pointers because a QHash moves its values when it grows.
+QHash<QString, std::shared_ptr<QPixmap>>& Pixmaps() {
+  static auto* cache = new QHash<QString, std::shared_ptr<QPixmap>>;
+  return *cache;
+}
+
+QHash<QString, PicturePtr>& Pictures() {
+  static auto* cache = new QHash<QString, PicturePtr>;
+  return *cache;
+}
+
+// Once per name, whether the icon or the picture was asked for first.
+void WarnUnknown(const QString& name) {
+  static auto* reported = new QSet<QString>;
+  if (reported->contains(name)) return;
+  reported->insert(name);
+  qWarning("IconStore: no picture named \"%s\"", qUtf8Printable(name));
+}
+
+}  // namespace
+
+const QPixmap& Icon(const QString& name) {
+  auto& cache = Pixmaps();
+  auto found = cache.constFind(name);
+  if (found != cache.constEnd()) return **found;
+  // An unknown name is kept as a null pixmap too, so it is looked for and reported once.
+  auto pixmap = std::make_shared<QPixmap>(QPixmap::fromImage(LoadImage(name)));
+  if (pixmap->isNull()) WarnUnknown(name);
+  return *cache.insert(name, std::move(pixmap)).value();
+}
+
+PicturePtr PictureNamed(const QString& name) {
+  auto& cache = Pictures();
+  auto found = cache.constFind(name);
+  if (found != cache.constEnd()) return *found;
+  // The 32-bit picture drops the alpha channel: each pixel keeps its colour at full
+  // strength, and a wholly transparent one is black in what our icon generator writes.
+  // The banner is drawn opaque and its shape lives in its mask picture, so nothing
+  // here needs compositing.
+  PicturePtr picture = Picture::FromImage(LoadImage(name));
+  if (!picture) WarnUnknown(name);
+  cache.insert(name, picture);
+  return picture;
+}
+
+}  // namespace IconStore

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <functional>
+
+// The keyboard and pointer state at the moment of the call, read from the window
+// system rather than from an event. Tests replace the functions.
+namespace KeyState {
+
+// Whether the Control key is held now.
+extern std::function<bool()> ControlKeyDown;
+
+// The pointer's position on the screen, in logical pixels from the main screen's top left.
+extern std::function<QPoint()> PointerPosition;
+
+// Puts the window system's readings back.
+void Restore();
+
+}  // namespace KeyState

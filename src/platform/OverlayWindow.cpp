@@ -1,0 +1,437 @@
+#include "platform/OverlayWindow.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+// Opacity (0..255) of a frame pixel, indexed by the red component of its mask pixel.
+using OpacityTable = std::array<std::uint8_t, 256>;
+
+OpacityTable TranslucentTable(double alpha) {
+  OpacityTable table{};
+  for (int red = 0; red < 256; ++red) table[red] = static_cast<std::uint8_t>(std::lround(alpha * (255 - red)));
+  return table;
+}
+
+// Without per-pixel translucency a pixel either shows fully or not at all: every mask
+// pixel that lets anything through shows the picture at full strength.
+OpacityTable ShapeTable(double alpha) {
+  OpacityTable table{};
+  const std::uint8_t on = alpha > 0 ? 255 : 0;
+  for (int red = 0; red < 256; ++red) table[red] = red < 255 ? on : 0;
+  return table;
+}
+
+// x * a / 255 rounded to nearest, on the four bytes of x at once (two 16-bit lanes
+// per multiply); the same rounding as the four-pixel path below.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t lo = (x & 0xff00ffu) * a + 0x800080u;
+  lo = ((lo + ((lo >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+  std::uint32_t hi = ((x >> 8) & 0xff00ffu) * a + 0x800080u;
+  hi = (hi + ((hi >> 8) & 0xff00ffu)) & 0xff00ff00u;
+  return hi | lo;
+}
+
+constexpr std::uint32_t kRedBits = 0x00ff0000u;
+
+inline std::uint32_t ComposePixel(std::uint32_t pict, std::uint32_t mask, const OpacityTable& table) {
+  const std::uint32_t a = table[(mask >> 16) & 0xffu];
+  if (a == 0) return 0;
+  if (a == 255) return pict | 0xff000000u;
+  return ByteMul(pict | 0xff000000u, a);
+}
+
+#if defined(__SSE2__)
+// Four pixels at their table opacities, premultiplied in 16-bit lanes with the same
+// rounding as ByteMul, so that both paths give the same pixels.
+inline __m128i ComposeFour(__m128i pict, const std::uint32_t* mask, const OpacityTable& table) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i a = _mm_set_epi32(table[(mask[3] >> 16) & 0xffu], table[(mask[2] >> 16) & 0xffu],
+                            table[(mask[1] >> 16) & 0xffu], table[(mask[0] >> 16) & 0xffu]);
+  a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+  pict = _mm_or_si128(pict, _mm_set1_epi32(static_cast<int>(0xff000000u)));
+  __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(pict, zero), _mm_unpacklo_epi32(a, a));
+  __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(pict, zero), _mm_unpackhi_epi32(a, a));
+  const __m128i half = _mm_set1_epi16(128);
+  lo = _mm_add_epi16(lo, half);
+  hi = _mm_add_epi16(hi, half);
+  lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+  hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+  return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// Masks are mostly white with some black lines: groups of white mask pixels cost one
+// test and one store; the rest is composed four at a time without branches per pixel.
+void ComposeRow(const std::uint32_t* __restrict p, const std::uint32_t* __restrict m, std::uint32_t* __restrict out,
+                int width, const OpacityTable& table) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i red = _mm_set1_epi32(static_cast<int>(kRedBits));
+  for (; x + 4 <= width; x += 4) {
+    const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
+    __m128i* const target = reinterpret_cast<__m128i*>(out + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mask, red), red)) == 0xffff) {
+      _mm_storeu_si128(target, _mm_setzero_si128());
+      continue;
+    }
+    _mm_storeu_si128(target, ComposeFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), m + x, table));
+  }
+#else
+  constexpr int kBlock = 8;
+  const std::uint32_t full = table[0];
+  for (; x + kBlock <= width; x += kBlock) {
+    std::uint32_t anyRed = 0;
+    std::uint32_t allRed = kRedBits;
+    for (int k = 0; k < kBlock; ++k) {
+      anyRed |= m[x + k] & kRedBits;
+      allRed &= m[x + k] & kRedBits;
+    }
+    if (allRed == kRedBits) {
+      for (int k = 0; k < kBlock; ++k) out[x + k] = 0;
+    } else if (anyRed == 0 && full == 255) {
+      for (int k = 0; k < kBlock; ++k) out[x + k] = p[x + k] | 0xff000000u;
+    } else {
+      for (int k = 0; k < kBlock; ++k) out[x + k] = ComposePixel(p[x + k], m[x + k], table);
+    }
+  }
+#endif
+  for (; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
+}
+
+// The 32-bit view the loops read; other formats are converted once.
+QImage As32Bit(const QImage& image) {
+  switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      return image;
+    default:
+      return image.convertToFormat(QImage::Format_RGB32);
+  }
+}
+
+void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table, QImage& frame) {
+  if (pictIn.isNull()) {
+    frame = QImage();
+    return;
+  }
+  const QImage pict = As32Bit(pictIn);
+  const QImage mask = maskIn.isNull() ? QImage() : As32Bit(maskIn);
+  const int width = pict.width();
+  const int height = pict.height();
+  if (frame.size() != pict.size() || frame.format() != QImage::Format_ARGB32_Premultiplied) {
+    frame = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (frame.isNull()) return;
+  }
+  const int overlapW = mask.isNull() ? 0 : std::min(width, mask.width());
+  const int overlapH = mask.isNull() ? 0 : std::min(height, mask.height());
+
+  uchar* frameBits = frame.bits();
+  const qsizetype frameStride = frame.bytesPerLine();
+  const uchar* pictBits = pict.constBits();
+  const qsizetype pictStride = pict.bytesPerLine();
+  const uchar* maskBits = mask.isNull() ? nullptr : mask.constBits();
+  const qsizetype maskStride = mask.isNull() ? 0 : mask.bytesPerLine();
+
+  for (int y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride);
+    int x = 0;
+    if (y < overlapH) {
+      const auto* p = reinterpret_cast<const std::uint32_t*>(pictBits + y * pictStride);
+      const auto* m = reinterpret_cast<const std::uint32_t*>(maskBits + y * maskStride);
+      ComposeRow(p, m, out, overlapW, table);
+      x = overlapW;
+    }
+    std::fill(out + x, out + width, 0u);
+  }
+}
+
+// The region where the frame shows, as y-x banded rectangles: runs of showing pixels
+// per row, rows with the same runs merged into one band.
+QRegion ShapeRegion(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table) {
+  if (pictIn.isNull() || maskIn.isNull()) return {};
+  const QImage mask = As32Bit(maskIn);
+  const int width = std::min(pictIn.width(), mask.width());
+  const int height = std::min(pictIn.height(), mask.height());
+  std::vector<QRect> rects;
+  std::vector<std::pair<int, int>> runs;
+  std::vector<std::pair<int, int>> previous;
+  std::size_t bandStart = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
+    runs.clear();
+    for (int x = 0; x < width;) {
+      if (table[(m[x] >> 16) & 0xffu] == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && table[(m[x] >> 16) & 0xffu] != 0) ++x;
+      runs.emplace_back(start, x - start);
+    }
+    if (y > 0 && runs == previous) {
+      for (std::size_t i = bandStart; i < rects.size(); ++i) rects[i].setHeight(rects[i].height() + 1);
+      continue;
+    }
+    bandStart = rects.size();
+    for (const auto& [start, length] : runs) rects.emplace_back(start, y, length, 1);
+    previous.swap(runs);
+  }
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return region;
+}
+
+int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
+
+#if QT_CONFIG(xcb)
+xcb_connection_t* XcbConnection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+bool HasShapeExtension(xcb_connection_t* connection) {
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  return shape && shape->present;
+}
+#endif
+
+}  // namespace
+
+OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), noActivate_(noActivate) {
+  Qt::WindowFlags flags = windowFlags();
+  if (topMost) flags |= Qt::WindowStaysOnTopHint;
+  if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  // The overlay neither keeps the program running nor ends it when it closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setMouseTracking(true);
+  setGeometry(left, top, ClampSide(width), ClampSide(height));
+}
+
+OverlayWindow::~OverlayWindow() = default;
+
+void OverlayWindow::SetPict(PicturePtr picture) { pict_ = std::move(picture); }
+
+void OverlayWindow::SetMask(PicturePtr mask) { mask_ = std::move(mask); }
+
+void OverlayWindow::SetAlpha(double alpha) {
+  if (std::isnan(alpha)) return;
+  alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
+
+void OverlayWindow::SetVisible(bool visible) { setVisible(visible); }
+
+int OverlayWindow::Left() const { return x(); }
+int OverlayWindow::Top() const { return y(); }
+void OverlayWindow::SetLeft(int left) { move(left, y()); }
+void OverlayWindow::SetTop(int top) { move(x(), top); }
+void OverlayWindow::SetWidth(int width) { resize(ClampSide(width), height()); }
+void OverlayWindow::SetHeight(int height) { resize(width(), ClampSide(height)); }
+void OverlayWindow::Move(int left, int top) { move(left, top); }
+
+void OverlayWindow::Show(int /*showMode*/) {
+  if (noActivate_) setAttribute(Qt::WA_ShowWithoutActivating);
+  show();
+}
+
+void OverlayWindow::UpdateShow() {
+  Update();
+  Show(0);
+}
+
+void OverlayWindow::Update() {
+  static const QImage kNoImage;
+  const QImage& pict = pict_ ? pict_->Image() : kNoImage;
+  const QImage& mask = mask_ ? mask_->Image() : kNoImage;
+  if (Translucent()) {
+    Compose(pict, mask, alpha_, frame_);
+    if (shaped_) {
+      clearMask();
+      shaped_ = false;
+    }
+  } else {
+    ComposeWith(pict, mask, ShapeTable(alpha_), frame_);
+    ApplyFallbackShape();
+  }
+  update();
+}
+
+void OverlayWindow::Close() {
+  dragging_ = false;
+  close();
+  hide();
+}
+
+void OverlayWindow::SetIgnoreMouseClicks(bool ignore) {
+  // The mouse handlers set this on every event: only a change reaches the window system.
+  if (ignore == ignoreMouseClicks_) return;
+  ignoreMouseClicks_ = ignore;
+  ApplyInputShape();
+}
+
+void OverlayWindow::SetAutoCaptureMouse(bool capture) { autoCaptureMouse_ = capture; }
+
+void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
+  if (std::isnan(alpha)) alpha = 0;
+  ComposeWith(pict, mask, TranslucentTable(std::clamp(alpha, 0.0, 1.0)), frame);
+}
+
+bool OverlayWindow::MouseDown(int, int) { return false; }
+void OverlayWindow::MouseDragged(int, int) {}
+void OverlayWindow::MouseMoved(int, int) {}
+void OverlayWindow::MouseUp(int, int) {}
+
+void OverlayWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  if (!frame_.isNull()) painter.drawImage(0, 0, frame_);
+  const QRegion rest = QRegion(event->rect()) - QRegion(QRect(QPoint(0, 0), frame_.size()));
+  for (const QRect& r : rest) painter.fillRect(r, Qt::transparent);
+}
+
+QPoint OverlayWindow::PointerInWindow() const { return QCursor::pos() - pos(); }
+
+void OverlayWindow::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (dragging_) return;  // a second button during a drag
+  const QPoint at = event->position().toPoint();
+  const bool answered = MouseDown(at.x(), at.y());
+  // Qt keeps delivering moves to the pressed window until the release (the implicit
+  // grab), which is the capture the overlay needs while a drag moves it.
+  if (answered && event->button() == Qt::LeftButton) dragging_ = true;
+}
+
+void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (dragging_) {
+    // The window moves under the pointer while it is dragged: positions come from
+    // the pointer on the screen, not from the event's stale local position.
+    const QPoint at = PointerInWindow();
+    if (!(event->buttons() & Qt::LeftButton)) {
+      // The release went elsewhere (a grab broken by the window system): end the drag.
+      dragging_ = false;
+      MouseUp(at.x(), at.y());
+      return;
+    }
+    MouseDragged(at.x(), at.y());
+    return;
+  }
+  if (event->buttons() == Qt::NoButton) {
+    const QPoint at = event->position().toPoint();
+    MouseMoved(at.x(), at.y());
+  }
+}
+
+void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (!dragging_ || event->button() != Qt::LeftButton) return;
+  dragging_ = false;
+  const QPoint at = PointerInWindow();
+  MouseUp(at.x(), at.y());
+}
+
+void OverlayWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The native window may have been made after the last change of pass-through.
+  if (ignoreMouseClicks_) ApplyInputShape();
+}
+
+void OverlayWindow::ApplyInputShape() {
+  setAttribute(Qt::WA_TransparentForMouseEvents, ignoreMouseClicks_);
+  if (!testAttribute(Qt::WA_WState_Created)) return;  // showEvent applies it
+#if QT_CONFIG(xcb)
+  if (xcb_connection_t* connection = XcbConnection(); connection && HasShapeExtension(connection)) {
+    // Changing the input shape in place keeps the window mapped; flipping Qt's window
+    // flags through QWidget would hide and re-show it.
+    const auto window = static_cast<xcb_window_t>(winId());
+    if (ignoreMouseClicks_)
+      xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0,
+                           0, 0, nullptr);
+    else
+      xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0, XCB_PIXMAP_NONE);
+    xcb_flush(connection);
+    return;
+  }
+#endif
+  if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowTransparentForInput, ignoreMouseClicks_);
+}
+
+void OverlayWindow::ApplyFallbackShape() {
+  const QImage none;
+  const OpacityTable table = ShapeTable(alpha_);
+  QRegion region = ShapeRegion(pict_ ? pict_->Image() : none, mask_ ? mask_->Image() : none, table);
+  // An empty region would mean "no shape at all" and show the whole window: cut it
+  // down to a pixel outside the window instead.
+  if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
+  setMask(region);
+  shaped_ = true;
+}
+
+bool OverlayWindow::Translucent() const {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = XcbConnection();
+  if (!connection) return true;
+  // A compositing manager announces itself by owning _NET_WM_CM_S<screen>.
+  int screenNumber = 0;
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  if (xcb_setup_roots_length(setup) > 1 && testAttribute(Qt::WA_WState_Created)) {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, static_cast<xcb_window_t>(winId())), nullptr);
+    if (geometry) {
+      int index = 0;
+      for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it), ++index)
+        if (it.data->root == geometry->root) screenNumber = index;
+      free(geometry);
+    }
+  }
+  static int atomScreen = -1;
+  static xcb_atom_t atom = XCB_ATOM_NONE;
+  if (atomScreen != screenNumber) {
+    const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+    if (!reply) return true;
+    atom = reply->atom;
+    atomScreen = screenNumber;
+    free(reply);
+  }
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr);
+  if (!owner) return true;
+  const bool composited = owner->owner != XCB_NONE;
+  free(owner);
+  return composited;
+#else
+  return true;
+#endif
+}

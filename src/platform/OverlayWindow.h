@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include "platform/Picture.h"
+
+// A borderless window floating above the others that shows a picture through a
+// mask: each pixel of Pict shows with opacity Alpha x (255 - red of the Mask pixel) / 255,
+// so black shows, white hides and grey shows partly. Only Update (or UpdateShow)
+// composes a new frame; moving the window repaints nothing.
+//
+// Where the window system cannot show per-pixel translucency (X11 without a
+// compositing manager) the window falls back to a shape cut from the mask.
+class OverlayWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // noActivate: the window never takes the focus; topMost: it stays above the others.
+  OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost);
+  ~OverlayWindow() override;
+
+  const PicturePtr& Pict() const { return pict_; }
+  void SetPict(PicturePtr picture);
+  const PicturePtr& Mask() const { return mask_; }
+  void SetMask(PicturePtr mask);
+
+  double Alpha() const { return alpha_; }
+  void SetAlpha(double alpha);          // clamped to 0..1; takes effect at the next Update
+
+  bool Visible() const { return isVisible(); }
+  void SetVisible(bool visible);
+
+  int Left() const;
+  int Top() const;
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void Move(int left, int top);
+
+  void Show(int showMode = 0);
+  void UpdateShow();                    // first display after construction
+  void Update();                        // compose and show the pictures as they now are
+  void Close();
+
+  bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
+  void SetIgnoreMouseClicks(bool ignore);  // clicks pass to the windows below; no hide/show
+  bool AutoCaptureMouse() const { return autoCaptureMouse_; }
+  void SetAutoCaptureMouse(bool capture);
+
+  // The composed frame as last shown (premultiplied ARGB); for tests and capture.
+  const QImage& Frame() const { return frame_; }
+  // True when the last Update found no per-pixel translucency and cut the window's
+  // shape from the mask instead.
+  bool ShapedFallback() const { return shaped_; }
+
+  // Composes pict through mask at alpha into frame (resized as needed). Exposed for
+  // the benchmark; Update uses it.
+  static void Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame);
+
+ protected:
+  // Mouse events in window coordinates. A press answered true is followed by drag
+  // events while the button is held (positions from the global mouse position) and
+  // a release at its end; an unanswered press gets neither.
+  virtual bool MouseDown(int x, int y);
+  virtual void MouseDragged(int x, int y);
+  virtual void MouseMoved(int x, int y);
+  virtual void MouseUp(int x, int y);
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ApplyInputShape();
+  void ApplyFallbackShape();
+  bool Translucent() const;
+  QPoint PointerInWindow() const;
+
+  PicturePtr pict_;
+  PicturePtr mask_;
+  double alpha_ = 1.0;
+  bool ignoreMouseClicks_ = false;
+  bool autoCaptureMouse_ = false;
+  bool dragging_ = false;
+  bool noActivate_ = false;
+  bool shaped_ = false;
+  QImage frame_;
+};

@@ -1,0 +1,518 @@
+#include "platform/Surface.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+using i64 = std::int64_t;
+__extension__ typedef __int128 i128;
+
+// Fills count pixels. Written in blocks of a fixed size so that the compiler turns
+// them into vector stores at the project's usual optimisation level; a plain
+// std::fill_n of 32-bit values stays scalar there and runs several times slower.
+inline void FillPixels(std::uint32_t* p, i64 count, std::uint32_t argb) {
+  i64 i = 0;
+  for (; i + 16 <= count; i += 16)
+    for (int k = 0; k < 16; ++k) p[i + k] = argb;
+  for (; i < count; ++i) p[i] = argb;
+}
+
+// Raw access to the scan lines of one picture for the duration of one drawing call.
+// Everything geometric is painted through Span(), one row run at a time.
+struct Pixels {
+  std::uint32_t* base = nullptr;
+  i64 stride = 0;  // in pixels
+  i64 width = 0;
+  i64 height = 0;
+
+  explicit Pixels(const PicturePtr& picture) {
+    if (!picture) return;
+    QImage& image = picture->Image();
+    if (image.isNull() || image.depth() != 32) return;
+    base = reinterpret_cast<std::uint32_t*>(image.bits());
+    stride = image.bytesPerLine() / 4;
+    width = image.width();
+    height = image.height();
+  }
+  bool Valid() const { return base != nullptr; }
+
+  // Columns left..right (inclusive) of row y, clipped.
+  void Span(i64 y, i64 left, i64 right, std::uint32_t argb) const {
+    if (y < 0 || y >= height) return;
+    left = std::max<i64>(left, 0);
+    right = std::min<i64>(right, width - 1);
+    if (left > right) return;
+    FillPixels(base + y * stride + left, right - left + 1, argb);
+  }
+
+  // Columns left..right, rows top..bottom (all inclusive), clipped.
+  void Rect(i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) const {
+    top = std::max<i64>(top, 0);
+    bottom = std::min<i64>(bottom, height - 1);
+    left = std::max<i64>(left, 0);
+    right = std::min<i64>(right, width - 1);
+    if (left > right) return;
+    const i64 count = right - left + 1;
+    for (i64 y = top; y <= bottom; ++y) FillPixels(base + y * stride + left, count, argb);
+  }
+};
+
+template <typename T>
+T FloorDiv(T a, T b) {  // b > 0
+  T q = a / b;
+  if (a % b != 0 && a < 0) --q;
+  return q;
+}
+template <typename T>
+T CeilDiv(T a, T b) {  // b > 0
+  return -FloorDiv<T>(-a, b);
+}
+
+// The pixel path of a line that is neither horizontal nor vertical. Along the major
+// axis every step has one pixel; across it the pixel nearest the exact line is taken,
+// the smaller coordinate where the line passes exactly halfway. With t steps from the
+// first end the minor offset is ceil((2*n*t - d) / (2*d)), d the major extent (> 0)
+// and n the minor one. The formula depends only on the exact line, so the path is
+// the same whichever end the line is drawn from.
+//
+// Rows are painted one at a time: for each row the path points whose pen covers it
+// form one run of columns, found in closed form. The work is proportional to the
+// visible rows whatever the coordinates and pens, so absurd values cannot hang.
+template <typename T>
+void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i64 penH,
+                   std::uint32_t argb) {
+  const i64 dx = x2 - x1;
+  const i64 dy = y2 - y1;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const i64 yMin = std::min(y1, y2);
+  const i64 yMax = std::max(y1, y2);
+  const i64 rowFirst = std::max<i64>(0, yMin);
+  const i64 rowLast = std::min<i64>(px.height - 1, yMax + penH - 1);
+
+  if (xMajor) {
+    if (x1 > x2) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    const T d = x2 - x1;
+    const T n = y2 - y1;
+    for (i64 r = rowFirst; r <= rowLast; ++r) {
+      // Path points whose row lies in ya..yb have their pen over row r.
+      const T ka = std::max<i64>(r - penH + 1, yMin) - y1;
+      const T kb = std::min<i64>(r, yMax) - y1;
+      T tLo, tHi;
+      if (n > 0) {
+        tLo = ka <= 0 ? T(0) : FloorDiv<T>((2 * ka - 1) * d, 2 * n) + 1;
+        tHi = kb >= n ? d : FloorDiv<T>((2 * kb + 1) * d, 2 * n);
+      } else {
+        const T m = -n;
+        tLo = kb >= 0 ? T(0) : CeilDiv<T>((-2 * kb - 1) * d, 2 * m);
+        tHi = ka <= n ? d : CeilDiv<T>((1 - 2 * ka) * d, 2 * m) - 1;
+      }
+      tLo = std::max<T>(tLo, 0);
+      tHi = std::min<T>(tHi, d);
+      if (tLo > tHi) continue;
+      px.Span(r, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, argb);
+    }
+  } else {
+    if (y1 > y2) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    const T d = y2 - y1;
+    const T n = x2 - x1;
+    auto columnAt = [&](T s) -> i64 { return x1 + static_cast<i64>(CeilDiv<T>(2 * n * s - d, 2 * d)); };
+    for (i64 r = rowFirst; r <= rowLast; ++r) {
+      const T sa = std::max<i64>(r - penH + 1, yMin) - y1;
+      const T sb = std::min<i64>(r, yMax) - y1;
+      if (sa > sb) continue;
+      const i64 ca = columnAt(sa);
+      const i64 cb = columnAt(sb);
+      px.Span(r, std::min(ca, cb), std::max(ca, cb) + penW - 1, argb);
+    }
+  }
+}
+
+// Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0).
+i64 FloorSqrtRatio(i128 num, i128 den) {
+  double guess = std::floor(std::sqrt(static_cast<double>(num) / static_cast<double>(den)));
+  i128 m = static_cast<i128>(guess);
+  if (m < 0) m = 0;
+  while (m > 0 && m * m * den > num) --m;
+  while ((m + 1) * (m + 1) * den <= num) ++m;
+  return static_cast<i64>(m);
+}
+
+// A rectangle with rounded corners, in doubled coordinates about its centre so that
+// every pixel-centre test is exact integer arithmetic: a pixel centre lies at odd or
+// even u, v; the shape reaches |u| <= w, |v| <= h, and its corners are quarter
+// ellipses of doubled radii cw, ch (cw <= w, ch <= h). An oval is cw = w, ch = h.
+struct RoundShape {
+  i64 w = 0, h = 0, cw = 0, ch = 0;
+
+  bool Empty() const { return w <= 0 || h <= 0; }
+
+  // The largest |u| inside the shape on the row at v, or -1 when the row misses it.
+  i64 HalfSpan(i64 v) const {
+    if (Empty()) return -1;
+    const i64 av = v < 0 ? -v : v;
+    if (av > h) return -1;
+    const i64 straight = h - ch;
+    if (av <= straight) return w;
+    const i128 dv = av - straight;
+    const i128 cw2 = i128(cw) * cw;
+    const i128 ch2 = i128(ch) * ch;
+    return (w - cw) + FloorSqrtRatio(cw2 * (ch2 - dv * dv), ch2);
+  }
+
+  RoundShape Inset(i64 penW, i64 penH) const {
+    RoundShape s;
+    s.w = w - 2 * penW;
+    s.h = h - 2 * penH;
+    s.cw = std::clamp<i64>(cw - 2 * penW, 0, std::max<i64>(s.w, 0));
+    s.ch = std::clamp<i64>(ch - 2 * penH, 0, std::max<i64>(s.h, 0));
+    return s;
+  }
+};
+
+// Paints the pixels of the box left, top, width, height whose centres lie in outer
+// but not in inner (inner may be empty). Both shapes are closed.
+void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
+                     const RoundShape* inner, std::uint32_t argb) {
+  const i64 rowFirst = std::max<i64>(top, 0);
+  const i64 rowLast = std::min<i64>(top + height - 1, px.height - 1);
+  // Column offset c = x - left has u = 2c + 1 - width; |u| <= m  <=>  c in [lo(m), hi(m)].
+  auto lo = [&](i64 m) { return left + CeilDiv<i64>(width - 1 - m, 2); };
+  auto hi = [&](i64 m) { return left + FloorDiv<i64>(width - 1 + m, 2); };
+  for (i64 y = rowFirst; y <= rowLast; ++y) {
+    const i64 v = 2 * (y - top) + 1 - height;
+    const i64 mo = outer.HalfSpan(v);
+    if (mo < 0) continue;
+    const i64 mi = inner ? inner->HalfSpan(v) : -1;
+    if (mi < 0) {
+      px.Span(y, lo(mo), hi(mo), argb);
+    } else {
+      px.Span(y, lo(mo), lo(mi) - 1, argb);
+      px.Span(y, hi(mi) + 1, hi(mo), argb);
+    }
+  }
+}
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Slack for the angle test, far below a pixel on any picture we can make, but large
+// enough to absorb the rounding of angles built from decimal constants such as
+// 3.14159265358979 times a step count.
+constexpr double kAngleSlack = 1e-9;
+
+// Bounds a real pixel coordinate to a range that converts safely to an integer.
+i64 ClampToI64(double v, i64 lo, i64 hi) {
+  if (std::isnan(v)) return lo;
+  if (v < static_cast<double>(lo)) return lo;
+  if (v > static_cast<double>(hi)) return hi;
+  return static_cast<i64>(v);
+}
+
+}  // namespace
+
+Surface::Surface(PicturePtr picture) : picture_(std::move(picture)) {}
+
+int Surface::Width() const { return picture_ ? picture_->Width() : 0; }
+int Surface::Height() const { return picture_ ? picture_->Height() : 0; }
+
+void Surface::FillRect(int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const Pixels px(picture_);
+  if (!px.Valid()) return;
+  px.Rect(left, top, i64(left) + width - 1, i64(top) + height - 1, ForeColor.Argb());
+}
+
+void Surface::DrawLine(int x1, int y1, int x2, int y2) {
+  if (PenWidth <= 0 || PenHeight <= 0) return;
+  const Pixels px(picture_);
+  if (!px.Valid()) return;
+  const std::uint32_t argb = ForeColor.Argb();
+  const i64 pw = PenWidth, ph = PenHeight;
+  // Axis-aligned lines, the bulk of every grid, are the rectangle the pen sweeps.
+  if (y1 == y2 || x1 == x2) {
+    px.Rect(std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + pw - 1, i64(std::max(y1, y2)) + ph - 1,
+            argb);
+    return;
+  }
+  // 64-bit products suffice while every coordinate stays within 2^28; beyond that
+  // (saturated or absurd values) the same formulas run in 128 bits.
+  constexpr int kSmall = 1 << 28;
+  auto small = [](int v) { return v > -kSmall && v < kSmall; };
+  if (small(x1) && small(y1) && small(x2) && small(y2))
+    PaintLineRows<i64>(px, x1, y1, x2, y2, pw, ph, argb);
+  else
+    PaintLineRows<i128>(px, x1, y1, x2, y2, pw, ph, argb);
+}
+
+void Surface::DrawRect(int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0) return;
+  const Pixels px(picture_);
+  if (!px.Valid()) return;
+  const std::uint32_t argb = ForeColor.Argb();
+  const i64 l = left, t = top, r = i64(left) + width - 1, b = i64(top) + height - 1;
+  if (2 * i64(PenWidth) >= width || 2 * i64(PenHeight) >= height) {
+    px.Rect(l, t, r, b, argb);
+    return;
+  }
+  px.Rect(l, t, r, t + PenHeight - 1, argb);
+  px.Rect(l, b - PenHeight + 1, r, b, argb);
+  px.Rect(l, t + PenHeight, l + PenWidth - 1, b - PenHeight, argb);
+  px.Rect(r - PenWidth + 1, t + PenHeight, r, b - PenHeight, argb);
+}
+
+void Surface::DrawOval(int left, int top, int width, int height) {
+  DrawRoundRect(left, top, width, height, width, height);
+}
+
+void Surface::FillOval(int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const Pixels px(picture_);
+  if (!px.Valid()) return;
+  const RoundShape outer{width, height, width, height};
+  PaintRoundShape(px, left, top, width, height, outer, nullptr, ForeColor.Argb());
+}
+
+void Surface::DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight) {
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0) return;
+  const Pixels px(picture_);
+  if (!px.Valid()) return;
+  const RoundShape outer{width, height, std::clamp(cornerWidth, 0, width), std::clamp(cornerHeight, 0, height)};
+  const RoundShape inner = outer.Inset(PenWidth, PenHeight);
+  PaintRoundShape(px, left, top, width, height, outer, inner.Empty() ? nullptr : &inner, ForeColor.Argb());
+}
+
+void Surface::DrawObject(const ArcShape& shape, double x, double y) {
+  const Pixels px(picture_);
+  if (!px.Valid()) return;
+  const bool fill = shape.Fill > 0;
+  const bool border = shape.Border > 0 && shape.BorderWidth > 0;
+  if (!fill && !border) return;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(shape.StartAngle) || !std::isfinite(shape.ArcAngle))
+    return;
+  if (!(shape.Width > 0) || !(shape.Height > 0) || !std::isfinite(shape.Width) || !std::isfinite(shape.Height))
+    return;
+
+  const double a = shape.Width / 2, b = shape.Height / 2;
+  const double cx = x + 0.5, cy = y + 0.5;
+  const double bw = std::isfinite(shape.BorderWidth) ? shape.BorderWidth : a + b;
+  const double ai = a - bw, bi = b - bw;
+  const bool hasInner = ai > 0 && bi > 0;
+
+  const double span = std::fabs(shape.ArcAngle);
+  const bool whole = span >= kTwoPi;
+  const double from = shape.ArcAngle >= 0 ? shape.StartAngle : shape.StartAngle + shape.ArcAngle;
+  auto inSweep = [&](double px0, double py0) {
+    if (whole) return true;
+    const double angle = std::atan2((py0 - cy) / b, (px0 - cx) / a);
+    double rel = std::fmod(angle - from, kTwoPi);
+    if (rel < 0) rel += kTwoPi;
+    return rel <= span + kAngleSlack || rel >= kTwoPi - kAngleSlack;
+  };
+
+  const std::uint32_t fillArgb = shape.FillColor.Argb();
+  const std::uint32_t borderArgb = shape.BorderColor.Argb();
+  const i64 rowFirst = ClampToI64(std::ceil(cy - b - 0.5), 0, px.height);
+  const i64 rowLast = ClampToI64(std::floor(cy + b - 0.5), -1, px.height - 1);
+  for (i64 r = rowFirst; r <= rowLast; ++r) {
+    const double py0 = r + 0.5;
+    const double dy = py0 - cy;
+    const double t = dy / b;
+    if (t < -1 || t > 1) continue;
+    const double hw = a * std::sqrt(std::max(0.0, 1 - t * t));
+    const i64 c0 = ClampToI64(std::ceil(cx - hw - 0.5), -1, px.width);
+    const i64 c1 = ClampToI64(std::floor(cx + hw - 0.5), -1, px.width);
+    const i64 first = std::max<i64>(c0, 0), last = std::min<i64>(c1, px.width - 1);
+    if (first > last) continue;
+    std::uint32_t* row = px.base + r * px.stride;
+
+    if (fill) {
+      if (whole) {
+        FillPixels(row + first, last - first + 1, fillArgb);
+      } else {
+        for (i64 c = first; c <= last; ++c)
+          if (inSweep(c + 0.5, py0)) row[c] = fillArgb;
+      }
+    }
+    if (border) {
+      // Columns inside the inset ellipse on this row are not part of the outline.
+      i64 holeFirst = 1, holeLast = 0;
+      if (hasInner && std::fabs(dy) <= bi) {
+        const double ti = dy / bi;
+        const double hwi = ai * std::sqrt(std::max(0.0, 1 - ti * ti));
+        holeFirst = ClampToI64(std::ceil(cx - hwi - 0.5), -2, px.width + 1);
+        holeLast = ClampToI64(std::floor(cx + hwi - 0.5), -2, px.width + 1);
+      }
+      for (i64 c = first; c <= last; ++c) {
+        if (c >= holeFirst && c <= holeLast) {
+          c = holeLast;
+          continue;
+        }
+        if (inSweep(c + 0.5, py0)) row[c] = borderArgb;
+      }
+    }
+  }
+}
+
+QFont Surface::Font() const {
+  QFont font = QGuiApplication::font();
+  if (!TextFont.isEmpty()) font.setFamily(TextFont);
+  // QFont takes whole pixel sizes; the bound keeps an absurd size from asking the
+  // rasteriser for glyphs larger than any picture.
+  double size = std::isfinite(TextSize) ? std::round(TextSize) : 12.0;
+  size = std::clamp(size, 1.0, 4096.0);
+  font.setPixelSize(static_cast<int>(size));
+  return font;
+}
+
+namespace {
+
+QFontMetricsF MetricsFor(const QFont& font, const PicturePtr& picture) {
+  if (picture && !picture->Image().isNull()) return QFontMetricsF(font, &picture->Image());
+  return QFontMetricsF(font);
+}
+
+// The lines a paragraph (no line breaks) falls into at the given width: breaks at
+// word boundaries by the Unicode rules; a word wider than the width keeps its line.
+QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDevice* device, double width) {
+  if (paragraph.isEmpty()) return {QString()};
+  QTextLayout layout(paragraph, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (;;) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    QString text = paragraph.mid(line.textStart(), line.textLength());
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    lines << text;
+  }
+  layout.endLayout();
+  if (lines.isEmpty()) lines << QString();
+  return lines;
+}
+
+}  // namespace
+
+void Surface::DrawString(const QString& text, double x, double y, double wrapWidth) {
+  if (!picture_ || text.isEmpty() || !qGuiApp) return;
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  QImage& image = picture_->Image();
+  if (image.isNull()) return;
+
+  const QFont font = Font();
+  const QFontMetricsF metrics(font, &image);
+  const double ascent = metrics.ascent();
+  const double lineStep = ascent + metrics.descent();
+  const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
+
+  QString normal = text;
+  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  normal.replace(u'\r', u'\n');
+  const QStringList paragraphs = normal.split(u'\n');
+
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(ForeColor.ToQColor());
+  double baseline = y;
+  for (const QString& paragraph : paragraphs) {
+    const QStringList lines = wrap ? WrapParagraph(paragraph, font, &image, wrapWidth) : QStringList{paragraph};
+    for (const QString& line : lines) {
+      // Lines wholly above, below or beside the picture are skipped; this also keeps
+      // far-off coordinates away from the rasteriser.
+      const bool visible = baseline + lineStep > 0 && baseline - lineStep < image.height() && x < image.width() &&
+                           !line.isEmpty() && x + metrics.horizontalAdvance(line) > 0;
+      if (visible) painter.drawText(QPointF(x, baseline), line);
+      baseline += lineStep;
+      if (baseline - lineStep > image.height()) return;
+    }
+  }
+}
+
+void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
+  if (!picture_ || text.isEmpty() || !qGuiApp) return;
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  QImage& image = picture_->Image();
+  if (image.isNull()) return;
+  const QFont font = Font();
+  const QFontMetricsF metrics(font, &image);
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  if (std::isfinite(width) && width > 0) line = metrics.elidedText(line, Qt::ElideRight, width);
+  const double lineStep = metrics.ascent() + metrics.descent();
+  if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= image.height() || x >= image.width() ||
+      x + metrics.horizontalAdvance(line) <= 0)
+    return;
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(ForeColor.ToQColor());
+  painter.drawText(QPointF(x, y), line);
+}
+
+double Surface::StringWidth(const QString& text) const {
+  if (!qGuiApp) return 0;
+  return MetricsFor(Font(), picture_).horizontalAdvance(text);
+}
+
+double Surface::TextHeight() const {
+  if (!qGuiApp) return 0;
+  const QFontMetricsF metrics = MetricsFor(Font(), picture_);
+  return metrics.ascent() + metrics.descent();
+}
+
+double Surface::TextAscent() const {
+  if (!qGuiApp) return 0;
+  return MetricsFor(Font(), picture_).ascent();
+}
+
+Color Surface::Pixel(int x, int y) const {
+  if (!picture_) return Color{};
+  const QImage& image = picture_->Image();
+  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return Color{};
+  return Color::FromHex(image.pixel(x, y) & 0xFFFFFFu);
+}
+
+void Surface::SetPixel(int x, int y, Color c) {
+  const Pixels px(picture_);
+  if (!px.Valid() || x < 0 || y < 0 || x >= px.width || y >= px.height) return;
+  px.base[i64(y) * px.stride + x] = c.Argb();
+}
+
+void Surface::DrawPicture(const Picture& source, int x, int y) {
+  const Pixels px(picture_);
+  if (!px.Valid() || source.Image().isNull()) return;
+  // Drawing a picture onto itself reads from a copy, so overlapping rows are not
+  // read after they were written.
+  QImage from = source.Image().format() == QImage::Format_RGB32 ? source.Image()
+                                                                : source.Image().convertToFormat(QImage::Format_RGB32);
+  if (&source == picture_.get()) from = from.copy();
+  const i64 sx0 = std::max<i64>(0, -i64(x));
+  const i64 sy0 = std::max<i64>(0, -i64(y));
+  const i64 sx1 = std::min<i64>(from.width(), px.width - i64(x));
+  const i64 sy1 = std::min<i64>(from.height(), px.height - i64(y));
+  if (sx0 >= sx1 || sy0 >= sy1) return;
+  const i64 count = sx1 - sx0;
+  for (i64 sy = sy0; sy < sy1; ++sy) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(from.constScanLine(static_cast<int>(sy))) + sx0;
+    std::uint32_t* dst = px.base + (sy + y) * px.stride + (sx0 + x);
+    std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+  }
+}

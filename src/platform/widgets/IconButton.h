@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+#include <functional>
+
+// A push button that shows a picture, centred, and optionally a caption. Its bevel is
+// normal, small or absent; it may carry a background fill. Wheel, enter and move
+// events go to hooks; a wheel hook answering true consumes the event.
+class IconButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  enum class Bevel { Normal, Small, None };
+  using WheelHook = std::function<bool(int x, int y, int dx, int dy)>;
+  using EnterHook = std::function<void()>;
+  using MoveHook = std::function<void(int x, int y)>;
+
+  explicit IconButton(QWidget* parent = nullptr);
+
+  void SetPicture(const QPixmap& picture);
+  const QPixmap& Picture() const { return picture_; }
+  // Name of the picture last set through SetPictureNamed (empty when set otherwise).
+  const QString& PictureName() const { return pictureName_; }
+  void SetPictureNamed(const QString& name);
+
+  void SetBevel(Bevel bevel);
+  Bevel BevelStyle() const { return bevel_; }
+  // An invalid colour means no fill.
+  void SetBackground(const QColor& color);
+  const QColor& Background() const { return background_; }
+
+  void SetWheelHook(WheelHook hook) { wheelHook_ = std::move(hook); }
+  void SetEnterHook(EnterHook hook) { enterHook_ = std::move(hook); }
+  void SetMoveHook(MoveHook hook) { moveHook_ = std::move(hook); }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  QString pictureName_;
+  Bevel bevel_ = Bevel::Normal;
+  QColor background_;
+  WheelHook wheelHook_;
+  EnterHook enterHook_;
+  MoveHook moveHook_;
+};

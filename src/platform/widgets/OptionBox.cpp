@@ -1,0 +1,40 @@
+#include "platform/widgets/OptionBox.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+#include "platform/WriteKit.h"
+
+OptionBox::OptionBox(QWidget* parent) : QComboBox(parent) {
+  WriteKit::ConfigureOptionBox(this, true);
+  HomeWhenIdle();
+}
+
+void OptionBox::HomeWhenIdle() {
+  // A word longer than the box would otherwise show its end ("dscape"): while the
+  // user is not typing, show its beginning.
+  QLineEdit* edit = lineEdit();
+  if (!edit || edit->property("homesWhenIdle").toBool()) return;
+  edit->setProperty("homesWhenIdle", true);
+  connect(edit, &QLineEdit::textChanged, edit, [edit] {
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+  });
+  edit->installEventFilter(this);
+}
+
+bool OptionBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && watched == lineEdit()) lineEdit()->setCursorPosition(0);
+  return QComboBox::eventFilter(watched, event);
+}
+
+void OptionBox::SetCompletion(bool on) {
+  completion_ = on;
+  WriteKit::ConfigureOptionBox(this, on);
+  HomeWhenIdle();
+}
+
+QStringList OptionBox::Rows() const {
+  QStringList rows;
+  for (int i = 0; i < count(); ++i) rows << itemText(i);
+  return rows;
+}

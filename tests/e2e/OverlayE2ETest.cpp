@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <xcb/xcb.h>
+
+#include "platform/OverlayWindow.h"
+#include "platform/ScreenCapture.h"
+
+namespace {
+
+constexpr QRgb kBelowColour = 0xFF2040C0;
+constexpr QRgb kPictColour = 0xFFE01010;
+const QRect kBelowRect(100, 100, 400, 300);
+const QRect kOverlayRect(150, 150, 200, 100);
+// The mask's three vertical bands, in overlay columns: black, white, grey 0x80.
+constexpr int kBandEnd[3] = {66, 133, 200};
+constexpr QRgb kBandMask[3] = {0xFF000000, 0xFFFFFFFF, 0xFF808080};
+constexpr int kMargin = 4;  // pixels kept away from band edges when sampling
+
+// A plain window of one colour that counts the presses reaching it.
+class BelowWindow : public QWidget {
+ public:
+  BelowWindow() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(kBelowRect); }
+  int presses = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(kBelowColour)); }
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+class CountingOverlay : public OverlayWindow {
+ public:
+  CountingOverlay()
+      : OverlayWindow(kOverlayRect.x(), kOverlayRect.y(), kOverlayRect.width(), kOverlayRect.height(), false, true) {}
+  int presses = 0;
+
+ protected:
+  bool MouseDown(int, int) override {
+    ++presses;
+    return true;
+  }
+};
+
+class ShowHideCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (done()) return true;
+    if (timer.elapsed() > ms) return false;
+    QThread::msleep(10);
+  }
+}
+
+// Makes sure the X server has handled every request sent so far.
+void SyncWithServer() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  xcb_connection_t* connection = x11->connection();
+  xcb_flush(connection);
+  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+bool Close(QRgb got, QRgb want, int tolerance) {
+  return std::abs(qRed(got) - qRed(want)) <= tolerance && std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
+         std::abs(qBlue(got) - qBlue(want)) <= tolerance;
+}
+
+int Band(int column) {
+  for (int band = 0; band < 3; ++band)
+    if (column < kBandEnd[band]) return band;
+  return 2;
+}
+
+// Whether a column lies inside its band, away from the edges.
+bool InsideBand(int column) {
+  const int band = Band(column);
+  const int start = band == 0 ? 0 : kBandEnd[band - 1];
+  return column >= start + kMargin && column < kBandEnd[band] - kMargin;
+}
+
+PicturePtr Filled(QRgb colour) {
+  PicturePtr p = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
+  p->Image().fill(colour);
+  return p;
+}
+
+PicturePtr BandedMask() {
+  PicturePtr mask = Filled(0xFFFFFFFF);
+  QPainter painter(&mask->Image());
+  int start = 0;
+  for (int band = 0; band < 3; ++band) {
+    painter.fillRect(start, 0, kBandEnd[band] - start, kOverlayRect.height(), QColor::fromRgb(kBandMask[band]));
+    start = kBandEnd[band];
+  }
+  return mask;
+}
+
+QImage CaptureOverlayArea() {
+  PicturePtr shot = ScreenshotRect(kOverlayRect.x(), kOverlayRect.y(), kOverlayRect.width(), kOverlayRect.height());
+  return shot ? shot->Image() : QImage();
+}
+
+// Checks every sampled pixel of the capture; the first failure is described.
+::testing::AssertionResult EveryPixel(const QImage& shot, const std::function<bool(int band, QRgb)>& ok) {
+  if (shot.isNull()) return ::testing::AssertionFailure() << "nothing captured";
+  for (int y = kMargin; y < shot.height() - kMargin; ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      if (!InsideBand(x)) continue;
+      const QRgb got = shot.pixel(x, y);
+      if (!ok(Band(x), got))
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " (band " << Band(x) << ") is "
+                                             << std::hex << got;
+    }
+  return ::testing::AssertionSuccess();
+}
+
+void SaveArtifact(const QImage& image, const char* name) {
+  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
+  if (folder.isEmpty() || image.isNull()) return;
+  QDir().mkpath(folder);
+  image.save(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+// The grey band shows the picture at opacity 127/255 over the window below.
+bool GreyBlend(QRgb got) {
+  const int pairs[3][3] = {{qRed(got), qRed(kPictColour), qRed(kBelowColour)},
+                           {qGreen(got), qGreen(kPictColour), qGreen(kBelowColour)},
+                           {qBlue(got), qBlue(kPictColour), qBlue(kBelowColour)}};
+  for (const auto& p : pairs) {
+    const int low = std::min(p[1], p[2]);
+    const int high = std::max(p[1], p[2]);
+    if (p[0] < low || p[0] > high || std::abs(p[0] - (p[1] + p[2]) / 2) > 20) return false;
+  }
+  return true;
+}
+
+class OverlayE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    below_ = std::make_unique<BelowWindow>();
+    overlay_ = std::make_unique<CountingOverlay>();
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Close(CaptureOverlayArea().pixel(5, 5), kBelowColour, 3); }, 3000))
+        << "the window below never showed";
+  }
+
+  // Shows the overlay with the banded mask and waits until its black band is on the screen.
+  void ShowBandedOverlay() {
+    overlay_->SetPict(Filled(kPictColour));
+    overlay_->SetMask(BandedMask());
+    overlay_->SetAlpha(1);
+    overlay_->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return Close(CaptureOverlayArea().pixel(30, 50), kPictColour, 3); }, 3000))
+        << "the overlay never showed";
+  }
+
+  // Made only once a display is known to be there.
+  std::unique_ptr<BelowWindow> below_;
+  std::unique_ptr<CountingOverlay> overlay_;
+};
+
+TEST_F(OverlayE2E, CompositedOverlayShowsPictureThroughMaskAndAlpha) {
+  ShowBandedOverlay();
+  if (overlay_->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+
+  const auto expected = [](int band, QRgb got) {
+    switch (band) {
+      case 0:
+        return Close(got, kPictColour, 3);
+      case 1:
+        return Close(got, kBelowColour, 3);
+      default:
+        return GreyBlend(got);
+    }
+  };
+  QImage shot;
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), expected); }, 2000);
+  SaveArtifact(shot, "overlay-e2e-composited.png");
+  EXPECT_TRUE(EveryPixel(shot, expected));
+
+  overlay_->SetAlpha(0);
+  overlay_->Update();
+  const auto belowOnly = [](int, QRgb got) { return Close(got, kBelowColour, 3); };
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, 2000);
+  EXPECT_TRUE(EveryPixel(shot, belowOnly)) << "alpha 0 must show the window below everywhere";
+}
+
+// Without a compositing manager the window is cut to the mask's shape: what the
+// mask lets through shows the picture, the rest the window below.
+TEST_F(OverlayE2E, ShapedFallbackWithoutCompositor) {
+  ShowBandedOverlay();
+  if (!overlay_->ShapedFallback()) GTEST_SKIP() << "a compositing manager is running";
+
+  const auto expected = [](int band, QRgb got) { return Close(got, band == 1 ? kBelowColour : kPictColour, 3); };
+  QImage shot;
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), expected); }, 2000);
+  SaveArtifact(shot, "overlay-e2e-shaped.png");
+  EXPECT_TRUE(EveryPixel(shot, expected));
+
+  overlay_->SetAlpha(0);
+  overlay_->Update();
+  const auto belowOnly = [](int, QRgb got) { return Close(got, kBelowColour, 3); };
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, 2000);
+  EXPECT_TRUE(EveryPixel(shot, belowOnly));
+}
+
+TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  overlay_->SetPict(Filled(kPictColour));
+  overlay_->SetMask(Filled(0xFF000000));
+  overlay_->UpdateShow();
+  ASSERT_TRUE(WaitUntil([] { return Close(CaptureOverlayArea().pixel(100, 50), kPictColour, 3); }, 3000));
+
+  ShowHideCounter showHide;
+  overlay_->installEventFilter(&showHide);
+  const auto click = [&] {
+    SyncWithServer();
+    const QPoint at = kOverlayRect.center();
+    return QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(at.x()),
+                                       QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+  };
+
+  overlay_->SetIgnoreMouseClicks(true);
+  ASSERT_EQ(click(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses == 1; }, 2000)) << "the click did not pass through";
+  EXPECT_EQ(overlay_->presses, 0);
+  EXPECT_TRUE(overlay_->isVisible());
+
+  overlay_->SetIgnoreMouseClicks(false);
+  ASSERT_EQ(click(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return overlay_->presses == 1; }, 2000)) << "the overlay did not get the click";
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(below_->presses, 1) << "the click went through although pass-through is off";
+
+  EXPECT_EQ(showHide.count, 0) << "changing pass-through hid or showed the window";
+  EXPECT_TRUE(overlay_->isVisible());
+  // The overlay still shows after the toggles.
+  EXPECT_TRUE(Close(CaptureOverlayArea().pixel(100, 50), kPictColour, 3));
+  overlay_->removeEventFilter(&showHide);
+}
+
+}  // namespace

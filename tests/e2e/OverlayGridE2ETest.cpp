@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "platform/ScreenCapture.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+#include "windows/DataWindow.h"
+
+// The grid overlay on a real display: its lines show over a window of known colour
+// exactly where the placement rule puts them, a drag on the grid moves it, a drag on
+// its edge resizes it, and while the grid is locked clicks reach the window below.
+
+namespace {
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+constexpr QRgb kBelow = 0xFF2040C0;
+constexpr Color kGrid = Color::FromHex(0xE01010);
+const QRect kBelowRect(60, 60, 900, 600);
+constexpr int kLeft = 150;
+constexpr int kTop = 150;
+constexpr int kBorder = 12;
+
+// Rows and columns of the overlay that show the grid colour for a 324 x 200 grid in a
+// ring of 12, two inward phi lines on each axis from both edges, pen 1: the grid
+// rectangle at 12 and 211 (335 for columns), horizontal lines at 12 + 124 - 1 and
+// 12 + 76 - 1, vertical lines at Round(12 + 200.24) - 1 and Round(12 + 123.76) - 1.
+const std::set<int> kRows = {12, 87, 135, 211};
+const std::set<int> kColumns = {12, 135, 211, 335};
+
+class BelowWindow : public QWidget {
+ public:
+  BelowWindow() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(kBelowRect); }
+  int presses = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(kBelow)); }
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (done()) return true;
+    if (timer.elapsed() > ms) return false;
+    QThread::msleep(10);
+  }
+}
+
+bool Near(QRgb got, QRgb want) {
+  return std::abs(qRed(got) - qRed(want)) <= 3 && std::abs(qGreen(got) - qGreen(want)) <= 3 &&
+         std::abs(qBlue(got) - qBlue(want)) <= 3;
+}
+
+QImage Capture(int left, int top, int w, int h) {
+  PicturePtr shot = ScreenshotRect(left, top, w, h);
+  return shot ? shot->Image() : QImage();
+}
+
+void SaveArtifact(const QImage& image, const char* name) {
+  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
+  if (folder.isEmpty() || image.isNull()) return;
+  QDir().mkpath(folder);
+  image.save(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+// Every row down column `probe` and every column along row `probe2` of the overlay
+// shows the grid colour exactly at the expected lines and the window below elsewhere.
+::testing::AssertionResult GridOnScreen(const QImage& shot, int probeColumn, int probeRow) {
+  if (shot.isNull()) return ::testing::AssertionFailure() << "nothing captured";
+  const QRgb grid = kGrid.Argb();
+  for (int y = 0; y < shot.height(); ++y) {
+    const bool line = kRows.count(y) > 0;
+    const QRgb got = shot.pixel(probeColumn, y);
+    if (!Near(got, line ? grid : kBelow))
+      return ::testing::AssertionFailure() << "row " << y << " at column " << probeColumn << " is " << std::hex
+                                           << got << (line ? ", a line was expected" : ", no line expected");
+  }
+  for (int x = 0; x < shot.width(); ++x) {
+    const bool line = kColumns.count(x) > 0;
+    const QRgb got = shot.pixel(x, probeRow);
+    if (!Near(got, line ? grid : kBelow))
+      return ::testing::AssertionFailure() << "column " << x << " at row " << probeRow << " is " << std::hex
+                                           << got << (line ? ", a line was expected" : ", no line expected");
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class OverlayGridE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    below_ = std::make_unique<BelowWindow>();
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
+        << "the window below never showed";
+
+    // As the launch makes it, then a known grid.
+    ControlWindow& cw = ControlWindow::Instance();
+    CM::o = std::make_shared<MyOverlay>(kLeft, kTop, 348, 224, false, true);
+    CM::o->GridCenter();
+    CM::o->SetIgnoreMouseClicks(false);
+    CM::p = Picture::Create(348, 224);
+    CM::m = Picture::Create(348, 224);
+    CM::o->SetAutoCaptureMouse(true);
+    CM::o->SetPict(CM::p);
+    CM::o->SetMask(CM::m);
+    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
+    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    CM::Aspect = 0;
+    CM::Border = kBorder;
+    CM::Brush = 1;
+    CM::GridXYOrigin = kBorder;
+    CM::GridWidth = 324;
+    CM::GridHeight = 200;
+    CM::LineCountH = 2;
+    CM::LineCountV = 2;
+    CM::AxisH = 2;
+    CM::AxisV = 2;
+    CM::SymmetryH = 1;
+    CM::SymmetryV = 1;
+    CM::Ratio = 1.618033988749895;
+    CM::BorderType.clear();
+    CM::GridColor = kGrid;
+    CM::GridLockStatus = false;
+    CM::o->SetAlpha(1);
+    CM::o->RecreateGrid();
+    CM::o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+        << "the overlay never showed";
+    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  }
+
+  void TearDown() override {
+    if (CM::o) {
+      CM::o->close();
+      CM::o.reset();
+    }
+    CM::GridLockStatus = false;
+  }
+
+  // Runs xdotool and lets the overlay handle what it caused.
+  void Xdo(const QStringList& args) {
+    ASSERT_EQ(QProcess::execute(xdotool_, args), 0) << args.join(QLatin1Char(' ')).toStdString();
+  }
+  // Presses the button over (x, y), which lies in `zone`, once the overlay has seen the
+  // pointer arrive there: the drag then measures from the press position.
+  ::testing::AssertionResult PressAt(int x, int y, const char* zone) {
+    const QString want = QString::fromLatin1(zone);
+    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    if (!WaitUntil([&] { return CM::BorderSelect == want; }, 2000))
+      return ::testing::AssertionFailure() << "moving over the overlay did not select " << zone;
+    CM::BorderSelect.clear();  // only the press can set it again
+    Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    if (!WaitUntil([&] { return CM::BorderSelect == want; }, 2000))
+      return ::testing::AssertionFailure() << "the press did not select " << zone;
+    return ::testing::AssertionSuccess();
+  }
+
+  QString xdotool_;
+  std::unique_ptr<BelowWindow> below_;
+};
+
+TEST_F(OverlayGridE2E, GridShowsLineForLineOverTheWindowBelow) {
+  QImage shot;
+  const auto ok = [&] {
+    shot = Capture(kLeft, kTop, 348, 224);
+    return bool(GridOnScreen(shot, 60, 50));
+  };
+  WaitUntil(ok, 2000);
+  SaveArtifact(shot, "overlay-grid-e2e.png");
+  EXPECT_TRUE(GridOnScreen(shot, 60, 50));
+  EXPECT_TRUE(GridOnScreen(shot, 300, 180));
+}
+
+TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
+  if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+
+  // Inside the grid: the move area.
+  ASSERT_TRUE(PressAt(kLeft + 174, kTop + 112, "AppTop"));
+  Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174 + 40), QString::number(kTop + 112 + 30)});
+  EXPECT_TRUE(WaitUntil([] { return CM::o->Left() == kLeft + 40 && CM::o->Top() == kTop + 30; }, 3000))
+      << "overlay at " << CM::o->Left() << "," << CM::o->Top();
+  Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(CM::o->Width(), 348);
+  EXPECT_EQ(CM::GridCenterX, kLeft + 40 + 174);
+  EXPECT_EQ(CM::GridCenterY, kTop + 30 + 112);
+
+  QImage moved;
+  WaitUntil([&] { return bool(GridOnScreen(moved = Capture(kLeft + 40, kTop + 30, 348, 224), 60, 50)); }, 3000);
+  SaveArtifact(moved, "overlay-grid-e2e-moved.png");
+  EXPECT_TRUE(GridOnScreen(moved, 60, 50)) << "the grid did not move with the overlay";
+
+  // The right edge: the overlay widens by the pointer's travel, its left edge stays.
+  const int left = CM::o->Left();
+  const int top = CM::o->Top();
+  ASSERT_TRUE(PressAt(left + 346, top + 112, "Right"));
+  Xdo({QStringLiteral("mousemove"), QString::number(left + 346 + 30), QString::number(top + 112)});
+  EXPECT_TRUE(WaitUntil([] { return CM::o->Width() == 378; }, 3000)) << "width " << CM::o->Width();
+  Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(CM::o->Left(), left);
+  EXPECT_EQ(CM::GridWidth, 354);
+  EXPECT_EQ(ControlWindow::Instance().CWGridWidth()->text(), QStringLiteral("354"));
+
+  // The far column of the grid rectangle follows the new width.
+  QImage wide;
+  const auto farEdge = [&] {
+    wide = Capture(left, top, 378, 224);
+    return !wide.isNull() && Near(wide.pixel(12 + 353, 50), kGrid.Argb()) && Near(wide.pixel(12 + 354, 50), kBelow);
+  };
+  EXPECT_TRUE(WaitUntil(farEdge, 3000));
+  SaveArtifact(wide, "overlay-grid-e2e-resized.png");
+}
+
+TEST_F(OverlayGridE2E, LockedGridLetsAClickThroughToTheWindowBelow) {
+  if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  // What the lock button does: the state, and pass-through on the window.
+  CM::GridLockStatus = true;
+  CM::o->SetIgnoreMouseClicks(true);
+  WaitUntil([] { return false; }, 100);
+  const int presses = below_->presses;
+  Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174), QString::number(kTop + 112),
+       QStringLiteral("click"), QStringLiteral("1")});
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, 3000)) << "the click did not pass";
+  EXPECT_EQ(CM::o->Left(), kLeft);
+  EXPECT_EQ(CM::o->Top(), kTop);
+  EXPECT_TRUE(CM::o->isVisible());
+}
+
+}  // namespace

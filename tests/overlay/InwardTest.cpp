@@ -1,0 +1,189 @@
+#include <set>
+
+#include "overlay/OverlayFixture.h"
+
+namespace {
+
+constexpr double kPhi = 1.618033988749895;
+
+class InwardTest : public OverlayTest {
+ protected:
+  void SetUp() override {
+    OverlayTest::SetUp();
+    DataWindow::Instance()->DWCoordinatesX.clear();
+    DataWindow::Instance()->DWCoordinatesY.clear();
+    DataWindow::Instance()->DisplayChoice = LM::WordPixels;
+  }
+
+  // Rows of the mask that the horizontal drawer blackened in one pass, read down a
+  // column in the middle of the grid.
+  static std::set<int> HorizontalPass(int pass) {
+    FreshSurfaces();
+    O().AxsH = pass;
+    O().xDrawInwardH();
+    std::set<int> rows;
+    const int probe = CM::GridXYOrigin + CM::GridWidth / 2;
+    for (int y = 0; y < O().Height(); ++y)
+      if (MaskBlack(probe, y)) rows.insert(y);
+    return rows;
+  }
+  static std::set<int> VerticalPass(int pass) {
+    FreshSurfaces();
+    O().AxsV = pass;
+    O().xDrawInwardV();
+    std::set<int> columns;
+    const int probe = CM::GridXYOrigin + CM::GridHeight / 2;
+    for (int x = 0; x < O().Width(); ++x)
+      if (MaskBlack(x, probe)) columns.insert(x);
+    return columns;
+  }
+};
+
+struct Case {
+  int gw, gh, border;
+  double ratio;
+  int count;
+  int symmetry;
+  std::set<int> rows0, rows1;  // horizontal pass 0 and 1 (centre line included)
+  std::set<int> cols0, cols1;  // vertical pass 0 and 1
+};
+
+// Expected rows worked out by hand from the placement rule
+// row = Round(extent * pass + (1 - 2 * pass) * p / S + origin) - 1,
+// p = Round(GH / R^i) for rows and GW / R^i (unrounded) for columns.
+const Case kCases[] = {
+    {324, 200, 0, kPhi, 2, 1, {123, 75}, {75, 123}, {199, 123}, {123, 199}},
+    {324, 200, 0, 1.61803398874989, 2, 1, {123, 75}, {75, 123}, {199, 123}, {123, 199}},
+    {324, 200, 0, kPhi, 2, 2, {61, 37, 99}, {137, 161, 99}, {99, 61, 161}, {223, 261, 161}},
+    {300, 180, 10, 2, 3, 1, {99, 54, 32}, {99, 144, 166}, {159, 84, 47}, {159, 234, 272}},
+    {300, 180, 10, kPhi, 4, 2, {65, 44, 30, 22, 99}, {134, 155, 168, 176, 99}, {102, 66, 44, 31, 159},
+     {216, 252, 274, 287, 159}},
+    // The horizontal twin rounds before halving: row 61 where the column is 60.
+    {199, 199, 0, kPhi, 2, 2, {61, 37, 99}, {137, 160, 99}, {60, 37, 99}, {137, 160, 99}},
+    // Exactly halfway in pass 1: the twins lie a pixel apart.
+    {201, 201, 0, 2, 1, 1, {100}, {99}, {100}, {100}},
+    {201, 201, 3, 2, 1, 2, {53, 103}, {153, 103}, {52, 103}, {153, 103}},
+    // Many steps crowd at the measured edge, down to row origin - 1 (pass 0) and the far edge (pass 1).
+    {324, 200, 10, kPhi, 20, 1, {9, 10, 11, 12, 13, 16, 20, 27, 38, 56, 85, 133},
+     {85, 133, 162, 180, 191, 198, 202, 205, 206, 207, 208, 209},
+     {9, 10, 11, 12, 13, 16, 20, 27, 38, 56, 85, 133, 209},
+     {133, 209, 257, 286, 304, 315, 322, 326, 329, 330, 331, 332, 333}},
+    // No steps: nothing at all, not even the centre line.
+    {324, 200, 0, kPhi, 0, 2, {}, {}, {}, {}},
+};
+
+TEST_F(InwardTest, LinesLieWhereThePlacementRulePutsThem) {
+  for (const Case& c : kCases) {
+    MakeGrid(c.gw, c.gh, c.border, 1);
+    CM::Ratio = c.ratio;
+    CM::LineCountH = c.count;
+    CM::LineCountV = c.count;
+    CM::SymmetryH = c.symmetry;
+    CM::SymmetryV = c.symmetry;
+    SCOPED_TRACE(testing::Message() << c.gw << "x" << c.gh << " border " << c.border << " ratio " << c.ratio
+                                    << " count " << c.count << " S " << c.symmetry);
+    EXPECT_EQ(HorizontalPass(0), c.rows0);
+    EXPECT_EQ(HorizontalPass(1), c.rows1);
+    EXPECT_EQ(VerticalPass(0), c.cols0);
+    EXPECT_EQ(VerticalPass(1), c.cols1);
+  }
+}
+
+TEST_F(InwardTest, LinesSpanTheGridInTheGridColourOnThePictureAndBlackOnTheMask) {
+  MakeGrid(300, 180, 10, 1);
+  CM::Ratio = 2;
+  CM::LineCountH = 1;
+  CM::LineCountV = 1;
+  CM::GridColor = Color::FromHex(0x3366FF);
+  FreshSurfaces();
+  // Picture and mask differ only where the lines are, so paint the picture white first.
+  CM::pg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
+  O().AxsH = 0;
+  O().xDrawInwardH();  // row 99
+  O().AxsV = 0;
+  O().xDrawInwardV();  // column 159
+  EXPECT_TRUE(MaskBlack(10, 99));
+  EXPECT_TRUE(MaskBlack(309, 99));
+  EXPECT_FALSE(MaskBlack(9, 99));
+  EXPECT_FALSE(MaskBlack(310, 99));
+  EXPECT_TRUE(MaskBlack(159, 10));
+  EXPECT_TRUE(MaskBlack(159, 189));
+  EXPECT_FALSE(MaskBlack(159, 9));
+  EXPECT_FALSE(MaskBlack(159, 190));
+  EXPECT_EQ(PictAt(100, 99), CM::GridColor);
+  EXPECT_EQ(PictAt(159, 50), CM::GridColor);
+  EXPECT_EQ(PictAt(100, 100), Color::FromHex(0xFFFFFF));
+  // The scratch end points hold the last line drawn.
+  EXPECT_EQ(CM::x1, 159);
+  EXPECT_EQ(CM::x2, 159);
+  EXPECT_EQ(CM::y1, 10);
+  EXPECT_EQ(CM::y2, 189);
+}
+
+TEST_F(InwardTest, WidePenHangsRightOfAndBelowTheLine) {
+  MakeGrid(324, 200, 10, 3);  // origin 9
+  CM::Ratio = kPhi;
+  CM::LineCountH = 2;
+  CM::SymmetryH = 1;
+  EXPECT_EQ(HorizontalPass(0), (std::set<int>{132, 133, 134, 84, 85, 86}));
+  EXPECT_EQ(HorizontalPass(1), (std::set<int>{84, 85, 86, 132, 133, 134}));
+}
+
+// The far edge is listed at the first step of each pass whether the coordinates
+// window shows or not; each step's line (the centre line under Center) only while it shows.
+TEST_F(InwardTest, ListsReceiveTheFarEdgeAndEachStep) {
+  struct ListCase {
+    int symmetry;
+    bool shown;
+    int count;
+    const char* y;
+    const char* x;
+  };
+  const ListCase cases[] = {
+      {1, true, 2, "124  76  200  76  124  200  ", "200  124  324  124  200  324  "},
+      {2, true, 2, "100  100  200  100  100  200  ", "162  162  324  162  162  324  "},
+      {1, false, 2, "200  200  ", "324  324  "},
+      {1, true, 0, "", ""},
+  };
+  for (const ListCase& c : cases) {
+    MakeGrid(324, 200, 0, 1);
+    CM::Ratio = kPhi;
+    CM::ProgressionH = 1;
+    CM::ProgressionV = 1;
+    CM::LineCountH = c.count;
+    CM::LineCountV = c.count;
+    CM::SymmetryH = c.symmetry;
+    CM::SymmetryV = c.symmetry;
+    DataWindow* dw = DataWindow::Instance();
+    dw->SetVisible(c.shown);
+    dw->DWCoordinatesX.clear();
+    dw->DWCoordinatesY.clear();
+    HorizontalPass(0);
+    HorizontalPass(1);
+    VerticalPass(0);
+    VerticalPass(1);
+    EXPECT_EQ(dw->DWCoordinatesY, QString::fromLatin1(c.y)) << c.symmetry << c.shown << c.count;
+    EXPECT_EQ(dw->DWCoordinatesX, QString::fromLatin1(c.x)) << c.symmetry << c.shown << c.count;
+  }
+}
+
+// Steps beyond the grid's extent cannot show anything new; absurd counts end quickly.
+TEST_F(InwardTest, HugeLineCountsAndDegenerateRatiosStaySafe) {
+  MakeGrid(324, 200, 0, 1);
+  CM::LineCountH = 1 << 30;
+  CM::LineCountV = 1 << 30;
+  CM::Ratio = kPhi;
+  EXPECT_EQ(HorizontalPass(0).count(123), 1u);
+  EXPECT_EQ(O().i, 201);  // one step per row of the grid at most
+  EXPECT_EQ(VerticalPass(1).count(123), 1u);
+  EXPECT_EQ(O().i, 325);
+
+  CM::LineCountH = 3;
+  CM::Ratio = 0;  // no power of it divides: no line, but the far edge is still listed
+  DataWindow::Instance()->DWCoordinatesY.clear();
+  EXPECT_TRUE(HorizontalPass(0).empty());
+  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QStringLiteral("200  "));
+}
+
+}  // namespace

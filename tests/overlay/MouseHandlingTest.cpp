@@ -1,0 +1,213 @@
+#include <QCursor>
+
+#include "overlay/OverlayFixture.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+QPoint gPointer;
+
+class MouseHandlingTest : public OverlayTest {
+ protected:
+  void SetUp() override {
+    OverlayTest::SetUp();
+    gPointer = QPoint(800, 500);
+    KeyState::PointerPosition = [] { return gPointer; };
+    O().Move(500, 300);
+    CM::GridLockStatus = false;
+  }
+  static Qt::CursorShape Cursor() { return O().cursor().shape(); }
+};
+
+struct ZoneCase {
+  int border;
+  int x, y;
+  const char* zone;  // nullptr: no zone, the previous one stays
+  Qt::CursorShape pressCursor;
+  Qt::CursorShape moveCursor;
+};
+
+const ZoneCase kZones[] = {
+    {0, 3, 100, "Left", Qt::SizeHorCursor, Qt::SizeHorCursor},
+    {0, 3, 10, "TopLeft", Qt::SizeFDiagCursor, Qt::SizeFDiagCursor},  // corner after edge
+    {0, 100, 3, "Top", Qt::SizeVerCursor, Qt::SizeVerCursor},
+    {0, 10, 3, "TopLeft", Qt::SizeFDiagCursor, Qt::SizeFDiagCursor},
+    {0, 10, 10, "AppTop", Qt::ClosedHandCursor, Qt::OpenHandCursor},  // the move area comes last
+    {0, 100, 100, "AppTop", Qt::ClosedHandCursor, Qt::OpenHandCursor},
+    {0, 322, 197, "BottomRight", Qt::SizeFDiagCursor, Qt::SizeFDiagCursor},
+    {0, 321, 100, "Right", Qt::SizeHorCursor, Qt::SizeHorCursor},
+    {0, 100, 197, "Bottom", Qt::SizeVerCursor, Qt::SizeVerCursor},
+    {0, 3, 190, "BottomLeft", Qt::SizeBDiagCursor, Qt::SizeBDiagCursor},
+    {0, 320, 3, "TopRight", Qt::SizeBDiagCursor, Qt::SizeBDiagCursor},
+    // Border 50, overlay 424 x 300: the grid's own edges and corners also count.
+    {50, 50, 100, "Left", Qt::SizeHorCursor, Qt::SizeHorCursor},
+    {50, 51, 100, nullptr, Qt::ArrowCursor, Qt::ArrowCursor},
+    {50, 30, 100, nullptr, Qt::ArrowCursor, Qt::ArrowCursor},
+    {50, 374, 150, "Right", Qt::SizeHorCursor, Qt::SizeHorCursor},
+    {50, 200, 250, "Bottom", Qt::SizeVerCursor, Qt::SizeVerCursor},
+    {50, 53, 52, "TopLeft", Qt::SizeFDiagCursor, Qt::SizeFDiagCursor},
+    {50, 43, 256, "BottomLeft", Qt::SizeBDiagCursor, Qt::SizeBDiagCursor},
+    {50, 380, 44, "TopRight", Qt::SizeBDiagCursor, Qt::SizeBDiagCursor},
+    {50, 56, 100, "AppTop", Qt::ClosedHandCursor, Qt::OpenHandCursor},
+    {50, 200, 12, "AppTop", Qt::ClosedHandCursor, Qt::OpenHandCursor},  // the strip below the top edge
+};
+
+TEST_F(MouseHandlingTest, PressAndMoveChooseTheZoneAndCursor) {
+  for (const ZoneCase& c : kZones) {
+    MakeGrid(324, 200, c.border, 1);
+    for (bool press : {true, false}) {
+      CM::BorderSelect = QStringLiteral("Earlier");
+      gPointer = QPoint(1000 + c.x, 700 + c.y);
+      const bool result = press ? O().Event_MouseDown(c.x, c.y) : O().Event_MouseMoved(c.x, c.y);
+      SCOPED_TRACE(testing::Message() << "border " << c.border << " at " << c.x << "," << c.y
+                                      << (press ? " press" : " move"));
+      EXPECT_TRUE(result);
+      EXPECT_EQ(CM::BorderSelect, c.zone ? QString::fromLatin1(c.zone) : QStringLiteral("Earlier"));
+      EXPECT_EQ(Cursor(), press ? c.pressCursor : c.moveCursor);
+      EXPECT_EQ(CM::LastX, 1000 + c.x);
+      EXPECT_EQ(CM::LastY, 700 + c.y);
+      EXPECT_FALSE(O().IgnoreMouseClicks());
+    }
+  }
+}
+
+struct DragCase {
+  int x, y;  // where the press lands (border 0, overlay 324 x 200 at 500, 300)
+  int dx, dy;
+  int left, top, width, height;  // overlay after one drag step
+};
+
+const DragCase kDrags[] = {
+    {3, 10, -10, -6, 490, 294, 334, 206},     // TopLeft
+    {3, 190, -10, 6, 490, 300, 334, 206},     // BottomLeft
+    {320, 3, 10, -6, 500, 294, 334, 206},     // TopRight
+    {322, 197, 10, 6, 500, 300, 334, 206},    // BottomRight
+    {3, 100, -10, 4, 490, 300, 334, 200},     // Left: the right edge stays
+    {321, 100, 10, 4, 500, 300, 334, 200},    // Right
+    {100, 3, 7, -10, 500, 290, 324, 210},     // Top: the bottom edge stays
+    {100, 197, 7, 6, 500, 300, 324, 206},     // Bottom
+    {100, 100, 15, -7, 515, 293, 324, 200},   // AppTop: moves only
+};
+
+TEST_F(MouseHandlingTest, DragInEachZoneMovesOrResizesByThePointersTravel) {
+  for (const DragCase& c : kDrags) {
+    MakeGrid(324, 200, 0, 1);
+    O().Move(500, 300);
+    gPointer = QPoint(800, 500);
+    ASSERT_TRUE(O().Event_MouseDown(c.x, c.y));
+    const QString zone = CM::BorderSelect;
+    gPointer = QPoint(800 + c.dx, 500 + c.dy);
+    EXPECT_TRUE(O().Event_MouseDragged(0, 0));
+    SCOPED_TRACE(zone.toStdString());
+    EXPECT_EQ(O().Left(), c.left);
+    EXPECT_EQ(O().Top(), c.top);
+    EXPECT_EQ(O().Width(), c.width);
+    EXPECT_EQ(O().Height(), c.height);
+    EXPECT_EQ(CM::GridWidth, c.width);
+    EXPECT_EQ(CM::GridHeight, c.height);
+    EXPECT_EQ(CM::LastX, 800 + c.dx);
+    EXPECT_EQ(CM::LastY, 500 + c.dy);
+
+    // A second step measures from the first; a release records the centre.
+    gPointer += QPoint(c.dx, c.dy);
+    O().Event_MouseDragged(0, 0);
+    EXPECT_FALSE(O().Event_MouseUp(0, 0));
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+    EXPECT_EQ(CM::GridCenterX, Int(O().Left() + O().Width() / 2.0));
+    EXPECT_EQ(CM::GridCenterY, Int(O().Top() + O().Height() / 2.0));
+  }
+}
+
+TEST_F(MouseHandlingTest, MoveDragRecordsTheCentreAtEachStep) {
+  gPointer = QPoint(800, 500);
+  O().Event_MouseDown(100, 100);
+  gPointer = QPoint(815, 493);
+  O().Event_MouseDragged(0, 0);
+  EXPECT_EQ(CM::GridCenterX, 515 + 162);
+  EXPECT_EQ(CM::GridCenterY, 293 + 100);
+}
+
+// Under the aspect lock the top and bottom edges drive the width; the height follows.
+TEST_F(MouseHandlingTest, AspectLockedEdgesDriveTheWidth) {
+  struct Case {
+    double aspect;
+    int orientation;
+    int border;
+    int x, y, dy;
+    int left, top, width, height, gridHeight;
+  };
+  const Case cases[] = {
+      {0.5, 0, 0, 100, 197, 6, 500, 300, 330, 165, 165},   // Bottom, k = 0.5
+      {2, 1, 0, 100, 3, -8, 500, 296, 332, 166, 166},      // Top, portrait, k = 0.5: top moves by dy x k
+      {0.5, 0, 10, 100, 3, -10, 500, 295, 354, 187, 167},  // Top with a border
+  };
+  for (const Case& c : cases) {
+    MakeGrid(324, 200, c.border, 1);
+    CM::Aspect = c.aspect;
+    CM::Orientation = c.orientation;
+    O().ResizeGrid(0, 0);  // the height the lock gives
+    O().Move(500, 300);
+    gPointer = QPoint(800, 500);
+    O().Event_MouseDown(c.x, c.y);
+    gPointer = QPoint(800, 500 + c.dy);
+    O().Event_MouseDragged(0, 0);
+    SCOPED_TRACE(testing::Message() << "aspect " << c.aspect << " dy " << c.dy);
+    EXPECT_EQ(O().Left(), c.left);
+    EXPECT_EQ(O().Top(), c.top);
+    EXPECT_EQ(O().Width(), c.width);
+    EXPECT_EQ(O().Height(), c.height);
+    EXPECT_EQ(CM::GridHeight, c.gridHeight);
+    CM::Orientation = 0;
+  }
+}
+
+TEST_F(MouseHandlingTest, LockedGridLetsClicksPassAndChangesNothing) {
+  gPointer = QPoint(800, 500);
+  O().Event_MouseMoved(100, 100);
+  ASSERT_EQ(CM::BorderSelect, QStringLiteral("AppTop"));
+  CM::GridLockStatus = true;
+  gPointer = QPoint(900, 600);
+  EXPECT_TRUE(O().Event_MouseDown(3, 100));
+  EXPECT_TRUE(O().IgnoreMouseClicks());
+  EXPECT_EQ(CM::BorderSelect, QStringLiteral("AppTop"));
+  EXPECT_EQ(CM::LastX, 800);
+  EXPECT_EQ(CM::LastY, 500);
+  EXPECT_TRUE(O().Event_MouseMoved(3, 100));
+  EXPECT_TRUE(O().Event_MouseDragged(0, 0));
+  EXPECT_EQ(O().Left(), 500);
+  EXPECT_EQ(O().Top(), 300);
+  EXPECT_EQ(O().Width(), 324);
+  EXPECT_EQ(CM::LastX, 800);
+  EXPECT_TRUE(O().Event_MouseUp(0, 0));
+
+  CM::GridLockStatus = false;
+  EXPECT_TRUE(O().Event_MouseMoved(100, 100));
+  EXPECT_FALSE(O().IgnoreMouseClicks());
+}
+
+// A press that hits no zone leaves the zone of the last move in force.
+TEST_F(MouseHandlingTest, PressOutsideEveryZoneDragsTheLastZoneHit) {
+  MakeGrid(324, 200, 50, 1);
+  O().Move(500, 300);
+  gPointer = QPoint(874, 450);
+  O().Event_MouseMoved(374, 150);
+  gPointer = QPoint(880, 450);
+  O().Event_MouseDown(380, 150);
+  EXPECT_EQ(CM::BorderSelect, QStringLiteral("Right"));
+  EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+  gPointer = QPoint(890, 450);
+  O().Event_MouseDragged(0, 0);
+  EXPECT_EQ(O().Width(), 434);
+  EXPECT_EQ(CM::GridWidth, 334);
+}
+
+TEST_F(MouseHandlingTest, EmptyZoneDragOnlyFollowsThePointer) {
+  CM::BorderSelect.clear();
+  gPointer = QPoint(10, 10);
+  O().Event_MouseDragged(0, 0);
+  EXPECT_EQ(O().Left(), 500);
+  EXPECT_EQ(O().Width(), 324);
+  EXPECT_EQ(CM::LastX, 10);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "platform/KeyState.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+#include "windows/DataWindow.h"
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+// An overlay made the way the launch makes it, with the main window's controls and
+// the coordinates window in place, then brought to a known grid.
+class OverlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Tests may share a process: start every one from the start-up settings.
+    CM::AxisH = 0;
+    CM::AxisV = 0;
+    CM::SymmetryH = 1;
+    CM::SymmetryV = 1;
+    CM::ProgressionH = 0;
+    CM::ProgressionV = 0;
+    CM::LineCountH = 1;
+    CM::LineCountV = 1;
+    CM::Ratio = 1.61803398874989;
+    CM::Orientation = 0;
+    CM::BorderType.clear();
+    CM::GridColor = Color::FromHex(0xFFCC00);
+    CM::GridLockStatus = false;
+    CM::BorderSelect.clear();
+    ControlWindow::Instance();
+    CM::o = std::make_shared<MyOverlay>(500, 300, 348, 224, false, true);
+    CM::o->GridCenter();
+    CM::p = Picture::Create(348, 224);
+    CM::m = Picture::Create(348, 224);
+    CM::o->SetPict(CM::p);
+    CM::o->SetMask(CM::m);
+    DataWindow* dw = DataWindow::Instance();
+    dw->SetVisible(false);
+    dw->DisplayChoice = LM::WordPixels;
+    WriteKit::SetQuietly(Cw().CWShape(), LM::WordRectangle);
+    WriteKit::SetQuietly(Cw().CWRatio(), LM::WordPhi);
+    MakeGrid(324, 200, 0, 1);
+  }
+
+  void TearDown() override {
+    KeyState::Restore();
+    if (CM::o) {
+      CM::o->RedrawTrace = nullptr;
+      CM::o->close();
+      CM::o.reset();
+    }
+  }
+
+  static ControlWindow& Cw() { return ControlWindow::Instance(); }
+  static MyOverlay& O() { return *CM::o; }
+
+  // A grid of gw x gh inside a ring of `border`, drawn with pen `brush`, no aspect lock.
+  static void MakeGrid(int gw, int gh, int border, int brush) {
+    CM::Aspect = 0;
+    CM::Brush = brush;
+    CM::Border = border;
+    CM::GridXYOrigin = border - static_cast<int>(std::floor(brush / 2.0));
+    CM::GridWidth = gw;
+    CM::GridHeight = gh;
+    CM::o->ApplySize(gw + 2 * border, gh + 2 * border);
+    CM::o->RecreateGrid();
+  }
+
+  // White outside the picture, like a mask that hides everything there.
+  static Color PixelOf(const PicturePtr& picture, int x, int y) {
+    if (!picture->Image().valid(x, y)) return Color::FromHex(0xFFFFFF);
+    return Color::FromHex(picture->Image().pixel(x, y) & 0xFFFFFFu);
+  }
+  static Color MaskAt(int x, int y) { return PixelOf(O().Mask(), x, y); }
+  static Color PictAt(int x, int y) { return PixelOf(O().Pict(), x, y); }
+  static bool MaskBlack(int x, int y) { return MaskAt(x, y) == Color::FromHex(0x000000); }
+
+  // Makes the surfaces of the current pictures and clears them, as a redraw does
+  // before its figures, without drawing anything else.
+  static void FreshSurfaces() {
+    CM::pg = Surface(O().Pict());
+    CM::mg = Surface(O().Mask());
+    CM::pg.ForeColor = CM::GridColor;
+    CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
+    CM::mg.ForeColor = Color::FromHex(0xFFFFFF);
+    CM::mg.FillRect(0, 0, CM::mg.Width(), CM::mg.Height());
+  }
+};

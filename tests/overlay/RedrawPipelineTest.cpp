@@ -1,0 +1,269 @@
+#include <QStringList>
+
+#include "overlay/OverlayFixture.h"
+
+namespace {
+
+QStringList Traced(const std::vector<QString>& trace) {
+  QStringList out;
+  for (const QString& s : trace) out << s;
+  return out;
+}
+
+QStringList Split(const char* steps) { return QString::fromLatin1(steps).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+class RedrawPipelineTest : public OverlayTest {
+ protected:
+  QStringList Run() {
+    std::vector<QString> trace;
+    O().RedrawTrace = &trace;
+    O().RedrawGrid();
+    O().RedrawTrace = nullptr;
+    return Traced(trace);
+  }
+};
+
+struct OrderCase {
+  int axisH;
+  int axisV;
+  int brush;
+  const char* steps;  // after the common start: RedrawGrid RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder
+};
+
+const OrderCase kOrderCases[] = {
+    {0, 0, 1, "RedrawGridLinesV(0) xDrawInwardV RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update"},
+    {1, 1, 1, "RedrawGridLinesV(1) xDrawInwardV RedrawGridLinesH(1) xDrawInwardH DrawCrossHair Update"},
+    {2, 2, 1,
+     "RedrawGridLinesV(0) xDrawInwardV RedrawGridLinesV(1) xDrawInwardV "
+     "RedrawGridLinesH(0) xDrawInwardH RedrawGridLinesH(1) xDrawInwardH DrawCrossHair Update"},
+    {0, 1, 1, "RedrawGridLinesV(1) xDrawInwardV RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update"},
+    // No horizontal axis: the vertical lines are drawn, wiped with the notes, drawn again.
+    {3, 2, 1,
+     "RedrawGridLinesV(0) xDrawInwardV RedrawGridLinesV(1) xDrawInwardV "
+     "RedrawClear RedrawAppBorder RedrawGridBorder ClearListX "
+     "RedrawGridLinesV(0) xDrawInwardV RedrawGridLinesV(1) xDrawInwardV DrawCrossHair Update"},
+    // No vertical axis: the horizontal lines are drawn after a clear, then once more.
+    {0, 3, 1,
+     "RedrawClear RedrawAppBorder RedrawGridBorder RedrawGridLinesH(0) xDrawInwardH ClearListY "
+     "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update"},
+    {2, 3, 1,
+     "RedrawClear RedrawAppBorder RedrawGridBorder RedrawGridLinesH(0) xDrawInwardH "
+     "RedrawGridLinesH(1) xDrawInwardH ClearListY "
+     "RedrawGridLinesH(0) xDrawInwardH RedrawGridLinesH(1) xDrawInwardH DrawCrossHair Update"},
+    // Neither axis: frame and cross-hair only.
+    {3, 3, 1,
+     "RedrawClear RedrawAppBorder RedrawGridBorder ClearListY "
+     "RedrawClear RedrawAppBorder RedrawGridBorder ClearListX RedrawGridLinesH(3) xDrawInwardH ClearListY "
+     "RedrawClear RedrawAppBorder DrawCrossHair Update"},
+    // Pen 0: everything is drawn, then wiped back to the frame.
+    {0, 0, 0,
+     "RedrawGridLinesV(0) xDrawInwardV RedrawGridLinesH(0) xDrawInwardH "
+     "RedrawClear RedrawAppBorder DrawCrossHair Update"},
+    {2, 2, 0,
+     "RedrawGridLinesV(0) xDrawInwardV RedrawGridLinesV(1) xDrawInwardV "
+     "RedrawGridLinesH(0) xDrawInwardH RedrawGridLinesH(1) xDrawInwardH "
+     "RedrawClear RedrawAppBorder DrawCrossHair Update"},
+    // An axis value outside the list draws nothing for that axis.
+    {7, 0, 1, "RedrawGridLinesV(0) xDrawInwardV DrawCrossHair Update"},
+};
+
+TEST_F(RedrawPipelineTest, StepsRunInOrderForEveryAxisCombination) {
+  for (const OrderCase& c : kOrderCases) {
+    CM::AxisH = c.axisH;
+    CM::AxisV = c.axisV;
+    CM::Brush = c.brush;
+    const QStringList expected =
+        Split("RedrawGrid RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder") + Split(c.steps);
+    EXPECT_EQ(Run(), expected) << "axes H " << c.axisH << " V " << c.axisV << " pen " << c.brush;
+  }
+}
+
+TEST_F(RedrawPipelineTest, HeldLineCountsComeBackAndTheNoneAxisDrawsWithZero) {
+  CM::LineCountH = 4;
+  CM::LineCountV = 3;
+  for (int axisH : {0, 3}) {
+    for (int axisV : {0, 3}) {
+      CM::AxisH = axisH;
+      CM::AxisV = axisV;
+      O().RedrawGrid();
+      EXPECT_EQ(CM::LineCountH, 4);
+      EXPECT_EQ(CM::LineCountV, 3);
+    }
+  }
+}
+
+struct DispatchCase {
+  QString shape;
+  QString ratio;
+  int progressionH;
+  int progressionV;
+  const char* drawerH;
+  const char* drawerV;  // "" when the vertical pass draws nothing
+};
+
+TEST_F(RedrawPipelineTest, FigureKeyChoosesTheDrawer) {
+  const DispatchCase cases[] = {
+      {LM::WordRectangle, LM::WordPhi, 1, 1, "xDrawInwardH", "xDrawInwardV"},
+      {LM::WordRectangle, LM::WordPhi, 0, 0, "xDrawInwardH", "xDrawInwardV"},
+      {LM::WordRectangle, LM::Word1, 2, 1, "xDrawOutwardH", "xDrawRectanglesV"},
+      {LM::WordRectangle, LM::WordPhi, 2, 0, "xDrawOutwardH", "xDrawInwardV"},
+      {LM::WordRectangle, LM::WordFibonacciSeries, 2, 2, "xDrawFibonacciSeriesH", "xDrawFibonacciSeriesV"},
+      {LM::WordTriangleInside, LM::Word1, 2, 2, "xDrawTriangleInsideH", "xDrawTriangleInsideV"},
+      {LM::WordTriangleOutside, LM::WordPhi, 1, 1, "xDrawTriangleOutsideH", "xDrawTriangleOutsideV"},
+      {LM::WordOval, LM::WordPhi, 1, 1, "xDrawOvalH", "xDrawOvalV"},
+      {LM::WordSpiral, LM::WordPhi, 1, 1, "xDrawSpiralH", "xDrawSpiralV"},
+      {LM::WordFace, LM::WordPhi, 1, 1, "xDrawFace", ""},
+      {LM::WordLevinDental, LM::Word1, 2, 2, "xDrawLevinDentalH", "xDrawLevinDentalV"},
+      {LM::WordPriceTime, LM::WordPhi, 1, 1, "xDrawPriceTimeH", "xDrawPriceTimeV"},
+      // A word of another language, or an empty box, is no shape: the inward lines.
+      {QStringLiteral("Rechteck"), LM::Word1, 2, 2, "xDrawInwardH", "xDrawInwardV"},
+      {QString(), LM::WordFibonacciSeries, 2, 2, "xDrawInwardH", "xDrawInwardV"},
+      // Letter case counts.
+      {QStringLiteral("oval"), LM::WordPhi, 1, 1, "xDrawInwardH", "xDrawInwardV"},
+  };
+  CM::AxisH = 0;
+  CM::AxisV = 0;
+  for (const DispatchCase& c : cases) {
+    WriteKit::SetQuietly(Cw().CWShape(), c.shape);
+    WriteKit::SetQuietly(Cw().CWRatio(), c.ratio);
+    CM::ProgressionH = c.progressionH;
+    CM::ProgressionV = c.progressionV;
+    const QStringList trace = Run();
+    const int v = trace.indexOf(QStringLiteral("RedrawGridLinesV(0)"));
+    const int h = trace.indexOf(QStringLiteral("RedrawGridLinesH(0)"));
+    ASSERT_GE(v, 0);
+    ASSERT_EQ(h, v + (*c.drawerV ? 2 : 1)) << c.shape.toStdString();
+    if (*c.drawerV) {
+      EXPECT_EQ(trace[v + 1], QString::fromLatin1(c.drawerV)) << c.shape.toStdString();
+    }
+    EXPECT_EQ(trace[h + 1], QString::fromLatin1(c.drawerH)) << c.shape.toStdString();
+  }
+}
+
+TEST_F(RedrawPipelineTest, PassValueIsStoredBeforeEachDrawerCall) {
+  CM::AxisH = 2;
+  CM::AxisV = 1;
+  O().RedrawGrid();
+  EXPECT_EQ(O().AxsH, 1);
+  EXPECT_EQ(O().AxsV, 1);
+  CM::AxisH = 0;
+  CM::AxisV = 2;
+  O().RedrawGrid();
+  EXPECT_EQ(O().AxsH, 0);
+  EXPECT_EQ(O().AxsV, 1);
+}
+
+// The lists hold what the last drawing of each axis entered; a pass drawn twice
+// (the none axis) lists its lines once.
+TEST_F(RedrawPipelineTest, ListsAfterTheNoneAxisHoldEachLineOnce) {
+  DataWindow::Instance()->SetVisible(true);
+  CM::LineCountH = 2;
+  CM::LineCountV = 2;
+
+  CM::AxisH = 3;
+  CM::AxisV = 2;
+  O().RedrawGrid();
+  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesX, QStringLiteral("200  124  324  124  200  324  "));
+  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QString());
+
+  CM::AxisH = 0;
+  CM::AxisV = 3;
+  O().RedrawGrid();
+  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QStringLiteral("76  124  200  "));
+  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesX, QString());
+
+  CM::AxisH = 3;
+  CM::AxisV = 3;
+  O().RedrawGrid();
+  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesX, QString());
+  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QString());
+}
+
+// With both axes none, or pen 0, only the frame is left on the mask.
+TEST_F(RedrawPipelineTest, NoAxesOrPenZeroLeaveOnlyTheFrame) {
+  struct Case {
+    int axisH, axisV, brush;
+  } cases[] = {{3, 3, 1}, {0, 0, 0}, {2, 2, 0}};
+  CM::BorderType = LM::WordLineOnly;
+  CM::LineCountH = 2;
+  CM::LineCountV = 2;
+  for (const Case& c : cases) {
+    MakeGrid(324, 200, 10, c.brush);
+    CM::AxisH = c.axisH;
+    CM::AxisV = c.axisV;
+    O().RedrawGrid();
+    int black = 0;
+    for (int y = 0; y < O().Height(); ++y)
+      for (int x = 0; x < O().Width(); ++x)
+        if (MaskBlack(x, y)) ++black;
+    // The outline alone: the overlay's perimeter.
+    EXPECT_EQ(black, 2 * O().Width() + 2 * O().Height() - 4) << c.axisH << c.axisV << c.brush;
+  }
+}
+
+TEST_F(RedrawPipelineTest, ControlHeldKeepsTheRecordedCentre) {
+  O().Move(400, 250);
+  O().GridCenter();  // centre (562, 350) of a 324 x 200 overlay
+  KeyState::ControlKeyDown = [] { return true; };
+  WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("400"));
+  EXPECT_EQ(O().Width(), 400);
+  EXPECT_EQ(O().Left(), 562 - 200);
+  EXPECT_EQ(O().Top(), 350 - 100);
+
+  KeyState::ControlKeyDown = [] { return false; };
+  WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("300"));
+  EXPECT_EQ(O().Left(), 362);
+  EXPECT_EQ(O().Top(), 250);
+}
+
+TEST_F(RedrawPipelineTest, SetGridColorRedrawsEvenWithTheSameColour) {
+  std::vector<QString> trace;
+  O().RedrawTrace = &trace;
+  O().SetGridColor(CM::GridColor);
+  O().RedrawTrace = nullptr;
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.front(), QStringLiteral("RedrawGrid"));
+  O().SetGridColor(Color::FromHex(0x123456));
+  EXPECT_EQ(CM::GridColor, Color::FromHex(0x123456));
+  EXPECT_EQ(PictAt(150, 150), Color::FromHex(0x123456));
+}
+
+TEST_F(RedrawPipelineTest, PictureThatCannotBeMadeIsNotDrawnOn) {
+  O().SetPict(nullptr);
+  O().SetMask(nullptr);
+  std::vector<QString> trace;
+  O().RedrawTrace = &trace;
+  O().RedrawGrid();
+  O().RedrawTrace = nullptr;
+  EXPECT_EQ(Traced(trace), Split("RedrawGrid Update"));
+}
+
+// The first redraw of a run makes the coordinates window, whose open event redraws
+// inside it on the same pictures.
+TEST(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
+  if (DataWindow::Exists()) GTEST_SKIP() << "needs a process in which no redraw ran yet";
+  ControlWindow::Instance();
+  CM::o = std::make_shared<MyOverlay>(500, 300, 324, 200, false, true);
+  CM::p = Picture::Create(324, 200);
+  CM::m = Picture::Create(324, 200);
+  CM::o->SetPict(CM::p);
+  CM::o->SetMask(CM::m);
+  CM::AxisH = 0;
+  CM::AxisV = 0;
+  std::vector<QString> trace;
+  CM::o->RedrawTrace = &trace;
+  CM::o->RedrawGrid();
+  CM::o->RedrawTrace = nullptr;
+  const QStringList whole = Traced(trace);
+  const QStringList full = Split(
+      "RedrawGrid RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
+      "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update");
+  // Outer start, the whole inner redraw, then the outer goes on after its clear.
+  EXPECT_EQ(whole, Split("RedrawGrid RedrawClear") + full + full.mid(2));
+  EXPECT_EQ(DataWindow::Instance()->DisplayChoice, LM::WordPixels);
+  EXPECT_TRUE(CM::mg.Target() == CM::m);
+  CM::o->close();
+  CM::o.reset();
+}
+
+}  // namespace

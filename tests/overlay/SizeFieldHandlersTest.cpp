@@ -1,0 +1,144 @@
+#include "overlay/OverlayFixture.h"
+
+namespace {
+
+class LineWidthAndBorderTest : public OverlayTest {
+ protected:
+  // A grid of 324 x 200 with the given border and pen, the fields showing both,
+  // the overlay at (500, 300) plus the ring.
+  static void Start(int border, int brush) {
+    MakeGrid(324, 200, border, brush);
+    WriteKit::SetQuietly(Cw().CWBorder(), QString::number(border));
+    WriteKit::SetQuietly(Cw().CWBrush(), QString::number(brush));
+    O().Move(500 - border, 300 - border);
+  }
+};
+
+struct BrushCase {
+  int border, brushBefore;
+  const char* typed;
+  int brush, borderAfter, origin;
+  const char* borderField;
+  int growth;  // of the overlay on each axis; its left and top stay
+};
+
+const BrushCase kBrushCases[] = {
+    {0, 1, "10", 10, 5, 0, "5", 10},
+    {2, 1, "10", 10, 5, 0, "5", 6},
+    {8, 1, "10", 10, 8, 3, "8", 0},
+    {5, 10, "1", 1, 5, 5, "5", 0},      // a thinner line never lowers the border
+    {0, 1, "7", 7, 3, 0, "3", 6},       // half of 7 is 3
+    {0, 1, "0", 0, 0, 0, "0", 0},
+    {0, 1, "", 0, 0, 0, "0", 0},
+    {4, 1, "-1", -1, 4, 5, "4", 0},     // half of -1 is -1
+};
+
+TEST_F(LineWidthAndBorderTest, LineWidthRaisesTheBorderToHalfItsWidth) {
+  for (const BrushCase& c : kBrushCases) {
+    Start(c.border, c.brushBefore);
+    const int left = O().Left();
+    const int top = O().Top();
+    const int w = O().Width();
+    const int h = O().Height();
+    WriteKit::SetText(Cw().CWBrush(), QString::fromLatin1(c.typed));
+    SCOPED_TRACE(testing::Message() << "border " << c.border << " line width '" << c.typed << "'");
+    EXPECT_EQ(CM::Brush, c.brush);
+    EXPECT_EQ(CM::Border, c.borderAfter);
+    EXPECT_EQ(CM::GridXYOrigin, c.origin);
+    EXPECT_EQ(Cw().CWBorder()->text(), QString::fromLatin1(c.borderField));
+    EXPECT_EQ(O().Left(), left);
+    EXPECT_EQ(O().Top(), top);
+    EXPECT_EQ(O().Width(), w + c.growth);
+    EXPECT_EQ(O().Height(), h + c.growth);
+    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(CM::GridHeight, 200);
+  }
+}
+
+struct BorderCase {
+  int borderBefore, brush;
+  const char* typed;
+  int border, origin;
+};
+
+const BorderCase kBorderCases[] = {
+    {10, 1, "4", 4, 4},
+    {0, 1, "28", 28, 28},
+    {12, 1, "12", 12, 12},   // unchanged: nothing moves
+    {10, 1, "", 0, 0},       // no number: the ring goes
+    {5, 10, "2", 2, -3},     // below half the line width: accepted, origin negative
+    {0, 1, "7.9", 7, 7},
+};
+
+TEST_F(LineWidthAndBorderTest, BorderChangesTheRingAroundAGridThatStaysPut) {
+  for (const BorderCase& c : kBorderCases) {
+    Start(c.borderBefore, c.brush);
+    // The grid's place on the screen and its size.
+    const int gridLeft = O().Left() + c.borderBefore;
+    const int gridTop = O().Top() + c.borderBefore;
+    WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(c.typed));
+    SCOPED_TRACE(testing::Message() << c.borderBefore << " -> '" << c.typed << "'");
+    EXPECT_EQ(CM::Border, c.border);
+    EXPECT_EQ(CM::GridXYOrigin, c.origin);
+    EXPECT_EQ(O().Left() + c.border, gridLeft);
+    EXPECT_EQ(O().Top() + c.border, gridTop);
+    EXPECT_EQ(O().Width(), 324 + 2 * c.border);
+    EXPECT_EQ(O().Height(), 200 + 2 * c.border);
+    EXPECT_EQ(CM::OverlayWidth, 324 + 2 * c.border);
+    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(CM::GridHeight, 200);
+  }
+}
+
+// The border handler moves by the border's change first, then the ring grows: the
+// overlay's top-left moves 6 right and down while it shrinks by 12.
+TEST_F(LineWidthAndBorderTest, BorderDownFromTenToFour) {
+  Start(10, 1);
+  ASSERT_EQ(O().Left(), 490);
+  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("4"));
+  EXPECT_EQ(O().Left(), 496);
+  EXPECT_EQ(O().Top(), 296);
+  EXPECT_EQ(O().Width(), 332);
+  EXPECT_EQ(O().Height(), 208);
+}
+
+// However absurd the typed or stored number, nothing overflows and the overlay stays
+// within the largest picture side.
+TEST_F(LineWidthAndBorderTest, AbsurdNumbersAreSafe) {
+  // (A huge positive border makes both sides the largest picture side, a gigabyte
+  // each; the same clamp as for the width below holds it.)
+  for (const char* text : {"-99999999999", "-1e300", "nan", "inf"}) {
+    Start(0, 1);
+    WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(text));
+    EXPECT_GE(O().Width(), 1) << text;
+    EXPECT_LE(O().Width(), kMaxPictureSide) << text;
+    EXPECT_EQ(CM::OverlayWidth, O().Width());
+    EXPECT_EQ(CM::GridWidth, O().Width() - 2 * CM::Border) << text;
+  }
+  for (const char* text : {"99999999999", "-99999999999", "1e300", "-1e300", "nan", "inf"}) {
+    Start(0, 1);
+    WriteKit::SetText(Cw().CWGridWidth(), QString::fromLatin1(text));
+    EXPECT_GE(O().Width(), 1) << text;
+    EXPECT_LE(O().Width(), kMaxPictureSide) << text;
+    EXPECT_EQ(O().Height(), 200) << text;
+    EXPECT_EQ(Cw().CWGridWidth()->text().toInt(), CM::GridWidth) << text;
+  }
+  Start(0, 1);
+  WriteKit::SetText(Cw().CWBrush(), QStringLiteral("-99999999999"));
+  EXPECT_EQ(O().Width(), 324);
+}
+
+TEST_F(LineWidthAndBorderTest, HandlersWithoutAnOverlayOnlyStoreTheSettings) {
+  CM::o->close();
+  CM::o.reset();
+  CM::Border = 0;
+  WriteKit::SetText(Cw().CWBrush(), QStringLiteral("6"));
+  EXPECT_EQ(CM::Brush, 6);
+  EXPECT_EQ(CM::Border, 3);
+  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9"));
+  EXPECT_EQ(CM::GridXYOrigin, 6);
+  WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("77"));
+  EXPECT_EQ(CM::GridWidth, 77);
+}
+
+}  // namespace

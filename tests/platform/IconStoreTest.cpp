@@ -1,0 +1,91 @@
+#include "platform/IconStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+namespace {
+
+// Collects the warnings logged while it lives.
+class WarningCollector {
+ public:
+  WarningCollector() {
+    active = &messages;
+    previous_ = qInstallMessageHandler(Collect);
+  }
+  ~WarningCollector() {
+    qInstallMessageHandler(previous_);
+    active = nullptr;
+  }
+  QStringList messages;
+
+ private:
+  static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg && active) active->append(message);
+  }
+  static inline QStringList* active = nullptr;
+  QtMessageHandler previous_;
+};
+
+TEST(IconStoreTest, KnownNamesLoadOnceAndStay) {
+  WarningCollector warnings;
+  const struct {
+    const char* name;
+    QSize size;
+  } known[] = {
+      {"lxicon15lockclosed", QSize(18, 21)},  // resources/icons/
+      {"lxicon15lockopen", QSize(18, 21)},
+      {"LXBanner", QSize(360, 160)},  // resources/
+      {"LXBannerMask", QSize(360, 160)},
+  };
+  for (const auto& k : known) {
+    SCOPED_TRACE(k.name);
+    const QString name = QString::fromLatin1(k.name);
+    const QPixmap& icon = IconStore::Icon(name);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), k.size);
+    EXPECT_EQ(&IconStore::Icon(name), &icon) << "the cached pixmap is handed out again";
+
+    const PicturePtr picture = IconStore::PictureNamed(name);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(QSize(picture->Width(), picture->Height()), k.size);
+    EXPECT_EQ(IconStore::PictureNamed(name), picture) << "one picture object for the whole run";
+  }
+  EXPECT_TRUE(warnings.messages.isEmpty()) << warnings.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The splash shows the banner through its mask: black shows, white hides. Their sizes
+// must agree, and the mask must hide the rounded corners and show the middle.
+TEST(IconStoreTest, BannerMaskFitsTheBanner) {
+  const PicturePtr banner = IconStore::PictureNamed(QStringLiteral("LXBanner"));
+  const PicturePtr mask = IconStore::PictureNamed(QStringLiteral("LXBannerMask"));
+  ASSERT_TRUE(banner && mask);
+  ASSERT_EQ(banner->Image().size(), mask->Image().size());
+  const QImage& m = mask->Image();
+  const int w = m.width();
+  const int h = m.height();
+  for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+    EXPECT_EQ(m.pixel(corner), 0xFFFFFFFFu) << corner.x() << "," << corner.y();
+  }
+  for (const QPoint inside : {QPoint(w / 2, h / 2), QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
+    EXPECT_EQ(m.pixel(inside), 0xFF000000u) << inside.x() << "," << inside.y();
+  }
+}
+
+TEST(IconStoreTest, UnknownNameGivesNothingAndIsReportedOnce) {
+  WarningCollector warnings;
+  const QString iconFirst = QStringLiteral("lxiconNoSuchPicture");
+  const QString pictureFirst = QStringLiteral("LXNoSuchBanner");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(IconStore::Icon(iconFirst).isNull());
+    EXPECT_EQ(IconStore::PictureNamed(iconFirst), nullptr);
+    EXPECT_EQ(IconStore::PictureNamed(pictureFirst), nullptr);
+    EXPECT_TRUE(IconStore::Icon(pictureFirst).isNull());
+  }
+  ASSERT_EQ(warnings.messages.size(), 2) << warnings.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(warnings.messages[0].contains(iconFirst));
+  EXPECT_TRUE(warnings.messages[1].contains(pictureFirst));
+}
+
+}  // namespace

@@ -1,0 +1,499 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/OverlayWindow.h"
+#include "platform/ScreenCapture.h"
+
+namespace {
+
+// What the overlay shows for one pixel: the picture at opacity alpha * (255 - red of mask) / 255,
+// premultiplied.
+struct Expected {
+  double a, r, g, b;
+};
+
+Expected Formula(QRgb pict, QRgb mask, double alpha) {
+  const double opacity = alpha * (255 - qRed(mask)) / 255.0;
+  return {255 * opacity, qRed(pict) * opacity, qGreen(pict) * opacity, qBlue(pict) * opacity};
+}
+
+::testing::AssertionResult Near(QRgb got, const Expected& want, double tolerance) {
+  const double parts[4][2] = {{double(qAlpha(got)), want.a},
+                              {double(qRed(got)), want.r},
+                              {double(qGreen(got)), want.g},
+                              {double(qBlue(got)), want.b}};
+  for (const auto& p : parts)
+    if (std::abs(p[0] - p[1]) > tolerance)
+      return ::testing::AssertionFailure() << "got " << std::hex << got << std::dec << ", want a=" << want.a
+                                           << " r=" << want.r << " g=" << want.g << " b=" << want.b;
+  return ::testing::AssertionSuccess();
+}
+
+QImage Filled(int w, int h, QRgb colour, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(w, h, format);
+  image.fill(QColor::fromRgb(colour));
+  return image;
+}
+
+QRgb FramePixel(const QImage& frame, int x, int y) {
+  return reinterpret_cast<const QRgb*>(frame.constScanLine(y))[x];
+}
+
+struct ComposeCase {
+  const char* name;
+  QRgb pict;
+  QRgb mask;
+  QImage::Format maskFormat;
+  double alpha;
+  QRgb exact;      // the premultiplied pixel expected exactly, when known
+  bool exactKnown;
+};
+
+}  // namespace
+
+// The named cases of the mask's meaning, each checked exactly where the result is exact
+// and against the formula everywhere.
+TEST(OverlayCompose, MaskAndAlphaCases) {
+  const ComposeCase cases[] = {
+      {"black shows the picture", 0xFF2040C0, 0xFF000000, QImage::Format_RGB32, 1.0, 0xFF2040C0, true},
+      {"white hides", 0xFF2040C0, 0xFFFFFFFF, QImage::Format_RGB32, 1.0, 0x00000000, true},
+      {"red 255 hides whatever green and blue say", 0xFF2040C0, 0xFFFF0000, QImage::Format_RGB32, 1.0, 0, true},
+      {"a colour with red 0 shows fully", 0xFFE01010, 0xFF00C080, QImage::Format_RGB32, 1.0, 0xFFE01010, true},
+      {"grey 0x80 shows about half", 0xFFE01010, 0xFF808080, QImage::Format_RGB32, 1.0, 0, false},
+      {"grey from an 8-bit grey mask", 0xFFE01010, 0xFF808080, QImage::Format_Grayscale8, 1.0, 0, false},
+      {"alpha 0 shows nothing", 0xFFE01010, 0xFF000000, QImage::Format_RGB32, 0.0, 0x00000000, true},
+      {"alpha 0.5 black mask is half opaque", 0xFFE01010, 0xFF000000, QImage::Format_RGB32, 0.5, 0, false},
+      {"alpha 0.5 through grey", 0xFFFFFFFF, 0xFF404040, QImage::Format_RGB32, 0.5, 0, false},
+      {"white picture through black", 0xFFFFFFFF, 0xFF000000, QImage::Format_RGB32, 1.0, 0xFFFFFFFF, true},
+  };
+  for (const ComposeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage pict = Filled(7, 5, c.pict);
+    const QImage mask = Filled(7, 5, c.mask, c.maskFormat);
+    QImage frame;
+    OverlayWindow::Compose(pict, mask, c.alpha, frame);
+    ASSERT_EQ(frame.size(), pict.size());
+    ASSERT_EQ(frame.format(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 7; ++x) {
+        const QRgb got = FramePixel(frame, x, y);
+        if (c.exactKnown) {
+          ASSERT_EQ(got, c.exact) << "at " << x << "," << y;
+        }
+        ASSERT_TRUE(Near(got, Formula(c.pict, mask.pixel(x, y), c.alpha), 1.0)) << "at " << x << "," << y;
+      }
+  }
+}
+
+// Every mask level at several alphas, over pixels of differing colours and at every
+// position in a row, so that a swapped channel, a wrong table entry, a rounding slip
+// or a row's ragged end shows.
+TEST(OverlayCompose, EveryMaskLevelFollowsTheFormula) {
+  constexpr int kWidth = 263;  // not a multiple of the groups the compose works in
+  QImage pict(kWidth, 3, QImage::Format_RGB32);
+  QImage mask(kWidth, 3, QImage::Format_RGB32);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      pict.setPixel(x, y, qRgb((x * 7 + y * 50) & 0xFF, (x * 13 + 90) & 0xFF, (255 - x + y * 30) & 0xFF));
+      mask.setPixel(x, y, qRgb((x + y * 3) % 256, (x * 3) & 0xFF, y * 100));
+    }
+  for (double alpha : {1.0, 0.73, 0.5, 0.01, 0.0}) {
+    SCOPED_TRACE("alpha " + std::to_string(alpha));
+    QImage frame;
+    OverlayWindow::Compose(pict, mask, alpha, frame);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const QRgb got = FramePixel(frame, x, y);
+        ASSERT_TRUE(Near(got, Formula(pict.pixel(x, y), mask.pixel(x, y), alpha), 1.0)) << "at " << x << "," << y;
+        // A premultiplied pixel never has a colour component above its alpha.
+        ASSERT_LE(qRed(got), qAlpha(got));
+        ASSERT_LE(qGreen(got), qAlpha(got));
+        ASSERT_LE(qBlue(got), qAlpha(got));
+      }
+  }
+}
+
+TEST(OverlayCompose, AlphaOutsideRangeIsClamped) {
+  const QImage pict = Filled(3, 3, 0xFF806040);
+  const QImage mask = Filled(3, 3, 0xFF000000);
+  struct {
+    double alpha;
+    QRgb want;
+  } const cases[] = {{2.5, 0xFF806040}, {-1.0, 0}, {std::numeric_limits<double>::infinity(), 0xFF806040},
+                     {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : cases) {
+    QImage frame;
+    OverlayWindow::Compose(pict, mask, c.alpha, frame);
+    EXPECT_EQ(FramePixel(frame, 1, 1), c.want) << "alpha " << c.alpha;
+  }
+}
+
+// Picture and mask of different sizes: the overlap is composed, the rest of the
+// frame (the picture's size) is transparent; nothing is read outside either image.
+TEST(OverlayCompose, MismatchedOrMissingImagesComposeTheOverlap) {
+  const QImage pict = Filled(10, 8, 0xFF112233);
+  struct {
+    const char* name;
+    QImage mask;
+    int overlapW, overlapH;
+  } const cases[] = {
+      {"mask narrower and taller", Filled(6, 12, 0xFF000000), 6, 8},
+      {"mask larger both ways", Filled(30, 30, 0xFF000000), 10, 8},
+      {"mask smaller both ways", Filled(3, 2, 0xFF000000), 3, 2},
+      {"no mask", QImage(), 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage frame = Filled(50, 50, 0xFFFFFFFF);  // a stale frame of another size is replaced
+    OverlayWindow::Compose(pict, c.mask, 1.0, frame);
+    ASSERT_EQ(frame.size(), pict.size());
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const bool inside = x < c.overlapW && y < c.overlapH;
+        ASSERT_EQ(FramePixel(frame, x, y), inside ? 0xFF112233u : 0u) << "at " << x << "," << y;
+      }
+  }
+  QImage frame = Filled(4, 4, 0xFFFFFFFF);
+  OverlayWindow::Compose(QImage(), Filled(4, 4, 0xFF000000), 1.0, frame);
+  EXPECT_TRUE(frame.isNull());
+}
+
+namespace {
+
+// Counts the show and hide events a widget receives.
+class ShowHideCounter : public QObject {
+ public:
+  int shows = 0;
+  int hides = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    if (event->type() == QEvent::Hide) ++hides;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// An overlay that records the mouse events the component hands on.
+class RecordingOverlay : public OverlayWindow {
+ public:
+  RecordingOverlay() : OverlayWindow(200, 150, 120, 80, false, true) {}
+  bool answer = false;
+  std::vector<std::string> log;
+
+ protected:
+  bool MouseDown(int x, int y) override {
+    log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    return answer;
+  }
+  void MouseDragged(int x, int y) override { log.push_back("drag " + std::to_string(x) + "," + std::to_string(y)); }
+  void MouseMoved(int x, int y) override { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+  void MouseUp(int x, int y) override { log.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
+};
+
+void Send(QWidget& w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(local), QPointF(w.mapToGlobal(local)), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &event);
+}
+
+void ProcessEventsFor(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+PicturePtr FilledPicture(int w, int h, QRgb colour) {
+  PicturePtr p = Picture::Create(w, h);
+  p->Image().fill(colour);
+  return p;
+}
+
+}  // namespace
+
+TEST(OverlayWindowTest, ConstructionPlacesAnUnshownFramelessWindow) {
+  OverlayWindow w(40, 30, 348, 224, false, true);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.Left(), 40);
+  EXPECT_EQ(w.Top(), 30);
+  EXPECT_EQ(w.Width(), 348);
+  EXPECT_EQ(w.Height(), 224);
+  EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_TRUE(w.testAttribute(Qt::WA_TranslucentBackground));
+
+  OverlayWindow passive(0, 0, 10, 10, true, false);
+  EXPECT_FALSE(passive.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(passive.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+TEST(OverlayWindowTest, GeometrySettersAndSizeLimits) {
+  OverlayWindow w(0, 0, 100, 50, false, true);
+  w.Move(-20, 300);
+  EXPECT_EQ(w.Left(), -20);
+  EXPECT_EQ(w.Top(), 300);
+  w.SetLeft(15);
+  w.SetTop(25);
+  w.SetWidth(77);
+  w.SetHeight(33);
+  EXPECT_EQ(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(15, 25, 77, 33));
+  w.SetWidth(0);
+  w.SetHeight(-5);
+  EXPECT_EQ(w.Width(), 1);
+  EXPECT_EQ(w.Height(), 1);
+  w.SetWidth(1 << 20);
+  EXPECT_EQ(w.Width(), kMaxPictureSide);
+  OverlayWindow tiny(0, 0, -3, 0, false, true);
+  EXPECT_EQ(tiny.size(), QSize(1, 1));
+}
+
+TEST(OverlayWindowTest, AlphaIsClampedAndNaNIgnored) {
+  OverlayWindow w(0, 0, 10, 10, false, true);
+  w.SetAlpha(0.4);
+  EXPECT_DOUBLE_EQ(w.Alpha(), 0.4);
+  w.SetAlpha(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_DOUBLE_EQ(w.Alpha(), 0.4);
+  w.SetAlpha(7);
+  EXPECT_DOUBLE_EQ(w.Alpha(), 1.0);
+  w.SetAlpha(-7);
+  EXPECT_DOUBLE_EQ(w.Alpha(), 0.0);
+}
+
+// Only Update composes: changing the pictures, the alpha or the position leaves the
+// shown frame as it was.
+TEST(OverlayWindowTest, FrameChangesOnlyAtUpdate) {
+  OverlayWindow w(10, 10, 4, 4, false, true);
+  PicturePtr pict = FilledPicture(4, 4, 0xFF336699);
+  PicturePtr mask = FilledPicture(4, 4, 0xFF000000);
+  w.SetPict(pict);
+  w.SetMask(mask);
+  EXPECT_TRUE(w.Frame().isNull());
+  w.UpdateShow();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(FramePixel(w.Frame(), 2, 2), 0xFF336699u);
+
+  pict->Image().fill(0xFFFF0000);
+  w.SetAlpha(0);
+  w.Move(60, 70);
+  w.SetLeft(61);
+  ProcessEventsFor(20);
+  EXPECT_EQ(FramePixel(w.Frame(), 2, 2), 0xFF336699u);
+
+  w.Update();
+  EXPECT_EQ(FramePixel(w.Frame(), 2, 2), 0u);
+  w.SetAlpha(1);
+  w.Update();
+  EXPECT_EQ(FramePixel(w.Frame(), 2, 2), 0xFFFF0000u);
+  // The redraw draws into the same pictures it got back.
+  EXPECT_EQ(w.Pict(), pict);
+  EXPECT_EQ(w.Mask(), mask);
+}
+
+TEST(OverlayWindowTest, UpdateAndPaintWithMissingOrMismatchedPictures) {
+  OverlayWindow w(0, 0, 40, 30, false, true);
+  w.Update();
+  EXPECT_TRUE(w.Frame().isNull());
+  w.Show(0);
+  ProcessEventsFor(20);
+  w.SetMask(FilledPicture(40, 30, 0xFF000000));
+  w.Update();
+  EXPECT_TRUE(w.Frame().isNull());
+  w.SetPict(FilledPicture(60, 10, 0xFF00FF00));
+  w.Update();
+  EXPECT_EQ(w.Frame().size(), QSize(60, 10));
+  EXPECT_EQ(FramePixel(w.Frame(), 39, 9), 0xFF00FF00u);
+  EXPECT_EQ(FramePixel(w.Frame(), 40, 0), 0u);
+  w.SetMask(nullptr);
+  w.Update();
+  w.repaint();
+  EXPECT_EQ(FramePixel(w.Frame(), 0, 0), 0u);
+  // The window shows the frame over its whole size, the rest transparent.
+  QImage shown(w.size(), QImage::Format_ARGB32_Premultiplied);
+  shown.fill(0xFF123456);
+  w.SetMask(FilledPicture(40, 30, 0xFF000000));
+  w.Update();
+  w.render(&shown);
+  EXPECT_EQ(shown.pixel(5, 5), 0xFF00FF00u);
+  EXPECT_EQ(shown.pixel(5, 20), 0u);
+}
+
+TEST(OverlayWindowTest, VisibilityShowCloseAndSetVisible) {
+  OverlayWindow w(0, 0, 20, 20, true, true);
+  w.Show(0);
+  EXPECT_TRUE(w.Visible());
+  w.SetVisible(false);
+  EXPECT_FALSE(w.Visible());
+  w.SetVisible(true);
+  EXPECT_TRUE(w.Visible());
+  w.Close();
+  EXPECT_FALSE(w.Visible());
+  // A closed splash may be shown again; the object stays usable.
+  w.Update();
+}
+
+TEST(OverlayWindowTest, IgnoreMouseClicksTogglesWithoutHidingTheWindow) {
+  OverlayWindow w(0, 0, 50, 50, false, true);
+  w.SetPict(FilledPicture(50, 50, 0xFF000000));
+  w.SetMask(FilledPicture(50, 50, 0xFF000000));
+  w.UpdateShow();
+  ProcessEventsFor(20);
+  ShowHideCounter counter;
+  w.installEventFilter(&counter);
+  QWindow* native = w.windowHandle();
+  ASSERT_NE(native, nullptr);
+
+  for (bool ignore : {true, false, true, true, false}) {
+    w.SetIgnoreMouseClicks(ignore);
+    ProcessEventsFor(5);
+    EXPECT_EQ(w.IgnoreMouseClicks(), ignore);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(native->isVisible());
+    EXPECT_EQ(w.windowHandle(), native) << "the native window was made anew";
+    EXPECT_EQ(w.testAttribute(Qt::WA_TransparentForMouseEvents), ignore);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+      EXPECT_EQ(bool(native->flags() & Qt::WindowTransparentForInput), ignore);
+    }
+  }
+  EXPECT_EQ(counter.shows, 0);
+  EXPECT_EQ(counter.hides, 0);
+  w.removeEventFilter(&counter);
+}
+
+TEST(OverlayWindowTest, IgnoreMouseClicksSetBeforeShowTakesEffectAtShow) {
+  OverlayWindow w(0, 0, 50, 50, false, true);
+  w.SetIgnoreMouseClicks(true);
+  w.Show(0);
+  ASSERT_NE(w.windowHandle(), nullptr);
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    EXPECT_TRUE(w.windowHandle()->flags() & Qt::WindowTransparentForInput);
+  }
+  EXPECT_TRUE(w.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(OverlayWindowMouse, UnansweredPressGetsNoDragOrRelease) {
+  RecordingOverlay w;
+  w.answer = false;
+  Send(w, QEvent::MouseButtonPress, {10, 12}, Qt::LeftButton, Qt::LeftButton);
+  Send(w, QEvent::MouseMove, {20, 22}, Qt::NoButton, Qt::LeftButton);
+  Send(w, QEvent::MouseButtonRelease, {20, 22}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"down 10,12"}));
+}
+
+// Drags and the release report the pointer's screen position less the window's
+// current corner, so they stay right while the drag moves the window.
+TEST(OverlayWindowMouse, AnsweredPressGetsDragsFromThePointerAndOneRelease) {
+  RecordingOverlay w;
+  w.answer = true;
+  Send(w, QEvent::MouseMove, {3, 4}, Qt::NoButton, Qt::NoButton);
+  Send(w, QEvent::MouseButtonPress, {10, 12}, Qt::LeftButton, Qt::LeftButton);
+  QCursor::setPos(215, 170);
+  Send(w, QEvent::MouseMove, {99, 99}, Qt::NoButton, Qt::LeftButton);
+  w.Move(190, 140);  // as a drag handler would
+  QCursor::setPos(195, 145);
+  Send(w, QEvent::MouseMove, {99, 99}, Qt::NoButton, Qt::LeftButton);
+  Send(w, QEvent::MouseButtonRelease, {99, 99}, Qt::LeftButton, Qt::NoButton);
+  Send(w, QEvent::MouseButtonRelease, {99, 99}, Qt::LeftButton, Qt::NoButton);  // no second release
+  Send(w, QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"move 3,4", "down 10,12", "drag 15,20", "drag 5,5", "up 5,5",
+                                             "move 7,8"}));
+}
+
+TEST(OverlayWindowMouse, OnlyALeftButtonPressStartsADrag) {
+  RecordingOverlay w;
+  w.answer = true;
+  Send(w, QEvent::MouseButtonPress, {10, 12}, Qt::RightButton, Qt::RightButton);
+  Send(w, QEvent::MouseMove, {20, 22}, Qt::NoButton, Qt::RightButton);
+  Send(w, QEvent::MouseButtonRelease, {20, 22}, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"down 10,12"}));
+}
+
+// A release that never arrives (the grab broken elsewhere) must not leave the
+// window dragging on plain moves.
+TEST(OverlayWindowMouse, MoveWithoutTheButtonEndsALostDrag) {
+  RecordingOverlay w;
+  w.answer = true;
+  Send(w, QEvent::MouseButtonPress, {10, 12}, Qt::LeftButton, Qt::LeftButton);
+  QCursor::setPos(230, 160);
+  Send(w, QEvent::MouseMove, {30, 10}, Qt::NoButton, Qt::NoButton);
+  Send(w, QEvent::MouseMove, {31, 11}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"down 10,12", "up 30,10", "move 31,11"}));
+}
+
+namespace {
+
+class FakeGrabber : public ScreenGrabber {
+ public:
+  explicit FakeGrabber(int* calls) : calls_(calls) {}
+  PicturePtr Grab(int, int, int width, int height) override {
+    ++*calls_;
+    return FilledPicture(width, height, 0xFF445566);
+  }
+
+ private:
+  int* calls_;
+};
+
+}  // namespace
+
+TEST(ScreenCaptureTest, InstalledGrabberServesValidRectanglesOnly) {
+  int calls = 0;
+  std::unique_ptr<ScreenGrabber> previous = SetScreenGrabber(std::make_unique<FakeGrabber>(&calls));
+  PicturePtr shot = ScreenshotRect(10, 20, 30, 40);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(QSize(shot->Width(), shot->Height()), QSize(30, 40));
+  EXPECT_EQ(shot->Image().pixel(0, 0), 0xFF445566u);
+
+  const QRect bad[] = {{0, 0, 0, 10},     {0, 0, 10, -1},          {0, 0, kMaxPictureSide + 1, 5},
+                       {0, 0, 5, 100000}, {2000000000, 0, 10, 10}, {0, -2000000000, 10, 10}};
+  for (const QRect& r : bad) EXPECT_EQ(ScreenshotRect(r.x(), r.y(), r.width(), r.height()), nullptr);
+  EXPECT_EQ(calls, 1);
+
+  std::unique_ptr<ScreenGrabber> mine = SetScreenGrabber(std::move(previous));
+  EXPECT_NE(mine, nullptr);
+}
+
+// The real grabber pastes what the screens show into a black picture of the asked
+// size; the part beyond every screen stays black.
+TEST(ScreenCaptureTest, CaptureReachingPastTheScreenIsBlackBeyondIt) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect geometry = screen->geometry();
+  QWidget below(nullptr, Qt::FramelessWindowHint);
+  below.setAutoFillBackground(true);
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0x20, 0xC0, 0x40));
+  below.setPalette(palette);
+  below.setGeometry(geometry.right() - 39, geometry.top(), 40, 20);
+  below.show();
+
+  PicturePtr shot;
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    shot = ScreenshotRect(geometry.right() - 39, geometry.top(), 80, 20);
+  } while ((!shot || shot->Image().pixel(5, 5) != 0xFF20C040u) && timer.elapsed() < 3000);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(QSize(shot->Width(), shot->Height()), QSize(80, 20));
+  EXPECT_EQ(shot->Image().pixel(5, 5), 0xFF20C040u);
+  EXPECT_EQ(shot->Image().pixel(39, 19), 0xFF20C040u);
+  EXPECT_EQ(shot->Image().pixel(40, 0), 0xFF000000u);
+  EXPECT_EQ(shot->Image().pixel(79, 19), 0xFF000000u);
+
+  EXPECT_EQ(ScreenshotRect(geometry.right() + 100, geometry.bottom() + 100, 10, 10), nullptr)
+      << "a rectangle on no screen captures nothing";
+}

@@ -1,0 +1,737 @@
+#include "platform/Surface.h"
+
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Point = std::pair<int, int>;  // (x, y)
+using PixelSet = std::set<Point>;
+
+constexpr Color kBlack = Color::FromHex(0x000000);
+constexpr Color kWhite = Color::FromHex(0xFFFFFF);
+constexpr double kHalfPi = std::numbers::pi / 2;
+
+// Pixels that are no longer the black the picture was made with.
+PixelSet Painted(const Surface& s) {
+  PixelSet set;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      if (s.Pixel(x, y) != kBlack) set.insert({x, y});
+  return set;
+}
+
+struct Box {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  bool operator==(const Box&) const = default;
+};
+Box BoundsOf(const PixelSet& set) {
+  Box b;
+  for (const auto& [x, y] : set) {
+    b.left = std::min(b.left, x);
+    b.right = std::max(b.right, x);
+    b.top = std::min(b.top, y);
+    b.bottom = std::max(b.bottom, y);
+  }
+  return b;
+}
+
+std::string Show(const PixelSet& set) {
+  std::string s;
+  for (const auto& [x, y] : set) s += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+  return s;
+}
+
+// The pen, w by h, laid right of and below every point of a path, clipped to w x h pixels.
+PixelSet Sweep(const std::vector<Point>& path, int penW, int penH, int width, int height) {
+  PixelSet set;
+  for (const auto& [x, y] : path)
+    for (int i = 0; i < penW; ++i)
+      for (int j = 0; j < penH; ++j)
+        if (x + i >= 0 && x + i < width && y + j >= 0 && y + j < height) set.insert({x + i, y + j});
+  return set;
+}
+
+PixelSet RectSet(int left, int top, int right, int bottom) {
+  PixelSet set;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) set.insert({x, y});
+  return set;
+}
+
+PixelSet Minus(const PixelSet& a, const PixelSet& b) {
+  PixelSet out;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(out, out.end()));
+  return out;
+}
+
+// The path of a line by its definition: one pixel per step along the longer axis,
+// the pixel nearest the exact line across it, the smaller one where it is exactly
+// halfway between two.
+std::vector<Point> ReferencePath(int x1, int y1, int x2, int y2) {
+  std::vector<Point> path;
+  const long long dx = x2 - x1, dy = y2 - y1;
+  // Nearest whole number to num / den (den > 0), halves down.
+  auto nearest = [](long long num, long long den) {
+    long long q = num / den, rem = num % den;
+    if (rem < 0) {
+      --q;
+      rem += den;
+    }
+    return 2 * rem > den ? q + 1 : q;
+  };
+  if (std::llabs(dx) >= std::llabs(dy)) {
+    if (dx == 0) return {{x1, y1}};
+    const long long sx = dx > 0 ? 1 : -1;
+    for (long long t = 0; t <= std::llabs(dx); ++t) {
+      // exact y = y1 + dy * t / |dx|
+      path.push_back({int(x1 + sx * t), int(y1 + nearest(dy * t, std::llabs(dx)))});
+    }
+  } else {
+    const long long sy = dy > 0 ? 1 : -1;
+    for (long long t = 0; t <= std::llabs(dy); ++t)
+      path.push_back({int(x1 + nearest(dx * t, std::llabs(dy))), int(y1 + sy * t)});
+  }
+  return path;
+}
+
+class SurfaceTest : public ::testing::Test {
+ protected:
+  // A fresh black picture with a white pen.
+  Surface Make(int width = 32, int height = 32) {
+    Surface s(Picture::Create(width, height));
+    s.ForeColor = kWhite;
+    return s;
+  }
+};
+
+// ---------------------------------------------------------------- lines
+
+TEST_F(SurfaceTest, LinesPaintTheirPathWithThePenBothEndsIncluded) {
+  struct Case {
+    const char* what;
+    int x1, y1, x2, y2, penW, penH;
+    PixelSet expected;
+  };
+  const Case cases[] = {
+      {"halfway points take the smaller row", 0, 0, 4, 2, 1, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+      {"the same line drawn backwards", 4, 2, 0, 0, 1, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+      {"steep: halfway takes the smaller column", 0, 0, 2, 4, 1, 1, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+      {"rising to the right", 5, 1, 1, 3, 1, 1, {{1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}}},
+      {"45 degrees", 2, 2, 6, 6, 1, 1, {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+      {"a point", 4, 4, 4, 4, 1, 1, {{4, 4}}},
+      {"a point with a 2x3 pen", 4, 4, 4, 4, 2, 3, RectSet(4, 4, 5, 6)},
+      {"horizontal, pen 3x3", 9, 4, 3, 4, 3, 3, RectSet(3, 4, 11, 6)},
+      {"vertical, pen 5x12", 9, 7, 9, 2, 5, 12, RectSet(9, 2, 13, 18)},
+      {"pen 0 wide", 0, 0, 10, 10, 0, 3, {}},
+      {"pen 0 high, horizontal", 0, 5, 10, 5, 3, 0, {}},
+      {"negative pen", 0, 0, 10, 3, -2, 2, {}},
+      {"negative pen, vertical", 3, 0, 3, 10, 2, -1, {}},
+      {"diagonal with a 3x2 pen", 0, 0, 4, 2, 3, 2,
+       Sweep({{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}, 3, 2, 32, 32)},
+      {"clipped at negative coordinates", -3, -1, 2, 1, 1, 1, {{1, 1}, {2, 1}, {0, 0}}},
+      {"clipped at the far edges", 30, 29, 33, 31, 2, 2, Sweep(ReferencePath(30, 29, 33, 31), 2, 2, 32, 32)},
+  };
+  for (const Case& c : cases) {
+    Surface s = Make();
+    s.PenWidth = c.penW;
+    s.PenHeight = c.penH;
+    s.DrawLine(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(Painted(s), c.expected) << c.what << ": " << Show(Painted(s));
+  }
+}
+
+// Every line of a 16 x 16 picture and its surroundings, against the definition:
+// the path nearest the exact line, swept by the pen, clipped.
+TEST_F(SurfaceTest, LinesMatchTheirDefinitionWithAnyPenAndClipping) {
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> coord(-6, 21), pen(1, 6);
+  for (int i = 0; i < 3000; ++i) {
+    const int x1 = coord(random), y1 = coord(random), x2 = coord(random), y2 = coord(random);
+    const int pw = i % 3 == 0 ? 1 : pen(random), ph = i % 3 == 0 ? 1 : pen(random);
+    Surface s = Make(16, 16);
+    s.PenWidth = pw;
+    s.PenHeight = ph;
+    s.DrawLine(x1, y1, x2, y2);
+    const PixelSet expected = Sweep(ReferencePath(x1, y1, x2, y2), pw, ph, 16, 16);
+    ASSERT_EQ(Painted(s), expected) << "(" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") pen " << pw << "x"
+                                    << ph;
+  }
+}
+
+// Absurd coordinates and pens (saturated conversions, typed sizes) must neither
+// overflow nor take time in proportion to the line's length.
+TEST_F(SurfaceTest, LinesWithExtremeCoordinatesAndPens) {
+  {
+    Surface s = Make();
+    s.DrawLine(-1000000000, 5, 1000000000, 5);
+    EXPECT_EQ(Painted(s), RectSet(0, 5, 31, 5));
+  }
+  {
+    Surface s = Make();
+    s.DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX);  // y = x all along
+    PixelSet diagonal;
+    for (int i = 0; i < 32; ++i) diagonal.insert({i, i});
+    EXPECT_EQ(Painted(s), diagonal);
+  }
+  {
+    // From (0, INT_MIN) to (1, INT_MAX) the exact line is exactly halfway between
+    // columns 0 and 1 on row -1 and just past it from row 0 on.
+    Surface s = Make();
+    s.DrawLine(0, INT_MIN, 1, INT_MAX);
+    EXPECT_EQ(Painted(s), RectSet(1, 0, 1, 31));
+  }
+  {
+    Surface s = Make();
+    s.PenWidth = INT_MAX;
+    s.PenHeight = INT_MAX;
+    s.DrawLine(-5, -5, 3, 40);
+    EXPECT_EQ(Painted(s).size(), 32u * 32u);
+  }
+  {
+    Surface s = Make();
+    s.PenWidth = INT_MAX;
+    s.PenHeight = 1;
+    s.DrawLine(-2000000000, 3, -1999999990, 13);  // far left, but the wide pen reaches in
+    PixelSet expected = RectSet(0, 3, 31, 13);
+    EXPECT_EQ(Painted(s), expected);
+  }
+}
+
+// ---------------------------------------------------------------- rectangles
+
+TEST_F(SurfaceTest, FillRectClipsWithoutOverflow) {
+  struct Case {
+    int left, top, width, height;
+    PixelSet expected;
+  };
+  const Case cases[] = {
+      {2, 3, 4, 2, RectSet(2, 3, 5, 4)},
+      {-5, -5, 8, 8, RectSet(0, 0, 2, 2)},
+      {30, 30, 10, 10, RectSet(30, 30, 31, 31)},
+      {10, 10, INT_MAX, INT_MAX, RectSet(10, 10, 31, 31)},
+      {INT_MIN, INT_MIN, INT_MAX, INT_MAX, {}},
+      {3, 3, 0, 5, {}},
+      {3, 3, 5, -1, {}},
+  };
+  for (const Case& c : cases) {
+    Surface s = Make();
+    s.FillRect(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(Painted(s), c.expected) << c.left << "," << c.top << " " << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(SurfaceTest, DrawRectLaysThePenInside) {
+  struct Case {
+    int penW, penH;
+    PixelSet expected;
+  };
+  // Rectangle columns 2..11, rows 3..10.
+  const PixelSet all = RectSet(2, 3, 11, 10);
+  const Case cases[] = {
+      {1, 1, Minus(all, RectSet(3, 4, 10, 9))},
+      {2, 3, Minus(all, RectSet(4, 6, 9, 7))},
+      {5, 1, all},  // side bars meet
+      {1, 4, all},  // top and bottom bars meet
+      {0, 1, {}},
+      {1, -1, {}},
+  };
+  for (const Case& c : cases) {
+    Surface s = Make();
+    s.PenWidth = c.penW;
+    s.PenHeight = c.penH;
+    s.DrawRect(2, 3, 10, 8);
+    EXPECT_EQ(Painted(s), c.expected) << "pen " << c.penW << "x" << c.penH;
+  }
+  Surface s = Make();
+  s.DrawRect(2, 3, 0, 8);
+  EXPECT_TRUE(Painted(s).empty());
+}
+
+// ---------------------------------------------------------------- ovals
+
+TEST_F(SurfaceTest, SmallOvalsHaveTheirExactShape) {
+  Surface s = Make(8, 8);
+  s.FillOval(1, 1, 5, 5);
+  // .###.
+  // #####  (three full rows)
+  // .###.
+  EXPECT_EQ(Painted(s), Minus(RectSet(1, 1, 5, 5), {{1, 1}, {5, 1}, {1, 5}, {5, 5}}));
+
+  Surface t = Make(8, 8);
+  t.FillOval(0, 0, 4, 4);
+  EXPECT_EQ(Painted(t), Minus(RectSet(0, 0, 3, 3), {{0, 0}, {3, 0}, {0, 3}, {3, 3}}));
+
+  Surface u = Make(8, 8);
+  u.FillOval(2, 2, 1, 1);
+  EXPECT_EQ(Painted(u), PixelSet({{2, 2}}));
+}
+
+TEST_F(SurfaceTest, OvalsFillTheirBoxSymmetrically) {
+  struct Case {
+    int left, top, width, height;
+  };
+  const Case cases[] = {{3, 4, 20, 12}, {5, 2, 21, 13}, {0, 0, 2, 2}, {7, 7, 3, 7},
+                        {1, 0, 31, 31}, {4, 9, 24, 5}, {10, 3, 6, 25}};
+  for (const Case& c : cases) {
+    for (int pen : {0, 1, 2}) {  // 0: FillOval
+      Surface s = Make();
+      s.PenWidth = s.PenHeight = pen;
+      if (pen == 0)
+        s.FillOval(c.left, c.top, c.width, c.height);
+      else
+        s.DrawOval(c.left, c.top, c.width, c.height);
+      const PixelSet set = Painted(s);
+      const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " pen " + std::to_string(pen);
+      EXPECT_EQ(BoundsOf(set), (Box{c.left, c.top, c.left + c.width - 1, c.top + c.height - 1})) << what;
+      for (const auto& [x, y] : set) {
+        const int mx = 2 * c.left + c.width - 1 - x, my = 2 * c.top + c.height - 1 - y;
+        EXPECT_TRUE(set.count({mx, y}) && set.count({x, my})) << what << " not mirrored at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// The outline is the filled oval less the filled oval inset by the pen, with
+// unequal pens too; with a pen of one it is one pixel thin.
+TEST_F(SurfaceTest, OvalOutlineIsTheFillLessTheInsetFill) {
+  struct Case {
+    int left, top, width, height, penW, penH;
+  };
+  const Case cases[] = {{2, 3, 25, 17, 1, 1}, {2, 3, 24, 18, 1, 1}, {0, 0, 30, 20, 3, 1},
+                        {-4, 5, 30, 20, 2, 5},  {4, 4, 9, 9, 4, 4},   {1, 1, 12, 30, 7, 2}};
+  for (const Case& c : cases) {
+    Surface outline = Make(), outer = Make(), inner = Make();
+    outline.PenWidth = c.penW;
+    outline.PenHeight = c.penH;
+    outline.DrawOval(c.left, c.top, c.width, c.height);
+    outer.FillOval(c.left, c.top, c.width, c.height);
+    inner.FillOval(c.left + c.penW, c.top + c.penH, c.width - 2 * c.penW, c.height - 2 * c.penH);
+    EXPECT_EQ(Painted(outline), Minus(Painted(outer), Painted(inner))) << c.width << "x" << c.height;
+  }
+
+  Surface s = Make();
+  s.DrawOval(2, 3, 25, 17);
+  const PixelSet set = Painted(s);
+  for (const auto& [x, y] : set) {
+    const bool interior = set.count({x - 1, y}) && set.count({x + 1, y}) && set.count({x, y - 1}) &&
+                          set.count({x, y + 1});
+    EXPECT_FALSE(interior) << "thick at " << x << "," << y;
+  }
+  // The middle row (rows 3..19, odd height) meets the outline once on each side.
+  EXPECT_EQ(std::count_if(set.begin(), set.end(), [](const Point& p) { return p.second == 11; }), 2);
+}
+
+TEST_F(SurfaceTest, DegenerateOvalsPaintNothing) {
+  Surface s = Make();
+  s.DrawOval(2, 2, 0, 10);
+  s.DrawOval(2, 2, 10, -3);
+  s.FillOval(2, 2, -1, 5);
+  s.DrawRoundRect(2, 2, 0, 0, 4, 4);
+  s.PenWidth = 0;
+  s.DrawOval(2, 2, 10, 10);
+  s.DrawRoundRect(2, 2, 10, 10, 4, 4);
+  EXPECT_TRUE(Painted(s).empty());
+  // A huge oval around the picture paints only its visible outline, if any, and returns.
+  Surface t = Make();
+  t.PenWidth = t.PenHeight = 1;
+  t.DrawOval(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX);
+  t.FillOval(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  SUCCEED();
+}
+
+// ---------------------------------------------------------------- rounded rectangles
+
+TEST_F(SurfaceTest, RoundRectCorners) {
+  Surface s = Make(16, 16);
+  s.DrawRoundRect(0, 0, 10, 8, 4, 4);
+  const PixelSet set = Painted(s);
+  // .########.
+  // #........#
+  EXPECT_EQ(BoundsOf(set), (Box{0, 0, 9, 7}));
+  for (int x = 0; x < 10; ++x) {
+    EXPECT_EQ(set.count({x, 0}), x >= 1 && x <= 8 ? 1u : 0u) << x;
+    EXPECT_EQ(set.count({x, 1}), x == 0 || x == 9 ? 1u : 0u) << x;
+  }
+}
+
+TEST_F(SurfaceTest, RoundRectSpansRectangleAndOval) {
+  struct Case {
+    int cw, ch;
+    const char* equals;
+  };
+  const Case cases[] = {{0, 0, "rect"}, {-5, 3, "rect"}, {6, 0, "rect"}, {21, 13, "oval"}, {100, 100, "oval"}};
+  for (int pen : {1, 2}) {
+    for (const Case& c : cases) {
+      Surface round = Make(), plain = Make();
+      round.PenWidth = round.PenHeight = plain.PenWidth = plain.PenHeight = pen;
+      round.DrawRoundRect(4, 5, 21, 13, c.cw, c.ch);
+      if (std::string(c.equals) == "rect")
+        plain.DrawRect(4, 5, 21, 13);
+      else
+        plain.DrawOval(4, 5, 21, 13);
+      EXPECT_EQ(Painted(round), Painted(plain)) << c.cw << "x" << c.ch << " pen " << pen;
+    }
+  }
+  // Between the two: inside the box, symmetric, and the corners cut.
+  Surface s = Make();
+  s.PenWidth = 2;
+  s.PenHeight = 3;
+  s.DrawRoundRect(3, 2, 26, 27, 12, 9);
+  const PixelSet set = Painted(s);
+  EXPECT_EQ(BoundsOf(set), (Box{3, 2, 28, 28}));
+  EXPECT_FALSE(set.count({3, 2}));
+  EXPECT_TRUE(set.count({3, 15}) && set.count({15, 2}));
+  for (const auto& [x, y] : set) EXPECT_TRUE(set.count({31 - x, y}) && set.count({x, 30 - y})) << x << "," << y;
+}
+
+// ---------------------------------------------------------------- arcs
+
+ArcShape Arc(double width, double height, double start, double sweep) {
+  ArcShape a;
+  a.Fill = 0;
+  a.Border = 100;
+  a.BorderColor = kWhite;
+  a.BorderWidth = 1;
+  a.StartAngle = start;
+  a.ArcAngle = sweep;
+  a.Width = width;
+  a.Height = height;
+  return a;
+}
+
+TEST_F(SurfaceTest, ArcsRunClockwiseFromTheirStartAndKeepTheirEnds) {
+  struct Case {
+    const char* what;
+    double start, sweep;
+    std::vector<Point> painted, clear;
+    int qx, qy;  // every pixel lies on this side of the centre (sign of x - 15, y - 15; 0 = any)
+  };
+  // Centre pixel (15, 15), 20 wide and 16 high: right (25, 15), bottom (15, 23),
+  // left (5, 15), top (15, 7).
+  const Case cases[] = {
+      {"right to bottom", 0, kHalfPi, {{25, 15}, {15, 23}}, {{15, 7}, {5, 15}}, 1, 1},
+      {"right to top", 0, -kHalfPi, {{25, 15}, {15, 7}}, {{15, 23}, {5, 15}}, 1, -1},
+      {"left to bottom, backwards through -pi", -3.14159265358979, -1.570796326794895, {{5, 15}, {15, 23}},
+       {{25, 15}, {15, 7}}, -1, 1},
+      {"bottom to right, from far round", -3.14159265358979 - 5 * 1.570796326794895, -1.570796326794895,
+       {{15, 23}, {25, 15}}, {{5, 15}, {15, 7}}, 1, 1},
+      {"half", kHalfPi, std::numbers::pi, {{15, 23}, {5, 15}, {15, 7}}, {{25, 15}}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    Surface s = Make();
+    s.DrawObject(Arc(20, 16, c.start, c.sweep), 15, 15);
+    const PixelSet set = Painted(s);
+    for (const Point& p : c.painted) EXPECT_TRUE(set.count(p)) << c.what << ": end " << p.first << "," << p.second;
+    for (const Point& p : c.clear) EXPECT_FALSE(set.count(p)) << c.what << ": " << p.first << "," << p.second;
+    for (const auto& [x, y] : set) {
+      EXPECT_TRUE(c.qx == 0 || (x - 15) * c.qx >= 0) << c.what << " at " << x << "," << y;
+      EXPECT_TRUE(c.qy == 0 || (y - 15) * c.qy >= 0) << c.what << " at " << x << "," << y;
+    }
+    EXPECT_GT(set.size(), 10u) << c.what;
+  }
+}
+
+// A whole arc of odd size centred on a pixel has the same box as an oval and the
+// same pixels; its fill is the filled oval.
+TEST_F(SurfaceTest, WholeArcsMatchOvals) {
+  struct Case {
+    int width, height, border;
+  };
+  const Case cases[] = {{21, 15, 1}, {31, 9, 1}, {13, 13, 3}, {25, 19, 2}};
+  for (const Case& c : cases) {
+    Surface arc = Make(), oval = Make(), pie = Make(), fill = Make();
+    ArcShape shape = Arc(c.width, c.height, 0.3, 2 * std::numbers::pi);
+    shape.BorderWidth = c.border;
+    arc.DrawObject(shape, 15, 15);
+    oval.PenWidth = oval.PenHeight = c.border;
+    oval.DrawOval(15 - c.width / 2, 15 - c.height / 2, c.width, c.height);
+    EXPECT_EQ(Painted(arc), Painted(oval)) << c.width << "x" << c.height;
+
+    shape.Border = 0;
+    shape.Fill = 100;
+    shape.FillColor = kWhite;
+    pie.DrawObject(shape, 15, 15);
+    fill.FillOval(15 - c.width / 2, 15 - c.height / 2, c.width, c.height);
+    EXPECT_EQ(Painted(pie), Painted(fill)) << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(SurfaceTest, ArcFillBorderAndColours) {
+  Surface s = Make();
+  s.ForeColor = Color::FromHex(0x123456);  // arcs take their colours from the shape
+  ArcShape shape = Arc(21, 21, 0, kHalfPi);
+  shape.Fill = 50;
+  shape.FillColor = Color::FromHex(0xFF0000);
+  shape.BorderColor = Color::FromHex(0x00CC00);
+  s.DrawObject(shape, 15, 15);
+  EXPECT_EQ(s.Pixel(15, 15), shape.FillColor);  // the pie reaches the centre
+  EXPECT_EQ(s.Pixel(20, 20), shape.FillColor);
+  EXPECT_EQ(s.Pixel(25, 15), shape.BorderColor);
+  EXPECT_EQ(s.Pixel(15, 25), shape.BorderColor);
+  EXPECT_EQ(s.Pixel(10, 20), kBlack);
+  EXPECT_EQ(s.Pixel(20, 10), kBlack);
+
+  // Nothing to draw: no strength, no width, no size, or values that are no numbers.
+  const auto nothing = [&](ArcShape a, double x, double y) {
+    Surface t = Make();
+    t.DrawObject(a, x, y);
+    return Painted(t).empty();
+  };
+  ArcShape a = Arc(21, 21, 0, kHalfPi);
+  a.Border = 0;
+  EXPECT_TRUE(nothing(a, 15, 15));
+  a = Arc(21, 21, 0, kHalfPi);
+  a.BorderWidth = 0;
+  EXPECT_TRUE(nothing(a, 15, 15));
+  EXPECT_TRUE(nothing(Arc(0, 21, 0, kHalfPi), 15, 15));
+  EXPECT_TRUE(nothing(Arc(21, -4, 0, kHalfPi), 15, 15));
+  EXPECT_TRUE(nothing(Arc(NAN, 21, 0, kHalfPi), 15, 15));
+  EXPECT_TRUE(nothing(Arc(21, 21, NAN, kHalfPi), 15, 15));
+  EXPECT_TRUE(nothing(Arc(21, 21, 0, kHalfPi), NAN, 15));
+  // Far too large or far away: returns and paints at most what shows.
+  Surface t = Make();
+  t.DrawObject(Arc(1e12, 1e12, 0, 6.3), 15, 15);
+  t.DrawObject(Arc(21, 21, 0, 6.3), 1e300, -1e300);
+  a = Arc(1e9, 1e9, 0, 1);
+  a.Fill = 100;
+  a.FillColor = kWhite;
+  t.DrawObject(a, -5e8, 0);
+  SUCCEED();
+}
+
+// The first quarter of a golden spiral on a 1618 x 1000 grid: centred on (998, 0),
+// it runs from the grid's top-left corner to the bottom of the first square.
+TEST_F(SurfaceTest, SpiralQuarterReachesBothCorners) {
+  Surface s = Make(1618, 1000);
+  s.DrawObject(Arc(1997, 1996, -3.14159265358979, -1.570796326794895), 998, 0);
+  EXPECT_NE(s.Pixel(0, 0), kBlack);
+  EXPECT_NE(s.Pixel(998, 998), kBlack);
+  EXPECT_EQ(s.Pixel(999, 998), kBlack);
+  EXPECT_EQ(s.Pixel(1996, 0), kBlack);
+  const Box box = BoundsOf(Painted(s));
+  EXPECT_EQ(box, (Box{0, 0, 998, 998}));
+}
+
+// ---------------------------------------------------------------- text
+
+struct Ink {
+  Box box;
+  int strong = 0;  // pixels in exactly the pen colour
+};
+Ink InkOf(const Surface& s) {
+  Ink ink;
+  const PixelSet set = Painted(s);
+  ink.box = BoundsOf(set);
+  for (const auto& [x, y] : set)
+    if (s.Pixel(x, y) == s.ForeColor) ++ink.strong;
+  return ink;
+}
+
+TEST_F(SurfaceTest, TextStandsOnItsBaseline) {
+  Surface s = Make(64, 64);
+  s.TextSize = 16;
+  s.DrawString(QStringLiteral("H"), 5, 30);
+  const Ink ink = InkOf(s);
+  EXPECT_EQ(ink.box.bottom, 29);  // the baseline is the top edge of row 30
+  EXPECT_GE(ink.box.top, 30 - int(std::ceil(s.TextAscent())));
+  EXPECT_LE(ink.box.top, 30 - 8);
+  EXPECT_GE(ink.box.left, 5);
+  EXPECT_LE(ink.box.left, 5 + 4);
+  EXPECT_GT(ink.strong, 0);  // the stems are solid in the pen colour
+  EXPECT_LE(ink.box.right, 5 + int(std::ceil(s.StringWidth(QStringLiteral("H")))));
+}
+
+TEST_F(SurfaceTest, TextMeasures) {
+  Surface s = Make(64, 64);
+  s.TextSize = 12;
+  const double h = s.StringWidth(QStringLiteral("H"));
+  EXPECT_GT(h, 0);
+  EXPECT_GT(s.StringWidth(QStringLiteral("HH")), h);
+  EXPECT_EQ(s.StringWidth(QString()), 0);
+  EXPECT_GT(s.TextHeight(), s.TextAscent());
+  EXPECT_GE(s.TextHeight(), 12 * 0.9);
+  EXPECT_LE(s.TextHeight(), 12 * 1.6);
+  const double height12 = s.TextHeight();
+  s.TextSize = 24;
+  EXPECT_GT(s.StringWidth(QStringLiteral("H")), 1.5 * h);
+  EXPECT_GT(s.TextHeight(), 1.5 * height12);
+  // A size that is no number or absurd still measures and draws without harm.
+  for (double size : {0.0, -5.0, double(NAN), 1e9}) {
+    s.TextSize = size;
+    EXPECT_TRUE(std::isfinite(s.StringWidth(QStringLiteral("H"))));
+    s.DrawString(QStringLiteral("H"), 1, 20);
+  }
+}
+
+TEST_F(SurfaceTest, TextFontNamesAFamily) {
+  if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono"))) GTEST_SKIP() << "no monospace font";
+  Surface s = Make();
+  s.TextSize = 14;
+  s.TextFont = QStringLiteral("DejaVu Sans Mono");
+  EXPECT_DOUBLE_EQ(s.StringWidth(QStringLiteral("iiii")), s.StringWidth(QStringLiteral("MMMM")));
+}
+
+TEST_F(SurfaceTest, LineBreaksMoveDownOneTextHeight) {
+  Surface one = Make(64, 80);
+  one.TextSize = 14;
+  one.DrawString(QStringLiteral("H"), 4, 20);
+  const int lineStep = int(std::lround(one.TextHeight()));
+  const Ink first = InkOf(one);
+
+  Surface two = Make(64, 80);
+  two.TextSize = 14;
+  two.DrawString(QStringLiteral("H\rH"), 4, 20);
+  const Ink both = InkOf(two);
+  EXPECT_EQ(both.box.top, first.box.top);
+  EXPECT_NEAR(both.box.bottom, first.box.bottom + lineStep, 1);
+
+  for (const char* text : {"H\nH", "H\r\nH"}) {
+    Surface other = Make(64, 80);
+    other.TextSize = 14;
+    other.DrawString(QString::fromLatin1(text), 4, 20);
+    EXPECT_EQ(Painted(other), Painted(two)) << "break as \\r: " << (text[1] == '\n' ? "\\n" : "\\r\\n");
+  }
+}
+
+TEST_F(SurfaceTest, WrapWidthBreaksBetweenWords) {
+  const auto draw = [&](const QString& text, double wrap) {
+    Surface s = Make(120, 80);
+    s.TextSize = 12;
+    s.DrawString(text, 2, 16, wrap);
+    return Painted(s);
+  };
+  Surface probe = Make(120, 80);
+  probe.TextSize = 12;
+  const double word = probe.StringWidth(QStringLiteral("HH"));
+  const double both = probe.StringWidth(QStringLiteral("HH HH"));
+  ASSERT_LT(word + 2, both);
+
+  EXPECT_EQ(draw(QStringLiteral("HH HH"), word + 2), draw(QStringLiteral("HH\rHH"), 0));
+  EXPECT_EQ(draw(QStringLiteral("HH HH"), both + 2), draw(QStringLiteral("HH HH"), 0));
+  EXPECT_EQ(draw(QStringLiteral("HH HH"), -10), draw(QStringLiteral("HH HH"), 0));
+  // A word wider than the width keeps its line.
+  EXPECT_EQ(draw(QStringLiteral("HHHHHHHH"), word), draw(QStringLiteral("HHHHHHHH"), 0));
+  // Explicit breaks still break inside wrapped text.
+  EXPECT_EQ(draw(QStringLiteral("HH\rHH HH"), word + 2), draw(QStringLiteral("HH\rHH\rHH"), 0));
+}
+
+TEST_F(SurfaceTest, ShortenedTextStaysOnOneLineWithinItsWidth) {
+  Surface s = Make(200, 40);
+  s.TextSize = 12;
+  s.DrawStringShortened(QStringLiteral("HHHHHHHHHHHHHHHHHHHH HHHHHHHHHHHHHHHHHHH\rHHHH"), 3, 20, 60);
+  const Ink ink = InkOf(s);
+  EXPECT_LE(ink.box.right, 3 + 60);
+  EXPECT_LE(ink.box.bottom, 20 + 3);
+  EXPECT_GT(ink.box.right, 3 + 30);
+
+  Surface plain = Make(200, 40), shortened = Make(200, 40);
+  plain.TextSize = shortened.TextSize = 12;
+  plain.DrawString(QStringLiteral("HH"), 3, 20);
+  shortened.DrawStringShortened(QStringLiteral("HH"), 3, 20, 100);
+  EXPECT_EQ(Painted(shortened), Painted(plain));
+}
+
+TEST_F(SurfaceTest, TextFarOutsideIsSkipped) {
+  Surface s = Make();
+  s.DrawString(QStringLiteral("H"), 1e300, 5);
+  s.DrawString(QStringLiteral("H"), 5, -1e300);
+  s.DrawString(QStringLiteral("H"), NAN, 5);
+  s.DrawString(QStringLiteral("H\rH\rH"), -1e9, 5, 1e300);
+  s.DrawStringShortened(QStringLiteral("H"), 5, INFINITY, 10);
+  EXPECT_TRUE(Painted(s).empty());
+}
+
+// ---------------------------------------------------------------- pixels and pictures
+
+TEST_F(SurfaceTest, PixelsInsideAndOutside) {
+  Surface s = Make(4, 3);
+  const Color c = Color::FromHex(0x10A0F0);
+  s.SetPixel(3, 2, c);
+  s.SetPixel(4, 0, c);
+  s.SetPixel(-1, 0, c);
+  s.SetPixel(0, 3, c);
+  EXPECT_EQ(s.Pixel(3, 2), c);
+  EXPECT_EQ(Painted(s), PixelSet({{3, 2}}));
+  EXPECT_EQ(s.Pixel(-1, 0), kBlack);
+  EXPECT_EQ(s.Pixel(4, 2), kBlack);
+  EXPECT_EQ(s.Pixel(INT_MIN, INT_MAX), kBlack);
+}
+
+TEST_F(SurfaceTest, DrawPictureCopiesClipped) {
+  PicturePtr source = Picture::Create(4, 3);
+  Surface src(source);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) src.SetPixel(x, y, Color::FromRgb(10 + x, 20 + y, 1));
+
+  struct Case {
+    int x, y;
+  };
+  for (const Case c : {Case{2, 2}, Case{-1, 30}, Case{30, -2}, Case{-4, 0}, Case{32, 5}, Case{INT_MIN, INT_MAX}}) {
+    Surface s = Make();
+    s.DrawPicture(*source, c.x, c.y);
+    PixelSet expected;
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const long long tx = (long long)c.x + x, ty = (long long)c.y + y;
+        if (tx < 0 || ty < 0 || tx >= 32 || ty >= 32) continue;
+        expected.insert({int(tx), int(ty)});
+        EXPECT_EQ(s.Pixel(int(tx), int(ty)), Color::FromRgb(10 + x, 20 + y, 1));
+      }
+    EXPECT_EQ(Painted(s), expected) << c.x << "," << c.y;
+  }
+
+  // Onto itself, overlapping: reads the picture as it was.
+  Surface self = Make(6, 1);
+  for (int x = 0; x < 6; ++x) self.SetPixel(x, 0, Color::FromRgb(x + 1, 0, 0));
+  self.DrawPicture(*self.Target(), 2, 0);
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(self.Pixel(x, 0).Red, x < 2 ? x + 1 : x - 1) << x;
+}
+
+// The surface draws into the one picture object it shares; no copy is detached.
+TEST_F(SurfaceTest, DrawsIntoTheSharedPicture) {
+  PicturePtr picture = Picture::Create(8, 8);
+  const uchar* pixels = picture->Image().constBits();
+  Surface a(picture), b(picture);
+  a.ForeColor = kWhite;
+  a.FillRect(0, 0, 2, 2);
+  b.ForeColor = Color::FromHex(0x0000FF);
+  b.DrawLine(1, 1, 5, 1);
+  EXPECT_EQ(picture->Image().constBits(), pixels);
+  EXPECT_EQ(picture->Image().pixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(picture->Image().pixel(1, 1), 0xFF0000FFu);
+  EXPECT_EQ(a.Pixel(5, 1), Color::FromHex(0x0000FF));
+}
+
+TEST_F(SurfaceTest, NullSurfaceDoesNothing) {
+  Surface s;
+  EXPECT_TRUE(s.IsNull());
+  EXPECT_EQ(s.Width(), 0);
+  EXPECT_EQ(s.Height(), 0);
+  s.DrawLine(0, 0, 5, 5);
+  s.FillRect(0, 0, 5, 5);
+  s.DrawRect(0, 0, 5, 5);
+  s.DrawOval(0, 0, 5, 5);
+  s.FillOval(0, 0, 5, 5);
+  s.DrawRoundRect(0, 0, 5, 5, 2, 2);
+  s.DrawObject(Arc(5, 5, 0, 1), 2, 2);
+  s.DrawString(QStringLiteral("H"), 0, 10, 20);
+  s.DrawStringShortened(QStringLiteral("H"), 0, 10, 20);
+  s.SetPixel(0, 0, kWhite);
+  s.DrawPicture(*Picture::Create(2, 2), 0, 0);
+  EXPECT_EQ(s.Pixel(0, 0), kBlack);
+  EXPECT_GT(s.StringWidth(QStringLiteral("H")), 0);  // measuring needs no picture
+  EXPECT_GT(s.TextHeight(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <functional>
+#include <vector>
+
+#include "texts/LanguageModule.h"
+
+namespace LM = LanguageModule;
+
+namespace {
+
+struct WordCase {
+  const char* Name;
+  QString* Text;
+  const char* StartUp;
+};
+
+// Every Word text and the text it holds before any language is applied.
+const std::vector<WordCase>& StartUpWords() {
+  static const std::vector<WordCase> words = {
+      {"WordTop", &LM::WordTop, "Top"},
+      {"WordBottom", &LM::WordBottom, "Bottom"},
+      {"WordTopBottom", &LM::WordTopBottom, "Top&Bottom"},
+      {"WordCenter", &LM::WordCenter, "Center"},
+      {"WordNone", &LM::WordNone, "None"},
+      {"WordLeft", &LM::WordLeft, "Left"},
+      {"WordRight", &LM::WordRight, "Right"},
+      {"WordLeftRight", &LM::WordLeftRight, "Left&Right"},
+      {"WordLandscape", &LM::WordLandscape, "Landscape"},
+      {"WordPortrait", &LM::WordPortrait, "Portrait"},
+      {"WordVariable2", &LM::WordVariable2, "Variable"},
+      {"Word1Phi", &LM::Word1Phi, "1:Phi"},
+      {"Word11", &LM::Word11, "1:1"},
+      {"WordDigital4x3", &LM::WordDigital4x3, "Digital 4:3"},
+      {"WordDigital16x9", &LM::WordDigital16x9, "Digital 16:9"},
+      {"WordDigital16x10", &LM::WordDigital16x10, "Digital 16:10"},
+      {"WordPhoto4x6", &LM::WordPhoto4x6, "Photo 4x6"},
+      {"WordPhoto5x7", &LM::WordPhoto5x7, "Photo 5x7"},
+      {"WordPhoto8x10", &LM::WordPhoto8x10, "Photo 8x10"},
+      {"WordPhoto11x14", &LM::WordPhoto11x14, "Photo 11x14"},
+      {"WordPaper3x5", &LM::WordPaper3x5, "Paper 3x5"},
+      {"WordPaper85x11", &LM::WordPaper85x11, "Paper 8.5x11"},
+      {"WordPaper85x14", &LM::WordPaper85x14, "Paper 8.5x14"},
+      {"WordPaper11x17", &LM::WordPaper11x17, "Paper 11x17"},
+      {"WordPaperA4", &LM::WordPaperA4, "Paper A4"},
+      {"WordUser", &LM::WordUser, "User"},
+      {"WordLineLight", &LM::WordLineLight, "Line/Light"},
+      {"WordLightOnly", &LM::WordLightOnly, "Light Only"},
+      {"WordLineDark", &LM::WordLineDark, "Line/Dark"},
+      {"WordDarkOnly", &LM::WordDarkOnly, "Dark Only"},
+      {"WordLineOnly", &LM::WordLineOnly, "Line Only"},
+      {"WordNoBorder", &LM::WordNoBorder, "No Border"},
+      {"WordPhi", &LM::WordPhi, "Phi"},
+      {"WordSqRootPhi", &LM::WordSqRootPhi, "Sq Root Phi"},
+      {"WordMarquardtRatio", &LM::WordMarquardtRatio, "Marquardt Ratio"},
+      {"WordFibonacciSeries", &LM::WordFibonacciSeries, "Fibonacci Series"},
+      {"WordPhiSquared", &LM::WordPhiSquared, "Phi Squared"},
+      {"Word1", &LM::Word1, "1"},
+      {"Word2", &LM::Word2, "2"},
+      {"Word3", &LM::Word3, "3"},
+      {"WordSqRoot2", &LM::WordSqRoot2, "Sq Root 2"},
+      {"WordSqRoot3", &LM::WordSqRoot3, "Sq Root 3"},
+      {"WordSqRoot5", &LM::WordSqRoot5, "Sq Root 5"},
+      {"WordRectangle", &LM::WordRectangle, "Rectangle"},
+      {"WordTriangleInside", &LM::WordTriangleInside, "Triangle Inside"},
+      {"WordTriangleOutside", &LM::WordTriangleOutside, "Triangle Outside"},
+      {"WordOval", &LM::WordOval, "Oval"},
+      {"WordSpiral", &LM::WordSpiral, "Spiral"},
+      {"WordLevinDental", &LM::WordLevinDental, "Levin Dental"},
+      {"WordPriceTime", &LM::WordPriceTime, "Price-Time"},
+      {"WordInward", &LM::WordInward, "Inward"},
+      {"WordOutward", &LM::WordOutward, "Outward"},
+      {"WordPixels", &LM::WordPixels, "Pixel"},
+      {"WordPercent", &LM::WordPercent, "Prozent"},
+      {"WordFace", &LM::WordFace, "Face"},
+      {"WordGrid", &LM::WordGrid, "Grid"},
+      {"WordFile", &LM::WordFile, "File"},
+      {"WordViewLX", &LM::WordViewLX, "View"},
+      {"WordAct", &LM::WordAct, "Act"},
+      {"WordHelp", &LM::WordHelp, "Help"},
+      {"WordLockDeactivate", &LM::WordLockDeactivate, "Lock and Deactivate Grid"},
+      {"WordUnlockActivate", &LM::WordUnlockActivate, "Unlock and Activate Grid"},
+      {"WordAOTOn", &LM::WordAOTOn, "Activate 'Always on Top'"},
+      {"WordAOTOff", &LM::WordAOTOff, "Deactivate 'Always on Top'"},
+      {"WordLunavarexGoldenRatioColorPalette", &LM::WordLunavarexGoldenRatioColorPalette,
+       "LunavarexGoldenRatioColorPalette"},
+      {"WordHue1", &LM::WordHue1, "Hue 1"},
+      {"WordHue2", &LM::WordHue2, "Hue 2"},
+      {"WordSaturation", &LM::WordSaturation, "Saturation"},
+      {"WordValue", &LM::WordValue, "Value"},
+      {"WordGridcolorsettoRGB", &LM::WordGridcolorsettoRGB, "Grid color set to RGB / HSV:"},
+      {"WordPWHelp1", &LM::WordPWHelp1, "LUNAVAREX 'GOLDEN RATIO' COLOR PALETTE INSTRUCTIONS"},
+      {"WordPWHelp2", &LM::WordPWHelp2, "The Color Palette can be used to generate rich, appealing color schemes."},
+      {"WordPWHelp3", &LM::WordPWHelp3, "SELECT COLOR 1 AND COLOR 2 IN TWO WAYS:"},
+      {"WordPWHelp4", &LM::WordPWHelp4, "1) MOVE THE SLIDERS"},
+      {"WordPWHelp5", &LM::WordPWHelp5, "2) ENTER RGB VALUES AND CLICK UPDATE"},
+      {"WordPWHelp6", &LM::WordPWHelp6,
+       "CHANGE GRID COLOR / DISPLAY RGB VALUES - Click on any color on the palette to display its RGB color "
+       "values."},
+      {"WordPWHelp7", &LM::WordPWHelp7, "COPY PALETTE TO CLIPBOARD"},
+      {"WordPWHelp8", &LM::WordPWHelp8, "SAVE PALETTE TO DISK"},
+      {"WordAlwaysOnTopOn", &LM::WordAlwaysOnTopOn, "'Always On Top' Activated"},
+      {"WordAlwaysOnTopOff", &LM::WordAlwaysOnTopOff, "'Always On Top' deactivated"},
+      {"WordBorderImageArea", &LM::WordBorderImageArea, "Border/Image Area ="},
+      {"WordLunavarexColorPalette", &LM::WordLunavarexColorPalette, "Lunavarex Color Palette"},
+      {"WordTriangle", &LM::WordTriangle, "Triangle"},
+      {"WordUserProjectDimensions", &LM::WordUserProjectDimensions, "User Project Dimensions"},
+  };
+  return words;
+}
+
+QStringList Q(std::initializer_list<const char*> texts) {
+  QStringList list;
+  for (const char* t : texts) list << QString::fromUtf8(t);
+  return list;
+}
+
+struct RowsCase {
+  const char* Box;
+  std::function<QStringList()> Rows;
+  QStringList StartUp;
+};
+
+std::vector<RowsCase> RowLists() {
+  return {
+      {"AxisH", LM::AxisHRows, Q({"Top", "Bottom", "Top&Bottom", "Center", "None"})},
+      {"AxisV", LM::AxisVRows, Q({"Left", "Right", "Left&Right", "Center", "None"})},
+      {"Orientation", LM::OrientationRows, Q({"Landscape", "Portrait"})},
+      {"Aspect", LM::AspectRows,
+       Q({"Variable", "1:Phi", "1:1", "Digital 4:3", "Digital 16:9", "Digital 16:10", "Photo 4x6", "Photo 5x7",
+          "Photo 8x10", "Photo 11x14", "Paper 3x5", "Paper 8.5x11", "Paper 8.5x14", "Paper 11x17", "Paper A4",
+          "User"})},
+      {"BorderType", LM::BorderTypeRows,
+       Q({"Line/Light", "Light Only", "Line/Dark", "Dark Only", "Line Only", "No Border"})},
+      {"Ratio", LM::RatioRows,
+       Q({"Phi", "Sq Root Phi", "Marquardt Ratio", "Fibonacci Series", "Phi Squared", "1", "2", "3", "Sq Root 2",
+          "Sq Root 3", "Sq Root 5", "User"})},
+      {"Shape", LM::ShapeRows,
+       Q({"Rectangle", "Triangle Inside", "Triangle Outside", "Oval", "Spiral", "Levin Dental", "Price-Time"})},
+      {"ShapeStartUp", LM::ShapeStartUpRows,
+       Q({"Rectangle", "Triangle Inside", "Triangle Outside", "Oval", "Spiral", "Face", "Levin Dental",
+          "Price-Time"})},
+      {"Progression", LM::ProgressionRows, Q({"Inward", "Outward"})},
+  };
+}
+
+}  // namespace
+
+TEST(LanguageModuleTest, EveryWordStartsWithItsStartUpText) {
+  const auto& words = StartUpWords();
+  ASSERT_EQ(words.size(), 84u);
+  QSet<const QString*> seen;
+  for (const WordCase& w : words) {
+    SCOPED_TRACE(w.Name);
+    EXPECT_FALSE(seen.contains(w.Text)) << "listed twice";
+    seen.insert(w.Text);
+    EXPECT_EQ(*w.Text, QString::fromUtf8(w.StartUp));
+  }
+  EXPECT_TRUE(LM::LanguageSetting.isEmpty());
+}
+
+TEST(LanguageModuleTest, WordSlotsNameEveryWordOnceAndPointAtIt) {
+  const auto& table = LM::WordSlots();
+  ASSERT_EQ(table.size(), 84u);
+  QSet<QString> names;
+  for (const LM::WordSlot& s : table) names.insert(QString::fromLatin1(s.Name));
+  EXPECT_EQ(names.size(), 84);
+
+  for (const WordCase& w : StartUpWords()) {
+    SCOPED_TRACE(w.Name);
+    EXPECT_EQ(LM::WordNamed(QString::fromLatin1(w.Name)), w.Text);
+  }
+  EXPECT_EQ(LM::WordNamed(QStringLiteral("wordtop")), nullptr);  // names are exact
+  EXPECT_EQ(LM::WordNamed(QStringLiteral("Word")), nullptr);
+  EXPECT_EQ(LM::WordNamed(QString()), nullptr);
+}
+
+TEST(LanguageModuleTest, BoxesListTheStartUpVocabularyInRefillOrder) {
+  for (const RowsCase& c : RowLists()) {
+    SCOPED_TRACE(c.Box);
+    EXPECT_EQ(c.Rows(), c.StartUp);
+  }
+}
+
+TEST(LanguageModuleTest, WordsOfOneListDifferAlsoIgnoringCase) {
+  std::vector<std::pair<const char*, QStringList>> lists;
+  for (const RowsCase& c : RowLists()) lists.emplace_back(c.Box, c.Rows());
+  // The figure keys of the overlay's dispatch and the coordinates window's display
+  // modes must tell their words apart the same way.
+  lists.emplace_back("FigureKeys", QStringList{LM::WordInward, LM::WordOutward, LM::WordTriangleInside,
+                                               LM::WordTriangleOutside, LM::WordOval, LM::WordSpiral, LM::WordFace,
+                                               LM::WordGrid, LM::WordFibonacciSeries, LM::WordLevinDental,
+                                               LM::WordPriceTime});
+  lists.emplace_back("DisplayModes", QStringList{LM::WordPixels, LM::WordPercent, LM::WordUser});
+  for (const auto& [name, rows] : lists) {
+    SCOPED_TRACE(name);
+    QSet<QString> folded;
+    for (const QString& r : rows) folded.insert(r.toCaseFolded());
+    EXPECT_EQ(folded.size(), rows.size());
+  }
+}
+
+TEST(LanguageModuleTest, ListsFollowTheWordsInForce) {
+  // A language replaces the words; the lists must be built from the new values,
+  // and a word two boxes share must change in both.
+  LM::WordCenter = QStringLiteral("Mitte");
+  LM::WordUser = QStringLiteral("Benutzer");
+  LM::WordSpiral = QStringLiteral("Spirale");
+  EXPECT_EQ(LM::AxisHRows().at(3), QStringLiteral("Mitte"));
+  EXPECT_EQ(LM::AxisVRows().at(3), QStringLiteral("Mitte"));
+  EXPECT_EQ(LM::AspectRows().last(), QStringLiteral("Benutzer"));
+  EXPECT_EQ(LM::RatioRows().last(), QStringLiteral("Benutzer"));
+  EXPECT_EQ(LM::ShapeRows().at(4), QStringLiteral("Spirale"));
+  EXPECT_EQ(LM::ShapeStartUpRows().at(4), QStringLiteral("Spirale"));
+  EXPECT_EQ(*LM::WordNamed(QStringLiteral("WordUser")), QStringLiteral("Benutzer"));
+  LM::WordCenter = QStringLiteral("Center");
+  LM::WordUser = QStringLiteral("User");
+  LM::WordSpiral = QStringLiteral("Spiral");
+}
