@@ -19,6 +19,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX__)
+#include <immintrin.h>
+#define LX_CLEAR_AVX_UPPER 1
+#endif
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -57,12 +61,28 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 }
 
 constexpr std::uint32_t kRedBits = 0x00ff0000u;
+// Frames above this size are written with streaming stores.
+constexpr qsizetype kStreamBytes = qsizetype(16) << 20;
 
 inline std::uint32_t ComposePixel(std::uint32_t pict, std::uint32_t mask, const OpacityTable& table) {
   const std::uint32_t a = table[(mask >> 16) & 0xffu];
   if (a == 0) return 0;
   if (a == 255) return pict | 0xff000000u;
   return ByteMul(pict | 0xff000000u, a);
+}
+
+#if LX_CLEAR_AVX_UPPER
+__attribute__((target("avx"))) void ZeroUpperHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's own fills run AVX code that can leave the upper halves of the vector registers
+// in use; the SSE code below then pays a penalty on every instruction (four to five
+// times slower on the machines measured). Clearing them first costs one instruction.
+void ClearAvxUpperState() {
+#if LX_CLEAR_AVX_UPPER
+  static const bool hasAvx = __builtin_cpu_supports("avx");
+  if (hasAvx) ZeroUpperHalves();
+#endif
 }
 
 #if defined(__SSE2__)
@@ -87,19 +107,33 @@ inline __m128i ComposeFour(__m128i pict, const std::uint32_t* mask, const Opacit
 
 // Masks are mostly white with some black lines: groups of white mask pixels cost one
 // test and one store; the rest is composed four at a time without branches per pixel.
+//
+// Frames far larger than the caches are written past them (streaming stores): the
+// frame is not read back before the next compose, and the processor then need not
+// fetch every line it is about to overwrite.
+template <bool kStream>
 void ComposeRow(const std::uint32_t* __restrict p, const std::uint32_t* __restrict m, std::uint32_t* __restrict out,
                 int width, const OpacityTable& table) {
   int x = 0;
 #if defined(__SSE2__)
+  if constexpr (kStream)
+    for (; x < width && (reinterpret_cast<std::uintptr_t>(out + x) & 15) != 0; ++x)
+      out[x] = ComposePixel(p[x], m[x], table);
+  const auto store = [](__m128i* target, __m128i value) {
+    if constexpr (kStream)
+      _mm_stream_si128(target, value);
+    else
+      _mm_storeu_si128(target, value);
+  };
   const __m128i red = _mm_set1_epi32(static_cast<int>(kRedBits));
   for (; x + 4 <= width; x += 4) {
     const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
     __m128i* const target = reinterpret_cast<__m128i*>(out + x);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mask, red), red)) == 0xffff) {
-      _mm_storeu_si128(target, _mm_setzero_si128());
+      store(target, _mm_setzero_si128());
       continue;
     }
-    _mm_storeu_si128(target, ComposeFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), m + x, table));
+    store(target, ComposeFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), m + x, table));
   }
 #else
   constexpr int kBlock = 8;
@@ -148,6 +182,8 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
     frame = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     if (frame.isNull()) return;
   }
+  ClearAvxUpperState();
+  const bool stream = qsizetype(height) * frame.bytesPerLine() > kStreamBytes;
   const int overlapW = mask.isNull() ? 0 : std::min(width, mask.width());
   const int overlapH = mask.isNull() ? 0 : std::min(height, mask.height());
 
@@ -164,11 +200,17 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
     if (y < overlapH) {
       const auto* p = reinterpret_cast<const std::uint32_t*>(pictBits + y * pictStride);
       const auto* m = reinterpret_cast<const std::uint32_t*>(maskBits + y * maskStride);
-      ComposeRow(p, m, out, overlapW, table);
+      if (stream)
+        ComposeRow<true>(p, m, out, overlapW, table);
+      else
+        ComposeRow<false>(p, m, out, overlapW, table);
       x = overlapW;
     }
     std::fill(out + x, out + width, 0u);
   }
+#if defined(__SSE2__)
+  if (stream) _mm_sfence();
+#endif
 }
 
 // The region where the frame shows, as y-x banded rectangles: runs of showing pixels
@@ -225,12 +267,13 @@ bool HasShapeExtension(xcb_connection_t* connection) {
 }  // namespace
 
 OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), noActivate_(noActivate) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
   Qt::WindowFlags flags = windowFlags();
   if (topMost) flags |= Qt::WindowStaysOnTopHint;
   if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
   setWindowFlags(flags);
   setAttribute(Qt::WA_TranslucentBackground);
+  // Showing the overlay (again) never takes the focus from the window the user works in.
   setAttribute(Qt::WA_ShowWithoutActivating);
   // The overlay neither keeps the program running nor ends it when it closes.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -259,10 +302,7 @@ void OverlayWindow::SetWidth(int width) { resize(ClampSide(width), height()); }
 void OverlayWindow::SetHeight(int height) { resize(width(), ClampSide(height)); }
 void OverlayWindow::Move(int left, int top) { move(left, top); }
 
-void OverlayWindow::Show(int /*showMode*/) {
-  if (noActivate_) setAttribute(Qt::WA_ShowWithoutActivating);
-  show();
-}
+void OverlayWindow::Show(int /*showMode*/) { show(); }
 
 void OverlayWindow::UpdateShow() {
   Update();

@@ -88,7 +88,6 @@ class OverlayWindow : public QWidget {
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
-  bool noActivate_ = false;
   bool shaped_ = false;
   QImage frame_;
 };

@@ -401,14 +401,14 @@ TEST(ControlWindowInventory, StatesStylesAndWindowProperties) {
   }
 
   // Text sizes that differ from the common 11.
-  EXPECT_EQ(w.CWAxisH()->font().pointSize(), 10);
-  EXPECT_EQ(w.CWAxisV()->font().pointSize(), 10);
-  EXPECT_EQ(w.CWTabKeysText()->font().pointSize(), 10);
-  EXPECT_EQ(w.CWPaletteWindowBttn()->font().pointSize(), 14);
-  EXPECT_EQ(w.StaticText5()->font().pointSize(), 9);
-  EXPECT_EQ(w.CWLineCountHText()->font().pointSize(), 11);
-  EXPECT_EQ(w.CWAspect()->font().pointSize(), 11);
-  EXPECT_EQ(w.TabPanel()->font().pointSize(), 11);
+  EXPECT_EQ(w.CWAxisH()->font().pixelSize(), 10);
+  EXPECT_EQ(w.CWAxisV()->font().pixelSize(), 10);
+  EXPECT_EQ(w.CWTabKeysText()->font().pixelSize(), 10);
+  EXPECT_EQ(w.CWPaletteWindowBttn()->font().pixelSize(), 14);
+  EXPECT_EQ(w.StaticText5()->font().pixelSize(), 9);
+  EXPECT_EQ(w.CWLineCountHText()->font().pixelSize(), 11);
+  EXPECT_EQ(w.CWAspect()->font().pixelSize(), 11);
+  EXPECT_EQ(w.TabPanel()->font().pixelSize(), 11);
 
   // Bold and underlined headers, bold section titles, plain column labels.
   EXPECT_TRUE(w.CWClickText()->font().bold() && w.CWClickText()->font().underline());

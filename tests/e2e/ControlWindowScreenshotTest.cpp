@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ TEST(ControlWindowScreenshot, EachSizeModeAndPage) {
       {"basic", 0, 190, 277},    {"advanced", 0, 190, 418}, {"expert", 0, 190, 534}, {"icons", 0, 190, 702},
       {"wide", 0, 240, 702},     {"narrow", 0, 28, 702},    {"options", 1, 190, 418}, {"keys", 2, 190, 277},
   };
-  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.name);
     w.TabPanel()->SetValue(shot.page);
@@ -43,10 +43,7 @@ TEST(ControlWindowScreenshot, EachSizeModeAndPage) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.width(), w.width());
     EXPECT_EQ(w.Height(), shot.height);
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("ControlWindow-%1.png").arg(shot.name))));
-    }
+    e2e::SaveArtifact(picture.toImage(), QStringLiteral("ControlWindow-%1.png").arg(QLatin1String(shot.name)));
   }
   w.TabPanel()->SetValue(0);
   w.SetSize(190, 277);

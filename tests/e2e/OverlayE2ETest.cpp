@@ -17,10 +17,14 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+#include "e2e/E2ESupport.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
 
 namespace {
+
+using e2e::SaveArtifact;
+using e2e::WaitUntil;
 
 constexpr QRgb kBelowColour = 0xFF2040C0;
 constexpr QRgb kPictColour = 0xFFE01010;
@@ -30,17 +34,6 @@ const QRect kOverlayRect(150, 150, 200, 100);
 constexpr int kBandEnd[3] = {66, 133, 200};
 constexpr QRgb kBandMask[3] = {0xFF000000, 0xFFFFFFFF, 0xFF808080};
 constexpr int kMargin = 4;  // pixels kept away from band edges when sampling
-
-// A plain window of one colour that counts the presses reaching it.
-class BelowWindow : public QWidget {
- public:
-  BelowWindow() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(kBelowRect); }
-  int presses = 0;
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(kBelowColour)); }
-  void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
 
 class CountingOverlay : public OverlayWindow {
  public:
@@ -64,17 +57,6 @@ class ShowHideCounter : public QObject {
   }
 };
 
-bool WaitUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  for (;;) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (done()) return true;
-    if (timer.elapsed() > ms) return false;
-    QThread::msleep(10);
-  }
-}
-
 // Makes sure the X server has handled every request sent so far.
 void SyncWithServer() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -82,11 +64,6 @@ void SyncWithServer() {
   xcb_connection_t* connection = x11->connection();
   xcb_flush(connection);
   free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-bool Close(QRgb got, QRgb want, int tolerance) {
-  return std::abs(qRed(got) - qRed(want)) <= tolerance && std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
-         std::abs(qBlue(got) - qBlue(want)) <= tolerance;
 }
 
 int Band(int column) {
@@ -138,13 +115,6 @@ QImage CaptureOverlayArea() {
   return ::testing::AssertionSuccess();
 }
 
-void SaveArtifact(const QImage& image, const char* name) {
-  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
-  if (folder.isEmpty() || image.isNull()) return;
-  QDir().mkpath(folder);
-  image.save(QDir(folder).filePath(QString::fromLatin1(name)));
-}
-
 // The grey band shows the picture at opacity 127/255 over the window below.
 bool GreyBlend(QRgb got) {
   const int pairs[3][3] = {{qRed(got), qRed(kPictColour), qRed(kBelowColour)},
@@ -163,10 +133,10 @@ class OverlayE2E : public ::testing::Test {
   void SetUp() override {
     if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    below_ = std::make_unique<BelowWindow>();
+    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelowColour);
     overlay_ = std::make_unique<CountingOverlay>();
     below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Close(CaptureOverlayArea().pixel(5, 5), kBelowColour, 3); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(5, 5), kBelowColour); }, 3000))
         << "the window below never showed";
   }
 
@@ -176,12 +146,12 @@ class OverlayE2E : public ::testing::Test {
     overlay_->SetMask(BandedMask());
     overlay_->SetAlpha(1);
     overlay_->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return Close(CaptureOverlayArea().pixel(30, 50), kPictColour, 3); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(30, 50), kPictColour); }, 3000))
         << "the overlay never showed";
   }
 
   // Made only once a display is known to be there.
-  std::unique_ptr<BelowWindow> below_;
+  std::unique_ptr<e2e::BelowWindow> below_;
   std::unique_ptr<CountingOverlay> overlay_;
 };
 
@@ -192,9 +162,9 @@ TEST_F(OverlayE2E, CompositedOverlayShowsPictureThroughMaskAndAlpha) {
   const auto expected = [](int band, QRgb got) {
     switch (band) {
       case 0:
-        return Close(got, kPictColour, 3);
+        return e2e::Near(got, kPictColour);
       case 1:
-        return Close(got, kBelowColour, 3);
+        return e2e::Near(got, kBelowColour);
       default:
         return GreyBlend(got);
     }
@@ -206,7 +176,7 @@ TEST_F(OverlayE2E, CompositedOverlayShowsPictureThroughMaskAndAlpha) {
 
   overlay_->SetAlpha(0);
   overlay_->Update();
-  const auto belowOnly = [](int, QRgb got) { return Close(got, kBelowColour, 3); };
+  const auto belowOnly = [](int, QRgb got) { return e2e::Near(got, kBelowColour); };
   WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, 2000);
   EXPECT_TRUE(EveryPixel(shot, belowOnly)) << "alpha 0 must show the window below everywhere";
 }
@@ -217,7 +187,7 @@ TEST_F(OverlayE2E, ShapedFallbackWithoutCompositor) {
   ShowBandedOverlay();
   if (!overlay_->ShapedFallback()) GTEST_SKIP() << "a compositing manager is running";
 
-  const auto expected = [](int band, QRgb got) { return Close(got, band == 1 ? kBelowColour : kPictColour, 3); };
+  const auto expected = [](int band, QRgb got) { return e2e::Near(got, band == 1 ? kBelowColour : kPictColour); };
   QImage shot;
   WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), expected); }, 2000);
   SaveArtifact(shot, "overlay-e2e-shaped.png");
@@ -225,7 +195,7 @@ TEST_F(OverlayE2E, ShapedFallbackWithoutCompositor) {
 
   overlay_->SetAlpha(0);
   overlay_->Update();
-  const auto belowOnly = [](int, QRgb got) { return Close(got, kBelowColour, 3); };
+  const auto belowOnly = [](int, QRgb got) { return e2e::Near(got, kBelowColour); };
   WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, 2000);
   EXPECT_TRUE(EveryPixel(shot, belowOnly));
 }
@@ -236,7 +206,7 @@ TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
   overlay_->SetPict(Filled(kPictColour));
   overlay_->SetMask(Filled(0xFF000000));
   overlay_->UpdateShow();
-  ASSERT_TRUE(WaitUntil([] { return Close(CaptureOverlayArea().pixel(100, 50), kPictColour, 3); }, 3000));
+  ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(100, 50), kPictColour); }, 3000));
 
   ShowHideCounter showHide;
   overlay_->installEventFilter(&showHide);
@@ -262,7 +232,7 @@ TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
   EXPECT_EQ(showHide.count, 0) << "changing pass-through hid or showed the window";
   EXPECT_TRUE(overlay_->isVisible());
   // The overlay still shows after the toggles.
-  EXPECT_TRUE(Close(CaptureOverlayArea().pixel(100, 50), kPictColour, 3));
+  EXPECT_TRUE(e2e::Near(CaptureOverlayArea().pixel(100, 50), kPictColour));
   overlay_->removeEventFilter(&showHide);
 }
 

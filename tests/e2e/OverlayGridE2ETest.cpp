@@ -15,6 +15,7 @@
 #include <set>
 
 #include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
 #include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WriteKit.h"
@@ -27,6 +28,10 @@
 // its edge resizes it, and while the grid is locked clicks reach the window below.
 
 namespace {
+
+using e2e::Near;
+using e2e::SaveArtifact;
+using e2e::WaitUntil;
 
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
@@ -45,42 +50,9 @@ constexpr int kBorder = 12;
 const std::set<int> kRows = {12, 87, 135, 211};
 const std::set<int> kColumns = {12, 135, 211, 335};
 
-class BelowWindow : public QWidget {
- public:
-  BelowWindow() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(kBelowRect); }
-  int presses = 0;
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(kBelow)); }
-  void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
-
-bool WaitUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  for (;;) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (done()) return true;
-    if (timer.elapsed() > ms) return false;
-    QThread::msleep(10);
-  }
-}
-
-bool Near(QRgb got, QRgb want) {
-  return std::abs(qRed(got) - qRed(want)) <= 3 && std::abs(qGreen(got) - qGreen(want)) <= 3 &&
-         std::abs(qBlue(got) - qBlue(want)) <= 3;
-}
-
 QImage Capture(int left, int top, int w, int h) {
   PicturePtr shot = ScreenshotRect(left, top, w, h);
   return shot ? shot->Image() : QImage();
-}
-
-void SaveArtifact(const QImage& image, const char* name) {
-  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
-  if (folder.isEmpty() || image.isNull()) return;
-  QDir().mkpath(folder);
-  image.save(QDir(folder).filePath(QString::fromLatin1(name)));
 }
 
 // Every row down column `probe` and every column along row `probe2` of the overlay
@@ -111,7 +83,7 @@ class OverlayGridE2E : public ::testing::Test {
     if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    below_ = std::make_unique<BelowWindow>();
+    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
     below_->show();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
         << "the window below never showed";
@@ -179,7 +151,7 @@ class OverlayGridE2E : public ::testing::Test {
   }
 
   QString xdotool_;
-  std::unique_ptr<BelowWindow> below_;
+  std::unique_ptr<e2e::BelowWindow> below_;
 };
 
 TEST_F(OverlayGridE2E, GridShowsLineForLineOverTheWindowBelow) {

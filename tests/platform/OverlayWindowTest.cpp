@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -127,6 +128,34 @@ TEST(OverlayCompose, EveryMaskLevelFollowsTheFormula) {
         ASSERT_LE(qBlue(got), qAlpha(got));
       }
   }
+}
+
+// Frames larger than the caches are written another way (aligned streaming stores
+// after a per-row lead-in); rows of such a frame must equal the same rows composed
+// on their own.
+TEST(OverlayCompose, LargeFramesComposeLikeSmallOnes) {
+  constexpr int kWidth = 2101;  // odd, so that rows start at every alignment
+  constexpr int kHeight = 2100;
+  QImage pict(kWidth, kHeight, QImage::Format_RGB32);
+  QImage mask(kWidth, kHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kHeight; ++y) {
+    auto* p = reinterpret_cast<QRgb*>(pict.scanLine(y));
+    auto* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
+    for (int x = 0; x < kWidth; ++x) {
+      p[x] = qRgb((x * 5 + y) & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF);
+      const int band = (x / 13 + y / 17) % 4;
+      m[x] = band == 0 ? 0xFF000000u : band == 1 ? qRgb((x + y) & 0xFF, 9, 9) : 0xFFFFFFFFu;
+    }
+  }
+  QImage frame;
+  OverlayWindow::Compose(pict, mask, 0.8, frame);
+  ASSERT_EQ(frame.size(), pict.size());
+  for (int y = 0; y < kHeight; y += 97) {
+    QImage rowFrame;
+    OverlayWindow::Compose(pict.copy(0, y, kWidth, 1), mask.copy(0, y, kWidth, 1), 0.8, rowFrame);
+    ASSERT_EQ(std::memcmp(frame.constScanLine(y), rowFrame.constScanLine(0), kWidth * 4), 0) << "row " << y;
+  }
+  EXPECT_TRUE(Near(FramePixel(frame, 2100, 2099), Formula(pict.pixel(2100, 2099), mask.pixel(2100, 2099), 0.8), 1));
 }
 
 TEST(OverlayCompose, AlphaOutsideRangeIsClamped) {

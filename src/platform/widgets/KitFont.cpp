@@ -20,11 +20,11 @@ void RegisterFallbacks() {
 
 }  // namespace
 
-QFont KitFont(const QString& family, int points, bool bold, bool underline) {
+QFont KitFont(const QString& family, int pixels, bool bold, bool underline) {
   RegisterFallbacks();
   QFont font = family == QLatin1String("System") ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
                                                   : QFont(family);
-  if (points > 0) font.setPointSize(points);
+  if (pixels > 0) font.setPixelSize(pixels);
   font.setBold(bold);
   font.setUnderline(underline);
   return font;

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the end-to-end tests share: a plain window of one colour to lay the overlay
+// over, polling instead of fixed sleeps, colour comparison and saved screenshots.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+
+namespace e2e {
+
+// A frameless window of one colour that counts the presses reaching it.
+class BelowWindow : public QWidget {
+ public:
+  BelowWindow(const QRect& geometry, QRgb colour) : QWidget(nullptr, Qt::FramelessWindowHint), colour_(colour) {
+    setGeometry(geometry);
+  }
+  int presses = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(colour_)); }
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+
+ private:
+  QRgb colour_;
+};
+
+inline bool WaitUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (done()) return true;
+    if (timer.elapsed() > ms) return false;
+    QThread::msleep(10);
+  }
+}
+
+inline bool Near(QRgb got, QRgb want, int tolerance = 3) {
+  return std::abs(qRed(got) - qRed(want)) <= tolerance && std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
+         std::abs(qBlue(got) - qBlue(want)) <= tolerance;
+}
+
+// Keeps a picture for people to look at when the test script asks for artifacts.
+inline void SaveArtifact(const QImage& image, const QString& name) {
+  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
+  if (folder.isEmpty() || image.isNull()) return;
+  QDir().mkpath(folder);
+  image.save(QDir(folder).filePath(name));
+}
+
+}  // namespace e2e
