@@ -10,6 +10,12 @@ namespace KeyState {
 // Whether the Control key is held now.
 extern std::function<bool()> ControlKeyDown;
 
+// Whether the Shift key is held now.
+extern std::function<bool()> ShiftKeyDown;
+
+// Whether the Option key (Alt on keyboards that name it so) is held now.
+extern std::function<bool()> OptionKeyDown;
+
 // The pointer's position on the screen, in logical pixels from the main screen's top left.
 extern std::function<QPoint()> PointerPosition;
 

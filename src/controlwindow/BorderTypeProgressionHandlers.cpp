@@ -1,0 +1,103 @@
+// The border type, the two progressions and the orientation: each box's text is the
+// option; its buttons only step the text, and the box's handler does the rest.
+#include <algorithm>
+
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "platform/Numbers.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+namespace {
+
+// 1 inward, 2 outward, 0 for any other text (drawn like inward).
+int ProgressionOf(const QString& text) {
+  if (text == LM::WordInward) return 1;
+  if (text == LM::WordOutward) return 2;
+  return 0;
+}
+
+QString NextProgression(const QString& text) { return text == LM::WordInward ? LM::WordOutward : LM::WordInward; }
+
+// The change of a side when width and height are exchanged, kept within the range the
+// resize can take.
+int SideChange(int from, int to) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(to) - from, -kIntLimit, kIntLimit));
+}
+
+// Exchanges the grid's sides and resizes the overlay by the same amounts.
+void ExchangeSides() {
+  const int w = CM::GridWidth;
+  const int h = CM::GridHeight;
+  CM::GridWidth = h;
+  CM::GridHeight = w;
+  if (CM::o) CM::o->ResizeGrid(SideChange(w, h), SideChange(h, w));
+}
+
+}  // namespace
+
+void ControlWindow::CWBorderTypeBttn_Action() {
+  const QString text = CWBorderType()->currentText();
+  QString next = LM::WordLineLight;
+  if (text == LM::WordLineLight) {
+    next = LM::WordLightOnly;
+  } else if (text == LM::WordLightOnly) {
+    next = LM::WordLineDark;
+  } else if (text == LM::WordLineDark) {
+    next = LM::WordDarkOnly;
+  } else if (text == LM::WordDarkOnly) {
+    next = LM::WordLineOnly;
+  } else if (text == LM::WordLineOnly) {
+    next = LM::WordNoBorder;
+  }
+  WriteKit::SetText(CWBorderType(), next);
+}
+
+void ControlWindow::CWBorderType_TextChanged() {
+  // Stored as typed: the frame drawer draws no frame for a text that is no border word.
+  CM::BorderType = CWBorderType()->currentText();
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+void ControlWindow::CWProgressionHBttn_Action() {
+  WriteKit::SetText(CWProgressionH(), NextProgression(CWProgressionH()->currentText()));
+}
+
+void ControlWindow::CWProgressionVBttn_Action() {
+  WriteKit::SetText(CWProgressionV(), NextProgression(CWProgressionV()->currentText()));
+}
+
+void ControlWindow::CWProgressionH_TextChanged() {
+  CM::ProgressionH = ProgressionOf(CWProgressionH()->currentText());
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+void ControlWindow::CWProgressionV_TextChanged() {
+  CM::ProgressionV = ProgressionOf(CWProgressionV()->currentText());
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+void ControlWindow::CWOrientationBttn_Action() {
+  const QString text = CWOrientation()->currentText();
+  // A text that is neither word is left alone, and nothing runs.
+  if (text == LM::WordLandscape) {
+    WriteKit::SetText(CWOrientation(), LM::WordPortrait);
+  } else if (text == LM::WordPortrait) {
+    WriteKit::SetText(CWOrientation(), LM::WordLandscape);
+  }
+}
+
+void ControlWindow::CWOrientation_TextChanged() {
+  // Any text but the portrait word counts as landscape.
+  CM::Orientation = CWOrientation()->currentText() == LM::WordPortrait ? 1 : 0;
+  // Landscape wants the width not below the height, portrait the reverse; each
+  // exchange resizes before the sides are looked at again.
+  if (CM::GridWidth < CM::GridHeight && CM::Orientation == 0) ExchangeSides();
+  if (CM::GridHeight < CM::GridWidth && CM::Orientation == 1) ExchangeSides();
+  // Under a fixed aspect this also takes the height from the width in the new orientation.
+  if (CM::o) CM::o->ResizeGrid(0, 0);
+}

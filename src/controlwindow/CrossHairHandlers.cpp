@@ -1,0 +1,35 @@
+// The cross-hair button: a click steps the current mode, the wheel steps a position of
+// its own, and the pointer over the button gives it the focus.
+#include "controlwindow/ControlWindow.h"
+#include "overlay/CrossHairModes.h"
+#include "overlay/MyOverlay.h"
+#include "settings/ControlModule.h"
+
+namespace CM = ControlModule;
+
+void ControlWindow::CWCrossBttn_Action() {
+  // A name outside the table (only a settings file brings one) leaves the click inert.
+  const int position = CrossHairPosition(CM::CWCrossHair);
+  if (position != 0) ChooseCrossHairMode(NextCrossHairPosition(position));
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+bool ControlWindow::CWCrossBttn_MouseWheel(int, int, int, int dy) {
+  // The wheel goes on from its own last position, whatever set the mode since. Its
+  // start value 0 lies outside the cycle: forward it gives the first position, and
+  // backward it wraps as from the first, to the last.
+  int& now = CM::DiagonalNow;
+  const bool inCycle = now >= 1 && now <= kCrossHairModeCount;
+  if (dy > 0) {
+    now = inCycle ? NextCrossHairPosition(now) : 1;
+  } else if (dy < 0) {
+    now = inCycle && now > 1 ? now - 1 : kCrossHairModeCount;
+  }
+  ChooseCrossHairMode(now);
+  if (CM::o) CM::o->RedrawGrid();
+  return false;
+}
+
+void ControlWindow::CWCrossBttn_MouseEnter() { CWCrossBttn()->setFocus(Qt::MouseFocusReason); }
+
+void ControlWindow::CWCrossBttn_MouseMove(int, int) { CWCrossBttn()->setFocus(Qt::MouseFocusReason); }

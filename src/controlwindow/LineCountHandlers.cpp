@@ -1,0 +1,101 @@
+// The two line-count rows. The field's text is the count: the arrows, the wheel and
+// the icon button only rewrite it, and the field's handler stores it and redraws.
+#include "controlwindow/ControlWindow.h"
+#include "controlwindow/FieldValue.h"
+#include "overlay/MyOverlay.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+
+namespace CM = ControlModule;
+
+namespace {
+
+// The arrows keep the count between these; typed, loaded and wheeled counts are not
+// bounded here (the figure drawers draw no more lines than can show).
+constexpr int kTopCount = 100;
+constexpr int kBottomCount = 0;
+
+void StoreCount(const QLineEdit* field, int& setting) {
+  setting = FieldValue::Count(field);
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+void ArrowUp(DigitField* field, UpDownArrows* arrows, int& setting) {
+  const int n = FieldValue::Count(field);
+  if (n < kTopCount) {
+    WriteKit::SetText(field, Format(n + 1, QStringLiteral("##")));
+    arrows->update();
+    setting = n + 1;
+  } else {
+    // At the limit only the setting changes; the next redraw, whatever causes it,
+    // draws with it.
+    setting = kTopCount;
+  }
+}
+
+void ArrowDown(DigitField* field, UpDownArrows* arrows, int& setting) {
+  const int n = FieldValue::Count(field);
+  if (n > kBottomCount) {
+    WriteKit::SetText(field, Format(n - 1, QStringLiteral("##")));
+    arrows->update();
+    setting = n - 1;
+  } else {
+    setting = kBottomCount;
+  }
+}
+
+// A wheel turned toward the user lowers the count, away from the user raises it;
+// one step per event.
+void Wheel(DigitField* field, QWidget* wheeled, int dy) {
+  if (dy == 0) return;
+  const int n = FieldValue::Count(field);
+  WriteKit::SetText(field, Format(dy > 0 ? n - 1 : n + 1, QStringLiteral("####")));
+  wheeled->update();
+}
+
+// The button's cycle of the most used counts; anything else comes back to it at 1.
+QString NextCycleCount(const QString& text) {
+  static const char* const kCycle[][2] = {{"1", "2"}, {"2", "3"},  {"3", "4"}, {"4", "5"},
+                                          {"5", "6"}, {"6", "30"}, {"30", "0"}};
+  for (const auto& row : kCycle)
+    if (text == QLatin1String(row[0])) return QString::fromLatin1(row[1]);
+  return QStringLiteral("1");
+}
+
+}  // namespace
+
+void ControlWindow::CWLineCountH_TextChange() { StoreCount(CWLineCountH(), CM::LineCountH); }
+void ControlWindow::CWLineCountV_TextChange() { StoreCount(CWLineCountV(), CM::LineCountV); }
+
+void ControlWindow::CWLineArrowH_Up() { ArrowUp(CWLineCountH(), CWLineArrowH(), CM::LineCountH); }
+void ControlWindow::CWLineArrowH_Down() { ArrowDown(CWLineCountH(), CWLineArrowH(), CM::LineCountH); }
+void ControlWindow::CWLineArrowV_Up() { ArrowUp(CWLineCountV(), CWLineArrowV(), CM::LineCountV); }
+void ControlWindow::CWLineArrowV_Down() { ArrowDown(CWLineCountV(), CWLineArrowV(), CM::LineCountV); }
+
+bool ControlWindow::CWLineCountH_MouseWheel(int, int, int, int dy) {
+  Wheel(CWLineCountH(), CWLineCountH(), dy);
+  return false;
+}
+
+bool ControlWindow::CWLineCountV_MouseWheel(int, int, int, int dy) {
+  Wheel(CWLineCountV(), CWLineCountV(), dy);
+  return false;
+}
+
+bool ControlWindow::CWLineCountHBttn_MouseWheel(int, int, int, int dy) {
+  Wheel(CWLineCountH(), CWLineCountHBttn(), dy);
+  return false;
+}
+
+bool ControlWindow::CWLineCountVBttn_MouseWheel(int, int, int, int dy) {
+  Wheel(CWLineCountV(), CWLineCountVBttn(), dy);
+  return false;
+}
+
+void ControlWindow::CWLineCountHBttn_Action() {
+  WriteKit::SetText(CWLineCountH(), NextCycleCount(CWLineCountH()->text()));
+}
+
+void ControlWindow::CWLineCountVBttn_Action() {
+  WriteKit::SetText(CWLineCountV(), NextCycleCount(CWLineCountV()->text()));
+}

@@ -1,0 +1,99 @@
+// The arrows, wheels and buttons of the line-width and border rows. They only rewrite
+// the field; the fields' own handlers apply the line width and the border.
+#include "controlwindow/ControlWindow.h"
+#include "controlwindow/FieldValue.h"
+#include "overlay/MyOverlay.h"
+#include "platform/Screen.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+
+namespace CM = ControlModule;
+
+namespace {
+
+constexpr int kWidestLine = 30;
+
+// Inside the limit the arrow writes the field (whose handler applies the value) and
+// then stores the value itself; at the limit it stores the limit and leaves the field
+// and the overlay as they are.
+void ArrowUp(DigitField* field, UpDownArrows* arrows, int& setting, int limit) {
+  const int v = FieldValue::Size(field);
+  if (v < limit) {
+    WriteKit::SetText(field, Format(v + 1, QStringLiteral("##")));
+    arrows->update();
+    setting = v + 1;
+  } else {
+    setting = limit;
+  }
+}
+
+void ArrowDown(DigitField* field, UpDownArrows* arrows, int& setting) {
+  const int v = FieldValue::Size(field);
+  if (v >= 1) {
+    WriteKit::SetText(field, Format(v - 1, QStringLiteral("####")));
+    arrows->update();
+    setting = v - 1;
+  } else {
+    setting = 0;
+  }
+}
+
+// No limits: the wheel may take either value below 0 or past the arrows' limits.
+void Wheel(DigitField* field, QWidget* wheeled, int dy) {
+  if (dy == 0) return;
+  const int v = FieldValue::Size(field);
+  WriteKit::SetText(field, Format(dy > 0 ? v - 1 : v + 1, QStringLiteral("####")));
+  wheeled->update();
+}
+
+// A border wider than the main screen is tall is never reached by the arrows.
+int BorderLimit() { return MainScreenSize().height(); }
+
+}  // namespace
+
+void ControlWindow::CWBrushArrow_Up() { ArrowUp(CWBrush(), CWBrushArrow(), CM::Brush, kWidestLine); }
+void ControlWindow::CWBrushArrow_Down() { ArrowDown(CWBrush(), CWBrushArrow(), CM::Brush); }
+void ControlWindow::CWBorderArrow_Up() { ArrowUp(CWBorder(), CWBorderArrow(), CM::Border, BorderLimit()); }
+void ControlWindow::CWBorderArrow_Down() { ArrowDown(CWBorder(), CWBorderArrow(), CM::Border); }
+
+bool ControlWindow::CWBrush_MouseWheel(int, int, int, int dy) {
+  Wheel(CWBrush(), CWBrush(), dy);
+  return false;
+}
+
+bool ControlWindow::CWBrushBttn_MouseWheel(int, int, int, int dy) {
+  Wheel(CWBrush(), CWBrushBttn(), dy);
+  return false;
+}
+
+bool ControlWindow::CWBorder_MouseWheel(int, int, int, int dy) {
+  Wheel(CWBorder(), CWBorder(), dy);
+  return false;
+}
+
+bool ControlWindow::CWBorderBttn_MouseWheel(int, int, int, int dy) {
+  Wheel(CWBorder(), CWBorderBttn(), dy);
+  return false;
+}
+
+bool ControlWindow::CWBorder_KeyDown(const QString&) { return false; }
+
+void ControlWindow::CWBrushBttn_Action() {
+  const QString text = CWBrush()->text();
+  QString next = QStringLiteral("1");
+  if (text == QLatin1String("1")) next = QStringLiteral("2");
+  if (text == QLatin1String("2")) next = QStringLiteral("3");
+  WriteKit::SetText(CWBrush(), next);
+}
+
+void ControlWindow::CWBorderBttn_Action() {
+  static const char* const kCycle[][2] = {{"12", "40"}, {"40", "80"}, {"80", "120"}, {"120", "160"}, {"160", "200"}};
+  const QString text = CWBorder()->text();
+  QString next = QStringLiteral("12");
+  for (const auto& row : kCycle)
+    if (text == QLatin1String(row[0])) next = QString::fromLatin1(row[1]);
+  WriteKit::SetText(CWBorder(), next);
+  CM::OverlayWidth = CM::GridWidth + 2 * CM::Border;
+  CM::OverlayHeight = CM::GridHeight + 2 * CM::Border;
+  if (CM::o) CM::o->RedrawGrid();
+}

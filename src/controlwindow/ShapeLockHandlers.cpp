@@ -1,0 +1,79 @@
+// The shape, whose presets bring the settings that go with a figure, and the aspect
+// lock, which fixes the aspect at the grid's own proportion.
+#include <cmath>
+
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "platform/Numbers.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+namespace {
+
+// The short side over the long side; a square gives 1. A grid without any extent has
+// no proportion to keep, and the aspect is left free.
+double ShortToLong(int width, int height) {
+  const double ratio = height < width ? static_cast<double>(height) / width : static_cast<double>(width) / height;
+  return std::isfinite(ratio) ? ratio : 0.0;
+}
+
+}  // namespace
+
+void ControlWindow::CWShapeBttn_Action() {
+  // The cycle goes by the words, not by the rows: it reaches the face also when the
+  // list no longer offers it.
+  const QString* const kCycle[] = {&LM::WordRectangle, &LM::WordTriangleInside, &LM::WordTriangleOutside,
+                                   &LM::WordOval,      &LM::WordSpiral,         &LM::WordFace,
+                                   &LM::WordLevinDental, &LM::WordPriceTime};
+  constexpr int kCount = static_cast<int>(sizeof kCycle / sizeof kCycle[0]);
+  const QString text = CWShape()->currentText();
+  QString next = LM::WordRectangle;
+  for (int k = 0; k < kCount; ++k) {
+    if (text == *kCycle[k]) {
+      next = *kCycle[(k + 1) % kCount];
+      break;
+    }
+  }
+  WriteKit::SetText(CWShape(), next);
+}
+
+void ControlWindow::CWShape_TextChanged() {
+  // Each write runs that box's own handler before the next step.
+  const QString shape = CWShape()->currentText();
+  if (shape == LM::WordLevinDental) {
+    WriteKit::SetText(CWRatio(), LM::WordPhi);
+    if (Val(CWLineCountH()->text()) > 2) WriteKit::SetText(CWLineCountH(), LM::Word2);
+    WriteKit::SetText(CWAxisH(), LM::WordBottom);
+    if (CWAxisV()->currentText() == LM::WordLeftRight) WriteKit::SetText(CWAxisV(), LM::WordCenter);
+  } else if (shape == LM::WordOval) {
+    WriteKit::SetText(CWBorderType(), LM::WordLightOnly);
+  } else if (shape == LM::WordSpiral || shape == LM::WordFace) {
+    WriteKit::SetText(CWRatio(), LM::WordPhi);
+  }
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+void ControlWindow::CWAspectLockBttn_Action() {
+  const int width = CM::GridWidth;
+  const int height = CM::GridHeight;
+  if (CM::AspectLockStatus) {
+    CM::AspectLockStatus = false;
+    WriteKit::SetText(CWAspect(), LM::WordVariable2);
+    CWAspectLockBttn()->SetPictureNamed(QStringLiteral("lxicon15lockopen"));
+  } else {
+    CM::AspectLockStatus = true;
+    // Written as a typed number: the aspect box's handler fixes the aspect at it.
+    WriteKit::SetText(CWAspect(), Format(ShortToLong(width, height), QStringLiteral("###.######")));
+    CWAspectLockBttn()->SetPictureNamed(QStringLiteral("lxicon15lockclosed"));
+  }
+  // Whatever the aspect's resize did, the grid keeps the size it had at the click, and
+  // the orientation follows its shape (a square counts as landscape); the orientation
+  // handler resizes to match.
+  CM::GridWidth = width;
+  CM::GridHeight = height;
+  WriteKit::SetText(CWOrientation(), width < height ? LM::WordPortrait : LM::WordLandscape);
+}

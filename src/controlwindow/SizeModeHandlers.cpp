@@ -1,0 +1,4 @@
+#include "controlwindow/ControlWindow.h"
+#include "settings/SizeModes.h"
+
+void ControlWindow::CWAppWidthBttn_Action() { ControlModule::CWDimensionSet(); }

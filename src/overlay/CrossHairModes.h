@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The cross-hair modes: fixed keys, the same in every language and never shown. Their
+// order is the cycle of the main window's cross-hair button; a mode's position (1 to
+// 24) is also the wheel's position for it. The drawer, the View menu's Diagonals
+// items, the button and the factory reset all go by this one table.
+struct CrossHairMode {
+  const char* Name;      // the value of ControlModule::CWCrossHair
+  const char* IconName;  // the picture that stands for the mode
+};
+
+inline constexpr int kCrossHairModeCount = 24;
+
+// The 24 modes in cycle order; "None" is the last.
+const std::array<CrossHairMode, kCrossHairModeCount>& CrossHairModes();
+
+// The position (1 to 24) of the mode of exactly that name; 0 for any other text.
+int CrossHairPosition(const QString& name);
+
+// The mode at a position; positions outside 1 to 24 give "None".
+const CrossHairMode& CrossHairModeAt(int position);
+
+// The position that follows, 24 being followed by 1.
+int NextCrossHairPosition(int position);
+
+// The button shows the mode its next click will choose: while the mode at `position`
+// is current, that is the icon of the next position.
+QString CrossHairButtonIcon(int position);
+
+// Makes the mode at `position` the current mode and gives the cross-hair button the
+// icon of the mode after it; a position outside 1 to 24 changes nothing. Draws nothing.
+void ChooseCrossHairMode(int position);

@@ -1,0 +1,277 @@
+// Line ratio and aspect: the exact value of every word, typed numbers good and bad,
+// the two buttons' cycles and the aspect's resize.
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "controlwindow/OptionRowFixture.h"
+#include "platform/Picture.h"
+
+namespace {
+
+using RatioAspectTest = OptionRowTest;
+
+struct WordValue {
+  const QString* word;
+  double value;
+};
+
+TEST_F(RatioAspectTest, EachRatioWordGivesItsExactValue) {
+  const WordValue cases[] = {
+      {&LM::WordPhi, 1.618033988749895},
+      {&LM::WordSqRootPhi, 1.272019649514069},
+      {&LM::WordMarquardtRatio, 1.1739849967053284},
+      {&LM::WordFibonacciSeries, 1.1235},
+      {&LM::WordPhiSquared, 2.618033988749895},
+      {&LM::Word1, 1},
+      {&LM::Word2, 2},
+      {&LM::Word3, 3},
+      {&LM::WordSqRoot2, 1.4142135623730951},
+      {&LM::WordSqRoot3, 1.7320508075688772},
+      {&LM::WordSqRoot5, 2.23606797749979},
+  };
+  for (const WordValue& c : cases) {
+    SCOPED_TRACE(c.word->toStdString());
+    CM::Ratio = 9;
+    Redraws();
+    WriteKit::SetText(Cw().CWRatio(), *c.word);
+    EXPECT_EQ(CM::Ratio, c.value);  // exactly
+    EXPECT_EQ(Redraws(), 1);
+    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(CM::GridHeight, 200);
+  }
+  // The values are the named numbers themselves.
+  const double phi = (1 + std::sqrt(5.0)) / 2;
+  EXPECT_EQ(1.618033988749895, phi);
+  EXPECT_EQ(2.618033988749895, phi + 1);
+  EXPECT_EQ(1.272019649514069, std::sqrt(phi));
+  EXPECT_EQ(2.23606797749979, std::sqrt(5.0));
+}
+
+TEST_F(RatioAspectTest, TypedRatiosBelowOneAreInvertedAndUnusableOnesKeepTheRatio) {
+  struct Case {
+    const char* typed;
+    double ratio;  // 0: the ratio before
+  };
+  const Case cases[] = {
+      {"0.5", 2},
+      {"0.618", 1 / 0.618},
+      {"2.5", 2.5},
+      {"1.0", 1},
+      {"  1.25xyz", 1.25},
+      {"1e3", 1000},
+      {"0", 0},
+      {"-2", 0},
+      {"-0.5", 0},
+      {"abc", 0},
+      {"", 0},
+      {"User", 0},
+      {".", 0},
+      {"1e-320", 0},  // its inverse is no finite number
+      {"1e400", DBL_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const double before = 1.5;
+    CM::Ratio = before;
+    Redraws();
+    WriteKit::SetText(Cw().CWRatio(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(CM::Ratio, c.ratio == 0 ? before : c.ratio);
+    EXPECT_TRUE(std::isfinite(CM::Ratio));
+    EXPECT_EQ(Redraws(), 1);
+  }
+  WriteKit::SetText(Cw().CWRatio(), QStringLiteral("0.618"));
+  EXPECT_EQ(CM::Ratio, 1.6181229773462784);
+}
+
+struct StepCase {
+  QString from;
+  QString to;
+};
+
+TEST_F(RatioAspectTest, RatioButtonVisitsSixRatios) {
+  const StepCase cases[] = {
+      {LM::WordPhi, LM::WordSqRootPhi},
+      {LM::WordSqRootPhi, LM::WordMarquardtRatio},
+      {LM::WordMarquardtRatio, LM::WordPhiSquared},
+      {LM::WordPhiSquared, LM::WordFibonacciSeries},
+      {LM::WordFibonacciSeries, LM::Word1},
+      {LM::Word1, LM::WordPhi},
+      {LM::Word2, LM::WordPhi},
+      {LM::Word3, LM::WordPhi},
+      {LM::WordSqRoot2, LM::WordPhi},
+      {LM::WordSqRoot3, LM::WordPhi},
+      {LM::WordSqRoot5, LM::WordPhi},
+      {LM::WordUser, LM::WordPhi},
+      {"0.7", LM::WordPhi},
+      {"phi", LM::WordPhi},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.from.toStdString());
+    WriteKit::SetQuietly(Cw().CWRatio(), c.from);
+    Cw().CWRatioBttn()->click();
+    EXPECT_EQ(Cw().CWRatio()->currentText(), c.to);
+  }
+  // In the words of the language in force, and the box's handler gives the value.
+  LM::WordSqRootPhi = QStringLiteral("Square Root Phi");
+  WriteKit::SetQuietly(Cw().CWRatio(), LM::WordPhi);
+  Cw().CWRatioBttn()->click();
+  EXPECT_EQ(Cw().CWRatio()->currentText(), QStringLiteral("Square Root Phi"));
+  EXPECT_EQ(CM::Ratio, 1.272019649514069);
+  Cw().CWRatioBttn()->click();
+  EXPECT_EQ(Cw().CWRatio()->currentText(), LM::WordMarquardtRatio);
+}
+
+TEST_F(RatioAspectTest, EachAspectWordGivesItsSingleWidened) {
+  const WordValue cases[] = {
+      {&LM::WordVariable2, 0},
+      {&LM::Word1Phi, 0.61803400516510009765625},
+      {&LM::Word11, 1},
+      {&LM::WordDigital4x3, 0.75},
+      {&LM::WordDigital16x9, 0.5625},
+      {&LM::WordDigital16x10, 0.625},
+      {&LM::WordPhoto4x6, 0.666666686534881591796875},
+      {&LM::WordPhoto5x7, 0.71428573131561279296875},
+      {&LM::WordPhoto8x10, 0.800000011920928955078125},
+      {&LM::WordPhoto11x14, 0.78571426868438720703125},
+      {&LM::WordPaper3x5, 0.60000002384185791015625},
+      {&LM::WordPaper85x11, 0.7727272510528564453125},
+      {&LM::WordPaper85x14, 0.607142865657806396484375},
+      {&LM::WordPaper11x17, 0.64705884456634521484375},
+      {&LM::WordPaperA4, 0.70707070827484130859375},
+      {&LM::WordUser, 0},
+  };
+  for (const WordValue& c : cases) {
+    SCOPED_TRACE(c.word->toStdString());
+    MakeGrid(324, 200, 0, 1);
+    CM::Aspect = 9;
+    WriteKit::SetText(Cw().CWAspect(), *c.word);
+    EXPECT_EQ(CM::Aspect, c.value);  // exactly
+    // The grid keeps its width; a fixed aspect gives the height.
+    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(CM::GridHeight, c.value == 0 ? 200 : static_cast<int>(std::round(324 * c.value)));
+    ExpectOverlayFitsGrid();
+  }
+}
+
+struct ResizeCase {
+  const char* what;
+  QString text;
+  int orientation;
+  int width, height;
+};
+
+TEST_F(RatioAspectTest, AspectResizesTheGridFromItsWidth) {
+  const ResizeCase cases[] = {
+      {"4:3 landscape", LM::WordDigital4x3, 0, 324, 243},
+      {"1:Phi landscape", LM::Word1Phi, 0, 324, 200},
+      {"4:3 portrait", LM::WordDigital4x3, 1, 324, 432},
+      {"free keeps the size", LM::WordVariable2, 0, 324, 200},
+      {"User before a number keeps the size", LM::WordUser, 1, 324, 200},
+      {"a typed aspect above 1 makes a landscape grid higher than wide", "1.5", 0, 324, 486},
+  };
+  for (const ResizeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeGrid(324, 200, 0, 1);
+    CM::Orientation = c.orientation;
+    Redraws();
+    WriteKit::SetText(Cw().CWAspect(), c.text);
+    EXPECT_EQ(CM::GridWidth, c.width);
+    EXPECT_EQ(CM::GridHeight, c.height);
+    ExpectOverlayFitsGrid();
+    EXPECT_EQ(Cw().CWGridHeight()->text(), QString::number(c.height));
+    EXPECT_GE(Redraws(), 2);  // the resize's and its own
+  }
+}
+
+TEST_F(RatioAspectTest, TypedAspectsAreSinglesAndUnusableOnesAreFree) {
+  struct Case {
+    const char* typed;
+    double aspect;
+  };
+  const Case cases[] = {
+      {"0.70711", 0.707109987735748291015625},
+      {"0.1", 0.100000001490116119384765625},
+      {"2", 2},
+      {"0", 0},
+      {"", 0},
+      {"abc", 0},
+      {"1e39", 0},   // no single holds it
+      {"1e400", 0},
+      {"1e-50", 0},  // rounds to a single 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MakeGrid(324, 200, 0, 1);
+    WriteKit::SetText(Cw().CWAspect(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(CM::Aspect, c.aspect);
+    if (c.aspect == 0) {
+      EXPECT_EQ(CM::GridWidth, 324);
+      EXPECT_EQ(CM::GridHeight, 200);
+    }
+  }
+}
+
+TEST_F(RatioAspectTest, AspectsThatAskForAbsurdHeightsAreLimitedByTheResize) {
+  struct Case {
+    const char* typed;
+    int orientation;
+    int height;
+  };
+  const Case cases[] = {
+      {"1000", 0, kMaxPictureSide},
+      {"1e30", 0, kMaxPictureSide},
+      {"0.000001", 1, kMaxPictureSide},
+      {"1e-44", 1, kMaxPictureSide},  // the smallest singles
+      {"-0.5", 0, 1},                 // a negative height: the smallest overlay
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MakeGrid(324, 200, 0, 1);
+    CM::Orientation = c.orientation;
+    WriteKit::SetText(Cw().CWAspect(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(O().Height(), c.height);
+    EXPECT_EQ(CM::GridHeight, c.height);
+    ASSERT_TRUE(O().Pict());
+    EXPECT_EQ(O().Pict()->Height(), c.height);
+  }
+}
+
+TEST_F(RatioAspectTest, AspectButtonVisitsEightAspects) {
+  const StepCase cases[] = {
+      {LM::WordVariable2, LM::Word1Phi},        {LM::Word1Phi, LM::WordDigital4x3},
+      {LM::WordDigital4x3, LM::WordDigital16x9}, {LM::WordDigital16x9, LM::WordPhoto5x7},
+      {LM::WordPhoto5x7, LM::WordPhoto8x10},    {LM::WordPhoto8x10, LM::WordPaper85x11},
+      {LM::WordPaper85x11, LM::Word11},         {LM::Word11, LM::WordVariable2},
+      {LM::WordDigital16x10, LM::WordVariable2}, {LM::WordPaperA4, LM::WordVariable2},
+      {LM::WordUser, LM::WordVariable2},        {"0.5", LM::WordVariable2},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.from.toStdString());
+    MakeGrid(324, 200, 0, 1);
+    WriteKit::SetQuietly(Cw().CWAspect(), c.from);
+    Cw().CWAspectBttn()->click();
+    EXPECT_EQ(Cw().CWAspect()->currentText(), c.to);
+  }
+}
+
+TEST_F(RatioAspectTest, AspectButtonRedrawsOnceMoreInIconModeOnly) {
+  auto redrawsOfOneClick = [this](int windowWidth) {
+    Cw().SetSize(windowWidth, 277);
+    MakeGrid(324, 200, 0, 1);
+    WriteKit::SetQuietly(Cw().CWAspect(), LM::WordVariable2);
+    Redraws();
+    Cw().CWAspectBttn()->click();
+    EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Word1Phi);
+    return Redraws();
+  };
+  const int normal = redrawsOfOneClick(190);
+  const int iconMode = redrawsOfOneClick(28);
+  const int wide = redrawsOfOneClick(240);
+  Cw().SetSize(190, 277);
+  EXPECT_EQ(iconMode, normal + 1);
+  EXPECT_EQ(wide, normal);
+}
+
+}  // namespace
