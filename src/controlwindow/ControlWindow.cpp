@@ -1,5 +1,7 @@
 #include "controlwindow/ControlWindow.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -9,6 +11,8 @@
 #include "menus/CWMenu.h"
 #include "platform/OverlayWindow.h"
 #include "settings/ControlModule.h"
+#include "settings/SettingsFiles.h"
+#include "windows/DataWindow.h"
 
 namespace {
 
@@ -104,4 +108,18 @@ void ControlWindow::showEvent(QShowEvent* event) {
 
 void ControlWindow::Event_Open() {
   if (ControlModule::SplashO) ControlModule::SplashO->Close();
+}
+
+void ControlWindow::Event_Close() {
+  ControlModule::ClosingFlag = true;
+  // Hidden directly, not through its show-and-hide procedure, which is idle while
+  // closing: the border it widened stays and its shown flag keeps its value.
+  if (DataWindow::Exists() && DataWindow::Instance()->Visible()) DataWindow::Instance()->SetVisible(false);
+  ControlModule::SaveLastSub();
+  QCoreApplication::quit();
+}
+
+void ControlWindow::closeEvent(QCloseEvent* event) {
+  Event_Close();
+  event->accept();
 }

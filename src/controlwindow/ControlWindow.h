@@ -39,6 +39,9 @@ class ControlWindow : public QMainWindow {
 
   // The window's own open event: the splash goes once the main window shows.
   void Event_Open();
+  // The window's close event, also reached by Quit: the last settings are written
+  // and the program ends.
+  void Event_Close();
 
   // Controls, in creation order.
   TabPanelWidget* TabPanel() const { return wTabPanel; }
@@ -258,6 +261,7 @@ class ControlWindow : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   ControlWindow();

@@ -2,6 +2,7 @@
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
 #include "settings/ControlModule.h"
+#include "settings/SettingsFileFormat.h"
 #include "settings/SettingsFiles.h"
 
 namespace ControlModule {
@@ -12,12 +13,17 @@ constexpr int kLaunchWidth = 348;
 constexpr int kLaunchHeight = 224;
 constexpr int kLaunchShiftRight = 95 + 174 + 40;
 
-void LaunchOverlay() {
+void OverlayLaunchPosition(int& left, int& top) {
   const QSize screen = MainScreenSize();
   const int a = Int((screen.width() - kLaunchWidth) / 2.0);
-  const int top = Int((screen.height() - kLaunchHeight) / 2.0);
-  const int left = Int(a + static_cast<double>(kLaunchShiftRight));
+  top = Int((screen.height() - kLaunchHeight) / 2.0);
+  left = Int(a + static_cast<double>(kLaunchShiftRight));
+}
 
+void LaunchOverlay() {
+  int left = 0;
+  int top = 0;
+  OverlayLaunchPosition(left, top);
   if (o) o->close();
   o = std::make_shared<MyOverlay>(left, top, kLaunchWidth, kLaunchHeight, false, true);
   // Holding Control during the launch must not move the overlay away from here.

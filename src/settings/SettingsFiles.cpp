@@ -1,10 +1,162 @@
 #include "settings/SettingsFiles.h"
 
+#include <cstdio>
+
+#include "controlwindow/ControlWindow.h"
+#include "platform/FileDialogs.h"
+#include "platform/FileStore.h"
+#include "platform/Messages.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "settings/FactoryReset.h"
+#include "settings/FileTypes.h"
+#include "settings/SettingsFileFormat.h"
+
 namespace ControlModule {
+namespace {
+
+const QString kProposedName = QStringLiteral("LXSettings");
+
+QString SuffixOf(const FileType& type) {
+  QString suffix = type.Extensions.section(QLatin1Char(';'), 0, 0).trimmed();
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  return suffix;
+}
+
+// Points FileActive at a file of the settings folder, making the folder when
+// missing; empty when there is no folder to be had.
+QString FolderFile(const QString& name) {
+  const QString folder = SettingsFolder();
+  FileActive = (folder.isEmpty() || !FileStore::MakeFolder(folder)) ? QString() : folder + QLatin1Char('/') + name;
+  return FileActive;
+}
+
+QString SaveFailure(const QString& path, const QString& error) {
+  return QStringLiteral("The settings could not be saved to \"%1\": %2. The previous file is unchanged.")
+      .arg(path, error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
+}
+
+QString OpenFailure(FileOutcome outcome, const QString& path) {
+  if (outcome == FileOutcome::CannotOpen)
+    return QStringLiteral("The settings file \"%1\" could not be opened. Nothing was changed.").arg(path);
+  return QStringLiteral("\"%1\" is not a complete settings file. Nothing was changed.").arg(path);
+}
+
+// The default file. A damaged one is reported when the user asked for it; at launch
+// the factory settings take its place.
+enum class DefaultRead { Read, Missing, Failed };
+
+DefaultRead ReadDefaultFile(bool userAsked) {
+  const QString path = FolderFile(ProgramDefault);
+  if (!FileStore::FileExists(path)) return DefaultRead::Missing;
+  const FileOutcome outcome = OpenSubSharedCode();
+  if (outcome == FileOutcome::Done) {
+    DefaultSettings = true;
+    return DefaultRead::Read;
+  }
+  if (userAsked) Messages::Show(OpenFailure(outcome, path));
+  return DefaultRead::Failed;
+}
+
+}  // namespace
+
+QString SettingsFolder() {
+  const QString data = FileStore::AppDataFolder();
+  return data.isEmpty() ? QString() : data + QLatin1Char('/') + ProgramFolder;
+}
+
+QString DefaultFilePath() {
+  const QString folder = SettingsFolder();
+  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + ProgramDefault;
+}
+
+QString LastFilePath() {
+  const QString folder = SettingsFolder();
+  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + ProgramLast;
+}
+
+void SaveSettingsSub() {
+  const FileType& type = FileTypesData::lvx();
+  const QString chosen = FileDialogs::SaveFileName(kProposedName, type.Filter(), SuffixOf(type));
+  if (chosen.isEmpty()) return;
+  FileActive = chosen;
+  QString error;
+  if (SaveSubSharedCode(&error) != FileOutcome::Done) {
+    Messages::Show(SaveFailure(chosen, error));
+    return;
+  }
+  DefaultSettings = false;
+}
+
+void OpenSettingsSub() {
+  const QString chosen = FileDialogs::OpenFileName(FileTypesData::lvx().Filter());
+  if (chosen.isEmpty()) return;
+  FileActive = chosen;
+  const FileOutcome outcome = OpenSubSharedCode();
+  if (outcome != FileOutcome::Done) {
+    Messages::Show(OpenFailure(outcome, chosen));
+    return;
+  }
+  DefaultSettings = false;
+}
+
+void SaveDefaultSub() {
+  const QString path = FolderFile(ProgramDefault);
+  QString error;
+  if (path.isEmpty() || SaveSubSharedCode(&error) != FileOutcome::Done) {
+    Messages::Show(SaveFailure(path.isEmpty() ? DefaultFilePath() : path, error));
+    return;
+  }
+  DefaultSettings = true;
+}
+
+void OpenDefaultSub() {
+  if (ReadDefaultFile(true) == DefaultRead::Missing) ResetAllSub();
+}
+
+void SaveLastSub() {
+  const QString path = FolderFile(ProgramLast);
+  QString error;
+  if (path.isEmpty() || SaveSubSharedCode(&error) != FileOutcome::Done) {
+    // At quit there is no one left to show a message to.
+    const QString line = QStringLiteral("Lunavarex: the last settings could not be saved to \"%1\": %2\n")
+                             .arg(path.isEmpty() ? LastFilePath() : path,
+                                  error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    return;
+  }
+  DefaultSettings = false;
+}
 
 void OpenLastSub() {
-  // Neither settings files nor the factory reset exist yet: the start-up values
-  // stand.
+  const QString path = FolderFile(ProgramLast);
+  const FileStore::ReadOutcome read = FileStore::FileExists(path)
+                                          ? FileStore::ReadAtMost(path, kMaxSettingsFileBytes)
+                                          : FileStore::ReadOutcome{};
+  const std::optional<SettingsRecord> last =
+      read.status == FileStore::ReadOutcome::Read ? DecodeSettings(read.bytes) : std::nullopt;
+
+  // A last file that is missing or not whole counts as none: the default file, else
+  // the factory settings.
+  auto defaultOrFactory = [] {
+    if (ReadDefaultFile(false) != DefaultRead::Read) ResetAllSub();
+  };
+  if (!last) {
+    defaultOrFactory();
+    return;
+  }
+
+  ControlWindow& cw = ControlWindow::Instance();
+  WriteKit::SetValue(cw.CWSaveLast(), last->CWSaveLast);
+  SaveLastSettings = cw.CWSaveLast()->isChecked();
+  if (cw.CWSaveLast()->isChecked()) {
+    FileActive = path;
+    ApplySettings(*last);
+    DefaultSettings = false;
+  } else {
+    defaultOrFactory();
+    DefaultSettings = true;
+  }
 }
 
 }  // namespace ControlModule

@@ -4,6 +4,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "platform/KeyState.h"
 #include "platform/Screen.h"
 #include "settings/ControlModule.h"
 
@@ -20,7 +21,8 @@ class LaunchPlacement : public ::testing::TestWithParam<LaunchCase> {};
 
 // The overlay starts 309 pixels right of the screen's centre position, whatever the
 // screen; odd differences truncate, a screen narrower than the overlay gives a
-// negative centre position.
+// negative centre position. With no settings files the factory settings size it to
+// 324 x 200 and keep its corner.
 TEST_P(LaunchPlacement, PlacesOverlayBesideTheCentre) {
   const LaunchCase c = GetParam();
   SetMainScreenSizeSource([c] { return QSize(c.screenWidth, c.screenHeight); });
@@ -30,10 +32,26 @@ TEST_P(LaunchPlacement, PlacesOverlayBesideTheCentre) {
   ASSERT_TRUE(ControlModule::o);
   EXPECT_EQ(ControlModule::o->Left(), c.left);
   EXPECT_EQ(ControlModule::o->Top(), c.top);
-  EXPECT_EQ(ControlModule::o->Width(), 348);
-  // The centre is taken at once, before anything can move the overlay.
-  EXPECT_EQ(ControlModule::GridCenterX, c.left + 174);
-  EXPECT_EQ(ControlModule::GridCenterY, c.top + 112);
+  EXPECT_EQ(ControlModule::o->Width(), 324);
+  EXPECT_EQ(ControlModule::o->Height(), 200);
+  EXPECT_EQ(ControlModule::GridCenterX, c.left + 162);
+  EXPECT_EQ(ControlModule::GridCenterY, c.top + 100);
+  SetMainScreenSizeSource({});
+}
+
+// Every redraw while Control is held centres the overlay on the last recorded centre;
+// the launch records it before its first redraw, so the overlay keeps the centre it
+// was launched with instead of jumping to the screen's corner.
+TEST(Launch, ControlHeldDuringTheLaunchDoesNotMoveTheOverlay) {
+  SetMainScreenSizeSource([] { return QSize(1440, 900); });
+  KeyState::ControlKeyDown = [] { return true; };
+  ControlWindow::Instance();
+  ControlModule::LaunchOverlay();
+  ASSERT_TRUE(ControlModule::o);
+  const auto& o = *ControlModule::o;
+  EXPECT_EQ(o.Left() + o.Width() / 2, 855 + 348 / 2);
+  EXPECT_EQ(o.Top() + o.Height() / 2, 338 + 224 / 2);
+  KeyState::Restore();
   SetMainScreenSizeSource({});
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The open and save dialogs for files of the user's choosing. Each answers the chosen
+// path, or an empty text when the user cancelled. Tests replace the dialogs so that
+// nothing waits for a person.
+namespace FileDialogs {
+
+// proposedName: the name the dialog offers; filter: a Qt name filter such as
+// "lvx/binary (*.lvx)"; defaultSuffix: added to a typed name that has none.
+using SaveDialog =
+    std::function<QString(const QString& proposedName, const QString& filter, const QString& defaultSuffix)>;
+using OpenDialog = std::function<QString(const QString& filter)>;
+
+QString SaveFileName(const QString& proposedName, const QString& filter, const QString& defaultSuffix);
+QString OpenFileName(const QString& filter);
+
+// An empty function puts the real dialog back.
+void SetSaveDialog(SaveDialog dialog);
+void SetOpenDialog(OpenDialog dialog);
+
+}  // namespace FileDialogs

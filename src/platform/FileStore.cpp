@@ -1,0 +1,77 @@
+#include "platform/FileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cerrno>
+
+namespace FileStore {
+
+QString AppDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+bool MakeFolder(const QString& path) {
+  if (path.isEmpty()) return false;
+  if (FolderExists(path)) return true;
+  return QDir().mkpath(path) && FolderExists(path);
+}
+
+ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes) {
+  ReadOutcome outcome;
+  // Only plain files: opening a pipe would wait for a writer, and a device may never end.
+  if (!QFileInfo(path).isFile()) {
+    outcome.error = QStringLiteral("not a file");
+    return outcome;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    outcome.error = file.errorString();
+    return outcome;
+  }
+  if (file.size() > maxBytes) {
+    outcome.status = ReadOutcome::TooLarge;
+    return outcome;
+  }
+  // The file may have grown since: never more than one byte past the limit.
+  QByteArray bytes = file.read(maxBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    outcome.error = file.errorString();
+    return outcome;
+  }
+  if (bytes.size() > maxBytes) {
+    outcome.status = ReadOutcome::TooLarge;
+    return outcome;
+  }
+  outcome.status = ReadOutcome::Read;
+  outcome.bytes = std::move(bytes);
+  return outcome;
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  // QSaveFile::commit does not see an error of its own final flush (a full disk, a
+  // file-size limit) and would put the short file in place: flush first and look.
+  errno = 0;
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    // The flush leaves no words of its own; the system's are still in errno.
+    if (error) *error = errno ? qt_error_string(errno) : file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace FileStore

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files and folders as the settings need them: the user's application-data folder,
+// bounded reads and atomic writes.
+namespace FileStore {
+
+// The user's application-data folder (on Linux $XDG_DATA_HOME, else ~/.local/share);
+// empty when the system names none.
+QString AppDataFolder();
+
+// A plain file (or a link to one) stands at the path.
+bool FileExists(const QString& path);
+bool FolderExists(const QString& path);
+// Makes the folder and any missing parents; true when it exists as a folder afterwards.
+bool MakeFolder(const QString& path);
+
+struct ReadOutcome {
+  enum Status { Read, CannotOpen, TooLarge };
+  Status status = CannotOpen;
+  QByteArray bytes;  // only when Read
+  QString error;     // the system's words, when not Read
+};
+// Reads the whole file if it is a plain file of at most maxBytes. Pipes and devices
+// are refused unopened, and no more than maxBytes + 1 bytes are ever read, so nothing
+// can hold the caller up.
+ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes);
+
+// Writes the bytes to a temporary file beside the target and only then puts it in
+// the target's place, so a failed or interrupted write leaves the old file whole.
+// On failure error (if given) receives the system's words.
+bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+}  // namespace FileStore

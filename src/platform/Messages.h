@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Short notices to the user in a message box. Tests replace the box so that nothing
+// waits for a person.
+namespace Messages {
+
+void Show(const QString& text);
+
+// An empty function puts the real message box back.
+void SetSink(std::function<void(const QString&)> sink);
+
+}  // namespace Messages

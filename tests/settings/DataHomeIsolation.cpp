@@ -1,0 +1,30 @@
+// Every unit-test process gets an application-data folder of its own before any test
+// runs, so that no test reads or writes the settings folder of the person running
+// them; and no test can stop at a real dialog or message box.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "settings/SettingsFixture.h"
+
+namespace {
+
+class IsolatedDataHome : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (dir_->isValid()) qputenv("XDG_DATA_HOME", dir_->path().toLocal8Bit());
+    // Tests that expect a dialog or a message install their own.
+    InstallQuietDialogs();
+  }
+  void TearDown() override { dir_.reset(); }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kIsolatedDataHome =
+    ::testing::AddGlobalTestEnvironment(new IsolatedDataHome);
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <ostream>
+
+#include "settings/SettingsFixture.h"
+
+namespace {
+
+enum class Last { None, FlagOff, FlagOn, Damaged };
+enum class Default { None, Present, Damaged };
+enum class Source { Factory, Default, Last };
+
+struct ChoiceCase {
+  const char* name;
+  Last last;
+  Default defaults;
+  Source source;
+  bool defaultSettings;
+  bool saveLast;
+};
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+// The launch chooses its settings: the last file when it exists and its own "Open
+// with last settings used" is on; else the default file; else the factory reset. A
+// file that is not whole counts as missing.
+class LaunchChoice : public SettingsTest, public ::testing::WithParamInterface<ChoiceCase> {
+ protected:
+  LaunchChoice() { launch_ = false; }
+
+  // A settings file that names its source in the footer and the colour.
+  static QByteArray File(const char* footer, Color color, bool saveLast) {
+    CM::SettingsRecord r = CM::CaptureSettings();
+    r.CWGridFooter = QString::fromLatin1(footer);
+    r.Red = color.Red;
+    r.Green = color.Green;
+    r.Blue = color.Blue;
+    r.CWSaveLast = saveLast;
+    r.OverlayLeft = 200;
+    r.OverlayTop = 150;
+    return CM::EncodeSettings(r);
+  }
+};
+
+TEST_P(LaunchChoice, TakesTheFirstUsableSource) {
+  const ChoiceCase& c = GetParam();
+  const QString lastPath = SettingsPath(QStringLiteral("last.lvx"));
+  const QString defaultPath = SettingsPath(QStringLiteral("default.lvx"));
+  const QByteArray last = File("from last", Color::FromRgb(1, 1, 1), c.last == Last::FlagOn);
+  // The default file's own flag is on, so the check box tells which file set it.
+  const QByteArray defaults = File("from default", Color::FromRgb(2, 2, 2), true);
+  if (c.last == Last::FlagOff || c.last == Last::FlagOn) WriteAll(lastPath, last);
+  if (c.last == Last::Damaged) WriteAll(lastPath, File("from last", Color::FromRgb(1, 1, 1), true).chopped(1));
+  if (c.defaults == Default::Present) WriteAll(defaultPath, defaults);
+  if (c.defaults == Default::Damaged) WriteAll(defaultPath, defaults.left(20));
+  // Something the chosen source must overwrite.
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("stale"));
+
+  CM::LaunchOverlay();
+
+  switch (c.source) {
+    case Source::Factory:
+      EXPECT_EQ(Cw().CWGridFooter()->text(), QString());
+      EXPECT_EQ(CM::GridColor, Color::FromRgb(255, 0, 0));
+      EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(855, 338));  // the launch place
+      break;
+    case Source::Default:
+      EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("from default"));
+      EXPECT_EQ(CM::GridColor, Color::FromRgb(2, 2, 2));
+      EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(200, 150));
+      break;
+    case Source::Last:
+      EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("from last"));
+      EXPECT_EQ(CM::GridColor, Color::FromRgb(1, 1, 1));
+      EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(200, 150));
+      break;
+  }
+  EXPECT_EQ(CM::DefaultSettings, c.defaultSettings);
+  EXPECT_EQ(Cw().CWSaveLast()->isChecked(), c.saveLast);
+  // The launch never asks anything or complains, and never changes the files.
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(QFileInfo(SettingsPath(QString())).isDir());
+  if (c.defaults == Default::Present) {
+    EXPECT_EQ(ReadAll(defaultPath), defaults);
+  }
+  // The overlay shows the grid at its settings' size.
+  EXPECT_TRUE(CM::o->Visible());
+  EXPECT_EQ(CM::o->Width(), CM::OverlayWidth);
+  EXPECT_EQ(CM::p->Width(), CM::o->Width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LaunchChoice,
+    ::testing::Values(
+        ChoiceCase{"NoFiles", Last::None, Default::None, Source::Factory, false, false},
+        ChoiceCase{"DefaultOnly", Last::None, Default::Present, Source::Default, true, true},
+        ChoiceCase{"LastOffNoDefault", Last::FlagOff, Default::None, Source::Factory, true, false},
+        ChoiceCase{"LastOffWithDefault", Last::FlagOff, Default::Present, Source::Default, true, true},
+        ChoiceCase{"LastOnNoDefault", Last::FlagOn, Default::None, Source::Last, false, true},
+        ChoiceCase{"LastOnWithDefault", Last::FlagOn, Default::Present, Source::Last, false, true},
+        ChoiceCase{"LastDamagedNoDefault", Last::Damaged, Default::None, Source::Factory, false, false},
+        ChoiceCase{"LastDamagedWithDefault", Last::Damaged, Default::Present, Source::Default, true, true},
+        ChoiceCase{"DefaultDamaged", Last::None, Default::Damaged, Source::Factory, false, false},
+        ChoiceCase{"LastOffDefaultDamaged", Last::FlagOff, Default::Damaged, Source::Factory, true, false}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+// Quit, then launch again: the last settings come back when the box was ticked.
+TEST_F(SettingsTest, QuitAndRelaunchRestoresTheLastSettings) {
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("before quit"));
+  WriteKit::SetValue(Cw().CWSaveLast(), true);
+  CM::SaveLastSub();
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("stale"));
+  CM::LaunchOverlay();
+  EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("before quit"));
+  EXPECT_FALSE(CM::DefaultSettings);
+
+  // Unticked, the next launch starts from the factory settings.
+  WriteKit::SetValue(Cw().CWSaveLast(), false);
+  CM::SaveLastSub();
+  CM::LaunchOverlay();
+  EXPECT_EQ(Cw().CWGridFooter()->text(), QString());
+  EXPECT_TRUE(CM::DefaultSettings);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The fuzz target's seed corpus, replayed through the same entry point the fuzzer
+// uses; and the program that wrote it.
+#include <QDirIterator>
+#include <cmath>
+#include <limits>
+
+#include "settings/SettingsFixture.h"
+
+namespace {
+
+QString CorpusFolder() { return QStringLiteral(LX_SOURCE_DIR "/fuzz/corpus"); }
+
+using SettingsCorpus = SettingsTest;
+
+// Files named valid-* are read; damaged-* change nothing. Neither may crash, hang or
+// leave the overlay beyond its limits.
+TEST_F(SettingsCorpus, EveryFileReplaysAsNamed) {
+  QDirIterator it(CorpusFolder(), QDir::Files);
+  int files = 0;
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString name = QFileInfo(path).fileName();
+    const std::vector<std::string> before = Snapshot();
+    const bool read = CM::ReadSettingsBytes(ReadAll(path));
+    ++files;
+    if (name.startsWith(QStringLiteral("valid-"))) {
+      EXPECT_TRUE(read) << name.toStdString();
+    } else {
+      EXPECT_FALSE(read) << name.toStdString();
+      EXPECT_TRUE(SameState(Snapshot(), before)) << name.toStdString();
+    }
+    EXPECT_GE(CM::o->Width(), 1) << name.toStdString();
+    EXPECT_LE(CM::o->Width(), kMaxPictureSide) << name.toStdString();
+    EXPECT_GE(CM::o->Height(), 1) << name.toStdString();
+    EXPECT_LE(CM::o->Height(), kMaxPictureSide) << name.toStdString();
+  }
+  EXPECT_GE(files, 10) << "no corpus under " << CorpusFolder().toStdString();
+}
+
+// Writes the seed corpus into the folder named by LX_WRITE_CORPUS; skipped otherwise.
+// Run it after a change of the format and commit the files.
+TEST_F(SettingsCorpus, WriteSeedCorpus) {
+  const QString out = qEnvironmentVariable("LX_WRITE_CORPUS");
+  if (out.isEmpty()) GTEST_SKIP() << "set LX_WRITE_CORPUS to a folder to write the corpus";
+  QDir().mkpath(out);
+  auto write = [&out](const char* name, const QByteArray& bytes) { WriteAll(out + QLatin1Char('/') + name, bytes); };
+
+  const CM::SettingsRecord factory = CM::CaptureSettings();
+  write("valid-factory.lvx", CM::EncodeSettings(factory));
+
+  CM::SettingsRecord user = factory;
+  user.CWAspect = LM::Word1Phi;
+  user.CWAxisH = LM::WordCenter;
+  user.CWAxisV = LM::WordRight;
+  user.CWBorder = QStringLiteral("28");
+  user.CWBorderType = LM::WordLineDark;
+  user.CWBrush = QStringLiteral("3");
+  user.CWProgressionV = LM::WordOutward;
+  user.CWGridWidth = QStringLiteral("480");
+  user.CWLineCountH = QStringLiteral("6");
+  user.CWOrientation = LM::WordPortrait;
+  user.CWRatio = LM::WordFibonacciSeries;
+  user.CWTransparency = 45;
+  user.CWGridTitle = QStringLiteral("Golden ratio\rsecond line");
+  user.CWGridFooter = QStringLiteral("footer");
+  user.CWIndicator = false;
+  user.Red = 12;
+  user.Green = 200;
+  user.Blue = 90;
+  user.CWHeight = QStringLiteral("Expert");
+  user.LanguageSetting = QStringLiteral("English");
+  user.CWCrossHair = QStringLiteral("Diag-618a");
+  user.CWShape = LM::WordSpiral;
+  user.CWSaveLast = true;
+  write("valid-user.lvx", CM::EncodeSettings(user));
+
+  CM::SettingsRecord text = user;
+  text.CWGridTitle = QStringLiteral("\u00DCbersicht \u2014 \u03C6\r\u9EC4\u91D1\u6BD4 \U0001F600");
+  text.CWGridFooter = QStringLiteral("Fu\u00DFzeile \u2713");
+  text.LanguageSetting = QStringLiteral("German");
+  text.CWHeight = QStringLiteral("Icons");
+  write("valid-non-ascii.lvx", CM::EncodeSettings(text));
+
+  CM::SettingsRecord longTitle = factory;
+  longTitle.CWGridTitle = QString(84, QChar(0x20AC)) + QStringLiteral("abc");
+  write("valid-long-title.lvx", CM::EncodeSettings(longTitle));
+
+  CM::SettingsRecord placeholders = factory;
+  placeholders.CWShape = QStringLiteral("ExtraPString4");
+  placeholders.WindowLeft = 1.0;
+  placeholders.WindowTop = 2.0;
+  placeholders.DataWindowLeft = 3.0;
+  placeholders.DataWindowTop = 4.0;
+  write("valid-placeholders.lvx", CM::EncodeSettings(placeholders));
+
+  CM::SettingsRecord numbers = factory;
+  numbers.CWTransparency = std::numeric_limits<double>::quiet_NaN();
+  numbers.OverlayLeft = std::numeric_limits<double>::infinity();
+  numbers.OverlayTop = -1e30;
+  numbers.WindowLeft = -5000;
+  numbers.DataWindowTop = 1e9;
+  numbers.CWBorder = QStringLiteral("-40");
+  numbers.CWBrush = QStringLiteral("0");
+  numbers.CWGridWidth = QStringLiteral("0");
+  numbers.CWGridHeight = QStringLiteral("-300");
+  numbers.CWLineCountH = QStringLiteral("100000");
+  numbers.CWLineCountV = QStringLiteral("-3");
+  numbers.CWAspect = QStringLiteral("1e308");
+  numbers.CWRatio = QStringLiteral("-0.5");
+  write("valid-absurd-numbers.lvx", CM::EncodeSettings(numbers));
+
+  CM::SettingsRecord names = factory;
+  names.CWHeight = QStringLiteral("Huge");
+  names.LanguageSetting = QStringLiteral("../Klingon");
+  names.CWCrossHair = QStringLiteral("Bogus");
+  names.CWAxisH = QStringLiteral("sideways");
+  names.CWShape = QStringLiteral("Dodecahedron");
+  names.CWBorderType = QString();
+  write("valid-unknown-names.lvx", CM::EncodeSettings(names));
+
+  const QByteArray whole = CM::EncodeSettings(user);
+  write("damaged-empty.lvx", QByteArray());
+  write("damaged-one-byte.lvx", QByteArray(1, '\x08'));
+  write("damaged-half.lvx", whole.left(whole.size() / 2));
+  write("damaged-last-byte-missing.lvx", whole.chopped(1));
+  write("damaged-text-past-end.lvx", whole.left(40) + QByteArray(1, '\xFF') + "short");
+  write("damaged-placeholder.lvx", QByteArray(whole).replace("ExtraPString5", "ExtraPString9"));
+  write("damaged-foreign-png.lvx", QByteArray::fromHex("89504E470D0A1A0A0000000D4948445200000010000000100806000000") +
+                                       QByteArray(200, '\0'));
+  write("damaged-plain-text.lvx", QByteArray("This is a plain text file, not settings.\n").repeated(8));
+}
+
+}  // namespace

@@ -1,0 +1,521 @@
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "platform/BinaryStream.h"
+#include "settings/SettingsFixture.h"
+
+namespace {
+
+// --- The expected bytes, built by hand field by field ---
+
+QByteArray Text(const char* utf8) {
+  const QByteArray bytes(utf8);
+  return QByteArray(1, static_cast<char>(bytes.size())) + bytes;
+}
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+using SettingsFileFormat = SettingsTest;
+
+// The launch found no files and made the factory reset; the factory state written
+// to a file is this byte string exactly. Screen 1440 x 900: the overlay stands at
+// its launch place (855, 338), the main window centred at (625, 311).
+TEST_F(SettingsFileFormat, FactoryStateWritesTheKnownBytes) {
+  QByteArray expected;
+  expected += Text("Variable");       //  1 aspect box: WordVariable2
+  expected += Text("Top&Bottom");     //  2 horizontal axis: WordTopBottom (start-up words)
+  expected += Text("Left&Right");     //  3 vertical axis: WordLeftRight
+  expected += Text("0");              //  4 border
+  expected += Text("Line/Light");     //  5 border type: WordLineLight
+  expected += Text("1");              //  6 line width
+  expected += Text("Inward");         //  7 horizontal progression
+  expected += Text("Inward");         //  8 vertical progression
+  expected += Text("324");            //  9 grid width
+  expected += Text("200");            // 10 grid height
+  expected += Text("2");              // 11 horizontal line count
+  expected += Text("2");              // 12 vertical line count
+  expected += Text("Landscape");      // 13 orientation
+  expected += Text("Phi");            // 14 line ratio
+  expected += Hex("42C80000");        // 15 transparency 100.0
+  expected += Text("");               // 16 title
+  expected += Text("");               // 17 footer
+  expected += Hex("01");              // 18 indicators shown (untouched by the reset)
+  expected += Hex("4455C000");        // 19 overlay left 855.0
+  expected += Hex("43A90000");        // 20 overlay top 338.0
+  expected += Hex("FF0000");          // 21-23 red
+  expected += Text("Basic");          // 24 size mode
+  expected += Text("");               // 25 no language chosen yet
+  expected += Text("None");           // 26 cross-hair mode
+  expected += Text("Rectangle");      // 27 shape
+  expected += Text("ExtraPString5");  // 28
+  expected += Text("ExtraPString6");  // 29
+  expected += Hex("441C4000");        // 30 main window left 625.0
+  expected += Hex("439B8000");        // 31 main window top 311.0
+  expected += Hex("42C80000");        // 32 coordinates window left 100.0
+  expected += Hex("42C80000");        // 33 coordinates window top 100.0
+  expected += Hex("40A00000");        // 34 5.0
+  expected += Hex("40C00000");        // 35 6.0
+  expected += Hex("00");              // 36 open with last settings: off
+  expected += Hex("00");              // 37 always on top: off
+  expected += Hex("01");              // 38 true
+  expected += Hex("010203");          // 39-41
+
+  const QString path = DataPath(QStringLiteral("factory.lvx"));
+  SaveAsUser(path);
+  EXPECT_EQ(ReadAll(path).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+  EXPECT_TRUE(messages_.empty());
+}
+
+// --- Round trips ---
+
+struct RoundTripCase {
+  const char* name;
+  SettingsTest::UserState state;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsRoundTrip : public SettingsTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+// A state written and read back gives the same settings, windows and texts; and the
+// state read back writes the same bytes again.
+TEST_P(SettingsRoundTrip, ReadingBackRestoresTheState) {
+  SetUserState(GetParam().state);
+  const std::vector<std::string> saved = Snapshot();
+  const QString path = DataPath(QStringLiteral("state.lvx"));
+  SaveAsUser(path);
+  const QByteArray bytes = ReadAll(path);
+  ASSERT_FALSE(bytes.isEmpty());
+
+  // Something else entirely in between.
+  CM::ResetAllSub();
+  Cw().move(700, 500);
+  CM::o->Move(10, 10);
+  ASSERT_NE(Snapshot(), saved);
+
+  OpenAsUser(path);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(SameState(Snapshot(), saved));
+  const QString again = DataPath(QStringLiteral("again.lvx"));
+  SaveAsUser(again);
+  EXPECT_EQ(ReadAll(again).toHex(' ').toStdString(), bytes.toHex(' ').toStdString());
+}
+
+SettingsTest::UserState Plain() {
+  return {LM::WordRectangle, LM::WordVariable2, LM::WordTop, LM::WordRight, QStringLiteral("20"), LM::WordLineDark,
+          QStringLiteral("3"), LM::WordInward, LM::WordOutward, QStringLiteral("400"), QStringLiteral("250"),
+          QStringLiteral("5"), QStringLiteral("3"), LM::WordLandscape, LM::WordFibonacciSeries, 40,
+          QStringLiteral("Golden ratio\nSecond line\n\nFourth"), QStringLiteral("Footer"), false, QPoint(50, 60),
+          Color::FromRgb(12, 34, 56), QStringLiteral("Expert"), QString(), QStringLiteral("HorVer"), QPoint(10, 20),
+          QPoint(300, 400), true};
+}
+
+SettingsTest::UserState NonAscii() {
+  SettingsTest::UserState s = Plain();
+  s.title = QStringLiteral("Goldener Schnitt \u2014 \u00DCbersicht\nPhi \u03C6 = 1,618\n\u9EC4\u91D1\u6BD4 \U0001F600");
+  s.footer = QStringLiteral("Fu\u00DFzeile \u2713 \u00E9t\u00E9");
+  s.language = QStringLiteral("English");
+  s.sizeMode = QStringLiteral("Icons");
+  return s;
+}
+
+SettingsTest::UserState TypedNumbers() {
+  SettingsTest::UserState s = Plain();
+  s.shape = LM::WordTriangleInside;
+  s.aspect = QStringLiteral("0.75");
+  s.ratio = QStringLiteral("2.5");
+  s.axisH = LM::WordCenter;
+  s.axisV = LM::WordNone;
+  s.orientation = LM::WordPortrait;
+  s.gridWidth = QStringLiteral("300");
+  s.border = QStringLiteral("0");
+  s.brush = QStringLiteral("1");
+  s.transparency = 0;
+  s.title.clear();
+  s.footer.clear();
+  s.indicator = true;
+  s.saveLast = false;
+  s.sizeMode = QStringLiteral("Advanced");
+  s.crossHair = QStringLiteral("None");
+  return s;
+}
+
+SettingsTest::UserState OvalAndWideLine() {
+  SettingsTest::UserState s = Plain();
+  // The oval's preset sets the light-only border type; a line wider than twice the
+  // border widens the border.
+  s.shape = LM::WordOval;
+  s.borderType = LM::WordLightOnly;
+  s.border = QStringLiteral("2");
+  s.brush = QStringLiteral("9");
+  s.sizeMode = QStringLiteral("Basic");
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SettingsRoundTrip,
+                         ::testing::Values(RoundTripCase{"Plain", Plain()}, RoundTripCase{"NonAscii", NonAscii()},
+                                           RoundTripCase{"TypedNumbers", TypedNumbers()},
+                                           RoundTripCase{"OvalAndWideLine", OvalAndWideLine()}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+
+// --- Texts ---
+
+struct TitleCase {
+  const char* name;
+  QString title;
+  QString stored;  // what reads back
+};
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
+class TitleLength : public ::testing::TestWithParam<TitleCase> {};
+
+// The length byte counts UTF-8 bytes; a longer text is cut at a character boundary.
+TEST_P(TitleLength, LongTitlesAreCutAtACharacterBoundary) {
+  CM::SettingsRecord record;
+  record.CWGridTitle = GetParam().title;
+  const QByteArray bytes = CM::EncodeSettings(record);
+  const std::optional<CM::SettingsRecord> back = CM::DecodeSettings(bytes);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->CWGridTitle, GetParam().stored);
+  EXPECT_LE(back->CWGridTitle.toUtf8().size(), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleLength,
+    ::testing::Values(TitleCase{"Exactly255", QString(255, QLatin1Char('a')), QString(255, QLatin1Char('a'))},
+                      TitleCase{"Ascii300", QString(300, QLatin1Char('a')), QString(255, QLatin1Char('a'))},
+                      // 2-byte characters: 127 fit (254 bytes).
+                      TitleCase{"TwoByte", QString(200, QChar(0x00E9)), QString(127, QChar(0x00E9))},
+                      // 3-byte characters: 85 fit exactly.
+                      TitleCase{"ThreeByte", QString(100, QChar(0x20AC)), QString(85, QChar(0x20AC))},
+                      // One byte first, then 3-byte characters: 1 + 3 x 84 = 253.
+                      TitleCase{"Shifted", QStringLiteral("a") + QString(100, QChar(0x20AC)),
+                                QStringLiteral("a") + QString(84, QChar(0x20AC))},
+                      // A 4-byte character would end at byte 256: it goes whole.
+                      TitleCase{"FourByte",
+                                QString(252, QLatin1Char('a')) + QStringLiteral("\U0001F600"),
+                                QString(252, QLatin1Char('a'))}),
+    [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+
+// Lines are stored with carriage returns between them.
+TEST(SettingsEncoding, TitleLinesAreStoredWithCarriageReturns) {
+  CM::SettingsRecord record;
+  record.CWGridTitle = ToCarriageReturns(QStringLiteral("one\ntwo"));
+  const QByteArray bytes = CM::EncodeSettings(record);
+  EXPECT_TRUE(bytes.contains(QByteArray("\x07one\rtwo", 8)));
+}
+
+// --- Damaged and foreign files ---
+
+// Cut anywhere short of its end, a file is no settings file: nothing changes.
+TEST_F(SettingsFileFormat, EveryTruncationLeavesTheSettingsAsTheyWere) {
+  SetUserState(Plain());
+  const QByteArray whole = CM::EncodeSettings(CM::CaptureSettings());
+  CM::ResetAllSub();
+  const std::vector<std::string> before = Snapshot();
+  for (qsizetype length = 0; length < whole.size(); ++length) {
+    EXPECT_FALSE(CM::ReadSettingsBytes(whole.left(length))) << "cut at " << length;
+    ASSERT_TRUE(SameState(Snapshot(), before)) << "cut at " << length;
+  }
+  EXPECT_TRUE(CM::ReadSettingsBytes(whole));
+  EXPECT_NE(Snapshot(), before);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<QByteArray(const QByteArray& whole)> damage;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFile : public SettingsTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// A file the user opens that is not a whole settings file changes nothing and says so.
+TEST_P(DamagedFile, ChangesNothingAndSaysSo) {
+  SetUserState(Plain());
+  const QByteArray whole = CM::EncodeSettings(CM::CaptureSettings());
+  CM::ResetAllSub();
+  CM::DefaultSettings = true;
+  const std::vector<std::string> before = Snapshot();
+  const QString path = DataPath(QStringLiteral("damaged.lvx"));
+  WriteAll(path, GetParam().damage(whole));
+
+  OpenAsUser(path);
+  EXPECT_TRUE(SameState(Snapshot(), before));
+  EXPECT_TRUE(CM::DefaultSettings);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains(path));
+}
+
+QByteArray Replace(QByteArray bytes, const QByteArray& from, const QByteArray& to) {
+  return bytes.replace(from, to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedFile,
+    ::testing::Values(
+        DamageCase{"Empty", [](const QByteArray&) { return QByteArray(); }},
+        DamageCase{"Truncated", [](const QByteArray& w) { return w.left(w.size() - 1); }},
+        DamageCase{"HalfFile", [](const QByteArray& w) { return w.left(w.size() / 2); }},
+        // A picture file is long enough, but not one of ours.
+        DamageCase{"Foreign",
+                   [](const QByteArray&) {
+                     return QByteArray::fromHex("89504E470D0A1A0A0000000D49484452") + QByteArray(400, '\x11');
+                   }},
+        DamageCase{"PlainText", [](const QByteArray&) { return QByteArray(300, 'x'); }},
+        DamageCase{"WrongPlaceholderText",
+                   [](const QByteArray& w) { return Replace(w, "ExtraPString6", "ExtraPString7"); }},
+        DamageCase{"WrongPlaceholderBytes",
+                   [](const QByteArray& w) { return w.left(w.size() - 3) + QByteArray::fromHex("010209"); }},
+        DamageCase{"WrongPlaceholderSingle",
+                   [](const QByteArray& w) { return Replace(w, Hex("40A0000040C00000"), Hex("40A0000040E00000")); }},
+        // A whole settings file, but past the size any settings file can have.
+        DamageCase{"Oversized",
+                   [](const QByteArray& w) { return w + QByteArray(CM::kMaxSettingsFileBytes + 1 - w.size(), 0); }}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// Neither a missing file nor a folder, a device or a pipe is read, and none holds the
+// program up.
+TEST_F(SettingsFileFormat, WhatIsNoPlainFileIsNotReadAndSaysSo) {
+  const QString pipe = DataPath(QStringLiteral("pipe.lvx"));
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  const std::vector<std::string> before = Snapshot();
+  OpenAsUser(DataPath(QStringLiteral("missing.lvx")));
+  OpenAsUser(dataHome_.path());
+  OpenAsUser(QStringLiteral("/dev/zero"));
+  OpenAsUser(pipe);
+  EXPECT_TRUE(SameState(Snapshot(), before));
+  EXPECT_EQ(messages_.size(), 4u);
+}
+
+// Trailing bytes after the 41 fields do not make a file foreign.
+TEST(SettingsEncoding, TrailingBytesAreIgnored) {
+  CM::SettingsRecord record;
+  record.CWGridFooter = QStringLiteral("kept");
+  const std::optional<CM::SettingsRecord> back = CM::DecodeSettings(CM::EncodeSettings(record) + "tail");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->CWGridFooter, QStringLiteral("kept"));
+}
+
+// --- Numbers and places from the file ---
+
+class StoredNumbers : public SettingsTest {
+ protected:
+  // The current state with some fields changed, read as a file.
+  void Read(const std::function<void(CM::SettingsRecord&)>& change) {
+    CM::SettingsRecord record = CM::CaptureSettings();
+    change(record);
+    ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
+  }
+};
+
+// Numbers that are not finite or out of range are ignored field by field.
+TEST_F(StoredNumbers, BadTransparencyIsIgnored) {
+  WriteKit::SetValue(Cw().CWTransparency(), 70);
+  const double alpha = CM::o->Alpha();
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1.0, 100.5,
+                     1e30}) {
+    Read([bad](CM::SettingsRecord& r) { r.CWTransparency = bad; });
+    EXPECT_EQ(Cw().CWTransparency()->value(), 70) << bad;
+    EXPECT_EQ(CM::o->Alpha(), alpha) << bad;
+  }
+  Read([](CM::SettingsRecord& r) { r.CWTransparency = 25; });
+  EXPECT_EQ(Cw().CWTransparency()->value(), 25);
+}
+
+TEST_F(StoredNumbers, ABadCoordinateKeepsThatCoordinateOnly) {
+  CM::o->Move(400, 300);
+  Read([](CM::SettingsRecord& r) {
+    r.OverlayLeft = std::numeric_limits<double>::quiet_NaN();
+    r.OverlayTop = 120;
+  });
+  EXPECT_EQ(CM::o->Left(), 400);
+  EXPECT_EQ(CM::o->Top(), 120);
+  Cw().move(30, 40);
+  Read([](CM::SettingsRecord& r) {
+    r.WindowLeft = 55;
+    r.WindowTop = -std::numeric_limits<double>::infinity();
+  });
+  EXPECT_EQ(Cw().x(), 55);
+  EXPECT_EQ(Cw().y(), 40);
+}
+
+struct OffScreenCase {
+  const char* name;
+  QPoint stored;
+  bool kept;
+};
+void PrintTo(const OffScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class OffScreenPlaces : public StoredNumbers, public ::testing::WithParamInterface<OffScreenCase> {};
+
+// A window placed wholly off every screen goes to its launch or default place; one
+// that shows even partly stays where the file put it.
+TEST_P(OffScreenPlaces, WindowsComeBackOntoTheScreen) {
+  const QPoint at = GetParam().stored;
+  Read([at](CM::SettingsRecord& r) {
+    r.OverlayLeft = r.WindowLeft = r.DataWindowLeft = at.x();
+    r.OverlayTop = r.WindowTop = r.DataWindowTop = at.y();
+  });
+  if (GetParam().kept) {
+    EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), at);
+    EXPECT_EQ(Cw().pos(), at);
+    EXPECT_EQ(QPoint(CM::PositionDWLeft, CM::PositionDWTop), at);
+  } else {
+    EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(855, 338));  // the launch place
+    EXPECT_EQ(Cw().pos(), QPoint(625, 311));                             // centred
+    EXPECT_EQ(QPoint(CM::PositionDWLeft, CM::PositionDWTop), QPoint(100, 100));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, OffScreenPlaces,
+                         ::testing::Values(OffScreenCase{"Inside", QPoint(500, 400), true},
+                                           OffScreenCase{"PartlyLeftAbove", QPoint(-20, -10), true},
+                                           OffScreenCase{"FarLeft", QPoint(-5000, 100), false},
+                                           OffScreenCase{"Below", QPoint(100, 900), false},
+                                           OffScreenCase{"Right", QPoint(1440, 0), false},
+                                           OffScreenCase{"Huge", QPoint(1000000, 1000000), false}),
+                         [](const ::testing::TestParamInfo<OffScreenCase>& info) { return info.param.name; });
+
+// 1.0 and 2.0 leave the main window where it is; 3.0 and 4.0 leave the coordinates
+// window's place to the module, which takes them all the same.
+TEST_F(StoredNumbers, PlaceholderCoordinatesLeaveTheMainWindow) {
+  Cw().move(333, 222);
+  Read([](CM::SettingsRecord& r) {
+    r.WindowLeft = 1.0;
+    r.WindowTop = 2.0;
+    r.DataWindowLeft = 3.0;
+    r.DataWindowTop = 4.0;
+  });
+  EXPECT_EQ(Cw().pos(), QPoint(333, 222));
+  EXPECT_EQ(CM::PositionDWLeft, 3);
+  EXPECT_EQ(CM::PositionDWTop, 4);
+}
+
+TEST_F(StoredNumbers, OldRectanglePlaceholderBecomesTheRectangleWord) {
+  WriteKit::SetText(Cw().CWShape(), LM::WordSpiral);
+  Read([](CM::SettingsRecord& r) { r.CWShape = QStringLiteral("ExtraPString4"); });
+  EXPECT_EQ(Cw().CWShape()->currentText(), LM::WordRectangle);
+}
+
+// Absurd sizes in the number fields end at the largest overlay, not in a crash.
+TEST_F(StoredNumbers, AbsurdSizesAreBounded) {
+  Read([](CM::SettingsRecord& r) {
+    r.CWAspect = LM::WordVariable2;
+    r.CWGridWidth = QStringLiteral("99999999999");
+    r.CWGridHeight = QStringLiteral("-7");
+    r.CWBorder = QStringLiteral("1e300");
+    r.CWBrush = QStringLiteral("-1e300");
+    r.CWLineCountH = QStringLiteral("1e12");
+  });
+  EXPECT_GE(CM::o->Width(), 1);
+  EXPECT_LE(CM::o->Width(), kMaxPictureSide);
+  EXPECT_GE(CM::o->Height(), 1);
+  EXPECT_LE(CM::o->Height(), kMaxPictureSide);
+  EXPECT_EQ(CM::OverlayWidth, CM::o->Width());
+  EXPECT_EQ(CM::OverlayHeight, CM::o->Height());
+}
+
+// The reader applies the stored size mode itself, with its own sizes.
+TEST_F(StoredNumbers, SizeModesSizeTheMainWindow) {
+  struct Mode {
+    const char* name;
+    int width, height;
+  };
+  const Mode modes[] = {{"Advanced", 190, 418}, {"Icons", 28, 702}, {"Expert", 190, 534}, {"Basic", 190, 277}};
+  for (const Mode& m : modes) {
+    Read([&m](CM::SettingsRecord& r) { r.CWHeight = QString::fromLatin1(m.name); });
+    EXPECT_EQ(Cw().Width(), m.width) << m.name;
+    EXPECT_EQ(Cw().Height(), m.height) << m.name;
+    EXPECT_EQ(Cw().TabPanel()->height(), m.height) << m.name;
+  }
+  // An unknown name is kept, and the window keeps its size.
+  Read([](CM::SettingsRecord& r) { r.CWHeight = QStringLiteral("Huge"); });
+  EXPECT_EQ(CM::CWHeight, QStringLiteral("Huge"));
+  EXPECT_EQ(Cw().Height(), 277);
+}
+
+// The border read from the file is the one that stands, whatever the line width's
+// handler did to the field on the way.
+TEST_F(StoredNumbers, TheStoredBorderIsWrittenBackLast) {
+  Read([](CM::SettingsRecord& r) {
+    r.CWBorder = QStringLiteral("7");
+    r.CWBrush = QStringLiteral("1");
+    r.CWGridWidth = QStringLiteral("300");
+    r.CWGridHeight = QStringLiteral("180");
+    r.CWAspect = LM::WordVariable2;
+  });
+  EXPECT_EQ(CM::Border, 7);
+  EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("7"));
+  EXPECT_EQ(CM::o->Width(), 314);
+  EXPECT_EQ(CM::o->Height(), 194);
+  EXPECT_EQ(CM::GridWidth, 300);
+  EXPECT_EQ(CM::GridHeight, 180);
+  EXPECT_EQ(CM::p->Width(), 314);
+}
+
+// --- The stored language ---
+
+struct LanguageCase {
+  const char* name;
+  const char* inForce;
+  const char* stored;
+  bool reapplied;
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredLanguage : public StoredNumbers, public ::testing::WithParamInterface<LanguageCase> {};
+
+// The stored language is re-applied unless it is English and English is in force;
+// the re-application refills the option boxes, and the file's words stand after it.
+TEST_P(StoredLanguage, IsReappliedAndTheOptionWordsStand) {
+  const LanguageCase& c = GetParam();
+  SetUserState(Plain());
+  LM::LanguageSetting = QString::fromUtf8(c.inForce);
+  const CM::SettingsRecord stored = [&] {
+    CM::SettingsRecord r = CM::CaptureSettings();
+    r.LanguageSetting = QString::fromUtf8(c.stored);
+    return r;
+  }();
+  const std::vector<std::string> expected = Snapshot();
+  CM::ResetAllSub();
+
+  int runs = 0;
+  QString languageSeen;
+  QString footerSeen;
+  CM::SetLanguageReapplier([&] {
+    ++runs;
+    languageSeen = LM::LanguageSetting;
+    footerSeen = Cw().CWGridFooter()->text();
+    // What a language's text function does last: every option box back to its first row.
+    for (OptionBox* box : {Cw().CWAspect(), Cw().CWAxisH(), Cw().CWAxisV(), Cw().CWBorderType(),
+                           Cw().CWProgressionH(), Cw().CWProgressionV(), Cw().CWOrientation(), Cw().CWRatio(),
+                           Cw().CWShape()})
+      WriteKit::SetText(box, box->itemText(0));
+  });
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(stored)));
+
+  EXPECT_EQ(runs, c.reapplied ? 1 : 0);
+  if (c.reapplied) {
+    EXPECT_EQ(languageSeen, QString::fromUtf8(c.stored));
+    EXPECT_EQ(footerSeen, stored.CWGridFooter);  // after the fields, before the words again
+  }
+  EXPECT_EQ(LM::LanguageSetting, QString::fromUtf8(c.stored));
+  std::vector<std::string> now = Snapshot();
+  // The language is the file's; everything else is the state that was saved.
+  std::erase_if(now, [](const std::string& l) { return l.rfind("LanguageSetting=", 0) == 0; });
+  std::vector<std::string> want = expected;
+  std::erase_if(want, [](const std::string& l) { return l.rfind("LanguageSetting=", 0) == 0; });
+  EXPECT_TRUE(SameState(now, want));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoredLanguage,
+                         ::testing::Values(LanguageCase{"EnglishUnderEnglish", "English", "English", false},
+                                           LanguageCase{"GermanUnderEnglish", "English", "German", true},
+                                           LanguageCase{"GermanUnderGerman", "German", "German", true},
+                                           LanguageCase{"EnglishUnderGerman", "German", "English", true},
+                                           LanguageCase{"EmptyUnderEmpty", "", "", true},
+                                           LanguageCase{"UnknownName", "English", "../../etc", true}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "settings/FileTypes.h"
+#include "settings/SettingsFixture.h"
+
+namespace {
+
+using SettingsFiles = SettingsTest;
+
+TEST_F(SettingsFiles, UserSaveOffersTheSettingsTypeAndName) {
+  const QString path = DataPath(QStringLiteral("mine.lvx"));
+  CM::DefaultSettings = true;
+  SaveAsUser(path);
+  ASSERT_EQ(saveRequests_.size(), 1u);
+  EXPECT_EQ(saveRequests_[0].name, QStringLiteral("LXSettings"));
+  EXPECT_EQ(saveRequests_[0].filter, QStringLiteral("lvx/binary (*.lvx)"));
+  EXPECT_EQ(saveRequests_[0].suffix, QStringLiteral("lvx"));
+  EXPECT_EQ(ReadAll(path), CM::EncodeSettings(CM::CaptureSettings()));
+  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_EQ(CM::FileActive, path);
+
+  OpenAsUser(path);
+  ASSERT_EQ(openFilters_.size(), 1u);
+  EXPECT_EQ(openFilters_[0], QStringLiteral("lvx/binary (*.lvx)"));
+}
+
+// A cancelled dialog changes nothing: no file, no flag, no setting.
+TEST_F(SettingsFiles, CancelledDialogsChangeNothing) {
+  CM::SaveDefaultSub();
+  ASSERT_TRUE(CM::DefaultSettings);
+  const QString fileActive = CM::FileActive;
+  const std::vector<std::string> before = Snapshot();
+  const QStringList filesBefore = QDir(dataHome_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+  SaveAsUser(QString());
+  OpenAsUser(QString());
+
+  EXPECT_EQ(saveRequests_.size(), 1u);
+  EXPECT_EQ(openFilters_.size(), 1u);
+  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_EQ(CM::FileActive, fileActive);
+  EXPECT_TRUE(SameState(Snapshot(), before));
+  EXPECT_EQ(QDir(dataHome_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+  EXPECT_TRUE(messages_.empty());
+}
+
+// Opening a user file, the default file or saving the last file: how each leaves the
+// default-settings flag.
+TEST_F(SettingsFiles, DefaultSettingsFlagFollowsTheFileInUse) {
+  CM::SaveDefaultSub();
+  EXPECT_TRUE(QFileInfo::exists(SettingsPath(QStringLiteral("default.lvx"))));
+  EXPECT_TRUE(CM::DefaultSettings);
+
+  const QString user = DataPath(QStringLiteral("user.lvx"));
+  SaveAsUser(user);
+  EXPECT_FALSE(CM::DefaultSettings);
+
+  CM::OpenDefaultSub();
+  EXPECT_TRUE(CM::DefaultSettings);
+  OpenAsUser(user);
+  EXPECT_FALSE(CM::DefaultSettings);
+
+  CM::DefaultSettings = true;
+  CM::SaveLastSub();
+  EXPECT_TRUE(QFileInfo::exists(SettingsPath(QStringLiteral("last.lvx"))));
+  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_TRUE(messages_.empty());
+}
+
+// Reset while the default file is in use reloads it.
+TEST_F(SettingsFiles, OpenDefaultReadsTheDefaultFile) {
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("my defaults"));
+  CM::SaveDefaultSub();
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
+  CM::OpenDefaultSub();
+  EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("my defaults"));
+  EXPECT_EQ(CM::FileActive, SettingsPath(QStringLiteral("default.lvx")));
+}
+
+// With no default file the default reader makes the factory reset and leaves the
+// flag alone.
+TEST_F(SettingsFiles, OpenDefaultWithoutAFileResets) {
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
+  CM::GridColor = Color::FromRgb(1, 2, 3);
+  CM::DefaultSettings = false;
+  CM::OpenDefaultSub();
+  EXPECT_EQ(Cw().CWGridFooter()->text(), QString());
+  EXPECT_EQ(CM::GridColor, Color::FromRgb(255, 0, 0));
+  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_TRUE(QFileInfo(SettingsPath(QString())).isDir());
+}
+
+// A damaged default file asked for by Reset is reported, and nothing changes.
+TEST_F(SettingsFiles, DamagedDefaultFileOnResetSaysSo) {
+  WriteAll(SettingsPath(QStringLiteral("default.lvx")), QByteArray("\x03" "abc", 4));
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
+  CM::DefaultSettings = true;
+  const std::vector<std::string> before = Snapshot();
+  CM::OpenDefaultSub();
+  EXPECT_TRUE(SameState(Snapshot(), before));
+  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_EQ(messages_.size(), 1u);
+}
+
+// When the settings folder cannot be made (a file stands in its place), a save
+// writes nothing, changes no flag and says so: in a message when the user asked,
+// on standard error at quit.
+TEST_F(SettingsFiles, FolderThatCannotBeMadeFailsTheSave) {
+  // The launch made the (empty) folder; a file takes its place.
+  ASSERT_TRUE(QDir(SettingsPath(QString())).removeRecursively());
+  WriteAll(DataPath(QStringLiteral("Lunavarex")), "not a folder");
+  CM::DefaultSettings = false;
+  CM::SaveDefaultSub();
+  EXPECT_FALSE(CM::DefaultSettings);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("default.lvx")));
+
+  CM::DefaultSettings = true;
+  ::testing::internal::CaptureStderr();
+  CM::SaveLastSub();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_NE(err.find("last.lvx"), std::string::npos) << err;
+  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(ReadAll(DataPath(QStringLiteral("Lunavarex"))), QByteArray("not a folder"));
+}
+
+// A save that fails while writing (here: the file-size limit, as a full disk would)
+// keeps the previous file whole and changes no flag.
+TEST_F(SettingsFiles, FailedWriteKeepsThePreviousFileWhole) {
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("first"));
+  CM::SaveDefaultSub();
+  const QString path = SettingsPath(QStringLiteral("default.lvx"));
+  const QByteArray previous = ReadAll(path);
+  ASSERT_FALSE(previous.isEmpty());
+  const QString user = DataPath(QStringLiteral("user.lvx"));
+  SaveAsUser(user);
+  const QByteArray previousUser = ReadAll(user);
+  CM::DefaultSettings = true;
+
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("second, and longer than the limit allows"));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit tight = old;
+  tight.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  CM::SaveDefaultSub();
+  SaveAsUser(user);
+  // Its line on standard error is checked above; a capture would itself hit the limit.
+  CM::SaveLastSub();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+
+  EXPECT_EQ(ReadAll(path), previous);
+  EXPECT_EQ(ReadAll(user), previousUser);
+  EXPECT_FALSE(QFileInfo::exists(SettingsPath(QStringLiteral("last.lvx"))));
+  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_EQ(messages_.size(), 2u);
+  // No temporary file is left behind.
+  EXPECT_EQ(QDir(SettingsPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("default.lvx")});
+
+  // The same saves go through once the disk has room again.
+  CM::SaveDefaultSub();
+  EXPECT_EQ(ReadAll(path), CM::EncodeSettings(CM::CaptureSettings()));
+}
+
+// Closing the main window: closing flag, coordinates window hidden with its shown
+// flag kept, the last settings written whatever the check box says.
+TEST_F(SettingsFiles, ClosingTheMainWindowWritesTheLastSettings) {
+  DataWindow::Instance()->SetVisible(true);
+  CM::VisibleStatusDW = true;
+  WriteKit::SetValue(Cw().CWSaveLast(), false);
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("at quit"));
+  const QByteArray expected = CM::EncodeSettings(CM::CaptureSettings());
+
+  Cw().close();
+
+  EXPECT_TRUE(CM::ClosingFlag);
+  EXPECT_FALSE(DataWindow::Instance()->Visible());
+  EXPECT_TRUE(CM::VisibleStatusDW);
+  EXPECT_EQ(ReadAll(SettingsPath(QStringLiteral("last.lvx"))), expected);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "platform/Screen.h"
+#include "platform/ScreenAreas.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "settings/FactoryReset.h"
+#include "settings/SettingsFileFormat.h"
+#include "settings/SettingsFiles.h"
+#include "texts/LanguageModule.h"
+#include "windows/DataWindow.h"
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+// What every test may meet when it expects no dialog or message: dialogs that are
+// cancelled at once and messages that go to standard error.
+inline void InstallQuietDialogs() {
+  FileDialogs::SetSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
+  FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
+  Messages::SetSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
+}
+
+// A launched program on a 1440 by 900 main screen, with its own application-data
+// folder, dialogs that answer what the test says and message boxes that are only
+// counted. The launch finds no settings files, so it starts from the factory reset.
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dataHome_.isValid());
+    // Before anything looks for the settings folder.
+    qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+    SetMainScreenSizeSource([] { return QSize(1440, 900); });
+    SetScreenAreasSource([] { return QList<QRect>{QRect(0, 0, 1440, 900)}; });
+    Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
+    FileDialogs::SetSaveDialog([this](const QString& name, const QString& filter, const QString& suffix) {
+      saveRequests_.push_back({name, filter, suffix});
+      return saveAnswer_;
+    });
+    FileDialogs::SetOpenDialog([this](const QString& filter) {
+      openFilters_.push_back(filter);
+      return openAnswer_;
+    });
+    // The main window shows before the launch, as at start-up.
+    Cw().show();
+    if (launch_) CM::LaunchOverlay();
+  }
+
+  void TearDown() override {
+    if (CM::o) {
+      CM::o->close();
+      CM::o.reset();
+    }
+    InstallQuietDialogs();
+    SetScreenAreasSource({});
+    SetMainScreenSizeSource({});
+    CM::SetLanguageReapplier({});
+  }
+
+  static ControlWindow& Cw() { return ControlWindow::Instance(); }
+
+  QString DataPath(const QString& name) const { return dataHome_.filePath(name); }
+  QString SettingsPath(const QString& name) const { return dataHome_.filePath(QStringLiteral("Lunavarex/") + name); }
+
+  static QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static void WriteAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+
+ public:
+  // The user's own state, set the way a user sets it: shape first (its presets touch
+  // other boxes), then the other options, the windows and the module's names.
+  struct UserState {
+    QString shape, aspect, axisH, axisV, border, borderType, brush, progressionH, progressionV, gridWidth,
+        gridHeight, lineCountH, lineCountV, orientation, ratio;
+    int transparency;
+    QString title, footer;
+    bool indicator;
+    QPoint overlay;
+    Color color;
+    QString sizeMode, language, crossHair;
+    QPoint window, dataWindow;
+    bool saveLast;
+  };
+
+ protected:
+  static void SetUserState(const UserState& s) {
+    ControlWindow& cw = Cw();
+    WriteKit::SetText(cw.CWShape(), s.shape);
+    WriteKit::SetText(cw.CWAspect(), s.aspect);
+    WriteKit::SetText(cw.CWAxisH(), s.axisH);
+    WriteKit::SetText(cw.CWAxisV(), s.axisV);
+    WriteKit::SetText(cw.CWBorder(), s.border);
+    WriteKit::SetText(cw.CWBorderType(), s.borderType);
+    WriteKit::SetText(cw.CWBrush(), s.brush);
+    WriteKit::SetText(cw.CWProgressionH(), s.progressionH);
+    WriteKit::SetText(cw.CWProgressionV(), s.progressionV);
+    WriteKit::SetText(cw.CWOrientation(), s.orientation);
+    WriteKit::SetText(cw.CWGridWidth(), s.gridWidth);
+    WriteKit::SetText(cw.CWGridHeight(), s.gridHeight);
+    WriteKit::SetText(cw.CWLineCountH(), s.lineCountH);
+    WriteKit::SetText(cw.CWLineCountV(), s.lineCountV);
+    WriteKit::SetText(cw.CWRatio(), s.ratio);
+    WriteKit::SetValue(cw.CWTransparency(), s.transparency);
+    WriteKit::SetText(cw.CWGridTitle(), s.title);
+    WriteKit::SetText(cw.CWGridFooter(), s.footer);
+    WriteKit::SetValue(cw.CWIndicator(), s.indicator);
+    CM::o->Move(s.overlay.x(), s.overlay.y());
+    CM::GridColor = s.color;
+    CM::CWHeight = s.sizeMode;
+    // The window at the size the reader gives that mode.
+    const std::map<QString, QSize> sizes = {{QStringLiteral("Basic"), QSize(190, 277)},
+                                            {QStringLiteral("Advanced"), QSize(190, 418)},
+                                            {QStringLiteral("Expert"), QSize(190, 534)},
+                                            {QStringLiteral("Icons"), QSize(28, 702)}};
+    if (sizes.count(s.sizeMode)) cw.SetSize(sizes.at(s.sizeMode).width(), sizes.at(s.sizeMode).height());
+    LM::LanguageSetting = s.language;
+    CM::CWCrossHair = s.crossHair;
+    cw.move(s.window);
+    CM::PositionDWLeft = s.dataWindow.x();
+    CM::PositionDWTop = s.dataWindow.y();
+    WriteKit::SetValue(cw.CWSaveLast(), s.saveLast);
+  }
+
+  // Everything a settings file carries or its handlers derive, one "name=value" line
+  // each, so that a difference names itself.
+  static std::vector<std::string> Snapshot() {
+    ControlWindow& cw = Cw();
+    std::vector<std::string> lines;
+    auto add = [&lines](const char* name, const QString& value) {
+      lines.push_back(std::string(name) + "=" + value.toStdString());
+    };
+    auto num = [&add](const char* name, double value) { add(name, QString::number(value, 'g', 17)); };
+    add("CWAspect", cw.CWAspect()->currentText());
+    add("CWAxisH", cw.CWAxisH()->currentText());
+    add("CWAxisV", cw.CWAxisV()->currentText());
+    add("CWBorder", cw.CWBorder()->text());
+    add("CWBorderType", cw.CWBorderType()->currentText());
+    add("CWBrush", cw.CWBrush()->text());
+    add("CWProgressionH", cw.CWProgressionH()->currentText());
+    add("CWProgressionV", cw.CWProgressionV()->currentText());
+    add("CWGridWidth", cw.CWGridWidth()->text());
+    add("CWGridHeight", cw.CWGridHeight()->text());
+    add("CWLineCountH", cw.CWLineCountH()->text());
+    add("CWLineCountV", cw.CWLineCountV()->text());
+    add("CWOrientation", cw.CWOrientation()->currentText());
+    add("CWRatio", cw.CWRatio()->currentText());
+    add("CWShape", cw.CWShape()->currentText());
+    num("CWTransparency", cw.CWTransparency()->value());
+    add("CWGridTitle", cw.CWGridTitle()->toPlainText());
+    add("CWGridFooter", cw.CWGridFooter()->text());
+    num("CWIndicator", cw.CWIndicator()->isChecked());
+    num("CWSaveLast", cw.CWSaveLast()->isChecked());
+    num("GridWidth", CM::GridWidth);
+    num("GridHeight", CM::GridHeight);
+    num("OverlayWidth", CM::OverlayWidth);
+    num("OverlayHeight", CM::OverlayHeight);
+    num("Border", CM::Border);
+    num("GridXYOrigin", CM::GridXYOrigin);
+    num("Brush", CM::Brush);
+    num("Aspect", CM::Aspect);
+    num("Orientation", CM::Orientation);
+    num("AxisH", CM::AxisH);
+    num("AxisV", CM::AxisV);
+    num("SymmetryH", CM::SymmetryH);
+    num("SymmetryV", CM::SymmetryV);
+    num("ProgressionH", CM::ProgressionH);
+    num("ProgressionV", CM::ProgressionV);
+    num("LineCountH", CM::LineCountH);
+    num("LineCountV", CM::LineCountV);
+    num("Ratio", CM::Ratio);
+    add("BorderType", CM::BorderType);
+    num("GridColor", CM::GridColor.Hex());
+    add("CWCrossHair", CM::CWCrossHair);
+    add("CWHeight", CM::CWHeight);
+    add("LanguageSetting", LM::LanguageSetting);
+    num("SaveLastSettings", CM::SaveLastSettings);
+    num("PositionDWLeft", CM::PositionDWLeft);
+    num("PositionDWTop", CM::PositionDWTop);
+    if (CM::o) {
+      num("o.Left", CM::o->Left());
+      num("o.Top", CM::o->Top());
+      num("o.Width", CM::o->Width());
+      num("o.Height", CM::o->Height());
+      num("o.Alpha", CM::o->Alpha());
+      num("p.Width", CM::p ? CM::p->Width() : -1);
+      num("p.Height", CM::p ? CM::p->Height() : -1);
+    }
+    num("cw.Left", cw.x());
+    num("cw.Top", cw.y());
+    num("cw.Width", cw.Width());
+    num("cw.Height", cw.Height());
+    return lines;
+  }
+
+  // Names each line that differs, which a plain comparison of long lists does not.
+  static ::testing::AssertionResult SameState(const std::vector<std::string>& actual,
+                                              const std::vector<std::string>& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+      const std::string a = i < actual.size() ? actual[i] : "(none)";
+      const std::string e = i < expected.size() ? expected[i] : "(none)";
+      if (a != e) failure << "\n  now " << a << "\n  was " << e;
+    }
+    return failure;
+  }
+
+  // Opens a file through the open command, as the user would.
+  void OpenAsUser(const QString& path) {
+    openAnswer_ = path;
+    CM::OpenSettingsSub();
+  }
+  void SaveAsUser(const QString& path) {
+    saveAnswer_ = path;
+    CM::SaveSettingsSub();
+  }
+
+  struct SaveRequest {
+    QString name, filter, suffix;
+  };
+
+  QTemporaryDir dataHome_;
+  bool launch_ = true;
+  std::vector<QString> messages_;
+  std::vector<SaveRequest> saveRequests_;
+  std::vector<QString> openFilters_;
+  QString saveAnswer_;
+  QString openAnswer_;
+};
