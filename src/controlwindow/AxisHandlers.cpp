@@ -4,6 +4,7 @@
 #include <array>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
@@ -52,14 +53,10 @@ void StoreAxis(const QString& text, const std::array<QString, kPositions>& words
   if (CM::o) CM::o->RedrawGrid();
 }
 
+// A text that is no axis word is left alone.
 void NextWord(OptionBox* box, const std::array<QString, kPositions>& words) {
-  const QString text = box->currentText();
-  for (int i = 0; i < kPositions; ++i) {
-    if (text == words[i]) {
-      WriteKit::SetText(box, words[(i + 1) % kPositions]);
-      return;
-    }
-  }
+  if (const auto next = WordAfter(box->currentText(), {words[0], words[1], words[2], words[3], words[4]}))
+    WriteKit::SetText(box, *next);
 }
 
 // Negative deltas walk the list down, positive ones up, each wrapping at its end. The

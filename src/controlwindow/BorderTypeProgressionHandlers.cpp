@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
@@ -21,7 +22,9 @@ int ProgressionOf(const QString& text) {
   return 0;
 }
 
-QString NextProgression(const QString& text) { return text == LM::WordInward ? LM::WordOutward : LM::WordInward; }
+QString NextProgression(const QString& text) {
+  return WordAfter(text, {LM::WordInward, LM::WordOutward}).value_or(LM::WordInward);
+}
 
 // The change of a side when width and height are exchanged, kept within the range the
 // resize can take.
@@ -41,20 +44,9 @@ void ExchangeSides() {
 }  // namespace
 
 void ControlWindow::CWBorderTypeBttn_Action() {
-  const QString text = CWBorderType()->currentText();
-  QString next = LM::WordLineLight;
-  if (text == LM::WordLineLight) {
-    next = LM::WordLightOnly;
-  } else if (text == LM::WordLightOnly) {
-    next = LM::WordLineDark;
-  } else if (text == LM::WordLineDark) {
-    next = LM::WordDarkOnly;
-  } else if (text == LM::WordDarkOnly) {
-    next = LM::WordLineOnly;
-  } else if (text == LM::WordLineOnly) {
-    next = LM::WordNoBorder;
-  }
-  WriteKit::SetText(CWBorderType(), next);
+  const auto next = WordAfter(CWBorderType()->currentText(), {LM::WordLineLight, LM::WordLightOnly, LM::WordLineDark,
+                                                              LM::WordDarkOnly, LM::WordLineOnly, LM::WordNoBorder});
+  WriteKit::SetText(CWBorderType(), next.value_or(LM::WordLineLight));
 }
 
 void ControlWindow::CWBorderType_TextChanged() {
@@ -82,13 +74,9 @@ void ControlWindow::CWProgressionV_TextChanged() {
 }
 
 void ControlWindow::CWOrientationBttn_Action() {
-  const QString text = CWOrientation()->currentText();
   // A text that is neither word is left alone, and nothing runs.
-  if (text == LM::WordLandscape) {
-    WriteKit::SetText(CWOrientation(), LM::WordPortrait);
-  } else if (text == LM::WordPortrait) {
-    WriteKit::SetText(CWOrientation(), LM::WordLandscape);
-  }
+  if (const auto next = WordAfter(CWOrientation()->currentText(), {LM::WordLandscape, LM::WordPortrait}))
+    WriteKit::SetText(CWOrientation(), *next);
 }
 
 void ControlWindow::CWOrientation_TextChanged() {

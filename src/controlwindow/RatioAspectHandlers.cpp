@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
@@ -92,20 +93,9 @@ double AspectOfText(const QString& text) {
 }  // namespace
 
 void ControlWindow::CWRatioBttn_Action() {
-  const QString text = CWRatio()->currentText();
-  QString next = LM::WordPhi;
-  if (text == LM::WordPhi) {
-    next = LM::WordSqRootPhi;
-  } else if (text == LM::WordSqRootPhi) {
-    next = LM::WordMarquardtRatio;
-  } else if (text == LM::WordMarquardtRatio) {
-    next = LM::WordPhiSquared;
-  } else if (text == LM::WordPhiSquared) {
-    next = LM::WordFibonacciSeries;
-  } else if (text == LM::WordFibonacciSeries) {
-    next = LM::Word1;
-  }
-  WriteKit::SetText(CWRatio(), next);
+  const auto next = WordAfter(CWRatio()->currentText(), {LM::WordPhi, LM::WordSqRootPhi, LM::WordMarquardtRatio,
+                                                         LM::WordPhiSquared, LM::WordFibonacciSeries, LM::Word1});
+  WriteKit::SetText(CWRatio(), next.value_or(LM::WordPhi));
 }
 
 void ControlWindow::CWRatio_TextChanged() {
@@ -114,24 +104,10 @@ void ControlWindow::CWRatio_TextChanged() {
 }
 
 void ControlWindow::CWAspectBttn_Action() {
-  const QString text = CWAspect()->currentText();
-  QString next = LM::WordVariable2;
-  if (text == LM::WordVariable2) {
-    next = LM::Word1Phi;
-  } else if (text == LM::Word1Phi) {
-    next = LM::WordDigital4x3;
-  } else if (text == LM::WordDigital4x3) {
-    next = LM::WordDigital16x9;
-  } else if (text == LM::WordDigital16x9) {
-    next = LM::WordPhoto5x7;
-  } else if (text == LM::WordPhoto5x7) {
-    next = LM::WordPhoto8x10;
-  } else if (text == LM::WordPhoto8x10) {
-    next = LM::WordPaper85x11;
-  } else if (text == LM::WordPaper85x11) {
-    next = LM::Word11;
-  }
-  WriteKit::SetText(CWAspect(), next);
+  const auto next =
+      WordAfter(CWAspect()->currentText(), {LM::WordVariable2, LM::Word1Phi, LM::WordDigital4x3, LM::WordDigital16x9,
+                                            LM::WordPhoto5x7, LM::WordPhoto8x10, LM::WordPaper85x11, LM::Word11});
+  WriteKit::SetText(CWAspect(), next.value_or(LM::WordVariable2));
   // In icon mode the box cannot be seen: the overlay's indicator line shows the new
   // aspect instead, so draw it once more.
   if (Width() == kIconModeWidth && CM::o) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
@@ -26,19 +27,11 @@ double ShortToLong(int width, int height) {
 void ControlWindow::CWShapeBttn_Action() {
   // The cycle goes by the words, not by the rows: it reaches the face also when the
   // list no longer offers it.
-  const QString* const kCycle[] = {&LM::WordRectangle, &LM::WordTriangleInside, &LM::WordTriangleOutside,
-                                   &LM::WordOval,      &LM::WordSpiral,         &LM::WordFace,
-                                   &LM::WordLevinDental, &LM::WordPriceTime};
-  constexpr int kCount = static_cast<int>(sizeof kCycle / sizeof kCycle[0]);
-  const QString text = CWShape()->currentText();
-  QString next = LM::WordRectangle;
-  for (int k = 0; k < kCount; ++k) {
-    if (text == *kCycle[k]) {
-      next = *kCycle[(k + 1) % kCount];
-      break;
-    }
-  }
-  WriteKit::SetText(CWShape(), next);
+  const auto next =
+      WordAfter(CWShape()->currentText(), {LM::WordRectangle, LM::WordTriangleInside, LM::WordTriangleOutside,
+                                           LM::WordOval, LM::WordSpiral, LM::WordFace, LM::WordLevinDental,
+                                           LM::WordPriceTime});
+  WriteKit::SetText(CWShape(), next.value_or(LM::WordRectangle));
 }
 
 void ControlWindow::CWShape_TextChanged() {
