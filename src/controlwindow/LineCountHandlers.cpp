@@ -2,6 +2,7 @@
 // the icon button only rewrite it, and the field's handler stores it and redraws.
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/FieldValue.h"
+#include "controlwindow/NumberRowSteps.h"
 #include "overlay/MyOverlay.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
@@ -21,37 +22,14 @@ void StoreCount(const QLineEdit* field, int& setting) {
 }
 
 void ArrowUp(DigitField* field, UpDownArrows* arrows, int& setting) {
-  const int n = FieldValue::Count(field);
-  if (n < kTopCount) {
-    WriteKit::SetText(field, Format(n + 1, QStringLiteral("##")));
-    arrows->update();
-    setting = n + 1;
-  } else {
-    // At the limit only the setting changes; the next redraw, whatever causes it,
-    // draws with it.
-    setting = kTopCount;
-  }
+  NumberRowSteps::Arrow(field, arrows, setting, +1, kTopCount, FieldValue::Count);
 }
 
 void ArrowDown(DigitField* field, UpDownArrows* arrows, int& setting) {
-  const int n = FieldValue::Count(field);
-  if (n > kBottomCount) {
-    WriteKit::SetText(field, Format(n - 1, QStringLiteral("##")));
-    arrows->update();
-    setting = n - 1;
-  } else {
-    setting = kBottomCount;
-  }
+  NumberRowSteps::Arrow(field, arrows, setting, -1, kBottomCount, FieldValue::Count);
 }
 
-// A wheel turned toward the user lowers the count, away from the user raises it;
-// one step per event.
-void Wheel(DigitField* field, QWidget* wheeled, int dy) {
-  if (dy == 0) return;
-  const int n = FieldValue::Count(field);
-  WriteKit::SetText(field, Format(dy > 0 ? n - 1 : n + 1, QStringLiteral("####")));
-  wheeled->update();
-}
+void Wheel(DigitField* field, QWidget* wheeled, int dy) { NumberRowSteps::Wheel(field, wheeled, dy, FieldValue::Count); }
 
 // The button's cycle of the most used counts; anything else comes back to it at 1.
 QString NextCycleCount(const QString& text) {

@@ -2,6 +2,7 @@
 // the field; the fields' own handlers apply the line width and the border.
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/FieldValue.h"
+#include "controlwindow/NumberRowSteps.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Screen.h"
 #include "platform/WriteKit.h"
@@ -13,38 +14,16 @@ namespace {
 
 constexpr int kWidestLine = 30;
 
-// Inside the limit the arrow writes the field (whose handler applies the value) and
-// then stores the value itself; at the limit it stores the limit and leaves the field
-// and the overlay as they are.
 void ArrowUp(DigitField* field, UpDownArrows* arrows, int& setting, int limit) {
-  const int v = FieldValue::Size(field);
-  if (v < limit) {
-    WriteKit::SetText(field, Format(v + 1, QStringLiteral("##")));
-    arrows->update();
-    setting = v + 1;
-  } else {
-    setting = limit;
-  }
+  NumberRowSteps::Arrow(field, arrows, setting, +1, limit, FieldValue::Size);
 }
 
 void ArrowDown(DigitField* field, UpDownArrows* arrows, int& setting) {
-  const int v = FieldValue::Size(field);
-  if (v >= 1) {
-    WriteKit::SetText(field, Format(v - 1, QStringLiteral("####")));
-    arrows->update();
-    setting = v - 1;
-  } else {
-    setting = 0;
-  }
+  NumberRowSteps::Arrow(field, arrows, setting, -1, 0, FieldValue::Size);
 }
 
 // No limits: the wheel may take either value below 0 or past the arrows' limits.
-void Wheel(DigitField* field, QWidget* wheeled, int dy) {
-  if (dy == 0) return;
-  const int v = FieldValue::Size(field);
-  WriteKit::SetText(field, Format(dy > 0 ? v - 1 : v + 1, QStringLiteral("####")));
-  wheeled->update();
-}
+void Wheel(DigitField* field, QWidget* wheeled, int dy) { NumberRowSteps::Wheel(field, wheeled, dy, FieldValue::Size); }
 
 // A border wider than the main screen is tall is never reached by the arrows.
 int BorderLimit() { return MainScreenSize().height(); }
