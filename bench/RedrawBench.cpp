@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Wiring.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "platform/WriteKit.h"
@@ -21,6 +22,7 @@ namespace LM = LanguageModule;
 // An overlay of w x h whose grid fills it, drawn with `lines` inward lines each way.
 void MakeOverlay(int w, int h, int lines) {
   ControlWindow::Instance();
+  WireModules();
   WriteKit::SetQuietly(ControlWindow::Instance().CWShape(), LM::WordRectangle);
   WriteKit::SetQuietly(ControlWindow::Instance().CWRatio(), LM::WordPhi);
   if (!CM::o) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "app/Wiring.h"
 #include "controlwindow/ControlWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
   Messages::SetSink([](const QString&) {});
   ControlWindow::Instance().show();
+  WireModules();
   ControlModule::LaunchOverlay();
   // The overlay must go while Qt is still there, not among the static destructors.
   std::atexit([] { ShutDown(); });

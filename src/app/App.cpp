@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Wiring.h"
 
 #include <QTimer>
 
@@ -17,12 +18,10 @@ void App::Event_Open() {
   PicturePtr banner = IconStore::PictureNamed(QStringLiteral("LXBanner"));
   PicturePtr bannerMask = IconStore::PictureNamed(QStringLiteral("LXBannerMask"));
   if (banner && bannerMask) {
-    const QSize screen = MainScreenSize();
     const int w = banner->Width();
     const int h = banner->Height();
-    const int left = Int((screen.width() - w) / 2.0);
-    const int top = Int((screen.height() - h) / 2.0);
-    ControlModule::SplashO = std::make_shared<OverlayWindow>(left, top, w, h, false, true);
+    const QPoint at = CentredOnMainScreen(QSize(w, h));
+    ControlModule::SplashO = std::make_shared<OverlayWindow>(at.x(), at.y(), w, h, false, true);
     ControlModule::SplashO->SetPict(banner);
     ControlModule::SplashO->SetMask(bannerMask);
     ControlModule::SplashO->UpdateShow();
@@ -37,6 +36,7 @@ void StartUp() {
   FileTypesImage::Jpeg();
   CWMenu::Instance();
   ControlWindow& window = ControlWindow::Instance();
+  WireModules();
   window.show();
   QTimer::singleShot(0, [] {
     App::Event_Open();

@@ -1,7 +1,6 @@
 #include "controlwindow/ControlWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -11,14 +10,12 @@
 #include "menus/CWMenu.h"
 #include "platform/OverlayWindow.h"
 #include "settings/ControlModule.h"
-#include "settings/SettingsFiles.h"
+#include "settings/SizeModes.h"
 #include "windows/DataWindow.h"
 
 namespace {
 
-// Content limits and the size at creation, below the menu bar.
-constexpr int kStartWidth = 190;
-constexpr int kStartHeight = 277;
+// Content limits, below the menu bar.
 constexpr int kMinWidth = 28;
 constexpr int kMinHeight = 0;
 constexpr int kMaxWidth = 240;
@@ -51,7 +48,8 @@ void ControlWindow::Layout() {
   auto* content = new QWidget(this);
   content->setObjectName(QStringLiteral("ControlWindowContent"));
   setCentralWidget(content);
-  SetSize(kStartWidth, kStartHeight);
+  // Made in the first size mode, whose name the module starts with.
+  SetSize(ControlModule::CWWidth, kSizeModes[0].Height);
 }
 
 int ControlWindow::MenuBarHeight(int width) const {
@@ -115,8 +113,7 @@ void ControlWindow::Event_Close() {
   // Hidden directly, not through its show-and-hide procedure, which is idle while
   // closing: the border it widened stays and its shown flag keeps its value.
   if (DataWindow::Exists() && DataWindow::Instance()->Visible()) DataWindow::Instance()->SetVisible(false);
-  ControlModule::SaveLastSub();
-  QCoreApplication::quit();
+  emit Closed();
 }
 
 void ControlWindow::closeEvent(QCloseEvent* event) {

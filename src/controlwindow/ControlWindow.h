@@ -39,8 +39,8 @@ class ControlWindow : public QMainWindow {
 
   // The window's own open event: the splash goes once the main window shows.
   void Event_Open();
-  // The window's close event, also reached by Quit: the last settings are written
-  // and the program ends.
+  // The window's close event, also reached by Quit: the coordinates window goes, and
+  // Closed tells the application, which writes the last settings and ends.
   void Event_Close();
 
   // Controls, in creation order.
@@ -257,6 +257,9 @@ class ControlWindow : public QMainWindow {
 
   // Test hook: runs of handlers whose bodies are still empty.
   static inline int StubHandlerRuns = 0;
+
+ signals:
+  void Closed();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 // The cross-hair button: a click steps the current mode, the wheel steps a position of
 // its own, and the pointer over the button gives it the focus.
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/OptionControls.h"
 #include "overlay/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "settings/ControlModule.h"
@@ -10,7 +11,10 @@ namespace CM = ControlModule;
 void ControlWindow::CWCrossBttn_Action() {
   // A name outside the table (only a settings file brings one) leaves the click inert.
   const int position = CrossHairPosition(CM::CWCrossHair);
-  if (position != 0) ChooseCrossHairMode(NextCrossHairPosition(position));
+  if (position != 0) {
+    ChooseCrossHairMode(NextCrossHairPosition(position));
+    OptionControls::ShowCrossHairMode();
+  }
   if (CM::o) CM::o->RedrawGrid();
 }
 
@@ -26,6 +30,7 @@ bool ControlWindow::CWCrossBttn_MouseWheel(int, int, int, int dy) {
     now = inCycle && now > 1 ? now - 1 : kCrossHairModeCount;
   }
   ChooseCrossHairMode(now);
+  OptionControls::ShowCrossHairMode();
   if (CM::o) CM::o->RedrawGrid();
   return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <algorithm>
 
 #include "platform/Numbers.h"
 
@@ -14,8 +13,7 @@ namespace FieldValue {
 inline int Count(const QLineEdit* field) { return Int(Val(field->text())); }
 
 // Sizes, borders and line widths stay in a range where doubling them and adding
-// sizes cannot overflow (the same bound the size fields' own handlers apply).
-inline constexpr int kSizeLimit = 1 << 20;
-inline int Size(const QLineEdit* field) { return std::clamp(Int(Val(field->text())), -kSizeLimit, kSizeLimit); }
+// sizes cannot overflow.
+inline int Size(const QLineEdit* field) { return FieldNumber(field->text()); }
 
 }  // namespace FieldValue

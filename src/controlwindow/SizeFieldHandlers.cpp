@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <cmath>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/FieldValue.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
@@ -11,36 +11,27 @@ namespace CM = ControlModule;
 
 namespace {
 
-// Field values are whole numbers. However absurd the text, the value stays in a range
-// where doubling it and adding sizes cannot overflow; the overlay itself never passes
-// the largest picture side.
-constexpr int kFieldLimit = 1 << 20;
-
-int FieldValue(const QLineEdit* field) {
-  return std::clamp(Int(Val(field->text())), -kFieldLimit, kFieldLimit);
-}
-
 // The largest whole number not above half the line width.
 int HalfWidth(int brush) { return static_cast<int>(std::floor(brush / 2.0)); }
 
 }  // namespace
 
 void ControlWindow::CWGridWidth_TextChange() {
-  CM::GridWidth = FieldValue(CWGridWidth());
+  CM::GridWidth = FieldValue::Size(CWGridWidth());
   if (!CM::o) return;
   CM::o->ApplyWidth(2LL * CM::Border + CM::GridWidth);
   CM::o->RecreateGrid();
 }
 
 void ControlWindow::CWGridHeight_TextChange() {
-  CM::GridHeight = FieldValue(CWGridHeight());
+  CM::GridHeight = FieldValue::Size(CWGridHeight());
   if (!CM::o) return;
   CM::o->ApplyHeight(2LL * CM::Border + CM::GridHeight);
   CM::o->RecreateGrid();
 }
 
 void ControlWindow::CWBrush_TextChange() {
-  CM::Brush = FieldValue(CWBrush());
+  CM::Brush = FieldValue::Size(CWBrush());
   const int half = HalfWidth(CM::Brush);
   CM::GridXYOrigin = CM::Border - half;
   // A line wider than twice the border would stick out of the overlay: the border
@@ -58,7 +49,7 @@ void ControlWindow::CWBrush_TextChange() {
 
 void ControlWindow::CWBorder_TextChange() {
   const int oldBorder = CM::Border;
-  CM::Border = FieldValue(CWBorder());
+  CM::Border = FieldValue::Size(CWBorder());
   CM::GridXYOrigin = CM::Border - HalfWidth(CM::Brush);
   if (!CM::o) return;
   // The ring changes by the same amount on every side; the grid stays where it is.

@@ -1,4 +1,5 @@
-#include "overlay/MyOverlay.h"
+#include "overlay/CoordinateLists.h"
+
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
@@ -11,9 +12,9 @@ namespace {
 
 // Adds the entry of the line at picture row or column `position` to `list`, in the
 // unit the coordinates window shows. Values count from the grid's first row or column.
-void AddEntry(QString& list, int position, int extent, const QString& userSize, int progression) {
-  const QString& choice = DataWindow::Instance()->DisplayChoice;
-  const double v = static_cast<double>(position) - CM::GridXYOrigin + 1;
+void AddEntry(const QString& choice, QString& list, int position, int origin, int extent, const QString& userSize,
+              int progression) {
+  const double v = static_cast<double>(position) - origin + 1;
   // Equal and Fibonacci divisions drawn inward list in drawing order; every other
   // figure puts the latest line first.
   const bool atEnd = (CM::Ratio == 1 || CM::Ratio == 1.1235) && progression == 1;
@@ -36,12 +37,12 @@ void AddEntry(QString& list, int position, int extent, const QString& userSize, 
 
 }  // namespace
 
-void MyOverlay::ListYCoordinatesHor(int y) {
-  DataWindow* dw = DataWindow::Instance();
-  AddEntry(dw->DWCoordinatesY, y, CM::GridHeight, dw->DWUserHeight, CM::ProgressionH);
+void ListYCoordinatesHor(FigurePass& pass, int y) {
+  DataWindow& dw = pass.Entries;
+  AddEntry(dw.DisplayChoice, dw.DWCoordinatesY, y, pass.Origin, pass.Height, dw.DWUserHeight, CM::ProgressionH);
 }
 
-void MyOverlay::ListXCoordinatesVer(int x) {
-  DataWindow* dw = DataWindow::Instance();
-  AddEntry(dw->DWCoordinatesX, x, CM::GridWidth, dw->DWUserWidth, CM::ProgressionV);
+void ListXCoordinatesVer(FigurePass& pass, int x) {
+  DataWindow& dw = pass.Entries;
+  AddEntry(dw.DisplayChoice, dw.DWCoordinatesX, x, pass.Origin, pass.Width, dw.DWUserWidth, CM::ProgressionV);
 }

@@ -1,6 +1,5 @@
 #include "overlay/CrossHairModes.h"
 
-#include "controlwindow/ControlWindow.h"
 #include "settings/ControlModule.h"
 
 const std::array<CrossHairMode, kCrossHairModeCount>& CrossHairModes() {
@@ -28,7 +27,7 @@ const std::array<CrossHairMode, kCrossHairModeCount>& CrossHairModes() {
       {"0-382-1000", "lxicon1503821000"},
       {"0-500-1000", "lxicon1505001000"},
       {"0-xxx-1000", "lxicon150xxx1000"},
-      {"None", "lxicon15crossnone"},
+      {kNoCrossHair, "lxicon15crossnone"},
   }};
   return kModes;
 }
@@ -58,5 +57,4 @@ QString CrossHairButtonIcon(int position) {
 void ChooseCrossHairMode(int position) {
   if (position < 1 || position > kCrossHairModeCount) return;
   ControlModule::CWCrossHair = QLatin1String(CrossHairModeAt(position).Name);
-  ControlWindow::Instance().CWCrossBttn()->SetPictureNamed(CrossHairButtonIcon(position));
 }

@@ -14,6 +14,9 @@ struct CrossHairMode {
 
 inline constexpr int kCrossHairModeCount = 24;
 
+// The mode that draws nothing: the last of the cycle, and the mode at start.
+inline constexpr char kNoCrossHair[] = "None";
+
 // The 24 modes in cycle order; "None" is the last.
 const std::array<CrossHairMode, kCrossHairModeCount>& CrossHairModes();
 
@@ -30,6 +33,6 @@ int NextCrossHairPosition(int position);
 // is current, that is the icon of the next position.
 QString CrossHairButtonIcon(int position);
 
-// Makes the mode at `position` the current mode and gives the cross-hair button the
-// icon of the mode after it; a position outside 1 to 24 changes nothing. Draws nothing.
+// Makes the mode at `position` the current mode; a position outside 1 to 24 changes
+// nothing. Draws nothing.
 void ChooseCrossHairMode(int position);

@@ -1,5 +1,5 @@
-#include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OptionsView.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 
@@ -56,7 +56,7 @@ void MyOverlay::RedrawAppBorder() {
 
 void MyOverlay::RedrawGridBorder() {
   Trace(QStringLiteral("RedrawGridBorder"));
-  const QString shape = ControlWindow::Instance().CWShape()->currentText();
+  const QString shape = OptionsView::Shape();
   // The oval and the face have no grid rectangle.
   if (shape == LM::WordOval || shape == LM::WordFace) return;
 

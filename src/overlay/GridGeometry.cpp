@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OptionsView.h"
+#include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
-#include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;
@@ -26,9 +26,8 @@ int LockedHeight(int gridWidth) {
 
 // Both size fields show the grid's size; each write runs that field's handler.
 void WriteSizeFields() {
-  ControlWindow& cw = ControlWindow::Instance();
-  WriteKit::SetText(cw.CWGridWidth(), Format(CM::GridWidth, QStringLiteral("####")));
-  WriteKit::SetText(cw.CWGridHeight(), Format(CM::GridHeight, QStringLiteral("####")));
+  OptionsView::WriteGridWidth(Format(CM::GridWidth, QStringLiteral("####")));
+  OptionsView::WriteGridHeight(Format(CM::GridHeight, QStringLiteral("####")));
 }
 
 }  // namespace
@@ -36,15 +35,10 @@ void WriteSizeFields() {
 // An aspect that is not finite counts as free, like 0.
 bool MyOverlay::AspectLocked() { return CM::Aspect != 0 && std::isfinite(CM::Aspect); }
 
-int MyOverlay::ClampSide(long long side) {
-  return static_cast<int>(std::clamp<long long>(side, 1, kMaxPictureSide));
-}
-
 void MyOverlay::ApplySize(long long width, long long height) {
-  const int w = ClampSide(width);
-  const int h = ClampSide(height);
-  if (w != Width()) SetWidth(w);
-  if (h != Height()) SetHeight(h);
+  const QSize size = LimitedSize(width, height);
+  if (size.width() != Width()) SetWidth(size.width());
+  if (size.height() != Height()) SetHeight(size.height());
 }
 
 void MyOverlay::ResizeGrid(int dw, int dh) {
@@ -56,15 +50,15 @@ void MyOverlay::ResizeGrid(int dw, int dh) {
   } else {
     newH = static_cast<long long>(Height()) + dh;
   }
-  const int w = ClampSide(newW);
-  const int h = ClampSide(newH);
+  ApplySize(newW, newH);
+  const int w = Width();
+  const int h = Height();
 
   CM::p = Picture::Create(w, h);
   CM::m = Picture::Create(w, h);
   SetPict(CM::p);
   SetMask(CM::m);
 
-  ApplySize(w, h);
   CM::OverlayWidth = w;
   CM::OverlayHeight = h;
   CM::GridWidth = Saturate(w - 2LL * CM::Border);
@@ -102,11 +96,9 @@ void MyOverlay::RecreateGrid() {
 
 void MyOverlay::BorderSize(int b) {
   SetVisible(false);
-  ControlWindow& cw = ControlWindow::Instance();
-  WriteKit::SetText(cw.CWGridWidth(), Format(CM::GridWidth, QStringLiteral("####")));
-  WriteKit::SetText(cw.CWGridHeight(), Format(CM::GridHeight, QStringLiteral("####")));
+  WriteSizeFields();
   // The border field's handler grows the overlay around the unchanged grid.
-  WriteKit::SetText(cw.CWBorder(), Format(b, QStringLiteral("####")));
+  OptionsView::WriteBorder(Format(b, QStringLiteral("####")));
   ResizeGrid(0, 0);
   RedrawGrid();
   Show(0);

@@ -8,7 +8,8 @@
 
 // The grid overlay: the one window that shows the grid and its figures over the screen.
 // Its picture and mask are ControlModule::p and m; every redraw draws on them through
-// ControlModule::pg and mg.
+// ControlModule::pg and mg. It keeps the redraw pipeline; the figures themselves are
+// free functions in overlay/figures, dispatched through the figure table.
 class MyOverlay : public OverlayWindow {
   Q_OBJECT
  public:
@@ -41,63 +42,9 @@ class MyOverlay : public OverlayWindow {
   void ImageCopy();
   void ImageScrape();
 
-  // Coordinate lists and grid-line labels
-  void ListYCoordinatesHor(int y);
-  void ListXCoordinatesVer(int x);
-  void DrawGridPointsH();
-  void DrawGridPointsV();
-
-  void DrawNotes();
-  void DrawGoldenSpiral();
-  void DrawCircularArcH(int x1, int y1, int x2, int y2, int step);
-  void DrawCircularArcV(int x1, int y1, int x2, int y2, int step);
-  void DrawCrossHair();
-
-  // Figure drawers: H draws the horizontal part of a figure, V the vertical part.
-  void xDrawFace();
-  void xDrawFibonacciSeriesH();
-  void xDrawFibonacciSeriesV();
-  void xDrawInwardH();
-  void xDrawInwardV();
-  void xDrawLevinDentalH();
-  void xDrawLevinDentalV();
-  void xDrawOutwardH();
-  void xDrawOutwardV();
-  void xDrawOvalH();
-  void xDrawOvalV();
-  void xDrawRectanglesH();
-  void xDrawRectanglesV();
-  void xDrawSpiralH();
-  void xDrawSpiralV();
-  void xDrawTriangleInsideH();
-  void xDrawTriangleInsideV();
-  void xDrawTriangleOutsideH();
-  void xDrawTriangleOutsideV();
-  void xDrawPriceTimeH();
-  void xDrawPriceTimeV();
-
-  // Pass being drawn by the horizontal and vertical drawers; step counters.
+  // Pass being drawn by the horizontal and vertical figure drawers.
   int AxsH = 0;
   int AxsV = 0;
-  int i = 0;
-  int n = 0;
-  int j = 0;
-
-  // --- Line placement shared by the figure drawers ---
-
-  // Picture row (column) of a line at position p from the edge of pass `pass`, on an
-  // axis of `extent` pixels starting at `origin`, with symmetry s (2 halves p):
-  // Round(extent * pass + (1 - 2 * pass) * p / s + origin) - 1.
-  static int LinePlace(double p, int pass, int symmetry, int extent, int origin);
-  // Scratch end points of a horizontal line across the grid at `row` (a vertical
-  // line down the grid at `column`).
-  static void SetHorizontalLine(int row);
-  static void SetVerticalLine(int column);
-  // Draws the scratch line (x1, y1)-(x2, y2): in the grid colour on the picture, then
-  // in black on the mask, both with a Brush by Brush pen.
-  static void DrawScratchLine();
-  // The most steps a drawer runs along an axis of `extent` pixels: more cannot show.
-  static int StepLimit(int count, int extent);
 
   // --- Sizes ---
 
@@ -105,9 +52,7 @@ class MyOverlay : public OverlayWindow {
   // one that is not finite leaves the height free).
   static bool AspectLocked();
 
-  // Each side of the overlay lies between 1 and the largest picture side.
-  static int ClampSide(long long side);
-  // The one place where the overlay window takes a new size.
+  // The one place where the overlay window takes a new size, within the size limits.
   void ApplySize(long long width, long long height);
   void ApplyWidth(long long width) { ApplySize(width, Height()); }
   void ApplyHeight(long long height) { ApplySize(Width(), height); }
@@ -126,6 +71,6 @@ class MyOverlay : public OverlayWindow {
   void ZoneTest(int x, int y, bool press);
   void DrawAxisPassesV();
   void DrawAxisPassesH();
-  void DispatchH();
-  void DispatchV();
+  // Draws the figure of the shape and ratio in force on one axis.
+  void DrawFigure(bool horizontal, int pass);
 };

@@ -1,13 +1,22 @@
-#include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OptionsView.h"
+#include "overlay/figures/FigureTable.h"
+#include "overlay/figures/Figures.h"
 #include "platform/KeyState.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
-#include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"
 
 namespace CM = ControlModule;
-namespace LM = LanguageModule;
+
+namespace {
+
+// A pass over the grid in force, on the module's picture and mask.
+FigurePass PassOf(int pass) {
+  return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, *DataWindow::Instance()};
+}
+
+}  // namespace
 
 void MyOverlay::RedrawClear() {
   Trace(QStringLiteral("RedrawClear"));
@@ -55,7 +64,8 @@ void MyOverlay::RedrawGrid() {
     RedrawClear();
     RedrawAppBorder();
     Trace(QStringLiteral("DrawNotes"));
-    DrawNotes();
+    FigurePass notes = PassOf(0);
+    DrawNotes(notes);
     RedrawGridBorder();
 
     // Vertical lines first. With no vertical axis the notes go and the horizontal
@@ -105,7 +115,8 @@ void MyOverlay::RedrawGrid() {
     }
 
     Trace(QStringLiteral("DrawCrossHair"));
-    DrawCrossHair();
+    FigurePass crossHair = PassOf(0);
+    DrawCrossHair(crossHair);
   }
 
   // While Control is held the overlay keeps the centre GridCenter last stored.
@@ -117,100 +128,28 @@ void MyOverlay::RedrawGrid() {
   Update();
 }
 
-namespace {
-
-// The figure key of a pass: later tests override earlier ones.
-QString FigureKey(int progression) {
-  const ControlWindow& cw = ControlWindow::Instance();
-  const QString shape = cw.CWShape()->currentText();
-  const QString ratio = cw.CWRatio()->currentText();
-  QString k = LM::WordInward;
-  if (shape == LM::WordTriangleInside) k = LM::WordTriangleInside;
-  if (shape == LM::WordTriangleOutside) k = LM::WordTriangleOutside;
-  if (shape == LM::WordOval) k = LM::WordOval;
-  if (shape == LM::WordSpiral) k = LM::WordSpiral;
-  if (shape == LM::WordFace) k = LM::WordFace;
-  if (shape == LM::WordRectangle && ratio == LM::Word1) k = LM::WordGrid;
-  if (shape == LM::WordRectangle && progression == 2) k = LM::WordOutward;
-  if (shape == LM::WordRectangle && ratio == LM::WordFibonacciSeries) k = LM::WordFibonacciSeries;
-  if (shape == LM::WordLevinDental) k = LM::WordLevinDental;
-  if (shape == LM::WordPriceTime) k = LM::WordPriceTime;
-  return k;
-}
-
-}  // namespace
-
 void MyOverlay::RedrawGridLinesH(int axis) {
   Trace(QStringLiteral("RedrawGridLinesH(%1)").arg(axis));
   AxsH = axis;
-  DispatchH();
+  DrawFigure(true, axis);
 }
 
 void MyOverlay::RedrawGridLinesV(int axis) {
   Trace(QStringLiteral("RedrawGridLinesV(%1)").arg(axis));
   AxsV = axis;
-  DispatchV();
+  DrawFigure(false, axis);
 }
 
-void MyOverlay::DispatchH() {
-  const QString k = FigureKey(CM::ProgressionH);
-  struct Entry {
-    const QString& word;
-    void (MyOverlay::*drawer)();
-    const char* name;
-  };
-  const Entry table[] = {
-      {LM::WordGrid, &MyOverlay::xDrawRectanglesH, "xDrawRectanglesH"},
-      {LM::WordFibonacciSeries, &MyOverlay::xDrawFibonacciSeriesH, "xDrawFibonacciSeriesH"},
-      {LM::WordLevinDental, &MyOverlay::xDrawLevinDentalH, "xDrawLevinDentalH"},
-      {LM::WordPriceTime, &MyOverlay::xDrawPriceTimeH, "xDrawPriceTimeH"},
-      {LM::WordSpiral, &MyOverlay::xDrawSpiralH, "xDrawSpiralH"},
-      {LM::WordOval, &MyOverlay::xDrawOvalH, "xDrawOvalH"},
-      {LM::WordTriangleInside, &MyOverlay::xDrawTriangleInsideH, "xDrawTriangleInsideH"},
-      {LM::WordTriangleOutside, &MyOverlay::xDrawTriangleOutsideH, "xDrawTriangleOutsideH"},
-      {LM::WordFace, &MyOverlay::xDrawFace, "xDrawFace"},
-      {LM::WordInward, &MyOverlay::xDrawInwardH, "xDrawInwardH"},
-      {LM::WordOutward, &MyOverlay::xDrawOutwardH, "xDrawOutwardH"},
-  };
-  for (const Entry& e : table) {
-    if (k == e.word) {
-      Trace(QString::fromLatin1(e.name));
-      (this->*e.drawer)();
-      return;
-    }
-  }
-}
-
-void MyOverlay::DispatchV() {
-  const QString k = FigureKey(CM::ProgressionV);
-  struct Entry {
-    const QString& word;
-    void (MyOverlay::*drawer)();
-    const char* name;
-  };
-  // The face has no vertical part: its key stops the search and draws nothing.
-  const Entry table[] = {
-      {LM::WordGrid, &MyOverlay::xDrawRectanglesV, "xDrawRectanglesV"},
-      {LM::WordFibonacciSeries, &MyOverlay::xDrawFibonacciSeriesV, "xDrawFibonacciSeriesV"},
-      {LM::WordLevinDental, &MyOverlay::xDrawLevinDentalV, "xDrawLevinDentalV"},
-      {LM::WordPriceTime, &MyOverlay::xDrawPriceTimeV, "xDrawPriceTimeV"},
-      {LM::WordSpiral, &MyOverlay::xDrawSpiralV, "xDrawSpiralV"},
-      {LM::WordOval, &MyOverlay::xDrawOvalV, "xDrawOvalV"},
-      {LM::WordFace, nullptr, nullptr},
-      {LM::WordTriangleInside, &MyOverlay::xDrawTriangleInsideV, "xDrawTriangleInsideV"},
-      {LM::WordTriangleOutside, &MyOverlay::xDrawTriangleOutsideV, "xDrawTriangleOutsideV"},
-      {LM::WordInward, &MyOverlay::xDrawInwardV, "xDrawInwardV"},
-      {LM::WordOutward, &MyOverlay::xDrawOutwardV, "xDrawOutwardV"},
-  };
-  for (const Entry& e : table) {
-    if (k == e.word) {
-      if (e.drawer) {
-        Trace(QString::fromLatin1(e.name));
-        (this->*e.drawer)();
-      }
-      return;
-    }
-  }
+void MyOverlay::DrawFigure(bool horizontal, int axis) {
+  const QString key =
+      FigureKey(OptionsView::Shape(), OptionsView::Ratio(), horizontal ? CM::ProgressionH : CM::ProgressionV);
+  const Figure* figure = FigureOf(key);
+  if (!figure) return;
+  const FigureDrawer drawer = horizontal ? figure->H : figure->V;
+  if (!drawer) return;
+  Trace(QString::fromLatin1(horizontal ? figure->NameH : figure->NameV));
+  FigurePass pass = PassOf(axis);
+  drawer(pass);
 }
 
 void MyOverlay::SetGridColor(Color c) {

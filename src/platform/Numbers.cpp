@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -193,3 +194,5 @@ QString Format(double value, const QString& pattern) {
   }
   return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
+
+int FieldNumber(const QString& text) { return std::clamp(Int(Val(text)), -kFieldLimit, kFieldLimit); }

@@ -17,6 +17,11 @@ inline constexpr int kIntLimit = 1 << 30;
 // starts with no number reads 0. Never throws, never gives inf or NaN.
 double Val(const QString& text);
 
+// A number field's whole value: the lenient conversion taken to a whole number and
+// kept within +-kFieldLimit, where doubling it and adding sizes cannot overflow.
+inline constexpr int kFieldLimit = 1 << 20;
+int FieldNumber(const QString& text);
+
 // Pattern formatter ("####", "#####.0", "##0.000", ...): '#' is a digit shown only as
 // far as needed, '0' a digit always shown; all integer digits are shown even past
 // the pattern; the value is rounded half away from zero at the pattern's last

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/Numbers.h"
+
 namespace {
 std::function<QSize()>& Source() {
   static std::function<QSize()> source;
@@ -17,3 +19,8 @@ QSize MainScreenSize() {
 }
 
 void SetMainScreenSizeSource(std::function<QSize()> source) { Source() = std::move(source); }
+
+QPoint CentredOnMainScreen(QSize size) {
+  const QSize screen = MainScreenSize();
+  return {Int((screen.width() - size.width()) / 2.0), Int((screen.height() - size.height()) / 2.0)};
+}

@@ -3,9 +3,11 @@
 #include <QString>
 #include <memory>
 
+#include "overlay/CrossHairModes.h"
 #include "platform/Color.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
+#include "settings/SizeModes.h"
 
 class MyOverlay;
 class OverlayWindow;
@@ -50,8 +52,8 @@ inline double Ratio = 1.61803398874989;
 inline QString BorderType;
 inline Color GridColor = Color::FromHex(0xFFCC00);
 inline Color GridColorHold = Color::FromHex(0xFF0000);
-inline QString CWCrossHair = QStringLiteral("None");
-inline QString CWHeight = QStringLiteral("Basic");
+inline QString CWCrossHair = QLatin1String(kNoCrossHair);
+inline QString CWHeight = QLatin1String(kFirstSizeMode);
 inline int CWWidth = 190;
 
 // Overlay and pictures

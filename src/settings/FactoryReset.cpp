@@ -1,21 +1,47 @@
 #include "settings/FactoryReset.h"
 
-#include "controlwindow/ControlWindow.h"
+#include "controlwindow/OptionControls.h"
 #include "overlay/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
-#include "platform/Screen.h"
-#include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
+#include "settings/SettingsFileFormat.h"
+#include "settings/SizeModes.h"
 #include "texts/LanguageModule.h"
 
 namespace ControlModule {
 namespace {
 
+namespace LM = LanguageModule;
+namespace OC = OptionControls;
+using OC::Option;
+
 constexpr int kFactoryWidth = 324;
 constexpr int kFactoryHeight = 200;
 // The phi that the presets and the reset store; the ratio box's own phi is finer.
 constexpr double kFactoryRatio = 1.61803398874989;
+
+// What the reset writes into each option control; its handler makes the setting.
+QString FactoryText(Option id) {
+  switch (id) {
+    case Option::CWAspect: return LM::WordVariable2;
+    case Option::CWAxisH: return LM::WordTopBottom;
+    case Option::CWAxisV: return LM::WordLeftRight;
+    case Option::CWBorder: return QStringLiteral("0");
+    case Option::CWBorderType: return LM::WordLineLight;
+    case Option::CWBrush: return QStringLiteral("1");
+    case Option::CWProgressionH: return LM::WordInward;
+    case Option::CWProgressionV: return LM::WordInward;
+    case Option::CWGridWidth: return QString::number(kFactoryWidth);
+    case Option::CWGridHeight: return QString::number(kFactoryHeight);
+    case Option::CWLineCountH: return QStringLiteral("2");
+    case Option::CWLineCountV: return QStringLiteral("2");
+    case Option::CWOrientation: return LM::WordLandscape;
+    case Option::CWRatio: return LM::WordPhi;
+    case Option::CWShape: return LM::WordRectangle;
+  }
+  return {};
+}
 
 void FactorySizes() {
   GridWidth = kFactoryWidth;
@@ -28,13 +54,7 @@ void FactorySizes() {
 }  // namespace
 
 void ResetAllSub() {
-  namespace LM = LanguageModule;
-  ControlWindow& cw = ControlWindow::Instance();
-
-  const QSize screen = MainScreenSize();
-  const int top = Int((screen.height() - cw.Height()) / 2.0);
-  const int left = Int((screen.width() - cw.Width()) / 2.0);
-  cw.move(left, top);
+  OC::PlaceWindow(MainWindowCentredPosition());
 
   AxisH = 2;
   AxisV = 2;
@@ -44,57 +64,38 @@ void ResetAllSub() {
   ProgressionH = 1;
   ProgressionV = 1;
   GridColor = Color::FromRgb(255, 0, 0);
-  GridWidth = kFactoryWidth;
-  GridHeight = kFactoryHeight;
   GridXYOrigin = 0;
   Handle = 12;
   LineCountH = 2;
   LineCountV = 2;
-  if (o) {
-    o->ApplySize(kFactoryWidth, kFactoryHeight);
-    o->SetAlpha(1.0);
-  }
+  FactorySizes();
+  if (o) o->SetAlpha(1.0);
   Orientation = 0;
-  OverlayWidth = kFactoryWidth;
-  OverlayHeight = kFactoryHeight;
   Ratio = kFactoryRatio;
 
-  // Each write runs the control's handler, which turns the text into the setting.
-  WriteKit::SetText(cw.CWAspect(), LM::WordVariable2);
-  WriteKit::SetText(cw.CWAxisH(), LM::WordTopBottom);
-  WriteKit::SetText(cw.CWAxisV(), LM::WordLeftRight);
-  WriteKit::SetText(cw.CWBorder(), QStringLiteral("0"));
-  WriteKit::SetText(cw.CWBrush(), QStringLiteral("1"));
-  WriteKit::SetText(cw.CWProgressionH(), LM::WordInward);
-  WriteKit::SetText(cw.CWProgressionV(), LM::WordInward);
-  WriteKit::SetText(cw.CWGridWidth(), QString::number(kFactoryWidth));
-  WriteKit::SetText(cw.CWGridHeight(), QString::number(kFactoryHeight));
-  WriteKit::SetText(cw.CWLineCountH(), QStringLiteral("2"));
-  WriteKit::SetText(cw.CWLineCountV(), QStringLiteral("2"));
-  WriteKit::SetText(cw.CWOrientation(), LM::WordLandscape);
-  WriteKit::SetText(cw.CWRatio(), LM::WordPhi);
-  WriteKit::SetText(cw.CWShape(), LM::WordRectangle);
-  WriteKit::SetValue(cw.CWTransparency(), 100);
-  WriteKit::SetText(cw.CWBorderType(), LM::WordLineLight);
+  // Each write runs the control's handler, which turns the text into the setting. The
+  // border type goes in the table's order with the others: of the writes after it
+  // only a shape's presets could change it, and the rectangle has none.
+  for (const OC::OptionControl& c : OC::Table()) OC::Write(c.Id, FactoryText(c.Id));
+  OC::WriteTransparency(100);
 
   // The swatch paints itself from the grid colour, inside its frame.
-  cw.CWColor()->update();
+  OC::RepaintSwatch();
   // Read by nothing; kept for the size-mode button's menu.
-  cw.CWAppWidthBttn()->setProperty("MenuValue", 1);
+  OC::SetSizeModeMenuValue(1);
 
-  WriteKit::SetText(cw.CWGridTitle(), QString());
-  WriteKit::SetText(cw.CWGridFooter(), QString());
-  WriteKit::SetValue(cw.CWSaveLast(), false);
+  OC::WriteTitle(QString());
+  OC::WriteFooter(QString());
+  OC::WriteSaveLast(false);
 
   // Only the name: the main window keeps its size, and the size-mode cycle goes on
-  // from Basic.
-  CWHeight = QStringLiteral("Basic");
-  CWCrossHair = QStringLiteral("None");
-  // The cross-hair button shows the mode that its next press selects.
-  cw.CWCrossBttn()->SetPictureNamed(CrossHairButtonIcon(CrossHairPosition(CWCrossHair)));
+  // from the first mode.
+  CWHeight = QLatin1String(kFirstSizeMode);
+  CWCrossHair = QLatin1String(kNoCrossHair);
+  OC::ShowCrossHairMode();
 
   Border = 0;
-  WriteKit::SetText(cw.CWBorder(), QStringLiteral("0"));
+  OC::Write(Option::CWBorder, QStringLiteral("0"));
   FactorySizes();
 
   if (o) {
@@ -102,9 +103,7 @@ void ResetAllSub() {
     o->SetVisible(true);
     o->Show(0);
   }
-  cw.setVisible(true);
-  cw.show();
-  cw.raise();
+  OC::ShowWindow();
   if (o) o->ResizeGrid(0, 0);
 }
 

@@ -13,19 +13,14 @@ constexpr int kLaunchWidth = 348;
 constexpr int kLaunchHeight = 224;
 constexpr int kLaunchShiftRight = 95 + 174 + 40;
 
-void OverlayLaunchPosition(int& left, int& top) {
-  const QSize screen = MainScreenSize();
-  const int a = Int((screen.width() - kLaunchWidth) / 2.0);
-  top = Int((screen.height() - kLaunchHeight) / 2.0);
-  left = Int(a + static_cast<double>(kLaunchShiftRight));
+QPoint OverlayLaunchPosition() {
+  return CentredOnMainScreen(QSize(kLaunchWidth, kLaunchHeight)) + QPoint(kLaunchShiftRight, 0);
 }
 
 void LaunchOverlay() {
-  int left = 0;
-  int top = 0;
-  OverlayLaunchPosition(left, top);
+  const QPoint launch = OverlayLaunchPosition();
   if (o) o->close();
-  o = std::make_shared<MyOverlay>(left, top, kLaunchWidth, kLaunchHeight, false, true);
+  o = std::make_shared<MyOverlay>(launch.x(), launch.y(), kLaunchWidth, kLaunchHeight, false, true);
   // Holding Control during the launch must not move the overlay away from here.
   o->GridCenter();
   o->SetIgnoreMouseClicks(false);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <functional>
+#include <array>
 #include <optional>
+
+#include "controlwindow/OptionControls.h"
 
 // The settings file: 41 fields in a fixed order, with no magic number and no version.
 // Twenty of them are the texts and values of the main window's controls; reading a
@@ -23,20 +27,13 @@ namespace ControlModule {
 // One whole settings file, field for field. Texts are held as stored (the title with
 // carriage returns between its lines); singles as the doubles they widen to.
 struct SettingsRecord {
-  QString CWAspect;          // 1
-  QString CWAxisH;           // 2
-  QString CWAxisV;           // 3
-  QString CWBorder;          // 4
-  QString CWBorderType;      // 5
-  QString CWBrush;           // 6
-  QString CWProgressionH;    // 7
-  QString CWProgressionV;    // 8
-  QString CWGridWidth;       // 9
-  QString CWGridHeight;      // 10
-  QString CWLineCountH;      // 11
-  QString CWLineCountV;      // 12
-  QString CWOrientation;     // 13
-  QString CWRatio;           // 14
+  // The option controls' texts (fields 1 to 14 and 27), in the option table's order.
+  std::array<QString, OptionControls::kOptionCount> Options;
+  QString& Option(OptionControls::Option id) { return Options[static_cast<std::size_t>(OptionControls::IndexOf(id))]; }
+  const QString& Option(OptionControls::Option id) const {
+    return Options[static_cast<std::size_t>(OptionControls::IndexOf(id))];
+  }
+
   double CWTransparency = 100;  // 15
   QString CWGridTitle;       // 16
   QString CWGridFooter;      // 17
@@ -49,7 +46,6 @@ struct SettingsRecord {
   QString CWHeight;          // 24
   QString LanguageSetting;   // 25
   QString CWCrossHair;       // 26
-  QString CWShape;           // 27
   QString Extra5 = QStringLiteral("ExtraPString5");  // 28
   QString Extra6 = QStringLiteral("ExtraPString6");  // 29
   double WindowLeft = 0;     // 30
@@ -100,7 +96,7 @@ void SetLanguageReapplier(std::function<void()> reapplier);  // empty restores t
 
 // Where the overlay stands right after the launch, and where the main window stands
 // when centred, on the main screen.
-void OverlayLaunchPosition(int& left, int& top);
-void MainWindowCentredPosition(int& left, int& top);
+QPoint OverlayLaunchPosition();
+QPoint MainWindowCentredPosition();
 
 }  // namespace ControlModule

@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "controlwindow/ControlWindow.h"
+#include "controlwindow/OptionControls.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileStore.h"
 #include "platform/Messages.h"
-#include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/FactoryReset.h"
 #include "settings/FileTypes.h"
@@ -146,10 +145,9 @@ void OpenLastSub() {
     return;
   }
 
-  ControlWindow& cw = ControlWindow::Instance();
-  WriteKit::SetValue(cw.CWSaveLast(), last->CWSaveLast);
-  SaveLastSettings = cw.CWSaveLast()->isChecked();
-  if (cw.CWSaveLast()->isChecked()) {
+  OptionControls::WriteSaveLast(last->CWSaveLast);
+  SaveLastSettings = OptionControls::SaveLast();
+  if (OptionControls::SaveLast()) {
     FileActive = path;
     ApplySettings(*last);
     DefaultSettings = false;

@@ -1,40 +1,24 @@
 #include "settings/SizeModes.h"
 
-#include "controlwindow/ControlWindow.h"
+#include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
 #include "settings/ControlModule.h"
 
+const SizeMode* SizeModeNamed(const QString& name) {
+  for (const SizeMode& mode : kSizeModes)
+    if (name == QLatin1String(mode.Name)) return &mode;
+  return nullptr;
+}
+
 namespace ControlModule {
 
-namespace {
-
-// Each mode, the mode that follows it and the height the window takes then: each
-// height ends just below the last row group that the new mode shows.
-struct SizeStep {
-  const char* From;
-  const char* To;
-  int Height;
-};
-
-constexpr SizeStep kSizeSteps[] = {
-    {"Basic", "Advanced", 418},
-    {"Advanced", "Expert", 534},
-    {"Expert", "Icons", 702},
-    {"Icons", "Basic", 277},
-};
-
-}  // namespace
-
 void CWDimensionSet() {
-  ControlWindow& cw = ControlWindow::Instance();
-  for (const SizeStep& step : kSizeSteps) {
-    if (CWHeight != QLatin1String(step.From)) continue;
-    // The tab panel follows the window's content size.
-    cw.SetSize(CWWidth, step.Height);
-    CWHeight = QLatin1String(step.To);
-    break;
+  if (const SizeMode* mode = SizeModeNamed(CWHeight)) {
+    const auto next = static_cast<std::size_t>(mode - kSizeModes.data() + 1) % kSizeModes.size();
+    CWHeight = QLatin1String(kSizeModes[next].Name);
+    OptionControls::ApplySizeMode(false);
   }
-  cw.update();
+  OptionControls::RepaintWindow();
   if (o) o->RedrawGrid();
 }
 

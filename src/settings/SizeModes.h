@@ -1,12 +1,37 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
+// The main window's size modes, in the order the size-mode button steps through them:
+// each shows the tab panel down to its own row group. The name is the same in every
+// language and is what ControlModule::CWHeight and the settings file hold.
+struct SizeMode {
+  const char* Name;
+  int Height;         // of the window's content and its tab panel
+  int RestoredWidth;  // the width a settings file restores it at; 0 for ControlModule::CWWidth
+};
+
+inline constexpr std::array<SizeMode, 4> kSizeModes = {{
+    {"Basic", 277, 0},
+    {"Advanced", 418, 0},
+    {"Expert", 534, 0},
+    // A restored icon mode shows the icon column alone.
+    {"Icons", 702, 28},
+}};
+
+// The mode the window is made in, and the one the factory reset names.
+inline constexpr const char* kFirstSizeMode = kSizeModes[0].Name;
+
+// The mode of exactly that name, or nullptr.
+const SizeMode* SizeModeNamed(const QString& name);
+
 namespace ControlModule {
 
-// Steps the main window's size mode (ControlModule::CWHeight) from "Basic" to
-// "Advanced", "Expert", "Icons" and back to "Basic", giving the window the new mode's
-// height at the width ControlModule::CWWidth. A name that is none of the four stays,
-// and the window keeps its size. Either way the window is repainted and the grid
-// redrawn.
+// Steps the size mode (ControlModule::CWHeight) to the next mode and gives the main
+// window that mode's height at the width ControlModule::CWWidth. A name that is none
+// of the four stays, and the window keeps its size. Either way the window is
+// repainted and the grid redrawn.
 void CWDimensionSet();
 
 }  // namespace ControlModule

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "app/Wiring.h"
+
 // The end-to-end tests need a real X display (scripts/test starts Xvfb with a
 // compositing manager and names it in LX_E2E_DISPLAY). Without one, and while gtest
 // only lists the tests for the build, no application object is made and every test
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("DISPLAY", qgetenv("LX_E2E_DISPLAY"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     app = std::make_unique<QApplication>(argc, argv);
+    // The program's parts are tied together as at start-up.
+    WireModules();
   }
   return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "overlay/OverlayFixture.h"
+#include "overlay/figures/FigureTable.h"
+#include "overlay/figures/Figures.h"
 
 namespace {
 
@@ -15,12 +17,19 @@ class InwardTest : public OverlayTest {
     DataWindow::Instance()->DisplayChoice = LM::WordPixels;
   }
 
+  // Runs a drawer for one pass over the grid in force; answers the steps it ran.
+  static int Run(FigureDrawer drawer, int pass) {
+    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, *DataWindow::Instance()};
+    drawer(p);
+    steps_ = p.Step;
+    return p.Step;
+  }
+
   // Rows of the mask that the horizontal drawer blackened in one pass, read down a
   // column in the middle of the grid.
   static std::set<int> HorizontalPass(int pass) {
     FreshSurfaces();
-    O().AxsH = pass;
-    O().xDrawInwardH();
+    Run(xDrawInwardH, pass);
     std::set<int> rows;
     const int probe = CM::GridXYOrigin + CM::GridWidth / 2;
     for (int y = 0; y < O().Height(); ++y)
@@ -29,14 +38,15 @@ class InwardTest : public OverlayTest {
   }
   static std::set<int> VerticalPass(int pass) {
     FreshSurfaces();
-    O().AxsV = pass;
-    O().xDrawInwardV();
+    Run(xDrawInwardV, pass);
     std::set<int> columns;
     const int probe = CM::GridXYOrigin + CM::GridHeight / 2;
     for (int x = 0; x < O().Width(); ++x)
       if (MaskBlack(x, probe)) columns.insert(x);
     return columns;
   }
+
+  static inline int steps_ = 0;
 };
 
 struct Case {
@@ -99,10 +109,8 @@ TEST_F(InwardTest, LinesSpanTheGridInTheGridColourOnThePictureAndBlackOnTheMask)
   // Picture and mask differ only where the lines are, so paint the picture white first.
   CM::pg.ForeColor = Color::FromHex(0xFFFFFF);
   CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
-  O().AxsH = 0;
-  O().xDrawInwardH();  // row 99
-  O().AxsV = 0;
-  O().xDrawInwardV();  // column 159
+  Run(xDrawInwardH, 0);  // row 99
+  Run(xDrawInwardV, 0);  // column 159
   EXPECT_TRUE(MaskBlack(10, 99));
   EXPECT_TRUE(MaskBlack(309, 99));
   EXPECT_FALSE(MaskBlack(9, 99));
@@ -175,9 +183,9 @@ TEST_F(InwardTest, HugeLineCountsAndDegenerateRatiosStaySafe) {
   CM::LineCountV = 1 << 30;
   CM::Ratio = kPhi;
   EXPECT_EQ(HorizontalPass(0).count(123), 1u);
-  EXPECT_EQ(O().i, 201);  // one step per row of the grid at most
+  EXPECT_EQ(steps_, 201);  // one step per row of the grid at most
   EXPECT_EQ(VerticalPass(1).count(123), 1u);
-  EXPECT_EQ(O().i, 325);
+  EXPECT_EQ(steps_, 325);
 
   CM::LineCountH = 3;
   CM::Ratio = 0;  // no power of it divides: no line, but the far edge is still listed

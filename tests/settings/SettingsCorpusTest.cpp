@@ -49,17 +49,17 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   write("valid-factory.lvx", CM::EncodeSettings(factory));
 
   CM::SettingsRecord user = factory;
-  user.CWAspect = LM::Word1Phi;
-  user.CWAxisH = LM::WordCenter;
-  user.CWAxisV = LM::WordRight;
-  user.CWBorder = QStringLiteral("28");
-  user.CWBorderType = LM::WordLineDark;
-  user.CWBrush = QStringLiteral("3");
-  user.CWProgressionV = LM::WordOutward;
-  user.CWGridWidth = QStringLiteral("480");
-  user.CWLineCountH = QStringLiteral("6");
-  user.CWOrientation = LM::WordPortrait;
-  user.CWRatio = LM::WordFibonacciSeries;
+  user.Option(OptionControls::Option::CWAspect) = LM::Word1Phi;
+  user.Option(OptionControls::Option::CWAxisH) = LM::WordCenter;
+  user.Option(OptionControls::Option::CWAxisV) = LM::WordRight;
+  user.Option(OptionControls::Option::CWBorder) = QStringLiteral("28");
+  user.Option(OptionControls::Option::CWBorderType) = LM::WordLineDark;
+  user.Option(OptionControls::Option::CWBrush) = QStringLiteral("3");
+  user.Option(OptionControls::Option::CWProgressionV) = LM::WordOutward;
+  user.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("480");
+  user.Option(OptionControls::Option::CWLineCountH) = QStringLiteral("6");
+  user.Option(OptionControls::Option::CWOrientation) = LM::WordPortrait;
+  user.Option(OptionControls::Option::CWRatio) = LM::WordFibonacciSeries;
   user.CWTransparency = 45;
   user.CWGridTitle = QStringLiteral("Golden ratio\rsecond line");
   user.CWGridFooter = QStringLiteral("footer");
@@ -70,7 +70,7 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   user.CWHeight = QStringLiteral("Expert");
   user.LanguageSetting = QStringLiteral("English");
   user.CWCrossHair = QStringLiteral("Diag-618a");
-  user.CWShape = LM::WordSpiral;
+  user.Option(OptionControls::Option::CWShape) = LM::WordSpiral;
   user.CWSaveLast = true;
   write("valid-user.lvx", CM::EncodeSettings(user));
 
@@ -86,7 +86,7 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   write("valid-long-title.lvx", CM::EncodeSettings(longTitle));
 
   CM::SettingsRecord placeholders = factory;
-  placeholders.CWShape = QStringLiteral("ExtraPString4");
+  placeholders.Option(OptionControls::Option::CWShape) = QStringLiteral("ExtraPString4");
   placeholders.WindowLeft = 1.0;
   placeholders.WindowTop = 2.0;
   placeholders.DataWindowLeft = 3.0;
@@ -99,23 +99,23 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   numbers.OverlayTop = -1e30;
   numbers.WindowLeft = -5000;
   numbers.DataWindowTop = 1e9;
-  numbers.CWBorder = QStringLiteral("-40");
-  numbers.CWBrush = QStringLiteral("0");
-  numbers.CWGridWidth = QStringLiteral("0");
-  numbers.CWGridHeight = QStringLiteral("-300");
-  numbers.CWLineCountH = QStringLiteral("100000");
-  numbers.CWLineCountV = QStringLiteral("-3");
-  numbers.CWAspect = QStringLiteral("1e308");
-  numbers.CWRatio = QStringLiteral("-0.5");
+  numbers.Option(OptionControls::Option::CWBorder) = QStringLiteral("-40");
+  numbers.Option(OptionControls::Option::CWBrush) = QStringLiteral("0");
+  numbers.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("0");
+  numbers.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("-300");
+  numbers.Option(OptionControls::Option::CWLineCountH) = QStringLiteral("100000");
+  numbers.Option(OptionControls::Option::CWLineCountV) = QStringLiteral("-3");
+  numbers.Option(OptionControls::Option::CWAspect) = QStringLiteral("1e308");
+  numbers.Option(OptionControls::Option::CWRatio) = QStringLiteral("-0.5");
   write("valid-absurd-numbers.lvx", CM::EncodeSettings(numbers));
 
   CM::SettingsRecord names = factory;
   names.CWHeight = QStringLiteral("Huge");
   names.LanguageSetting = QStringLiteral("../Klingon");
   names.CWCrossHair = QStringLiteral("Bogus");
-  names.CWAxisH = QStringLiteral("sideways");
-  names.CWShape = QStringLiteral("Dodecahedron");
-  names.CWBorderType = QString();
+  names.Option(OptionControls::Option::CWAxisH) = QStringLiteral("sideways");
+  names.Option(OptionControls::Option::CWShape) = QStringLiteral("Dodecahedron");
+  names.Option(OptionControls::Option::CWBorderType) = QString();
   write("valid-unknown-names.lvx", CM::EncodeSettings(names));
 
   const QByteArray whole = CM::EncodeSettings(user);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 
+#include "overlay/LoweredSizeLimits.h"
 #include "platform/BinaryStream.h"
 #include "settings/SettingsFixture.h"
 
@@ -394,24 +395,27 @@ TEST_F(StoredNumbers, PlaceholderCoordinatesLeaveTheMainWindow) {
 
 TEST_F(StoredNumbers, OldRectanglePlaceholderBecomesTheRectangleWord) {
   WriteKit::SetText(Cw().CWShape(), LM::WordSpiral);
-  Read([](CM::SettingsRecord& r) { r.CWShape = QStringLiteral("ExtraPString4"); });
+  Read([](CM::SettingsRecord& r) { r.Option(OptionControls::Option::CWShape) = QStringLiteral("ExtraPString4"); });
   EXPECT_EQ(Cw().CWShape()->currentText(), LM::WordRectangle);
 }
 
-// Absurd sizes in the number fields end at the largest overlay, not in a crash.
+// Absurd sizes in the number fields end at the largest overlay, not in a crash. The
+// limits are lowered so that the largest overlay is quick to draw.
 TEST_F(StoredNumbers, AbsurdSizesAreBounded) {
+  const LoweredSizeLimits lowered(2048, 2048LL * 1024);
   Read([](CM::SettingsRecord& r) {
-    r.CWAspect = LM::WordVariable2;
-    r.CWGridWidth = QStringLiteral("99999999999");
-    r.CWGridHeight = QStringLiteral("-7");
-    r.CWBorder = QStringLiteral("1e300");
-    r.CWBrush = QStringLiteral("-1e300");
-    r.CWLineCountH = QStringLiteral("1e12");
+    r.Option(OptionControls::Option::CWAspect) = LM::WordVariable2;
+    r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("99999999999");
+    r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("-7");
+    r.Option(OptionControls::Option::CWBorder) = QStringLiteral("1e300");
+    r.Option(OptionControls::Option::CWBrush) = QStringLiteral("-1e300");
+    r.Option(OptionControls::Option::CWLineCountH) = QStringLiteral("1e12");
   });
   EXPECT_GE(CM::o->Width(), 1);
-  EXPECT_LE(CM::o->Width(), kMaxPictureSide);
+  EXPECT_LE(CM::o->Width(), 2048);
   EXPECT_GE(CM::o->Height(), 1);
-  EXPECT_LE(CM::o->Height(), kMaxPictureSide);
+  EXPECT_LE(CM::o->Height(), 2048);
+  EXPECT_LE(static_cast<long long>(CM::o->Width()) * CM::o->Height(), 2048LL * 1024);
   EXPECT_EQ(CM::OverlayWidth, CM::o->Width());
   EXPECT_EQ(CM::OverlayHeight, CM::o->Height());
 }
@@ -439,11 +443,11 @@ TEST_F(StoredNumbers, SizeModesSizeTheMainWindow) {
 // handler did to the field on the way.
 TEST_F(StoredNumbers, TheStoredBorderIsWrittenBackLast) {
   Read([](CM::SettingsRecord& r) {
-    r.CWBorder = QStringLiteral("7");
-    r.CWBrush = QStringLiteral("1");
-    r.CWGridWidth = QStringLiteral("300");
-    r.CWGridHeight = QStringLiteral("180");
-    r.CWAspect = LM::WordVariable2;
+    r.Option(OptionControls::Option::CWBorder) = QStringLiteral("7");
+    r.Option(OptionControls::Option::CWBrush) = QStringLiteral("1");
+    r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("300");
+    r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("180");
+    r.Option(OptionControls::Option::CWAspect) = LM::WordVariable2;
   });
   EXPECT_EQ(CM::Border, 7);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("7"));

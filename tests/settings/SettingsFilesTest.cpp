@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "app/Wiring.h"
 #include "settings/FileTypes.h"
 #include "settings/SettingsFixture.h"
 
@@ -174,6 +175,8 @@ TEST_F(SettingsFiles, ClosingTheMainWindowWritesTheLastSettings) {
   WriteKit::SetValue(Cw().CWSaveLast(), false);
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("at quit"));
   const QByteArray expected = CM::EncodeSettings(CM::CaptureSettings());
+  // As at start-up: the application writes the last file when the window closes.
+  WireModules();
 
   Cw().close();
 

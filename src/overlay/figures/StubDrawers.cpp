@@ -1,37 +1,32 @@
-#include "overlay/MyOverlay.h"
+#include "overlay/figures/Figures.h"
 
-// Figures, notes, labels and image output that are not built yet: each draws nothing,
-// so the redraw runs in full with the figures that are.
+// Figures, notes and labels that are not built yet: each draws nothing, so the
+// redraw runs in full with the figures that are.
 
-void MyOverlay::DrawNotes() {}
-void MyOverlay::DrawCrossHair() {}
-void MyOverlay::DrawGridPointsH() {}
-void MyOverlay::DrawGridPointsV() {}
-void MyOverlay::DrawGoldenSpiral() {}
-void MyOverlay::DrawCircularArcH(int, int, int, int, int) {}
-void MyOverlay::DrawCircularArcV(int, int, int, int, int) {}
+void DrawNotes(FigurePass&) {}
+void DrawCrossHair(FigurePass&) {}
+void DrawGridPointsH(FigurePass&) {}
+void DrawGridPointsV(FigurePass&) {}
+void DrawGoldenSpiral(FigurePass&) {}
+void DrawCircularArcH(FigurePass&, int, int, int, int, int) {}
+void DrawCircularArcV(FigurePass&, int, int, int, int, int) {}
 
-void MyOverlay::xDrawFace() {}
-void MyOverlay::xDrawFibonacciSeriesH() {}
-void MyOverlay::xDrawFibonacciSeriesV() {}
-void MyOverlay::xDrawLevinDentalH() {}
-void MyOverlay::xDrawLevinDentalV() {}
-void MyOverlay::xDrawOutwardH() {}
-void MyOverlay::xDrawOutwardV() {}
-void MyOverlay::xDrawOvalH() {}
-void MyOverlay::xDrawOvalV() {}
-void MyOverlay::xDrawRectanglesH() {}
-void MyOverlay::xDrawRectanglesV() {}
-void MyOverlay::xDrawSpiralH() {}
-void MyOverlay::xDrawSpiralV() {}
-void MyOverlay::xDrawTriangleInsideH() {}
-void MyOverlay::xDrawTriangleInsideV() {}
-void MyOverlay::xDrawTriangleOutsideH() {}
-void MyOverlay::xDrawTriangleOutsideV() {}
-void MyOverlay::xDrawPriceTimeH() {}
-void MyOverlay::xDrawPriceTimeV() {}
-
-void MyOverlay::ImageSave() {}
-void MyOverlay::ImagePrint() {}
-void MyOverlay::ImageCopy() {}
-void MyOverlay::ImageScrape() {}
+void xDrawFace(FigurePass&) {}
+void xDrawFibonacciSeriesH(FigurePass&) {}
+void xDrawFibonacciSeriesV(FigurePass&) {}
+void xDrawLevinDentalH(FigurePass&) {}
+void xDrawLevinDentalV(FigurePass&) {}
+void xDrawOutwardH(FigurePass&) {}
+void xDrawOutwardV(FigurePass&) {}
+void xDrawOvalH(FigurePass&) {}
+void xDrawOvalV(FigurePass&) {}
+void xDrawRectanglesH(FigurePass&) {}
+void xDrawRectanglesV(FigurePass&) {}
+void xDrawSpiralH(FigurePass&) {}
+void xDrawSpiralV(FigurePass&) {}
+void xDrawTriangleInsideH(FigurePass&) {}
+void xDrawTriangleInsideV(FigurePass&) {}
+void xDrawTriangleOutsideH(FigurePass&) {}
+void xDrawTriangleOutsideV(FigurePass&) {}
+void xDrawPriceTimeH(FigurePass&) {}
+void xDrawPriceTimeV(FigurePass&) {}

@@ -1,0 +1,104 @@
+#include "controlwindow/OptionControls.h"
+
+#include "controlwindow/ControlWindow.h"
+#include "overlay/CrossHairModes.h"
+#include "platform/BinaryStream.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "settings/SizeModes.h"
+#include "texts/LanguageModule.h"
+
+namespace OptionControls {
+namespace {
+
+namespace LM = LanguageModule;
+
+ControlWindow& Cw() { return ControlWindow::Instance(); }
+
+// A row of the table: the control's name is its accessor's.
+#define LX_OPTION(name, field, rows) \
+  { Option::name, #name, field, rows, [] { return static_cast<QObject*>(ControlWindow::Instance().name()); } }
+
+QComboBox* BoxOf(Option id) { return qobject_cast<QComboBox*>(Entry(id).Control()); }
+QLineEdit* FieldOf(Option id) { return qobject_cast<QLineEdit*>(Entry(id).Control()); }
+
+}  // namespace
+
+const std::array<OptionControl, kOptionCount>& Table() {
+  static const std::array<OptionControl, kOptionCount> kTable = {{
+      LX_OPTION(CWAspect, 1, LM::AspectRows),
+      LX_OPTION(CWAxisH, 2, LM::AxisHRows),
+      LX_OPTION(CWAxisV, 3, LM::AxisVRows),
+      LX_OPTION(CWBorder, 4, nullptr),
+      LX_OPTION(CWBorderType, 5, LM::BorderTypeRows),
+      LX_OPTION(CWBrush, 6, nullptr),
+      LX_OPTION(CWProgressionH, 7, LM::ProgressionRows),
+      LX_OPTION(CWProgressionV, 8, LM::ProgressionRows),
+      LX_OPTION(CWGridWidth, 9, nullptr),
+      LX_OPTION(CWGridHeight, 10, nullptr),
+      LX_OPTION(CWLineCountH, 11, nullptr),
+      LX_OPTION(CWLineCountV, 12, nullptr),
+      LX_OPTION(CWOrientation, 13, LM::OrientationRows),
+      LX_OPTION(CWRatio, 14, LM::RatioRows),
+      LX_OPTION(CWShape, 27, LM::ShapeRows),
+  }};
+#undef LX_OPTION
+  return kTable;
+}
+
+const OptionControl& Entry(Option id) { return Table()[static_cast<std::size_t>(IndexOf(id))]; }
+
+QString Text(Option id) {
+  if (QComboBox* box = BoxOf(id)) return box->currentText();
+  return FieldOf(id)->text();
+}
+
+void Write(Option id, const QString& text) {
+  if (QComboBox* box = BoxOf(id)) {
+    WriteKit::SetText(box, text);
+  } else {
+    WriteKit::SetText(FieldOf(id), text);
+  }
+}
+
+int Transparency() { return Cw().CWTransparency()->value(); }
+void WriteTransparency(int value) { WriteKit::SetValue(Cw().CWTransparency(), value); }
+QString Title() { return ToCarriageReturns(Cw().CWGridTitle()->toPlainText()); }
+void WriteTitle(const QString& text) { WriteKit::SetText(Cw().CWGridTitle(), FromCarriageReturns(text)); }
+QString Footer() { return Cw().CWGridFooter()->text(); }
+void WriteFooter(const QString& text) { WriteKit::SetText(Cw().CWGridFooter(), text); }
+bool Indicator() { return Cw().CWIndicator()->isChecked(); }
+void WriteIndicator(bool checked) { WriteKit::SetValue(Cw().CWIndicator(), checked); }
+bool SaveLast() { return Cw().CWSaveLast()->isChecked(); }
+void WriteSaveLast(bool checked) { WriteKit::SetValue(Cw().CWSaveLast(), checked); }
+
+QPoint WindowPlace() { return Cw().pos(); }
+void PlaceWindow(QPoint topLeft) {
+  if (topLeft != Cw().pos()) Cw().move(topLeft);
+}
+QSize WindowFrameSize() { return Cw().frameGeometry().size(); }
+QSize WindowContentSize() { return {Cw().Width(), Cw().Height()}; }
+void ApplySizeMode(bool restored) {
+  const SizeMode* mode = SizeModeNamed(ControlModule::CWHeight);
+  if (!mode) return;
+  // The tab panel follows the window's content size.
+  Cw().SetSize(restored && mode->RestoredWidth ? mode->RestoredWidth : ControlModule::CWWidth, mode->Height);
+}
+
+void ShowWindow() {
+  ControlWindow& cw = Cw();
+  cw.setVisible(true);
+  cw.show();
+  cw.raise();
+}
+
+void RepaintWindow() { Cw().update(); }
+void RepaintSwatch() { Cw().CWColor()->update(); }
+
+void ShowCrossHairMode() {
+  Cw().CWCrossBttn()->SetPictureNamed(CrossHairButtonIcon(CrossHairPosition(ControlModule::CWCrossHair)));
+}
+
+void SetSizeModeMenuValue(int value) { Cw().CWAppWidthBttn()->setProperty("MenuValue", value); }
+
+}  // namespace OptionControls

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QObject;
+
+// The main window's fifteen option controls: the nine option boxes, whose text is a
+// word of the language in force (or a typed value), and the six number fields. Their
+// texts are the options; writing one runs its change handler, which turns the text
+// into the setting. The settings file, the factory reset, the presets and the
+// language refill all go by this one table, in the settings file's order.
+namespace OptionControls {
+
+enum class Option {
+  CWAspect,
+  CWAxisH,
+  CWAxisV,
+  CWBorder,
+  CWBorderType,
+  CWBrush,
+  CWProgressionH,
+  CWProgressionV,
+  CWGridWidth,
+  CWGridHeight,
+  CWLineCountH,
+  CWLineCountV,
+  CWOrientation,
+  CWRatio,
+  CWShape,
+};
+inline constexpr int kOptionCount = 15;
+
+struct OptionControl {
+  Option Id;
+  const char* Name;      // the control's name
+  int Field;             // its field in the settings file
+  QStringList (*Rows)();  // an option box's rows as a language refill lists them; nullptr for a number field
+  QObject* (*Control)();  // the control in the main window (made on first use)
+};
+
+// The fifteen in settings-file order.
+const std::array<OptionControl, kOptionCount>& Table();
+const OptionControl& Entry(Option id);
+inline int IndexOf(Option id) { return static_cast<int>(id); }
+
+// The control's text as it stands.
+QString Text(Option id);
+// Writes the text and runs the control's handler, also when it already shows it.
+void Write(Option id, const QString& text);
+
+// --- The rest of the main window that the settings keep ---
+
+int Transparency();
+void WriteTransparency(int value);
+QString Title();  // lines separated by carriage returns, as stored
+void WriteTitle(const QString& text);
+QString Footer();
+void WriteFooter(const QString& text);
+bool Indicator();
+void WriteIndicator(bool checked);
+bool SaveLast();  // "Open with last settings used"
+void WriteSaveLast(bool checked);
+
+// The main window: its top-left corner, its frame's size and its content size (below
+// the menu bar).
+QPoint WindowPlace();
+void PlaceWindow(QPoint topLeft);
+QSize WindowFrameSize();
+QSize WindowContentSize();
+// Gives the window the size of the mode ControlModule::CWHeight names: stepped to
+// by the size-mode button, or restored by a settings file (the icon mode then shows
+// the icon column alone). Another name leaves the window as it is.
+void ApplySizeMode(bool restored);
+// Makes the window visible and brings it to the front.
+void ShowWindow();
+// Repaints the whole window; the colour swatch paints the grid colour anew.
+void RepaintWindow();
+void RepaintSwatch();
+// The cross-hair button shows the mode that its next press selects.
+void ShowCrossHairMode();
+// The menu value of the size-mode button, which nothing reads.
+void SetSizeModeMenuValue(int value);
+
+}  // namespace OptionControls

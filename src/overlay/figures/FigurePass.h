@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+class DataWindow;
+
+// One pass of a figure drawer over one axis: what it draws on, from which edge, in
+// which grid, and where its coordinate entries go. Drawers are free functions on it,
+// so a figure needs nothing of the overlay window itself.
+struct FigurePass {
+  Surface& Pict;  // the picture: figures in the grid colour
+  Surface& Mask;  // the mask: figures in black, which shows them
+  // The pass (AxsH or AxsV): 0 measures from the top or
+  // left edge, 1 from the bottom or right edge, 3 when the other axis is off.
+  int Pass = 0;
+  // The grid: its first row and column in the picture, and its size.
+  int Origin = 0;
+  int Width = 0;
+  int Height = 0;
+  // The coordinates window whose lists the drawer fills.
+  DataWindow& Entries;
+  // The drawer's step counter, left at the value that ended its loop.
+  int Step = 0;
+};
+
+// --- Line placement shared by the drawers ---
+
+// Picture row (column) of a line at position p from the edge of pass `pass`, on an
+// axis of `extent` pixels starting at `origin`, with symmetry s (2 halves p):
+// Round(extent * pass + (1 - 2 * pass) * p / s + origin) - 1.
+int LinePlace(double p, int pass, int symmetry, int extent, int origin);
+
+// The most steps a drawer runs along an axis of `extent` pixels: more cannot show.
+int StepLimit(int count, int extent);
+
+// Sets the scratch end points ControlModule::x1, y1, x2, y2 to a horizontal line
+// across the grid at `row` (a vertical line down the grid at `column`).
+void SetHorizontalLine(const FigurePass& pass, int row);
+void SetVerticalLine(const FigurePass& pass, int column);
+
+// Draws the scratch line (x1, y1)-(x2, y2): in the grid colour on the picture, then
+// in black on the mask, both with a Brush by Brush pen.
+void DrawScratchLine(FigurePass& pass);

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "overlay/LoweredSizeLimits.h"
+#include "overlay/OverlayFixture.h"
+#include "overlay/SizeLimits.h"
+
+namespace {
+
+// At most 16384 a side and 7680 x 4320 = 33,177,600 pixels in all; past the area the
+// width stays and the height is the largest that fits.
+TEST(SizeLimits, EachSideAndTheAreaAreBounded) {
+  struct Case {
+    long long w, h;
+    int width, height;
+  };
+  const Case cases[] = {
+      {324, 200, 324, 200},
+      {0, -5, 1, 1},
+      {-99999, 99999, 1, 16384},
+      {20000, 10, 16384, 10},
+      {7680, 4320, 7680, 4320},            // an 8K screen, exactly
+      {7680, 4321, 7680, 4320},            // one row too many
+      {16384, 16384, 16384, 2025},         // 33,177,600 / 16384 = 2025
+      {3000, 99999, 3000, 11059},          // 33,177,600 / 3000 = 11059.2
+      {1LL << 40, 1LL << 40, 16384, 2025},
+  };
+  for (const Case& c : cases) {
+    const QSize s = LimitedSize(c.w, c.h);
+    EXPECT_EQ(s, QSize(c.width, c.height)) << c.w << " x " << c.h;
+  }
+}
+
+TEST(SizeLimits, TestsMayLowerThem) {
+  {
+    LoweredSizeLimits lowered(100, 1000);
+    EXPECT_EQ(LimitedSize(50, 50), QSize(50, 20));
+    EXPECT_EQ(LimitedSize(500, 5), QSize(100, 5));
+    EXPECT_EQ(LimitedSize(100, 100), QSize(100, 10));
+  }
+  EXPECT_EQ(LimitedSize(16384, 16384), QSize(16384, 2025));
+}
+
+class OverlaySizeLimits : public OverlayTest {};
+
+// Whatever asks for the size, the overlay window, its pictures and the module's
+// sizes end within the limits.
+TEST_F(OverlaySizeLimits, EveryRoadToANewSizeEndsWithinTheLimits) {
+  LoweredSizeLimits lowered(1000, 200000);
+  auto within = [] {
+    return O().Width() <= 1000 && O().Height() <= 1000 &&
+           static_cast<long long>(O().Width()) * O().Height() <= 200000 && CM::p &&
+           CM::p->Width() == O().Width() && CM::p->Height() == O().Height() && CM::OverlayWidth == O().Width() &&
+           CM::OverlayHeight == O().Height();
+  };
+  O().ApplySize(5000, 5000);
+  EXPECT_EQ(O().Width(), 1000);
+  EXPECT_EQ(O().Height(), 200);
+  O().ResizeGrid(0, 0);
+  EXPECT_TRUE(within());
+
+  MakeGrid(300, 200, 0, 1);
+  O().ResizeGrid(9000, 9000);  // a drag far past the screen
+  EXPECT_TRUE(within());
+  EXPECT_EQ(O().Width(), 1000);
+  EXPECT_EQ(O().Height(), 200);
+
+  MakeGrid(300, 200, 0, 1);
+  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9999"));  // a typed border
+  EXPECT_TRUE(within());
+  WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("99999"));  // a typed size
+  EXPECT_TRUE(within());
+  EXPECT_EQ(O().Width(), 1000);
+  EXPECT_EQ(O().Height(), 200);
+}
+
+}  // namespace
