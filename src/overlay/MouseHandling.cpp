@@ -9,6 +9,17 @@ namespace CM = ControlModule;
 
 namespace {
 
+// The zones of the overlay that a press selects, by the names ControlModule::BorderSelect holds.
+const QString kLeft = QStringLiteral("Left");
+const QString kRight = QStringLiteral("Right");
+const QString kTop = QStringLiteral("Top");
+const QString kBottom = QStringLiteral("Bottom");
+const QString kTopLeft = QStringLiteral("TopLeft");
+const QString kBottomLeft = QStringLiteral("BottomLeft");
+const QString kTopRight = QStringLiteral("TopRight");
+const QString kBottomRight = QStringLiteral("BottomRight");
+const QString kAppTop = QStringLiteral("AppTop");
+
 // While the grid is locked, clicks pass through to the windows below and the
 // handlers change nothing else.
 bool Locked(MyOverlay& o) {
@@ -39,21 +50,21 @@ void MyOverlay::ZoneTest(int x, int y, bool press) {
   const int gh = CM::GridHeight;
 
   // Every zone that holds overrides the ones before it.
-  auto hit = [this](const char* zone, Qt::CursorShape cursor) {
-    CM::BorderSelect = QString::fromLatin1(zone);
+  auto hit = [this](const QString& zone, Qt::CursorShape cursor) {
+    CM::BorderSelect = zone;
     setCursor(cursor);
   };
-  if ((x <= 5 || x == b) && 5 < y && y < h - 5) hit("Left", Qt::SizeHorCursor);
-  if ((x >= w - 5 || x == w - b) && 5 < y && y < h - 5) hit("Right", Qt::SizeHorCursor);
-  if (5 <= x && x <= w - 5 && (y <= 5 || y == b)) hit("Top", Qt::SizeVerCursor);
-  if (5 <= x && x <= w - 5 && (y >= h - 5 || y == h - b)) hit("Bottom", Qt::SizeVerCursor);
-  if ((x <= 20 && y <= 20) || (Near(x, b) && Near(y, b))) hit("TopLeft", Qt::SizeFDiagCursor);
-  if ((x <= 20 && y >= h - 20) || (Near(x, b) && Near(y, b + gh))) hit("BottomLeft", Qt::SizeBDiagCursor);
-  if ((x >= w - 20 && y <= 20) || (Near(x, b + gw) && Near(y, b))) hit("TopRight", Qt::SizeBDiagCursor);
+  if ((x <= 5 || x == b) && 5 < y && y < h - 5) hit(kLeft, Qt::SizeHorCursor);
+  if ((x >= w - 5 || x == w - b) && 5 < y && y < h - 5) hit(kRight, Qt::SizeHorCursor);
+  if (5 <= x && x <= w - 5 && (y <= 5 || y == b)) hit(kTop, Qt::SizeVerCursor);
+  if (5 <= x && x <= w - 5 && (y >= h - 5 || y == h - b)) hit(kBottom, Qt::SizeVerCursor);
+  if ((x <= 20 && y <= 20) || (Near(x, b) && Near(y, b))) hit(kTopLeft, Qt::SizeFDiagCursor);
+  if ((x <= 20 && y >= h - 20) || (Near(x, b) && Near(y, b + gh))) hit(kBottomLeft, Qt::SizeBDiagCursor);
+  if ((x >= w - 20 && y <= 20) || (Near(x, b + gw) && Near(y, b))) hit(kTopRight, Qt::SizeBDiagCursor);
   if ((x >= w - 20 && y >= h - 20) || (Near(x, b + gw) && Near(y, b + gh)))
-    hit("BottomRight", Qt::SizeFDiagCursor);
+    hit(kBottomRight, Qt::SizeFDiagCursor);
   if ((5 <= x && x <= w - 5 && 5 < y && y <= 15) || (b + 5 < x && x < w - b - 5 && b + 5 < y && y < h - b - 5))
-    hit("AppTop", press ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+    hit(kAppTop, press ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
 
   const QPoint pointer = KeyState::PointerPosition();
   CM::LastX = pointer.x();
@@ -79,24 +90,24 @@ bool MyOverlay::Event_MouseDragged(int, int) {
   const int dy = pointer.y() - CM::LastY;
   const QString& zone = CM::BorderSelect;
 
-  if (zone == QLatin1String("TopLeft")) {
+  if (zone == kTopLeft) {
     SetLeft(Left() + dx);
     SetTop(Top() + dy);
     ResizeGrid(-dx, -dy);
-  } else if (zone == QLatin1String("BottomLeft")) {
+  } else if (zone == kBottomLeft) {
     SetLeft(Left() + dx);
     ResizeGrid(-dx, dy);
-  } else if (zone == QLatin1String("TopRight")) {
+  } else if (zone == kTopRight) {
     SetTop(Top() + dy);
     ResizeGrid(dx, -dy);
-  } else if (zone == QLatin1String("BottomRight")) {
+  } else if (zone == kBottomRight) {
     ResizeGrid(dx, dy);
-  } else if (zone == QLatin1String("Left")) {
+  } else if (zone == kLeft) {
     Move(Left() + dx, Top());
     ResizeGrid(-dx, 0);
-  } else if (zone == QLatin1String("Right")) {
+  } else if (zone == kRight) {
     ResizeGrid(dx, 0);
-  } else if (zone == QLatin1String("Top")) {
+  } else if (zone == kTop) {
     if (!AspectLocked()) {
       SetTop(Top() + dy);
       ResizeGrid(0, -dy);
@@ -105,14 +116,14 @@ bool MyOverlay::Event_MouseDragged(int, int) {
       AspectHeightFix(*this);
       SetTop(Int(static_cast<double>(Top()) + static_cast<double>(dy) * AspectFactor()));
     }
-  } else if (zone == QLatin1String("Bottom")) {
+  } else if (zone == kBottom) {
     if (!AspectLocked()) {
       ResizeGrid(0, dy);
     } else {
       ResizeGrid(dy, 0);
       AspectHeightFix(*this);
     }
-  } else if (zone == QLatin1String("AppTop")) {
+  } else if (zone == kAppTop) {
     SetLeft(Left() + dx);
     SetTop(Top() + dy);
     GridCenter();
