@@ -30,6 +30,16 @@ void WriteSizeFields() {
   OptionsView::WriteGridHeight(Format(CM::GridHeight, QStringLiteral("####")));
 }
 
+// The picture and mask at the overlay's size: made anew only when the size changed,
+// since the redraw that follows clears them whole anyway.
+void PicturesAtSize(MyOverlay& o, int w, int h) {
+  const auto fits = [w, h](const PicturePtr& pic) { return pic && pic->Width() == w && pic->Height() == h; };
+  if (!fits(CM::p)) CM::p = Picture::Create(w, h);
+  if (!fits(CM::m)) CM::m = Picture::Create(w, h);
+  o.SetPict(CM::p);
+  o.SetMask(CM::m);
+}
+
 }  // namespace
 
 // An aspect that is not finite counts as free, like 0.
@@ -54,10 +64,7 @@ void MyOverlay::ResizeGrid(int dw, int dh) {
   const int w = Width();
   const int h = Height();
 
-  CM::p = Picture::Create(w, h);
-  CM::m = Picture::Create(w, h);
-  SetPict(CM::p);
-  SetMask(CM::m);
+  PicturesAtSize(*this, w, h);
 
   CM::OverlayWidth = w;
   CM::OverlayHeight = h;
@@ -79,10 +86,7 @@ void MyOverlay::RecreateGrid() {
   }
   ApplySize(Width(), Height());
 
-  CM::p = Picture::Create(Width(), Height());
-  CM::m = Picture::Create(Width(), Height());
-  SetPict(CM::p);
-  SetMask(CM::m);
+  PicturesAtSize(*this, Width(), Height());
 
   CM::OverlayWidth = Width();
   CM::OverlayHeight = Height();

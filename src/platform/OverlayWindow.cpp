@@ -179,7 +179,10 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
   const int width = pict.width();
   const int height = pict.height();
   if (frame.size() != pict.size() || frame.format() != QImage::Format_ARGB32_Premultiplied) {
-    frame = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    // The old frame's memory goes back to the pool first: a frame a few pixels larger
+    // then reuses it.
+    frame = QImage();
+    frame = PooledImage(width, height, QImage::Format_ARGB32_Premultiplied);
     if (frame.isNull()) return;
   }
   ClearAvxUpperState();
@@ -211,6 +214,26 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
 #if defined(__SSE2__)
   if (stream) _mm_sfence();
 #endif
+}
+
+// Composes only the given rects of a frame that already holds the composition of
+// these pictures everywhere else; pictures, mask and frame are of one size.
+void ComposeRects(const QImage& pict, const QImage& mask, const OpacityTable& table, QImage& frame,
+                  const std::vector<QRect>& rects) {
+  ClearAvxUpperState();
+  const QRect bounds = frame.rect();
+  uchar* frameBits = frame.bits();
+  const qsizetype frameStride = frame.bytesPerLine();
+  for (const QRect& r0 : rects) {
+    const QRect r = r0.intersected(bounds);
+    if (r.isEmpty()) continue;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const auto* p = reinterpret_cast<const std::uint32_t*>(pict.constScanLine(y)) + r.left();
+      const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y)) + r.left();
+      auto* out = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride) + r.left();
+      ComposeRow<false>(p, m, out, r.width(), table);
+    }
+  }
 }
 
 // The region where the frame shows, as y-x banded rectangles: runs of showing pixels
@@ -310,10 +333,58 @@ void OverlayWindow::UpdateShow() {
 }
 
 void OverlayWindow::Update() {
+  composePending_ = true;
+  // Composed once the handler that asked has returned (or sooner, when the frame is
+  // read or painted), however many redraws ask before that.
+  if (!flushPosted_) {
+    flushPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          flushPosted_ = false;
+          ComposeNow();
+        },
+        Qt::QueuedConnection);
+  }
+  update();
+}
+
+const QImage& OverlayWindow::Frame() const {
+  const_cast<OverlayWindow*>(this)->ComposeNow();
+  return frame_;
+}
+
+bool OverlayWindow::ShapedFallback() const {
+  const_cast<OverlayWindow*>(this)->ComposeNow();
+  return shaped_;
+}
+
+long long OverlayWindow::ComposeCount() { return composeCount_; }
+
+void OverlayWindow::ComposeNow() {
+  if (!composePending_) return;
+  composePending_ = false;
+  ++composeCount_;
   static const QImage kNoImage;
-  const QImage& pict = pict_ ? pict_->Image() : kNoImage;
-  const QImage& mask = mask_ ? mask_->Image() : kNoImage;
-  if (Translucent()) {
+  const QImage& pict = pict_ ? std::as_const(*pict_).Image() : kNoImage;
+  const QImage& mask = mask_ ? std::as_const(*mask_).Image() : kNoImage;
+  Picture::Changes pictChanges = pict_ ? pict_->TakeChanges() : Picture::Changes{};
+  Picture::Changes maskChanges = mask_ ? mask_->TakeChanges() : Picture::Changes{};
+  const bool translucent = Translucent();
+
+  // Only what was painted since the last compose changes the frame, as long as it
+  // shows the same pictures the same way.
+  const bool sameAsBefore = translucent && !shaped_ && pict_.get() == composedPict_ && mask_.get() == composedMask_ &&
+                            alpha_ == composedAlpha_ && !pict.isNull() && mask.size() == pict.size() &&
+                            frame_.size() == pict.size() && frame_.format() == QImage::Format_ARGB32_Premultiplied;
+  composedPict_ = pict_.get();
+  composedMask_ = mask_.get();
+  composedAlpha_ = alpha_;
+  if (sameAsBefore && !pictChanges.All && !maskChanges.All) {
+    std::vector<QRect>& rects = pictChanges.Rects;
+    rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
+    ComposeRects(pict, mask, TranslucentTable(std::clamp(alpha_, 0.0, 1.0)), frame_, rects);
+  } else if (translucent) {
     Compose(pict, mask, alpha_, frame_);
     if (shaped_) {
       clearMask();
@@ -323,7 +394,6 @@ void OverlayWindow::Update() {
     ComposeWith(pict, mask, ShapeTable(alpha_), frame_);
     ApplyFallbackShape();
   }
-  update();
 }
 
 void OverlayWindow::Close() {
@@ -352,6 +422,7 @@ void OverlayWindow::MouseMoved(int, int) {}
 void OverlayWindow::MouseUp(int, int) {}
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
+  ComposeNow();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (!frame_.isNull()) painter.drawImage(0, 0, frame_);
@@ -429,7 +500,8 @@ void OverlayWindow::ApplyInputShape() {
 void OverlayWindow::ApplyFallbackShape() {
   const QImage none;
   const OpacityTable table = ShapeTable(alpha_);
-  QRegion region = ShapeRegion(pict_ ? pict_->Image() : none, mask_ ? mask_->Image() : none, table);
+  QRegion region = ShapeRegion(pict_ ? std::as_const(*pict_).Image() : none,
+                               mask_ ? std::as_const(*mask_).Image() : none, table);
   // An empty region would mean "no shape at all" and show the whole window: cut it
   // down to a pixel outside the window instead.
   if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);

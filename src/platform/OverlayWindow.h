@@ -9,7 +9,10 @@
 // A borderless window floating above the others that shows a picture through a
 // mask: each pixel of Pict shows with opacity Alpha x (255 - red of the Mask pixel) / 255,
 // so black shows, white hides and grey shows partly. Only Update (or UpdateShow)
-// composes a new frame; moving the window repaints nothing.
+// composes a new frame; moving the window repaints nothing. However often Update is
+// called while a handler runs, the frame is composed once: when control returns to
+// the event loop, or earlier when the frame is painted or read; and only what was
+// painted on the pictures since the last compose is composed again.
 //
 // Where the window system cannot show per-pixel translucency (X11 without a
 // compositing manager) the window falls back to a shape cut from the mask.
@@ -43,7 +46,7 @@ class OverlayWindow : public QWidget {
 
   void Show(int showMode = 0);
   void UpdateShow();                    // first display after construction
-  void Update();                        // compose and show the pictures as they now are
+  void Update();                        // show the pictures as they now are
   void Close();
 
   bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
@@ -51,11 +54,14 @@ class OverlayWindow : public QWidget {
   bool AutoCaptureMouse() const { return autoCaptureMouse_; }
   void SetAutoCaptureMouse(bool capture);
 
-  // The composed frame as last shown (premultiplied ARGB); for tests and capture.
-  const QImage& Frame() const { return frame_; }
+  // The composed frame (premultiplied ARGB) of the pictures as of the last Update;
+  // for tests and capture.
+  const QImage& Frame() const;
   // True when the last Update found no per-pixel translucency and cut the window's
   // shape from the mask instead.
-  bool ShapedFallback() const { return shaped_; }
+  bool ShapedFallback() const;
+  // Frames composed so far by all overlay windows, for tests and benchmarks.
+  static long long ComposeCount();
 
   // Composes pict through mask at alpha into frame (resized as needed). Exposed for
   // the benchmark; Update uses it.
@@ -81,6 +87,7 @@ class OverlayWindow : public QWidget {
   void ApplyFallbackShape();
   bool Translucent() const;
   QPoint PointerInWindow() const;
+  void ComposeNow();
 
   PicturePtr pict_;
   PicturePtr mask_;
@@ -90,4 +97,11 @@ class OverlayWindow : public QWidget {
   bool dragging_ = false;
   bool shaped_ = false;
   QImage frame_;
+  bool composePending_ = false;
+  bool flushPosted_ = false;
+  // What frame_ was composed from.
+  const Picture* composedPict_ = nullptr;
+  const Picture* composedMask_ = nullptr;
+  double composedAlpha_ = -1;
+  static inline long long composeCount_ = 0;
 };

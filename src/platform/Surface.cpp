@@ -11,40 +11,42 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <utility>
+
+#include "platform/PixelFill.h"
 
 namespace {
 
 using i64 = std::int64_t;
 __extension__ typedef __int128 i128;
 
-// Fills count pixels. Written in blocks of a fixed size so that the compiler turns
-// them into vector stores at the project's usual optimisation level; a plain
-// std::fill_n of 32-bit values stays scalar there and runs several times slower.
-inline void FillPixels(std::uint32_t* p, i64 count, std::uint32_t argb) {
-  i64 i = 0;
-  for (; i + 16 <= count; i += 16)
-    for (int k = 0; k < 16; ++k) p[i + k] = argb;
-  for (; i < count; ++i) p[i] = argb;
-}
-
 // Raw access to the scan lines of one picture for the duration of one drawing call.
-// Everything geometric is painted through Span(), one row run at a time.
+// Everything geometric is painted through Span(), Rect() or Run(), which tell the
+// picture what they painted.
 struct Pixels {
+  Picture* picture = nullptr;
   std::uint32_t* base = nullptr;
   i64 stride = 0;  // in pixels
   i64 width = 0;
   i64 height = 0;
 
-  explicit Pixels(const PicturePtr& picture) {
-    if (!picture) return;
-    QImage& image = picture->Image();
+  explicit Pixels(const PicturePtr& target) {
+    if (!target) return;
+    QImage& image = target->Canvas();
     if (image.isNull() || image.depth() != 32) return;
+    picture = target.get();
     base = reinterpret_cast<std::uint32_t*>(image.bits());
     stride = image.bytesPerLine() / 4;
     width = image.width();
     height = image.height();
   }
   bool Valid() const { return base != nullptr; }
+
+  // Tells the picture that columns left..right of rows top..bottom (inclusive,
+  // already clipped) were painted.
+  void Run(i64 left, i64 top, i64 right, i64 bottom) const {
+    picture->Painted(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))));
+  }
 
   // Columns left..right (inclusive) of row y, clipped.
   void Span(i64 y, i64 left, i64 right, std::uint32_t argb) const {
@@ -53,6 +55,7 @@ struct Pixels {
     right = std::min<i64>(right, width - 1);
     if (left > right) return;
     FillPixels(base + y * stride + left, right - left + 1, argb);
+    Run(left, y, right, y);
   }
 
   // Columns left..right, rows top..bottom (all inclusive), clipped.
@@ -61,9 +64,10 @@ struct Pixels {
     bottom = std::min<i64>(bottom, height - 1);
     left = std::max<i64>(left, 0);
     right = std::min<i64>(right, width - 1);
-    if (left > right) return;
+    if (left > right || top > bottom) return;
     const i64 count = right - left + 1;
     for (i64 y = top; y <= bottom; ++y) FillPixels(base + y * stride + left, count, argb);
+    Run(left, top, right, bottom);
   }
 };
 
@@ -230,7 +234,13 @@ int Surface::Width() const { return picture_ ? picture_->Width() : 0; }
 int Surface::Height() const { return picture_ ? picture_->Height() : 0; }
 
 void Surface::FillRect(int left, int top, int width, int height) {
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0 || !picture_) return;
+  // The whole picture in one colour: the redraw's clear, which the picture can often
+  // do by filling again only what was drawn since.
+  if (left <= 0 && top <= 0 && i64(left) + width >= picture_->Width() && i64(top) + height >= picture_->Height()) {
+    picture_->FillAll(ForeColor.Argb());
+    return;
+  }
   const Pixels px(picture_);
   if (!px.Valid()) return;
   px.Rect(left, top, i64(left) + width - 1, i64(top) + height - 1, ForeColor.Argb());
@@ -338,6 +348,7 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
     const i64 first = std::max<i64>(c0, 0), last = std::min<i64>(c1, px.width - 1);
     if (first > last) continue;
     std::uint32_t* row = px.base + r * px.stride;
+    px.Run(first, r, last, r);
 
     if (fill) {
       if (whole) {
@@ -381,7 +392,9 @@ QFont Surface::Font() const {
 namespace {
 
 QFontMetricsF MetricsFor(const QFont& font, const PicturePtr& picture) {
-  if (picture && !picture->Image().isNull()) return QFontMetricsF(font, &picture->Image());
+  // Read only: metrics change no pixel.
+  if (picture && !std::as_const(*picture).Image().isNull())
+    return QFontMetricsF(font, const_cast<QImage*>(&std::as_const(*picture).Image()));
   return QFontMetricsF(font);
 }
 
@@ -408,12 +421,20 @@ QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDev
   return lines;
 }
 
+// Tells the picture where a line of text went: its glyphs' bounds, widened for the
+// antialiasing that spills past them.
+void TextPainted(Picture& picture, const QFontMetricsF& metrics, const QString& line, double x, double baseline) {
+  const QRectF ink = metrics.boundingRect(line).united(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(line),
+                                                              metrics.ascent() + metrics.descent()));
+  picture.Painted(ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect());
+}
+
 }  // namespace
 
 void Surface::DrawString(const QString& text, double x, double y, double wrapWidth) {
   if (!picture_ || text.isEmpty() || !qGuiApp) return;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  QImage& image = picture_->Image();
+  QImage& image = picture_->Canvas();
   if (image.isNull()) return;
 
   const QFont font = Font();
@@ -438,7 +459,10 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
       // far-off coordinates away from the rasteriser.
       const bool visible = baseline + lineStep > 0 && baseline - lineStep < image.height() && x < image.width() &&
                            !line.isEmpty() && x + metrics.horizontalAdvance(line) > 0;
-      if (visible) painter.drawText(QPointF(x, baseline), line);
+      if (visible) {
+        painter.drawText(QPointF(x, baseline), line);
+        TextPainted(*picture_, metrics, line, x, baseline);
+      }
       baseline += lineStep;
       if (baseline - lineStep > image.height()) return;
     }
@@ -448,7 +472,7 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
 void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
   if (!picture_ || text.isEmpty() || !qGuiApp) return;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  QImage& image = picture_->Image();
+  QImage& image = picture_->Canvas();
   if (image.isNull()) return;
   const QFont font = Font();
   const QFontMetricsF metrics(font, &image);
@@ -465,6 +489,7 @@ void Surface::DrawStringShortened(const QString& text, double x, double y, doubl
   painter.setFont(font);
   painter.setPen(ForeColor.ToQColor());
   painter.drawText(QPointF(x, y), line);
+  TextPainted(*picture_, metrics, line, x, y);
 }
 
 double Surface::StringWidth(const QString& text) const {
@@ -485,7 +510,7 @@ double Surface::TextAscent() const {
 
 Color Surface::Pixel(int x, int y) const {
   if (!picture_) return Color{};
-  const QImage& image = picture_->Image();
+  const QImage& image = std::as_const(*picture_).Image();
   if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return Color{};
   return Color::FromHex(image.pixel(x, y) & 0xFFFFFFu);
 }
@@ -494,6 +519,7 @@ void Surface::SetPixel(int x, int y, Color c) {
   const Pixels px(picture_);
   if (!px.Valid() || x < 0 || y < 0 || x >= px.width || y >= px.height) return;
   px.base[i64(y) * px.stride + x] = c.Argb();
+  px.Run(x, y, x, y);
 }
 
 void Surface::DrawPicture(const Picture& source, int x, int y) {
@@ -515,4 +541,5 @@ void Surface::DrawPicture(const Picture& source, int x, int y) {
     std::uint32_t* dst = px.base + (sy + y) * px.stride + (sx0 + x);
     std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
   }
+  px.Run(sx0 + x, sy0 + y, sx1 - 1 + x, sy1 - 1 + y);
 }

@@ -74,11 +74,12 @@ TEST_F(GridGeometryTest, RecreateGridKeepsTheSizeOrTakesTheAspectHeight) {
   const PicturePtr before = O().Pict();
   O().RecreateGrid();
   ExpectConsistent(324, 200);
-  EXPECT_FALSE(O().Pict() == before) << "a re-creation makes new pictures";
+  EXPECT_TRUE(O().Pict() == before) << "a re-creation at the same size keeps its pictures";
 
   CM::Aspect = 0.75;
   O().RecreateGrid();
   ExpectConsistent(324, 243);  // 324 x 0.75 = 243
+  EXPECT_FALSE(O().Pict() == before) << "a new size makes new pictures";
   CM::Orientation = 1;
   O().RecreateGrid();
   ExpectConsistent(324, 432);  // 324 / 0.75

@@ -1,0 +1,140 @@
+// What a change costs the overlay: its pictures are made only when its size changes,
+// the frame is composed once however many nested redraws a change makes, and the
+// shortcuts that make a redraw cheap (clearing only what was drawn, composing only
+// what changed) leave exactly the pixels a full clear and compose would.
+#include <QCoreApplication>
+
+#include "overlay/figures/FigureTable.h"
+#include "platform/KeyState.h"
+#include "settings/SettingsFixture.h"
+
+namespace {
+
+namespace OC = OptionControls;
+
+class RedrawCost : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    Settle();
+  }
+  void TearDown() override {
+    KeyState::Restore();
+    SettingsTest::TearDown();
+  }
+
+  // Lets the event loop run what the last change left for it (the compose).
+  static void Settle() { QCoreApplication::processEvents(); }
+
+  struct Counts {
+    long long pictures, composes;
+  };
+  static Counts Now() { return {Picture::MadeCount(), OverlayWindow::ComposeCount()}; }
+  // Pictures the change made, and frames composed once it has settled. The pictures
+  // are counted before the event loop runs: painting the main window's canvases
+  // later makes pictures of their own.
+  static Counts Since(Counts before) {
+    const long long pictures = Picture::MadeCount() - before.pictures;
+    Settle();
+    return {pictures, OverlayWindow::ComposeCount() - before.composes};
+  }
+};
+
+TEST_F(RedrawCost, AChangeMakesThePicturesOnceAndComposesOnce) {
+  // A typed size: the field's handler re-creates the grid, which writes both fields,
+  // whose handlers re-create it again.
+  Counts before = Now();
+  WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("400"));
+  Counts made = Since(before);
+  EXPECT_EQ(CM::o->Width(), 400);
+  EXPECT_EQ(made.pictures, 2) << "picture and mask, once";
+  EXPECT_EQ(made.composes, 1);
+
+  // The same size typed again makes nothing new.
+  before = Now();
+  WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("400"));
+  made = Since(before);
+  EXPECT_EQ(made.pictures, 0);
+  EXPECT_EQ(made.composes, 1);
+
+  // One step of dragging the right edge five pixels.
+  QPoint pointer(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + 100);
+  KeyState::PointerPosition = [&pointer] { return pointer; };
+  ASSERT_TRUE(CM::o->Event_MouseDown(CM::o->Width() - 2, 100));
+  ASSERT_EQ(CM::BorderSelect, QStringLiteral("Right"));
+  Settle();
+  before = Now();
+  pointer += QPoint(5, 0);
+  CM::o->Event_MouseDragged(0, 0);
+  made = Since(before);
+  EXPECT_EQ(CM::o->Width(), 405);
+  EXPECT_EQ(made.pictures, 2);
+  EXPECT_EQ(made.composes, 1);
+  CM::o->Event_MouseUp(0, 0);
+
+  // A settings file that differs in one size.
+  CM::SettingsRecord record = CM::CaptureSettings();
+  record.Option(OC::Option::CWGridHeight) = QStringLiteral("260");
+  Settle();
+  before = Now();
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
+  made = Since(before);
+  EXPECT_EQ(CM::GridHeight, 260);
+  EXPECT_EQ(made.pictures, 2);
+  EXPECT_EQ(made.composes, 1);
+
+  // The same file again: nothing is made, one frame.
+  before = Now();
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
+  made = Since(before);
+  EXPECT_EQ(made.pictures, 0);
+  EXPECT_EQ(made.composes, 1);
+}
+
+// After each change the pictures equal those a redraw makes on new pictures, and the
+// frame equals a full compose of them.
+TEST_F(RedrawCost, ShortcutsLeaveThePixelsOfAFullRedraw) {
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"more lines", [] { WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("7")); }},
+      {"fewer lines", [] { WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("3")); }},
+      {"centre axis", [] { WriteKit::SetText(Cw().CWAxisV(), LM::WordCenter); }},
+      {"no horizontal axis", [] { WriteKit::SetText(Cw().CWAxisH(), LM::WordNone); }},
+      {"both axes", [] { WriteKit::SetText(Cw().CWAxisH(), LM::WordTopBottom); }},
+      {"wide pen", [] { WriteKit::SetText(Cw().CWBrush(), QStringLiteral("4")); }},
+      {"thin pen", [] { WriteKit::SetText(Cw().CWBrush(), QStringLiteral("1")); }},
+      {"dark frame", [] { WriteKit::SetText(Cw().CWBorderType(), LM::WordDarkOnly); }},
+      {"no frame", [] { WriteKit::SetText(Cw().CWBorderType(), LM::WordNoBorder); }},
+      {"border", [] { WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20")); }},
+      {"colour", [] { CM::o->SetGridColor(Color::FromHex(0x2080F0)); }},
+      {"transparency", [] { WriteKit::SetValue(Cw().CWTransparency(), 55); }},
+      {"outward", [] { WriteKit::SetText(Cw().CWProgressionV(), LM::WordOutward); }},
+      {"line width 0", [] { WriteKit::SetText(Cw().CWBrush(), QStringLiteral("0")); }},
+      {"line width back", [] { WriteKit::SetText(Cw().CWBrush(), QStringLiteral("2")); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Settle();
+    const QImage frame = CM::o->Frame().copy();
+    QImage expected;
+    OverlayWindow::Compose(std::as_const(*CM::p).Image(), std::as_const(*CM::m).Image(), CM::o->Alpha(), expected);
+    EXPECT_TRUE(frame == expected) << "the frame differs from a full compose";
+
+    const QImage pict = std::as_const(*CM::p).Image().copy();
+    const QImage mask = std::as_const(*CM::m).Image().copy();
+    CM::p = Picture::Create(pict.width(), pict.height());
+    CM::m = Picture::Create(mask.width(), mask.height());
+    CM::o->SetPict(CM::p);
+    CM::o->SetMask(CM::m);
+    CM::o->RedrawGrid();
+    EXPECT_TRUE(std::as_const(*CM::p).Image() == pict) << "the picture differs from a full redraw";
+    EXPECT_TRUE(std::as_const(*CM::m).Image() == mask) << "the mask differs from a full redraw";
+    Settle();
+  }
+}
+
+}  // namespace
