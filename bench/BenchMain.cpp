@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "app/App.h"
+
 // Google Benchmark's main, with an application object for the code that needs one;
 // headless unless a platform is chosen.
 int main(int argc, char** argv) {
@@ -10,5 +12,7 @@ int main(int argc, char** argv) {
   if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ::benchmark::RunSpecifiedBenchmarks();
   ::benchmark::Shutdown();
+  // Windows the benchmarks made must go while the application object exists.
+  ShutDown();
   return 0;
 }

@@ -1,99 +1,178 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/Wiring.h"
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
-#include "platform/WriteKit.h"
+#include "overlay/SizeLimits.h"
+#include "platform/KeyState.h"
 #include "settings/ControlModule.h"
+#include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
-#include "windows/DataWindow.h"
 
-// A full redraw (clear, frame, grid rectangle, figures, compose) against the cheapest
-// full pass over the same pixels: filling the picture and the mask once each. Every
-// change of an option pays the redraw, so it must stay a small multiple of the fill.
+// What a change costs on a large overlay, each beside the bare fill of two pictures
+// of the overlay's size measured in the same run (the counter "fills"): a full redraw
+// with its compose, one step of dragging an edge, and applying a settings file. Every
+// change of an option pays one of these, so each must stay a small multiple of the fill.
 
 namespace {
 
 namespace CM = ControlModule;
-namespace LM = LanguageModule;
+namespace OC = OptionControls;
+using OC::Option;
 
-// An overlay of w x h whose grid fills it, drawn with `lines` inward lines each way.
-void MakeOverlay(int w, int h, int lines) {
-  ControlWindow::Instance();
-  WireModules();
-  WriteKit::SetQuietly(ControlWindow::Instance().CWShape(), LM::WordRectangle);
-  WriteKit::SetQuietly(ControlWindow::Instance().CWRatio(), LM::WordPhi);
-  if (!CM::o) {
-    CM::o = std::make_shared<MyOverlay>(100, 100, w, h, false, true);
-    CM::p = Picture::Create(w, h);
-    CM::m = Picture::Create(w, h);
-    CM::o->SetPict(CM::p);
-    CM::o->SetMask(CM::m);
-    DataWindow::Instance();  // the first redraw's nested one, out of the way
+// Seconds for QImage::fill of two w x h pictures, the median of a few runs.
+double FillSeconds(int w, int h) {
+  QImage a(w, h, QImage::Format_RGB32);
+  QImage b(w, h, QImage::Format_RGB32);
+  std::vector<double> runs;
+  for (int k = 0; k < 15; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    a.fill(0xFFFF0000u);
+    b.fill(0xFFFFFFFFu);
+    benchmark::DoNotOptimize(a.constBits());
+    benchmark::DoNotOptimize(b.constBits());
+    runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  CM::Aspect = 0;
-  CM::Border = 0;
-  CM::Brush = 1;
-  CM::GridXYOrigin = 0;
-  CM::AxisH = 0;
-  CM::AxisV = 0;
-  CM::SymmetryH = 1;
-  CM::SymmetryV = 1;
-  CM::Ratio = 1.61803398874989;
-  CM::BorderType = LM::WordLineLight;
-  CM::LineCountH = lines;
-  CM::LineCountV = lines;
-  CM::GridWidth = w;
-  CM::GridHeight = h;
-  CM::o->ApplySize(w, h);
-  CM::o->RecreateGrid();
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
 }
 
-void SizeArgs(benchmark::internal::Benchmark* b) {
+// The program as launched, with factory settings and no settings files, its grid
+// then set to w x h with `lines` lines a side by writing the fields as a user would.
+void Launched(int w, int h, int lines) {
+  if (!CM::o) {
+    static QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    ControlWindow::Instance().show();
+    WireModules();
+    CM::LaunchOverlay();
+  }
+  OC::Write(Option::CWBorder, QStringLiteral("0"));
+  OC::Write(Option::CWGridWidth, QString::number(w));
+  OC::Write(Option::CWGridHeight, QString::number(h));
+  OC::Write(Option::CWLineCountH, QString::number(lines));
+  OC::Write(Option::CWLineCountV, QString::number(lines));
+  (void)CM::o->Frame();
+  QCoreApplication::processEvents();
+}
+
+void ReportFills(benchmark::State& state, int w, int h) {
+  // Seconds per iteration over seconds per fill.
+  state.counters["fills"] = benchmark::Counter(FillSeconds(w, h),
+                                               benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"w", "h", "lines"})
-      ->Args({348, 224, 1})
-      ->Args({1920, 1080, 1})
-      ->Args({3840, 2160, 1})
-      ->Args({348, 224, 100})
-      ->Args({1920, 1080, 100})
+      ->Args({1920, 1080, 2})
+      ->Args({3840, 2160, 2})
       ->Args({3840, 2160, 100})
-      ->Unit(benchmark::kMicrosecond);
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
 }
 
-void BM_RedrawGrid(benchmark::State& state) {
-  MakeOverlay(int(state.range(0)), int(state.range(1)), int(state.range(2)));
+// A redraw and the frame it shows, as every option change makes: each one draws a
+// figure other than the last (the lines of both edges, then of the first edge only).
+void BM_FullRedraw(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  Launched(w, h, int(state.range(2)));
+  bool both = false;
+  for (auto _ : state) {
+    both = !both;
+    CM::AxisH = both ? 2 : 0;
+    CM::AxisV = both ? 2 : 0;
+    CM::o->RedrawGrid();
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+  }
+  CM::AxisH = 2;
+  CM::AxisV = 2;
+  ReportFills(state, w, h);
+}
+
+// A redraw that must draw every pixel anew: a new grid colour.
+void BM_NewColourRedraw(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  Launched(w, h, int(state.range(2)));
+  bool red = false;
+  for (auto _ : state) {
+    red = !red;
+    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+  }
+  ReportFills(state, w, h);
+}
+BENCHMARK(BM_NewColourRedraw)->Apply(Sizes);
+BENCHMARK(BM_FullRedraw)->Apply(Sizes);
+
+// One step of dragging the right edge: five pixels out, then five back.
+void BM_DragStep(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  Launched(w, h, int(state.range(2)));
+  QPoint pointer(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + h / 2);
+  KeyState::PointerPosition = [&pointer] { return pointer; };
+  CM::o->Event_MouseDown(CM::o->Width() - 2, h / 2);
+  int step = 5;
+  for (auto _ : state) {
+    pointer += QPoint(step, 0);
+    step = -step;
+    CM::o->Event_MouseDragged(0, 0);
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+  }
+  CM::o->Event_MouseUp(0, 0);
+  KeyState::Restore();
+  ReportFills(state, w, h);
+}
+BENCHMARK(BM_DragStep)->Apply(Sizes);
+
+// Reading a settings file for an overlay of this size: two files read in turn, which
+// differ in the line counts, the axes, the progression and the frame.
+void BM_SettingsApply(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  const int lines = int(state.range(2));
+  Launched(w, h, lines);
+  const CM::SettingsRecord one = CM::CaptureSettings();
+  CM::SettingsRecord other = one;
+  other.Option(Option::CWLineCountH) = QString::number(lines + 3);
+  other.Option(Option::CWAxisV) = LanguageModule::WordCenter;
+  other.Option(Option::CWProgressionH) = LanguageModule::WordOutward;
+  other.Option(Option::CWBorderType) = LanguageModule::WordDarkOnly;
+  const QByteArray files[2] = {CM::EncodeSettings(one), CM::EncodeSettings(other)};
+  int next = 0;
+  for (auto _ : state) {
+    CM::ReadSettingsBytes(files[next]);
+    next = 1 - next;
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+  }
+  CM::ReadSettingsBytes(files[0]);
+  ReportFills(state, w, h);
+}
+BENCHMARK(BM_SettingsApply)->Apply(Sizes);
+
+// The worst redraw the limits allow: the largest overlay, a line on every row and
+// column, the widest line the arrows give.
+void BM_WorstLegalRedraw(benchmark::State& state) {
+  const QSize largest = LimitedSize(7680, 4320);
+  Launched(largest.width(), largest.height(), 99999);
+  OC::Write(Option::CWBrush, QStringLiteral("30"));
+  OC::Write(Option::CWRatio, QStringLiteral("1.0001"));
   for (auto _ : state) {
     CM::o->RedrawGrid();
     benchmark::DoNotOptimize(CM::o->Frame().constBits());
-    benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+  OC::Write(Option::CWBrush, QStringLiteral("1"));
+  OC::Write(Option::CWRatio, LanguageModule::WordPhi);
+  ReportFills(state, CM::o->Width(), CM::o->Height());
 }
-BENCHMARK(BM_RedrawGrid)->Apply(SizeArgs);
-
-// The baseline: the picture filled with the grid colour and the mask with white, as
-// the redraw's clear does, on the same pictures.
-void BM_RedrawFillBaseline(benchmark::State& state) {
-  MakeOverlay(int(state.range(0)), int(state.range(1)), 1);
-  Surface pict(CM::o->Pict());
-  Surface mask(CM::o->Mask());
-  pict.ForeColor = CM::GridColor;
-  mask.ForeColor = Color::FromHex(0xFFFFFF);
-  for (auto _ : state) {
-    pict.FillRect(0, 0, pict.Width(), pict.Height());
-    mask.FillRect(0, 0, mask.Width(), mask.Height());
-    benchmark::DoNotOptimize(CM::o->Pict()->Image().constBits());
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
-}
-BENCHMARK(BM_RedrawFillBaseline)
-    ->ArgNames({"w", "h", "lines"})
-    ->Args({348, 224, 1})
-    ->Args({1920, 1080, 1})
-    ->Args({3840, 2160, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstLegalRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -217,23 +218,64 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
 }
 
 // Composes only the given rects of a frame that already holds the composition of
-// these pictures everywhere else; pictures, mask and frame are of one size.
+// these pictures everywhere else; pictures, mask and frame are of one size. The
+// picture and the mask were mostly painted alike, so a rect is composed once.
 void ComposeRects(const QImage& pict, const QImage& mask, const OpacityTable& table, QImage& frame,
-                  const std::vector<QRect>& rects) {
+                  std::vector<QRect>& rects) {
   ClearAvxUpperState();
+  const auto order = [](const QRect& a, const QRect& b) {
+    return std::make_tuple(a.top(), a.left(), a.bottom(), a.right()) <
+           std::make_tuple(b.top(), b.left(), b.bottom(), b.right());
+  };
+  std::sort(rects.begin(), rects.end(), order);
+  rects.erase(std::unique(rects.begin(), rects.end()), rects.end());
+
   const QRect bounds = frame.rect();
-  uchar* frameBits = frame.bits();
-  const qsizetype frameStride = frame.bytesPerLine();
+  auto* frameBits = reinterpret_cast<std::uint32_t*>(frame.bits());
+  const qsizetype frameStride = frame.bytesPerLine() / 4;
+  const auto* pictBits = reinterpret_cast<const std::uint32_t*>(pict.constBits());
+  const qsizetype pictStride = pict.bytesPerLine() / 4;
+  const auto* maskBits = reinterpret_cast<const std::uint32_t*>(mask.constBits());
+  const qsizetype maskStride = mask.bytesPerLine() / 4;
   for (const QRect& r0 : rects) {
     const QRect r = r0.intersected(bounds);
     if (r.isEmpty()) continue;
+    const int width = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-      const auto* p = reinterpret_cast<const std::uint32_t*>(pict.constScanLine(y)) + r.left();
-      const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y)) + r.left();
-      auto* out = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride) + r.left();
-      ComposeRow<false>(p, m, out, r.width(), table);
+      const std::uint32_t* p = pictBits + y * pictStride + r.left();
+      const std::uint32_t* m = maskBits + y * maskStride + r.left();
+      std::uint32_t* out = frameBits + y * frameStride + r.left();
+      // Columns of a vertical line are a pixel or a few wide.
+      if (width < 8) {
+        for (int x = 0; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
+      } else {
+        ComposeRow<false>(p, m, out, width, table);
+      }
     }
   }
+}
+
+bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& frame) {
+  if (!pict || !mask || pict->Width() != mask->Width() || pict->Height() != mask->Height()) return false;
+  std::optional<Picture::Layout> pictLayout = std::as_const(*pict).UniformLayout();
+  if (!pictLayout) return false;
+  std::optional<Picture::Layout> maskLayout = std::as_const(*mask).UniformLayout();
+  if (!maskLayout) return false;
+  // A picture that is one colour but for what was drawn composes as that colour's
+  // frame pixel everywhere, and the drawn rects on top: no pass reads every pixel.
+  const int width = pict->Width();
+  const int height = pict->Height();
+  if (frame.size() != QSize(width, height) || frame.format() != QImage::Format_ARGB32_Premultiplied) {
+    frame = QImage();
+    frame = PooledImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (frame.isNull()) return false;
+  }
+  const std::uint32_t background = ComposePixel(pictLayout->Background, maskLayout->Background, table);
+  frame.fill(background);
+  std::vector<QRect>& rects = pictLayout->Drawn;
+  rects.insert(rects.end(), maskLayout->Drawn.begin(), maskLayout->Drawn.end());
+  ComposeRects(std::as_const(*pict).Image(), std::as_const(*mask).Image(), table, frame, rects);
+  return true;
 }
 
 // The region where the frame shows, as y-x banded rectangles: runs of showing pixels
@@ -361,6 +403,7 @@ bool OverlayWindow::ShapedFallback() const {
 
 long long OverlayWindow::ComposeCount() { return composeCount_; }
 
+
 void OverlayWindow::ComposeNow() {
   if (!composePending_) return;
   composePending_ = false;
@@ -380,10 +423,16 @@ void OverlayWindow::ComposeNow() {
   composedPict_ = pict_.get();
   composedMask_ = mask_.get();
   composedAlpha_ = alpha_;
+  const OpacityTable table = TranslucentTable(std::clamp(alpha_, 0.0, 1.0));
   if (sameAsBefore && !pictChanges.All && !maskChanges.All) {
     std::vector<QRect>& rects = pictChanges.Rects;
     rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
-    ComposeRects(pict, mask, TranslucentTable(std::clamp(alpha_, 0.0, 1.0)), frame_, rects);
+    ComposeRects(pict, mask, table, frame_, rects);
+  } else if (translucent && ComposeFromLayouts(pict_, mask_, table, frame_)) {
+    if (shaped_) {
+      clearMask();
+      shaped_ = false;
+    }
   } else if (translucent) {
     Compose(pict, mask, alpha_, frame_);
     if (shaped_) {

@@ -69,7 +69,8 @@ long long& Made() {
   return made;
 }
 
-// Rects beyond this many are folded into their bounding rect.
+// Rects beyond this many are folded into their bounding rect; drawing calls beyond
+// this many are no longer kept.
 constexpr std::size_t kMaxRects = 1 << 16;
 
 void Add(std::vector<QRect>& rects, const QRect& r) {
@@ -93,8 +94,16 @@ void Add(std::vector<QRect>& rects, const QRect& r) {
 }
 
 void FillRows(QImage& image, const QRect& r, std::uint32_t argb) {
+  auto* base = reinterpret_cast<std::uint32_t*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / 4;
+  const int width = r.width();
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    FillPixels(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + r.left(), r.width(), argb);
+    std::uint32_t* row = base + y * stride + r.left();
+    if (width == 1) {
+      *row = argb;
+    } else {
+      FillPixels(row, width, argb);
+    }
   }
 }
 
@@ -138,16 +147,23 @@ void Picture::Materialise() const {
   const std::uint32_t argb = *pending_;
   pending_.reset();
   if (image_.isNull()) return;
-  FillRows(image_, image_.rect(), argb);
+  image_.fill(argb);
+}
+
+void Picture::Settle() const {
+  Materialise();
+  // Reading or showing the pixels ends the comparison: they are brought up to date.
+  if (replaying_) const_cast<Picture*>(this)->Diverge();
 }
 
 QImage& Picture::Image() {
+  Settle();
   PaintedAll();
-  return Canvas();
+  return image_;
 }
 
 const QImage& Picture::Image() const {
-  Materialise();
+  Settle();
   return image_;
 }
 
@@ -157,40 +173,134 @@ QImage& Picture::Canvas() {
 }
 
 Picture::Changes Picture::TakeChanges() {
+  Settle();
   Changes taken = std::move(changed_);
   changed_ = Changes{false, {}};
   return taken;
 }
 
-void Picture::Painted(QRect rect) {
-  rect = rect.intersected(image_.rect());
-  if (rect.isEmpty()) return;
-  if (uniform_) Add(drawn_, rect);
+std::optional<Picture::Layout> Picture::UniformLayout() const {
+  Settle();
+  if (!uniform_) return std::nullopt;
+  Layout layout{*uniform_, {}};
+  layout.Drawn.reserve(ops_.size());
+  for (const Op& op : ops_) layout.Drawn.push_back(op.Rect);
+  return layout;
+}
+
+bool Picture::RepeatsRecentFill(const QRect& rect, std::uint32_t argb) const {
+  const int known = std::min<int>(recentCount_, static_cast<int>(recentFills_.size()));
+  for (int k = 0; k < known; ++k) {
+    const Fill& f = recentFills_[static_cast<std::size_t>(k)];
+    if (f.Rect == rect && f.Argb == argb) return true;
+  }
+  return false;
+}
+
+void Picture::RememberFill(const QRect& rect, std::uint32_t argb) {
+  recentFills_[static_cast<std::size_t>(recentCount_ % static_cast<int>(recentFills_.size()))] = {rect, argb};
+  ++recentCount_;
+}
+
+void Picture::Changed(const QRect& rect) {
   if (!changed_.All) Add(changed_.Rects, rect);
 }
 
+void Picture::Record(const Op& op) {
+  if (!uniform_) return;
+  if (ops_.size() >= kMaxRects) {
+    // Past this many calls the picture no longer keeps track: the next clear is whole.
+    uniform_.reset();
+    ops_.clear();
+    return;
+  }
+  ops_.push_back(op);
+}
+
+void Picture::Diverge() {
+  replaying_ = false;
+  const std::uint32_t background = uniform_.value_or(0);
+  // What the earlier drawing left beyond the agreed calls goes back to the background...
+  std::vector<QRect> cleared;
+  for (std::size_t k = agreed_; k < before_.size(); ++k) cleared.push_back(before_[k].Rect);
+  for (const QRect& r : cleared) {
+    FillRows(image_, r, background);
+    Changed(r);
+  }
+  // ...and the agreed calls are painted again where that cleared them, in their order.
+  if (!cleared.empty()) {
+    for (std::size_t k = 0; k < agreed_; ++k) {
+      const Op& op = before_[k];
+      for (const QRect& r : cleared) {
+        const QRect both = op.Rect.intersected(r);
+        if (!both.isEmpty()) FillRows(image_, both, op.Argb);
+      }
+    }
+  }
+  before_.clear();
+  agreed_ = 0;
+}
+
+bool Picture::FillOp(const QRect& rect0, std::uint32_t argb) {
+  const QRect rect = rect0.intersected(image_.rect());
+  if (rect.isEmpty()) return false;
+  const Op op{rect, argb, true};
+  if (replaying_) {
+    if (agreed_ < before_.size()) {
+      const Op& was = before_[agreed_];
+      if (was.Plain && was.Rect == rect && was.Argb == argb) {
+        ++agreed_;
+        Record(op);
+        return false;
+      }
+    }
+    Diverge();
+  }
+  Record(op);
+  Changed(rect);
+  return true;
+}
+
+void Picture::Painted(QRect rect) {
+  recentCount_ = 0;
+  rect = rect.intersected(image_.rect());
+  if (rect.isEmpty()) return;
+  if (replaying_) Diverge();
+  Record(Op{rect, 0, false});
+  Changed(rect);
+}
+
 void Picture::PaintedAll() {
+  recentCount_ = 0;
+  replaying_ = false;
+  before_.clear();
+  agreed_ = 0;
   uniform_.reset();
-  drawn_.clear();
+  ops_.clear();
   changed_ = Changes{};
 }
 
 void Picture::FillAll(std::uint32_t argb) {
   if (image_.isNull()) return;
+  recentCount_ = 0;
   if (pending_) {
     // Never written yet: one pass in the fill's colour.
     pending_ = argb;
     Materialise();
     PaintedAll();
   } else if (uniform_ && *uniform_ == argb) {
-    for (const QRect& r : drawn_) {
-      FillRows(image_, r, argb);
-      if (!changed_.All) Add(changed_.Rects, r);
-    }
+    // Cleared lazily: see replaying_.
+    if (replaying_) Diverge();
+    before_ = std::move(ops_);
+    ops_.clear();
+    agreed_ = 0;
+    replaying_ = true;
+    return;
   } else {
-    FillRows(image_, image_.rect(), argb);
+    if (replaying_) Diverge();
+    image_.fill(argb);
     PaintedAll();
   }
   uniform_ = argb;
-  drawn_.clear();
+  ops_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,6 +41,14 @@ class Picture {
   };
   Changes TakeChanges();
 
+  // When every pixel has one colour but those drawn on since (within Drawn): that
+  // colour and those rects; nothing when the picture does not know.
+  struct Layout {
+    std::uint32_t Background = 0;
+    std::vector<QRect> Drawn;
+  };
+  std::optional<Layout> UniformLayout() const;
+
   // Pictures made so far in this process, for tests and benchmarks that count them.
   static long long MadeCount();
 
@@ -48,26 +57,60 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // For the drawing surface: the pixels without counting a change, each run it paints
-  // reported through Painted (clipped there; empty rects are ignored).
+  // For the drawing surface. Canvas gives the pixels without counting a change.
+  // Every drawing call announces what it is about to paint: a plain fill of a rect in
+  // one colour through FillOp, which answers whether to paint it at all; anything
+  // else through Painted (clipped there; empty rects are ignored).
   QImage& Canvas();
+  bool FillOp(const QRect& rect, std::uint32_t argb);
   void Painted(QRect rect);
   void PaintedAll();
-  // Fills every pixel with argb; when the picture was one colour but for what was
-  // drawn since, only that is filled again.
+  // Fills every pixel with argb.
   void FillAll(std::uint32_t argb);
+  // Whether filling rect with argb would change nothing: the same fill was one of the
+  // last two painted, with nothing else painted since. Far steps of a progression
+  // land on lines already drawn. RememberFill notes a fill just announced.
+  bool RepeatsRecentFill(const QRect& rect, std::uint32_t argb) const;
+  void RememberFill(const QRect& rect, std::uint32_t argb);
 
  private:
+  // One drawing call since the picture was last one colour: a plain fill that can be
+  // painted again from these values, or any other drawing within Rect.
+  struct Op {
+    QRect Rect;
+    std::uint32_t Argb = 0;
+    bool Plain = false;
+  };
+
   void Materialise() const;
+  // Brings the pixels up to date with what was drawn (see FillAll).
+  void Settle() const;
+  void Diverge();
+  void Record(const Op& op);
+  void Changed(const QRect& rect);
 
   mutable QImage image_;  // always QImage::Format_RGB32
   // A new picture's pixels are written on first use, often straight in the colour
   // of the first fill, so that a new picture costs one pass over its memory.
   mutable std::optional<std::uint32_t> pending_;
-  // Every pixel outside drawn_ has the colour uniform_ (when set).
+  // Every pixel outside the rects of ops_ has the colour uniform_ (when set).
   std::optional<std::uint32_t> uniform_;
-  std::vector<QRect> drawn_;
+  std::vector<Op> ops_;
+  // A fill in the colour uniform_ already has does not clear at once: the drawing that
+  // follows is held against the drawing before it, call by call, and as long as they
+  // agree nothing is painted. Where they part, what the earlier drawing left beyond
+  // the agreed calls is cleared and the agreed calls painted again there. A redraw
+  // that draws what the last one drew thus costs no pixel at all.
+  bool replaying_ = false;
+  std::vector<Op> before_;
+  std::size_t agreed_ = 0;
   Changes changed_;
+  struct Fill {
+    QRect Rect;
+    std::uint32_t Argb = 0;
+  };
+  std::array<Fill, 2> recentFills_{};
+  int recentCount_ = 0;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;

@@ -43,7 +43,7 @@ struct Pixels {
   bool Valid() const { return base != nullptr; }
 
   // Tells the picture that columns left..right of rows top..bottom (inclusive,
-  // already clipped) were painted.
+  // already clipped) are about to be painted, by anything but a plain fill.
   void Run(i64 left, i64 top, i64 right, i64 bottom) const {
     picture->Painted(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))));
   }
@@ -54,20 +54,21 @@ struct Pixels {
     left = std::max<i64>(left, 0);
     right = std::min<i64>(right, width - 1);
     if (left > right) return;
-    FillPixels(base + y * stride + left, right - left + 1, argb);
     Run(left, y, right, y);
+    FillPixels(base + y * stride + left, right - left + 1, argb);
   }
 
-  // Columns left..right, rows top..bottom (all inclusive), clipped.
+  // Columns left..right, rows top..bottom (all inclusive), clipped: a plain fill,
+  // which the picture may find already painted.
   void Rect(i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) const {
     top = std::max<i64>(top, 0);
     bottom = std::min<i64>(bottom, height - 1);
     left = std::max<i64>(left, 0);
     right = std::min<i64>(right, width - 1);
     if (left > right || top > bottom) return;
+    if (!picture->FillOp(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), argb)) return;
     const i64 count = right - left + 1;
     for (i64 y = top; y <= bottom; ++y) FillPixels(base + y * stride + left, count, argb);
-    Run(left, top, right, bottom);
   }
 };
 
@@ -254,8 +255,15 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2) {
   const i64 pw = PenWidth, ph = PenHeight;
   // Axis-aligned lines, the bulk of every grid, are the rectangle the pen sweeps.
   if (y1 == y2 || x1 == x2) {
-    px.Rect(std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + pw - 1, i64(std::max(y1, y2)) + ph - 1,
-            argb);
+    const i64 left = std::max<i64>(std::min(x1, x2), 0);
+    const i64 top = std::max<i64>(std::min(y1, y2), 0);
+    const i64 right = std::min<i64>(i64(std::max(x1, x2)) + pw - 1, px.width - 1);
+    const i64 bottom = std::min<i64>(i64(std::max(y1, y2)) + ph - 1, px.height - 1);
+    if (left > right || top > bottom) return;
+    const QRect swept{QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
+    if (picture_->RepeatsRecentFill(swept, argb)) return;
+    px.Rect(left, top, right, bottom, argb);
+    picture_->RememberFill(swept, argb);
     return;
   }
   // 64-bit products suffice while every coordinate stays within 2^28; beyond that
@@ -460,8 +468,8 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
       const bool visible = baseline + lineStep > 0 && baseline - lineStep < image.height() && x < image.width() &&
                            !line.isEmpty() && x + metrics.horizontalAdvance(line) > 0;
       if (visible) {
-        painter.drawText(QPointF(x, baseline), line);
         TextPainted(*picture_, metrics, line, x, baseline);
+        painter.drawText(QPointF(x, baseline), line);
       }
       baseline += lineStep;
       if (baseline - lineStep > image.height()) return;
@@ -488,8 +496,8 @@ void Surface::DrawStringShortened(const QString& text, double x, double y, doubl
   QPainter painter(&image);
   painter.setFont(font);
   painter.setPen(ForeColor.ToQColor());
-  painter.drawText(QPointF(x, y), line);
   TextPainted(*picture_, metrics, line, x, y);
+  painter.drawText(QPointF(x, y), line);
 }
 
 double Surface::StringWidth(const QString& text) const {
@@ -518,8 +526,8 @@ Color Surface::Pixel(int x, int y) const {
 void Surface::SetPixel(int x, int y, Color c) {
   const Pixels px(picture_);
   if (!px.Valid() || x < 0 || y < 0 || x >= px.width || y >= px.height) return;
-  px.base[i64(y) * px.stride + x] = c.Argb();
   px.Run(x, y, x, y);
+  px.base[i64(y) * px.stride + x] = c.Argb();
 }
 
 void Surface::DrawPicture(const Picture& source, int x, int y) {
@@ -536,10 +544,10 @@ void Surface::DrawPicture(const Picture& source, int x, int y) {
   const i64 sy1 = std::min<i64>(from.height(), px.height - i64(y));
   if (sx0 >= sx1 || sy0 >= sy1) return;
   const i64 count = sx1 - sx0;
+  px.Run(sx0 + x, sy0 + y, sx1 - 1 + x, sy1 - 1 + y);
   for (i64 sy = sy0; sy < sy1; ++sy) {
     const auto* src = reinterpret_cast<const std::uint32_t*>(from.constScanLine(static_cast<int>(sy))) + sx0;
     std::uint32_t* dst = px.base + (sy + y) * px.stride + (sx0 + x);
     std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
   }
-  px.Run(sx0 + x, sy0 + y, sx1 - 1 + x, sy1 - 1 + y);
 }
