@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -21,7 +22,8 @@ constexpr int kMinHeight = 0;
 constexpr int kMaxWidth = 240;
 constexpr int kMaxHeight = 702;
 
-ControlWindow* theWindow = nullptr;
+// Cleared when the window is deleted, so that a fresh start makes it anew.
+QPointer<ControlWindow> theWindow;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ ControlWindow& ControlWindow::Instance() {
   return *theWindow;
 }
 
-bool ControlWindow::Exists() { return theWindow != nullptr; }
+bool ControlWindow::Exists() { return !theWindow.isNull(); }
 
 ControlWindow::ControlWindow() : QMainWindow(nullptr) { setObjectName(QStringLiteral("ControlWindow")); }
 

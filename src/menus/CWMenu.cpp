@@ -12,6 +12,7 @@ CWMenu* TheInstance = nullptr;
 // Runs at the start of the application object's destruction, while widgets can
 // still be deleted safely.
 void CWMenu::Release() {
+  qRemovePostRoutine(&CWMenu::Release);
   delete TheInstance;
   TheInstance = nullptr;
 }

@@ -38,10 +38,14 @@ class CWMenu : public QObject {
   QAction* AppendItem(QMenu* parent, const QString& name, const QString& text);
   QAction* AppendSeparator(QMenu* parent, const QString& name);
 
+  // Drops the menus (and the bar, unless a window has taken it); the next Instance()
+  // makes them anew with their start-up titles. Also runs when the application
+  // object goes away.
+  static void Release();
+
  private:
   CWMenu();
   ~CWMenu() override;
-  static void Release();
 
   QMenu* AppendTopMenu(const QString& name, const QString& title);
   void Untitled0();  // File menu

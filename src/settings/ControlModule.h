@@ -115,3 +115,22 @@ inline int DiagonalNow = 0;
 void LaunchOverlay();
 
 }  // namespace ControlModule
+
+// The globals above that change while the program runs, each named once. The
+// module-state reset records their values as declared before main() runs and puts
+// them back; a global added above belongs here too (a unit test compares the two).
+// X(name) is applied to each.
+#define LX_CONTROL_MODULE_STATE(X)                                                                          \
+  X(GridWidth) X(GridHeight) X(OverlayWidth) X(OverlayHeight) X(Border) X(GridXYOrigin) X(Brush) X(Handle)   \
+  X(Aspect) X(AspectLockStatus) X(Orientation) X(GridCenterX) X(GridCenterY) X(x1) X(y1) X(x2) X(y2)        \
+  X(AxisH) X(AxisV) X(SymmetryH) X(SymmetryV) X(ProgressionH) X(ProgressionV) X(LineCountH) X(LineCountV)    \
+  X(LineCountHHold) X(LineCountVHold) X(Ratio) X(BorderType) X(GridColor) X(GridColorHold) X(CWCrossHair)    \
+  X(CWHeight) X(CWWidth)                                                                                     \
+  X(o) X(SplashO) X(p) X(m) X(pg) X(mg) X(PalettePic)                                                       \
+  X(BorderSelect) X(LastX) X(LastY) X(GridLockStatus) X(ImageX) X(ImageY) X(ImageW) X(ImageH)               \
+  X(GridPointX) X(GridPointY) X(GridPointWidth) X(LastGridPointX) X(LastGridPointY)                         \
+  X(FileActive) X(DefaultSettings) X(SaveLastSettings)                                                       \
+  X(PositionDWLeft) X(PositionDWTop) X(PositionAWLeft) X(PositionAWTop) X(PositionPWLeft) X(PositionPWTop)  \
+  X(PositionPHLeft) X(PositionPHTop) X(VisibleStatusDW) X(VisibleStatusAW) X(VisibleStatusPW)               \
+  X(VisibleStatusPH) X(ClosingFlag) X(BorderHold) X(GridVisibleStatus) X(AxisHNow) X(AxisVNow)              \
+  X(GridColorNow) X(DiagonalNow)

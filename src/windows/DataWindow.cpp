@@ -24,6 +24,8 @@ DataWindow* DataWindow::Instance() {
 
 bool DataWindow::Exists() { return Single() != nullptr; }
 
+void DataWindow::Discard() { Single().reset(); }
+
 void DataWindow::Event_Open() {
   // Before the launch there is no overlay to draw for; the launch itself reaches
   // this window again through its first redraw.

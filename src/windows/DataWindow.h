@@ -13,6 +13,8 @@ class DataWindow {
   // event runs, so an open event that reaches the window again finds it.
   static DataWindow* Instance();
   static bool Exists();
+  // Drops the single instance; the next Instance() makes a new one.
+  static void Discard();
 
   // Coordinate lists of the vertical (X) and horizontal (Y) grid lines.
   QString DWCoordinatesX;

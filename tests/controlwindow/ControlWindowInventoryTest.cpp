@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "settings/ControlModule.h"
 
@@ -236,12 +237,17 @@ QWidget* Control(const char* name) {
   return ControlWindow::Instance().findChild<QWidget*>(QString::fromLatin1(name));
 }
 
+// Every test meets the window as it is made.
+using ControlWindowInventory = FreshStateTest;
+
 }  // namespace
 
-TEST(ControlWindowInventory, CreationRunsNoHandlerAndTouchesNoSetting) {
-  if (ControlWindow::Exists()) GTEST_SKIP() << "the window was made by an earlier test in this process";
-  ControlWindow::StubHandlerRuns = 0;
+TEST_F(ControlWindowInventory, CreationRunsNoHandlerAndTouchesNoSetting) {
+  // The fresh start has discarded any window an earlier test made.
+  ASSERT_FALSE(ControlWindow::Exists());
+  ASSERT_EQ(ControlWindow::StubHandlerRuns, 0);
   ControlWindow::Instance();
+  EXPECT_TRUE(ControlWindow::Exists());
   EXPECT_EQ(ControlWindow::StubHandlerRuns, 0);
   // The settings the change handlers would write keep their start-up values.
   EXPECT_EQ(ControlModule::AxisH, 0);
@@ -257,7 +263,7 @@ TEST(ControlWindowInventory, CreationRunsNoHandlerAndTouchesNoSetting) {
   EXPECT_EQ(ControlModule::o, nullptr);
 }
 
-TEST(ControlWindowInventory, EveryControlHasItsKindPagePlaceTextAndHelpTag) {
+TEST_F(ControlWindowInventory, EveryControlHasItsKindPagePlaceTextAndHelpTag) {
   ControlWindow& window = ControlWindow::Instance();
   for (const Row& row : Inventory()) {
     SCOPED_TRACE(row.name);
@@ -280,7 +286,7 @@ TEST(ControlWindowInventory, EveryControlHasItsKindPagePlaceTextAndHelpTag) {
   }
 }
 
-TEST(ControlWindowInventory, AccessorsReturnTheNamedControls) {
+TEST_F(ControlWindowInventory, AccessorsReturnTheNamedControls) {
   ControlWindow& w = ControlWindow::Instance();
   const std::vector<std::pair<const char*, QWidget*>> pairs = {
       {"TabPanel", w.TabPanel()},           {"CWColor", w.CWColor()},
@@ -298,7 +304,7 @@ TEST(ControlWindowInventory, AccessorsReturnTheNamedControls) {
   EXPECT_EQ(&ControlWindow::Instance(), &w);
 }
 
-TEST(ControlWindowInventory, LaterControlsLieAboveEarlierOnes) {
+TEST_F(ControlWindowInventory, LaterControlsLieAboveEarlierOnes) {
   ControlWindow::Instance();
   for (int page = kControls; page <= kKeys; ++page) {
     QStringList expected;
@@ -312,7 +318,7 @@ TEST(ControlWindowInventory, LaterControlsLieAboveEarlierOnes) {
   }
 }
 
-TEST(ControlWindowInventory, NineListsHoldTheirStartUpRowsWithTheFirstSelected) {
+TEST_F(ControlWindowInventory, NineListsHoldTheirStartUpRowsWithTheFirstSelected) {
   ControlWindow& w = ControlWindow::Instance();
   struct List {
     OptionBox* box;
@@ -351,13 +357,13 @@ TEST(ControlWindowInventory, NineListsHoldTheirStartUpRowsWithTheFirstSelected) 
   }
 }
 
-TEST(ControlWindowInventory, ProgressionBoxesAddTrailingReturnsToTheLabelText) {
+TEST_F(ControlWindowInventory, ProgressionBoxesAddTrailingReturnsToTheLabelText) {
   ControlWindow& w = ControlWindow::Instance();
   EXPECT_EQ(ControlWindow::HelpTag(w.CWProgressionH()), QString::fromUtf8(kProgressionH) + "\r");
   EXPECT_EQ(ControlWindow::HelpTag(w.CWProgressionV()), QString::fromUtf8(kProgressionV) + "\r\r");
 }
 
-TEST(ControlWindowInventory, StatesStylesAndWindowProperties) {
+TEST_F(ControlWindowInventory, StatesStylesAndWindowProperties) {
   ControlWindow& w = ControlWindow::Instance();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Lunavarex"));
   EXPECT_EQ(w.Width(), 190);
@@ -446,7 +452,7 @@ TEST(ControlWindowInventory, StatesStylesAndWindowProperties) {
   EXPECT_EQ(w.CWGridTitle()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-TEST(ControlWindowInventory, KeysPageExplainsTheKeyboardLineByLine) {
+TEST_F(ControlWindowInventory, KeysPageExplainsTheKeyboardLineByLine) {
   const QStringList lines = ControlWindow::Instance().CWTabKeysText()->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 11);  // ten lines, each ended by a line break
   EXPECT_EQ(lines[0], "Hold the Control Key while resizing the grid to lock the center in place.");
@@ -461,7 +467,7 @@ TEST(ControlWindowInventory, KeysPageExplainsTheKeyboardLineByLine) {
   EXPECT_TRUE(lines[10].isEmpty());
 }
 
-TEST(ControlWindowInventory, FocusTakersAndTabOrder) {
+TEST_F(ControlWindowInventory, FocusTakersAndTabOrder) {
   ControlWindow& w = ControlWindow::Instance();
   const QStringList controlsOrder = {"CWAppWidthBttn", "CWLineCountH",   "CWLineCountV",   "CWAxisH",
                                      "CWAxisV",        "CWGridWidth",    "CWGridHeight",   "CWTransparency",

@@ -7,15 +7,12 @@
 #include <QLabel>
 #include <vector>
 
+#include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 
 namespace {
 
-// Restores the size at creation after each case, for the tests that follow in the same process.
-class ControlWindowSize : public ::testing::Test {
- protected:
-  void TearDown() override { ControlWindow::Instance().SetSize(190, 277); }
-};
+using ControlWindowSize = FreshStateTest;
 
 bool Inside(const QWidget* control, int height) { return control->geometry().bottom() < height; }
 

@@ -5,28 +5,13 @@
 
 #include "overlay/OverlayFixture.h"
 
-// The overlay fixture with the option boxes back at their start-up words, a free
-// aspect in landscape, and a count of the redraws a step makes.
+// The overlay fixture, whose option boxes show their start-up words (a free aspect
+// in landscape), with a count of the redraws a step makes.
 class OptionRowTest : public OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    StartWords();
     O().RedrawTrace = &trace_;
-  }
-
-  // The start-up words in every box this fixture's tests write, set without running
-  // anything, and the settings that go with them.
-  static void StartWords() {
-    WriteKit::SetQuietly(Cw().CWBorderType(), LM::WordLineLight);
-    WriteKit::SetQuietly(Cw().CWProgressionH(), LM::WordInward);
-    WriteKit::SetQuietly(Cw().CWProgressionV(), LM::WordInward);
-    WriteKit::SetQuietly(Cw().CWOrientation(), LM::WordLandscape);
-    WriteKit::SetQuietly(Cw().CWAspect(), LM::WordVariable2);
-    WriteKit::SetQuietly(Cw().CWRatio(), LM::WordPhi);
-    WriteKit::SetQuietly(Cw().CWShape(), LM::WordRectangle);
-    CM::Orientation = 0;
-    CM::Aspect = 0;
   }
 
   // Redraws since the last call.

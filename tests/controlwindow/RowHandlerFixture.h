@@ -8,8 +8,9 @@
 #include "platform/Screen.h"
 
 // The overlay fixture with what the row handlers read besides: the modifier keys
-// (none held unless a test holds them), the main screen's size, the colour picker,
-// and a count of the redraws a step makes.
+// (none held unless a test holds them), the main screen's size, a colour picker
+// that must not open, and a count of the redraws a step makes. The controls show
+// their start-up values.
 class RowHandlerTest : public OverlayTest {
  protected:
   void SetUp() override {
@@ -20,26 +21,8 @@ class RowHandlerTest : public OverlayTest {
       ADD_FAILURE() << "the colour picker opened";
       return std::nullopt;
     });
-    CM::AxisHNow = 0;
-    CM::AxisVNow = 0;
-    CM::GridColorNow = 0;
-    CM::GridColorHold = Color::FromHex(0xFF0000);
-    WriteKit::SetQuietly(Cw().CWLineCountH(), QStringLiteral("1"));
-    WriteKit::SetQuietly(Cw().CWLineCountV(), QStringLiteral("1"));
-    WriteKit::SetQuietly(Cw().CWAxisH(), LM::WordTop);
-    WriteKit::SetQuietly(Cw().CWAxisV(), LM::WordLeft);
-    WriteKit::SetQuietly(Cw().CWAspect(), LM::WordVariable2);
-    WriteKit::SetQuietly(Cw().CWBrush(), QStringLiteral("1"));
-    WriteKit::SetQuietly(Cw().CWBorder(), QStringLiteral("0"));
-    WriteKit::SetQuietly(Cw().CWTransparency(), 100);
     O().SetAlpha(1.0);
     O().RedrawTrace = &trace_;
-  }
-
-  void TearDown() override {
-    SetMainScreenSizeSource({});
-    ColorPicker::SetSource({});
-    OverlayTest::TearDown();
   }
 
   static void HoldKeys(bool control, bool option, bool shift) {

@@ -5,9 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "FreshStateFixture.h"
 #include "menus/CWMenu.h"
 
-TEST(CWMenuTest, BarHoldsTheFourMenusWithTheirStartUpTitles) {
+// Every test meets the menus as they are made, before any window takes the bar.
+using CWMenuTest = FreshStateTest;
+
+TEST_F(CWMenuTest, BarHoldsTheFourMenusWithTheirStartUpTitles) {
   CWMenu& menu = CWMenu::Instance();
   EXPECT_EQ(&menu, &CWMenu::Instance());
   QMenuBar* bar = menu.MenuBar();
@@ -38,7 +42,7 @@ TEST(CWMenuTest, BarHoldsTheFourMenusWithTheirStartUpTitles) {
   }
 }
 
-TEST(CWMenuTest, RetitlingAMenuByNameChangesItsTitle) {
+TEST_F(CWMenuTest, RetitlingAMenuByNameChangesItsTitle) {
   CWMenu& menu = CWMenu::Instance();
   QAction* file = menu.Item(QStringLiteral("FileMenu"));
   ASSERT_NE(file, nullptr);
@@ -47,7 +51,7 @@ TEST(CWMenuTest, RetitlingAMenuByNameChangesItsTitle) {
   file->setText(QStringLiteral("&File"));
 }
 
-TEST(CWMenuTest, EntriesAreFoundByNameAtAnyDepth) {
+TEST_F(CWMenuTest, EntriesAreFoundByNameAtAnyDepth) {
   CWMenu& menu = CWMenu::Instance();
   QMenu* sub = menu.AppendMenu(menu.ViewMenu(), QStringLiteral("ProbeSubmenu"), QStringLiteral("Probe"));
   QMenu* third = menu.AppendMenu(sub, QStringLiteral("ProbeThird"), QStringLiteral("Third"));
@@ -65,7 +69,7 @@ TEST(CWMenuTest, EntriesAreFoundByNameAtAnyDepth) {
   EXPECT_EQ(menu.AppendItem(nullptr, QStringLiteral("Orphan"), QStringLiteral("Orphan")), nullptr);
 }
 
-TEST(CWMenuTest, TheMainWindowTakesTheSameBar) {
+TEST_F(CWMenuTest, TheMainWindowTakesTheSameBar) {
   CWMenu& menu = CWMenu::Instance();
   QMenuBar* bar = menu.MenuBar();
   {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "platform/KeyState.h"
@@ -18,24 +19,10 @@ namespace LM = LanguageModule;
 
 // An overlay made the way the launch makes it, with the main window's controls and
 // the coordinates window in place, then brought to a known grid.
-class OverlayTest : public ::testing::Test {
+class OverlayTest : public FreshStateTest {
  protected:
   void SetUp() override {
-    // Tests may share a process: start every one from the start-up settings.
-    CM::AxisH = 0;
-    CM::AxisV = 0;
-    CM::SymmetryH = 1;
-    CM::SymmetryV = 1;
-    CM::ProgressionH = 0;
-    CM::ProgressionV = 0;
-    CM::LineCountH = 1;
-    CM::LineCountV = 1;
-    CM::Ratio = 1.61803398874989;
-    CM::Orientation = 0;
-    CM::BorderType.clear();
-    CM::GridColor = Color::FromHex(0xFFCC00);
-    CM::GridLockStatus = false;
-    CM::BorderSelect.clear();
+    FreshStateTest::SetUp();
     ControlWindow::Instance();
     CM::o = std::make_shared<MyOverlay>(500, 300, 348, 224, false, true);
     CM::o->GridCenter();
@@ -46,18 +33,12 @@ class OverlayTest : public ::testing::Test {
     DataWindow* dw = DataWindow::Instance();
     dw->SetVisible(false);
     dw->DisplayChoice = LM::WordPixels;
-    WriteKit::SetQuietly(Cw().CWShape(), LM::WordRectangle);
-    WriteKit::SetQuietly(Cw().CWRatio(), LM::WordPhi);
     MakeGrid(324, 200, 0, 1);
   }
 
   void TearDown() override {
-    KeyState::Restore();
-    if (CM::o) {
-      CM::o->RedrawTrace = nullptr;
-      CM::o->close();
-      CM::o.reset();
-    }
+    if (CM::o) CM::o->RedrawTrace = nullptr;
+    FreshStateTest::TearDown();
   }
 
   static ControlWindow& Cw() { return ControlWindow::Instance(); }

@@ -240,8 +240,11 @@ TEST_F(RedrawPipelineTest, PictureThatCannotBeMadeIsNotDrawnOn) {
 
 // The first redraw of a run makes the coordinates window, whose open event redraws
 // inside it on the same pictures.
-TEST(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
-  if (DataWindow::Exists()) GTEST_SKIP() << "needs a process in which no redraw ran yet";
+using RedrawPipelineFirstRun = FreshStateTest;
+
+TEST_F(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
+  // The fresh start has discarded the coordinates window an earlier redraw made.
+  ASSERT_FALSE(DataWindow::Exists());
   ControlWindow::Instance();
   CM::o = std::make_shared<MyOverlay>(500, 300, 324, 200, false, true);
   CM::p = Picture::Create(324, 200);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshStateFixture.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
 
@@ -464,6 +465,10 @@ TEST(OverlayWindowMouse, MoveWithoutTheButtonEndsALostDrag) {
 
 namespace {
 
+// The real grabber at the start of each test, and no window of the program over the
+// screen it captures.
+using ScreenCaptureTest = FreshStateTest;
+
 class FakeGrabber : public ScreenGrabber {
  public:
   explicit FakeGrabber(int* calls) : calls_(calls) {}
@@ -478,7 +483,7 @@ class FakeGrabber : public ScreenGrabber {
 
 }  // namespace
 
-TEST(ScreenCaptureTest, InstalledGrabberServesValidRectanglesOnly) {
+TEST_F(ScreenCaptureTest, InstalledGrabberServesValidRectanglesOnly) {
   int calls = 0;
   std::unique_ptr<ScreenGrabber> previous = SetScreenGrabber(std::make_unique<FakeGrabber>(&calls));
   PicturePtr shot = ScreenshotRect(10, 20, 30, 40);
@@ -497,7 +502,7 @@ TEST(ScreenCaptureTest, InstalledGrabberServesValidRectanglesOnly) {
 
 // The real grabber pastes what the screens show into a black picture of the asked
 // size; the part beyond every screen stays black.
-TEST(ScreenCaptureTest, CaptureReachingPastTheScreenIsBlackBeyondIt) {
+TEST_F(ScreenCaptureTest, CaptureReachingPastTheScreenIsBlackBeyondIt) {
   QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
   const QRect geometry = screen->geometry();

@@ -343,11 +343,25 @@ TEST_F(SurfaceTest, DegenerateOvalsPaintNothing) {
   s.DrawRoundRect(2, 2, 10, 10, 4, 4);
   EXPECT_TRUE(Painted(s).empty());
   // A huge oval around the picture paints only its visible outline, if any, and returns.
+  // Centred on (-0.5, -0.5) with radii near 2^30, its outline passes far from the
+  // picture, whose pixel centres all lie inside the oval inset by the pen.
   Surface t = Make();
   t.PenWidth = t.PenHeight = 1;
   t.DrawOval(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX);
+  EXPECT_TRUE(Painted(t).empty()) << Show(Painted(t));
+  // Its box ends at column and row -2, short of the picture.
   t.FillOval(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-  SUCCEED();
+  EXPECT_TRUE(Painted(t).empty()) << Show(Painted(t));
+  // Filled, the first oval covers the whole picture.
+  t.FillOval(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX);
+  EXPECT_EQ(Painted(t), RectSet(0, 0, 31, 31));
+  // With its left end at column 5 the outline crosses the picture: over rows 0 to 31
+  // the oval's left edge stays within 10^-6 of x = 5, so column 5 (centre 5.5) lies in
+  // the oval but not in the one inset by the pen, and column 6 (centre 6.5) lies in both.
+  Surface u = Make();
+  u.PenWidth = u.PenHeight = 1;
+  u.DrawOval(5, INT_MIN / 2, INT_MAX, INT_MAX);
+  EXPECT_EQ(Painted(u), RectSet(5, 0, 5, 31)) << Show(Painted(u));
 }
 
 // ---------------------------------------------------------------- rounded rectangles
@@ -499,15 +513,27 @@ TEST_F(SurfaceTest, ArcFillBorderAndColours) {
   EXPECT_TRUE(nothing(Arc(NAN, 21, 0, kHalfPi), 15, 15));
   EXPECT_TRUE(nothing(Arc(21, 21, NAN, kHalfPi), 15, 15));
   EXPECT_TRUE(nothing(Arc(21, 21, 0, kHalfPi), NAN, 15));
-  // Far too large or far away: returns and paints at most what shows.
+  // Far too large or far away: returns and paints at most what shows. A whole arc
+  // 10^12 wide around the picture passes far outside it; one centred 10^300 away
+  // reaches nowhere near.
   Surface t = Make();
   t.DrawObject(Arc(1e12, 1e12, 0, 6.3), 15, 15);
+  EXPECT_TRUE(Painted(t).empty()) << Show(Painted(t));
   t.DrawObject(Arc(21, 21, 0, 6.3), 1e300, -1e300);
+  EXPECT_TRUE(Painted(t).empty()) << Show(Painted(t));
+  // A pie 10^9 wide centred half that far to the left, sweeping one radian clockwise
+  // from its right end: its right end is the centre of pixel (0, 0), which it paints.
+  // Below that row the ellipse bends left, by 31^2 / 10^9 of a pixel at row 31, and
+  // no part of it reaches column 1.
   a = Arc(1e9, 1e9, 0, 1);
   a.Fill = 100;
   a.FillColor = kWhite;
   t.DrawObject(a, -5e8, 0);
-  SUCCEED();
+  const PixelSet pie = Painted(t);
+  EXPECT_TRUE(pie.count({0, 0}));
+  EXPECT_FALSE(pie.count({0, 31}));
+  for (const auto& [x, y] : pie) EXPECT_EQ(x, 0) << "at " << x << "," << y;
+  EXPECT_EQ(t.Pixel(0, 0), kWhite);
 }
 
 // The first quarter of a golden spiral on a 1618 x 1000 grid: centred on (998, 0),

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "settings/SettingsFixture.h"
+#include "FreshStateFixture.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "platform/KeyState.h"
@@ -17,7 +18,9 @@ struct LaunchCase {
   int top;
 };
 
-class LaunchPlacement : public ::testing::TestWithParam<LaunchCase> {};
+// Every launch starts from a program that has not launched yet.
+class LaunchPlacement : public FreshStateTest, public ::testing::WithParamInterface<LaunchCase> {};
+using Launch = FreshStateTest;
 
 // The overlay starts 309 pixels right of the screen's centre position, whatever the
 // screen; odd differences truncate, a screen narrower than the overlay gives a
@@ -42,7 +45,7 @@ TEST_P(LaunchPlacement, PlacesOverlayBesideTheCentre) {
 // Every redraw while Control is held centres the overlay on the last recorded centre;
 // the launch records it before its first redraw, so the overlay keeps the centre it
 // was launched with instead of jumping to the screen's corner.
-TEST(Launch, ControlHeldDuringTheLaunchDoesNotMoveTheOverlay) {
+TEST_F(Launch, ControlHeldDuringTheLaunchDoesNotMoveTheOverlay) {
   SetMainScreenSizeSource([] { return QSize(1440, 900); });
   KeyState::ControlKeyDown = [] { return true; };
   ControlWindow::Instance();
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LaunchPlacement,
                                   std::to_string(info.param.screenHeight);
                          });
 
-TEST(Launch, OverlayShowsPicturesOfItsOwnSize) {
+TEST_F(Launch, OverlayShowsPicturesOfItsOwnSize) {
   SetMainScreenSizeSource([] { return QSize(1440, 900); });
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
@@ -80,7 +83,7 @@ TEST(Launch, OverlayShowsPicturesOfItsOwnSize) {
   SetMainScreenSizeSource({});
 }
 
-TEST(Launch, RelaunchReplacesTheOverlay) {
+TEST_F(Launch, RelaunchReplacesTheOverlay) {
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
   std::weak_ptr<MyOverlay> first = ControlModule::o;

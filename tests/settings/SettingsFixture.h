@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "platform/FileDialogs.h"
@@ -28,22 +29,18 @@
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-// What every test may meet when it expects no dialog or message: dialogs that are
-// cancelled at once and messages that go to standard error.
-inline void InstallQuietDialogs() {
-  FileDialogs::SetSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
-  FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
-  Messages::SetSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
-}
-
 // A launched program on a 1440 by 900 main screen, with its own application-data
 // folder, dialogs that answer what the test says and message boxes that are only
 // counted. The launch finds no settings files, so it starts from the factory reset.
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public FreshStateTest {
  protected:
   void SetUp() override {
+    FreshStateTest::SetUp();
+    hadDataHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    previousDataHome_ = qgetenv("XDG_DATA_HOME");
     ASSERT_TRUE(dataHome_.isValid());
-    // Before anything looks for the settings folder.
+    // Before anything looks for the settings folder; the process's own folder comes
+    // back afterwards.
     qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
     SetMainScreenSizeSource([] { return QSize(1440, 900); });
     SetScreenAreasSource([] { return QList<QRect>{QRect(0, 0, 1440, 900)}; });
@@ -62,14 +59,11 @@ class SettingsTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (CM::o) {
-      CM::o->close();
-      CM::o.reset();
-    }
-    InstallQuietDialogs();
-    SetScreenAreasSource({});
-    SetMainScreenSizeSource({});
-    CM::SetLanguageReapplier({});
+    FreshStateTest::TearDown();
+    if (hadDataHome_)
+      qputenv("XDG_DATA_HOME", previousDataHome_);
+    else
+      qunsetenv("XDG_DATA_HOME");
   }
 
   static ControlWindow& Cw() { return ControlWindow::Instance(); }
@@ -243,6 +237,8 @@ class SettingsTest : public ::testing::Test {
   };
 
   QTemporaryDir dataHome_;
+  bool hadDataHome_ = false;
+  QByteArray previousDataHome_;
   bool launch_ = true;
   std::vector<QString> messages_;
   std::vector<SaveRequest> saveRequests_;

@@ -4,11 +4,15 @@
 #include <functional>
 #include <vector>
 
+#include "FreshStateFixture.h"
 #include "texts/LanguageModule.h"
 
 namespace LM = LanguageModule;
 
 namespace {
+
+// Every test meets the words as the program starts with them.
+using LanguageModuleTest = FreshStateTest;
 
 struct WordCase {
   const char* Name;
@@ -147,7 +151,7 @@ std::vector<RowsCase> RowLists() {
 
 }  // namespace
 
-TEST(LanguageModuleTest, EveryWordStartsWithItsStartUpText) {
+TEST_F(LanguageModuleTest, EveryWordStartsWithItsStartUpText) {
   const auto& words = StartUpWords();
   ASSERT_EQ(words.size(), 84u);
   QSet<const QString*> seen;
@@ -160,7 +164,7 @@ TEST(LanguageModuleTest, EveryWordStartsWithItsStartUpText) {
   EXPECT_TRUE(LM::LanguageSetting.isEmpty());
 }
 
-TEST(LanguageModuleTest, WordSlotsNameEveryWordOnceAndPointAtIt) {
+TEST_F(LanguageModuleTest, WordSlotsNameEveryWordOnceAndPointAtIt) {
   const auto& table = LM::WordSlots();
   ASSERT_EQ(table.size(), 84u);
   QSet<QString> names;
@@ -176,14 +180,14 @@ TEST(LanguageModuleTest, WordSlotsNameEveryWordOnceAndPointAtIt) {
   EXPECT_EQ(LM::WordNamed(QString()), nullptr);
 }
 
-TEST(LanguageModuleTest, BoxesListTheStartUpVocabularyInRefillOrder) {
+TEST_F(LanguageModuleTest, BoxesListTheStartUpVocabularyInRefillOrder) {
   for (const RowsCase& c : RowLists()) {
     SCOPED_TRACE(c.Box);
     EXPECT_EQ(c.Rows(), c.StartUp);
   }
 }
 
-TEST(LanguageModuleTest, WordsOfOneListDifferAlsoIgnoringCase) {
+TEST_F(LanguageModuleTest, WordsOfOneListDifferAlsoIgnoringCase) {
   std::vector<std::pair<const char*, QStringList>> lists;
   for (const RowsCase& c : RowLists()) lists.emplace_back(c.Box, c.Rows());
   // The figure keys of the overlay's dispatch and the coordinates window's display
@@ -201,7 +205,7 @@ TEST(LanguageModuleTest, WordsOfOneListDifferAlsoIgnoringCase) {
   }
 }
 
-TEST(LanguageModuleTest, ListsFollowTheWordsInForce) {
+TEST_F(LanguageModuleTest, ListsFollowTheWordsInForce) {
   // A language replaces the words; the lists must be built from the new values,
   // and a word two boxes share must change in both.
   LM::WordCenter = QStringLiteral("Mitte");

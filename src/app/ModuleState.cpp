@@ -1,0 +1,91 @@
+#include "app/ModuleState.h"
+
+#include <QString>
+#include <type_traits>
+#include <vector>
+
+#include "controlwindow/ControlWindow.h"
+#include "menus/CWMenu.h"
+#include "overlay/MyOverlay.h"
+#include "platform/ColorPicker.h"
+#include "platform/FileDialogs.h"
+#include "platform/KeyState.h"
+#include "platform/Messages.h"
+#include "platform/OverlayWindow.h"
+#include "platform/Screen.h"
+#include "platform/ScreenAreas.h"
+#include "platform/ScreenCapture.h"
+#include "settings/ControlModule.h"
+#include "settings/SettingsFileFormat.h"
+#include "texts/LanguageModule.h"
+#include "windows/DataWindow.h"
+
+namespace {
+
+// The values as declared. Each member copies its global when the record is made;
+// the record is made while this file's statics are initialised, after the inline
+// globals of the headers above (which this file includes first) and before main().
+struct StartUpValues {
+#define LX_RECORD(name) std::remove_cvref_t<decltype(ControlModule::name)> name = ControlModule::name;
+  LX_CONTROL_MODULE_STATE(LX_RECORD)
+#undef LX_RECORD
+  std::vector<QString> words = [] {
+    std::vector<QString> texts;
+    for (const LanguageModule::WordSlot& slot : LanguageModule::WordSlots()) texts.push_back(*slot.Text);
+    return texts;
+  }();
+  QString languageSetting = LanguageModule::LanguageSetting;
+  int stubHandlerRuns = ControlWindow::StubHandlerRuns;
+};
+
+const StartUpValues& StartUp() {
+  static const StartUpValues values;
+  return values;
+}
+
+// Made before main(), before anything can change a global.
+[[maybe_unused]] const StartUpValues& kRecordedAtStart = StartUp();
+
+void DiscardWindows() {
+  using namespace ControlModule;
+  if (o) o->close();
+  if (SplashO) SplashO->close();
+  DataWindow::Discard();
+  if (ControlWindow::Exists()) {
+    ControlWindow* window = &ControlWindow::Instance();
+    window->hide();
+    delete window;  // takes the menu bar with it
+  }
+  CWMenu::Release();
+}
+
+void RestoreGlobals() {
+  const StartUpValues& start = StartUp();
+#define LX_RESTORE(name) ControlModule::name = start.name;
+  LX_CONTROL_MODULE_STATE(LX_RESTORE)
+#undef LX_RESTORE
+  const std::vector<LanguageModule::WordSlot>& wordSlots = LanguageModule::WordSlots();
+  for (std::size_t i = 0; i < wordSlots.size() && i < start.words.size(); ++i) *wordSlots[i].Text = start.words[i];
+  LanguageModule::LanguageSetting = start.languageSetting;
+  ControlWindow::StubHandlerRuns = start.stubHandlerRuns;
+}
+
+void RestoreRealSources() {
+  KeyState::Restore();
+  Messages::SetSink({});
+  FileDialogs::SetSaveDialog({});
+  FileDialogs::SetOpenDialog({});
+  ColorPicker::SetSource({});
+  SetScreenGrabber(nullptr);
+  SetMainScreenSizeSource({});
+  SetScreenAreasSource({});
+  ControlModule::SetLanguageReapplier({});
+}
+
+}  // namespace
+
+void ResetModuleState() {
+  DiscardWindows();
+  RestoreGlobals();
+  RestoreRealSources();
+}

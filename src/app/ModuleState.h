@@ -1,0 +1,23 @@
+#pragma once
+
+// Puts the program's module state back to where it stands when the program starts,
+// before any window is made:
+// - every global of ControlModule named in LX_CONTROL_MODULE_STATE (settings/ControlModule.h):
+//   the grid's sizes and options, the mouse and capture state, the file flags, the
+//   secondary windows' places and flags, the counters; the overlay and the splash are
+//   closed and dropped, the pictures p, m and PalettePic and the surfaces pg and mg
+//   released;
+// - LanguageModule's Word texts (every entry of WordSlots()) and LanguageSetting;
+// - the windows made on first use: the coordinates window, the main window with all
+//   its controls, and the menu bar. Each is discarded, so the next Instance() makes it
+//   anew with its start-up texts, values, rows and titles, running no handler; the
+//   controls' write-kit handlers and guards go with them;
+// - the replaceable sources and sinks: the key state, the message box, the file
+//   dialogs, the colour picker, the screen grabber, the main screen's size, the screen
+//   areas and the stored-language re-applier are the real ones again;
+// - ControlWindow::StubHandlerRuns.
+//
+// The start-up values are the ones the declarations give: they are recorded once,
+// before main() runs, and nothing here repeats them. Call it on the event thread and
+// outside every handler; it shows no window and runs no handler.
+void ResetModuleState();
