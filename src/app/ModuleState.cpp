@@ -7,6 +7,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/SizeLimits.h"
 #include "platform/ColorPicker.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeyState.h"
@@ -88,4 +89,5 @@ void ResetModuleState() {
   DiscardWindows();
   RestoreGlobals();
   RestoreRealSources();
+  SizeLimits() = OverlaySizeLimits{};
 }

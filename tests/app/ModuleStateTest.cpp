@@ -76,7 +76,15 @@ bool HoldsDeclared(const QString& v, const QString& init) {
   if (init.isEmpty()) return v.isEmpty();
   static const QRegularExpression literal(QStringLiteral(R"re(^QStringLiteral\("(.*)"\)$)re"));
   const QRegularExpressionMatch match = literal.match(init);
-  return match.hasMatch() && v == match.captured(1);
+  if (match.hasMatch()) return v == match.captured(1);
+  // A mode name given by the constant its table names it by.
+  static const QRegularExpression named(QStringLiteral(R"re(^QLatin1String\((\w+)\)$)re"));
+  const QRegularExpressionMatch constant = named.match(init);
+  if (!constant.hasMatch()) return false;
+  const std::map<QString, QString> constants = {{QStringLiteral("kNoCrossHair"), QLatin1String(kNoCrossHair)},
+                                                {QStringLiteral("kFirstSizeMode"), QLatin1String(kFirstSizeMode)}};
+  const auto found = constants.find(constant.captured(1));
+  return found != constants.end() && v == found->second;
 }
 bool HoldsDeclared(const Color& v, const QString& init) {
   static const QRegularExpression hex(QStringLiteral(R"(^Color::FromHex\(0x([0-9A-Fa-f]{6})\)$)"));

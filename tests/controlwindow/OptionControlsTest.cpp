@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <vector>
 
+#include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "platform/WriteKit.h"
@@ -15,7 +15,9 @@ namespace {
 
 namespace OC = OptionControls;
 
-TEST(OptionControls, EachRowIsTheMainWindowsControlOfThatName) {
+using OptionControlsTest = FreshStateTest;
+
+TEST_F(OptionControlsTest, EachRowIsTheMainWindowsControlOfThatName) {
   ControlWindow& cw = ControlWindow::Instance();
   int lastField = 0;
   int boxes = 0;
@@ -51,11 +53,9 @@ void Mark(const OC::OptionControl& c, const QString& text) {
   }
 }
 
-TEST(OptionControls, TheSettingsFileStoresEachControlAtItsRow) {
+TEST_F(OptionControlsTest, TheSettingsFileStoresEachControlAtItsRow) {
   ControlWindow::Instance();
-  std::vector<QString> before;
   for (const OC::OptionControl& c : OC::Table()) {
-    before.push_back(OC::Text(c.Id));
     Mark(c, c.Rows ? QStringLiteral("mark ") + QLatin1String(c.Name) : QString::number(c.Field));
   }
   const std::optional<ControlModule::SettingsRecord> back =
@@ -67,7 +67,6 @@ TEST(OptionControls, TheSettingsFileStoresEachControlAtItsRow) {
     EXPECT_EQ(back->Option(c.Id), expected) << c.Name;
     EXPECT_EQ(OC::Text(c.Id), expected) << c.Name;
   }
-  for (const OC::OptionControl& c : OC::Table()) Mark(c, before[static_cast<std::size_t>(OC::IndexOf(c.Id))]);
 }
 
 }  // namespace
