@@ -1,5 +1,6 @@
 #include "platform/OverlayWindow.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -522,8 +524,69 @@ void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void OverlayWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // A show from code comes before the window is mapped, the only time its states are
+  // ours to set; the window manager drops them whenever the window is hidden.
+  if (!event->spontaneous()) KeepOutOfTaskbar();
   // The native window may have been made after the last change of pass-through.
   if (ignoreMouseClicks_) ApplyInputShape();
+}
+
+void OverlayWindow::closeEvent(QCloseEvent* event) {
+  // The window system's requests (Alt+F4 once a click has focused the overlay) arrive
+  // spontaneous, and nothing would ever show the overlay again: refuse them. Closes
+  // from code are the program's own, Close() and Qt's closing of every window at quit
+  // among them (a refusal there would cancel the quit).
+  if (event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void OverlayWindow::KeepOutOfTaskbar() {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = XcbConnection();
+  if (!connection || !testAttribute(Qt::WA_WState_Created)) return;
+  // Qt gives a tool window the utility type only, which taskbars, pagers and window
+  // switchers may still list.
+  static constexpr const char* kNames[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                           "_NET_WM_STATE_SKIP_PAGER"};
+  constexpr int kCount = 3;
+  xcb_intern_atom_cookie_t cookies[kCount];
+  for (int i = 0; i < kCount; ++i)
+    cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
+  xcb_atom_t atoms[kCount] = {};
+  bool interned = true;
+  for (int i = 0; i < kCount; ++i) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+    interned = interned && reply;
+    if (reply) atoms[i] = reply->atom;
+    free(reply);
+  }
+  if (!interned) return;
+  const xcb_atom_t netWmState = atoms[0];
+  const auto window = static_cast<xcb_window_t>(winId());
+  // Added to what is there: Qt merges its own states (above others) the same way when
+  // it maps the window.
+  std::vector<xcb_atom_t> states;
+  xcb_get_property_reply_t* current = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024), nullptr);
+  if (current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
+    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(current));
+    states.assign(data, data + xcb_get_property_value_length(current) / sizeof(xcb_atom_t));
+  }
+  free(current);
+  bool added = false;
+  for (int i = 1; i < kCount; ++i) {
+    if (std::find(states.begin(), states.end(), atoms[i]) != states.end()) continue;
+    states.push_back(atoms[i]);
+    added = true;
+  }
+  if (!added) return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                      static_cast<std::uint32_t>(states.size()), states.data());
+  xcb_flush(connection);
+#endif
 }
 
 void OverlayWindow::ApplyInputShape() {

@@ -16,6 +16,10 @@
 //
 // Where the window system cannot show per-pixel translucency (X11 without a
 // compositing manager) the window falls back to a shape cut from the mask.
+//
+// The window has no place in the taskbar or the window switcher, and a close request
+// from the window system (Alt+F4, a pager's close) is refused: only the program closes
+// it, by Close() or QWidget::close().
 class OverlayWindow : public QWidget {
   Q_OBJECT
  public:
@@ -81,8 +85,10 @@ class OverlayWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void KeepOutOfTaskbar();
   void ApplyInputShape();
   void ApplyFallbackShape();
   bool Translucent() const;

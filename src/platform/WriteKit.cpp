@@ -67,6 +67,17 @@ class WheelBlocker : public QObject {
   }
 };
 
+// An editable box keeps its text apart from its current row: the row of the word it
+// shows is made current, so that the drop-down opens on it and the arrow keys step from
+// it. A text that is no row keeps the row (there is no "no row" that keeps the text).
+// The box's signals are blocked or its text did not change: no handler runs for this.
+void FollowTextWithRow(QComboBox* box) {
+  const QString text = box->currentText();
+  if (box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == text) return;
+  const int row = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (row >= 0) box->setCurrentIndex(row);
+}
+
 void ConnectUserSignals(QObject* control, HandlerSlot* slot) {
   auto run = [control] { RunHandler(control); };
   if (auto* field = qobject_cast<QLineEdit*>(control)) {
@@ -151,6 +162,7 @@ void SetQuietly(QComboBox* box, const QString& text) {
   // internally, and a stale copy there would make it miss or invent the next change.
   const QSignalBlocker blocker(box);
   box->setCurrentText(text);
+  if (box->isEditable()) FollowTextWithRow(box);
 }
 
 void SetQuietly(QPlainTextEdit* area, const QString& text) {
@@ -181,9 +193,14 @@ void ConfigureOptionBox(QComboBox* box, bool caseSensitiveCompletion) {
   } else {
     box->setCompleter(nullptr);
   }
-  bool filtered = false;
-  for (QObject* child : box->children()) filtered = filtered || dynamic_cast<WheelBlocker*>(child) != nullptr;
-  if (!filtered) box->installEventFilter(new WheelBlocker(box));
+  bool configured = false;
+  for (QObject* child : box->children()) configured = configured || dynamic_cast<WheelBlocker*>(child) != nullptr;
+  if (configured) return;
+  auto* blocker = new WheelBlocker(box);
+  box->installEventFilter(blocker);
+  // What the user types or completes. The box announces the new edit text before its
+  // current text, so the row is current before the handler runs.
+  QObject::connect(box, &QComboBox::editTextChanged, blocker, [box] { FollowTextWithRow(box); });
 }
 
 }  // namespace WriteKit

@@ -30,8 +30,9 @@ void RunHandler(QObject* control);
 bool IsRunning(const QObject* control);
 
 void SetText(QLineEdit* field, const QString& text);
-void SetText(QComboBox* box, const QString& text);   // editable boxes: sets the edit text;
-                                                     // others: selects the row of that text
+void SetText(QComboBox* box, const QString& text);   // editable boxes: sets the edit text and
+                                                     // makes the row of that text current when
+                                                     // there is one; others: selects that row
 void SetText(QPlainTextEdit* area, const QString& text);
 void SetValue(QSlider* slider, int value);
 void SetValue(QCheckBox* box, bool checked);
@@ -45,7 +46,8 @@ void SetQuietly(QCheckBox* box, bool checked);
 
 // Makes an option box: editable, typed texts never inserted as rows, completion
 // case-sensitive (or no completion at all when caseSensitiveCompletion is false),
-// and the mouse wheel does not change its row.
+// the mouse wheel does not change its row, and a typed or completed text that is one
+// of its rows (exactly) makes that row current.
 void ConfigureOptionBox(QComboBox* box, bool caseSensitiveCompletion);
 
 }  // namespace WriteKit

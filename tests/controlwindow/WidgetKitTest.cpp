@@ -2,10 +2,12 @@
 // hooks, the arrows' halves, the swatch's default look and the tab panel's pages.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QWheelEvent>
 #include <vector>
@@ -247,6 +249,58 @@ TEST(OptionBox, WheelDoesNotChangeTheRow) {
   EXPECT_EQ(box.currentIndex(), 1);
   EXPECT_EQ(box.Rows(), QStringList({"One", "Two", "Three"}));
   EXPECT_EQ(box.insertPolicy(), QComboBox::NoInsert);
+}
+
+// A drop-down as narrow as its box cut its longer words ("Sq R...Phi"): it opens wide
+// enough for every row, while the box keeps its size.
+TEST(OptionBox, DropDownOpensWideEnoughForItsLongestRow) {
+  const QString longest = QStringLiteral("A row far longer than its box is wide");
+  struct Case {
+    const char* name;
+    int shortRows;      // more than the drop-down shows at once bring a scroll bar
+    bool atRightEdge;   // the box near the screen's right edge
+  };
+  const Case cases[] = {{"a few rows", 2, false}, {"a scrolling list", 25, false}, {"at the screen's edge", 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    OptionBox box(&window);
+    box.setGeometry(10, 10, 80, 24);
+    QStringList rows;
+    for (int i = 0; i < c.shortRows; ++i) rows << QStringLiteral("Row %1").arg(i);
+    rows.insert(1, longest);
+    box.addItems(rows);
+    window.resize(100, 50);
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(c.atRightEdge ? screen.right() - 120 : screen.left() + 20, screen.top() + 40);
+    window.show();
+    const QRect before = box.geometry();
+
+    box.showPopup();
+    QAbstractItemView* view = box.view();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longest))
+        << "the text area of the list is narrower than its longest word";
+    // Each row's rectangle, as wide as its word needs, lies inside the list's text area.
+    for (int row = 0; row < box.count(); ++row) {
+      const QModelIndex index = box.model()->index(row, box.modelColumn());
+      const QRect shown = view->visualRect(index);
+      EXPECT_GE(shown.width(), view->sizeHintForIndex(index).width()) << "row " << row;
+      EXPECT_LE(shown.right(), view->viewport()->rect().right()) << "row " << row << " is cut";
+    }
+    EXPECT_GE(view->window()->width(), box.width());
+    EXPECT_TRUE(screen.contains(view->window()->geometry())) << "the list reaches past the screen";
+    EXPECT_EQ(box.geometry(), before);
+    box.hidePopup();
+    EXPECT_EQ(box.geometry(), before);
+
+    // Once the rows are short again, the list is as wide as the box.
+    box.clear();
+    box.addItems({QStringLiteral("A"), QStringLiteral("B")});
+    box.showPopup();
+    EXPECT_EQ(view->window()->width(), box.width());
+    box.hidePopup();
+  }
 }
 
 TEST(TabPanel, PagesShareThePanelsOriginAndOneShowsAtATime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -373,6 +375,48 @@ TEST(OverlayWindowTest, VisibilityShowCloseAndSetVisible) {
   EXPECT_FALSE(w.Visible());
   // A closed splash may be shown again; the object stays usable.
   w.Update();
+}
+
+// A close request as the window system hands it on (Alt+F4, a taskbar's or pager's
+// close): a spontaneous close event to the native window. Answers whether it was accepted.
+namespace {
+bool WindowSystemClose(QWidget& w) {
+  QCloseEvent request;
+  QSpontaneKeyEvent::setSpontaneous(&request);
+  QCoreApplication::instance()->notify(w.windowHandle(), &request);
+  return request.isAccepted();
+}
+}  // namespace
+
+// Nothing in the program shows the overlay again once the user has closed it, so the
+// user's close is refused; the program's own closes still close it.
+TEST(OverlayWindowTest, RefusesTheWindowSystemsCloseButNotTheProgramsOwn) {
+  OverlayWindow w(0, 0, 30, 30, false, true);
+  w.SetPict(FilledPicture(30, 30, 0xFF000000));
+  w.SetMask(FilledPicture(30, 30, 0xFF000000));
+  w.UpdateShow();
+  ProcessEventsFor(5);
+  ASSERT_NE(w.windowHandle(), nullptr);
+  QWindow* native = w.windowHandle();
+
+  for (int request = 0; request < 2; ++request) {
+    EXPECT_FALSE(WindowSystemClose(w));
+    ProcessEventsFor(5);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.windowHandle(), native);
+    EXPECT_TRUE(native->isVisible()) << "the native window was closed under the widget";
+  }
+
+  w.Close();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(native->isVisible());
+
+  // Qt closes every window with QWidget::close() when the program quits; a refusal
+  // there would keep the program running.
+  w.UpdateShow();
+  ASSERT_TRUE(w.Visible());
+  EXPECT_TRUE(w.close());
+  EXPECT_FALSE(w.Visible());
 }
 
 TEST(OverlayWindowTest, IgnoreMouseClicksTogglesWithoutHidingTheWindow) {

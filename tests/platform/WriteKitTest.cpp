@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -305,6 +306,91 @@ TEST(WriteKitTest, OptionBoxTypingInsertsNoRowAndCompletesCaseSensitively) {
     WriteKit::SetQuietly(&option, QString());
     QTest::keyClicks(option.lineEdit(), QStringLiteral("Sil"));
     EXPECT_EQ(option.currentText().toStdString(), completion ? "Silver" : "Sil");
+  }
+}
+
+// An option box whose text is one of its rows has that row current: its drop-down
+// highlights the word the box shows, and the arrow keys step from there. A text that is
+// no row leaves the current row as it was: the box cannot select "no row" without
+// emptying its text, and the row is then the last word the box showed.
+TEST(WriteKitTest, OptionBoxTextThatIsARowMakesThatRowCurrent) {
+  const QStringList rows{QStringLiteral("Top"), QStringLiteral("Top&Bottom"), QStringLiteral("Bottom"),
+                         QStringLiteral("None")};
+  QComboBox box;
+  box.addItems(rows);
+  WriteKit::ConfigureOptionBox(&box, true);
+  WriteKit::SetQuietly(&box, QStringLiteral("Top"));
+  int runs = 0;
+  int rowSeen = -2;
+  WriteKit::Bind(&box, [&] {
+    ++runs;
+    rowSeen = box.currentIndex();
+  });
+
+  struct Write {
+    const char* text;
+    int row;  // the current row afterwards
+  };
+  const Write writes[] = {
+      {"Top&Bottom", 1}, {"Bottom", 2}, {"Bottom", 2}, {"top&bottom", 2},  // letter case counts
+      {"1.5", 2},        {"", 2},       {"Top", 0},    {"Top ", 0},        // a row's word and a blank is no row
+  };
+  int expectedRuns = 0;
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.text);
+    WriteKit::SetText(&box, QString::fromUtf8(w.text));
+    EXPECT_EQ(box.currentText(), QString::fromUtf8(w.text)) << "the text is shown as written";
+    EXPECT_EQ(box.currentIndex(), w.row);
+    EXPECT_EQ(runs, ++expectedRuns) << "one write, one handler run";
+    EXPECT_EQ(rowSeen, w.row) << "the handler already sees the row";
+  }
+
+  WriteKit::SetQuietly(&box, QStringLiteral("None"));
+  EXPECT_EQ(box.currentIndex(), 3);
+  EXPECT_EQ(runs, expectedRuns) << "a start-up value runs nothing";
+
+  // What the user saw: the drop-down opened on another row than the word shown.
+  WriteKit::SetText(&box, QStringLiteral("Top&Bottom"));
+  box.showPopup();
+  EXPECT_EQ(box.view()->currentIndex().row(), 1);
+  box.hidePopup();
+}
+
+TEST(WriteKitTest, OptionBoxTypedOrCompletedRowBecomesCurrent) {
+  const QStringList rows{QStringLiteral("Top"), QStringLiteral("Top&Bottom"), QStringLiteral("Bottom")};
+  {
+    SCOPED_TRACE("typed, no completion");
+    QComboBox box;
+    box.addItems(rows);
+    WriteKit::ConfigureOptionBox(&box, false);
+    box.setCurrentIndex(2);
+    int runs = 0;
+    int rowSeen = -2;
+    WriteKit::Bind(&box, [&] {
+      ++runs;
+      rowSeen = box.currentIndex();
+    });
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("Top"));
+    EXPECT_EQ(box.currentIndex(), 0);
+    EXPECT_EQ(rowSeen, 0) << "the handler already sees the row";
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("&Bott"));
+    EXPECT_EQ(box.currentIndex(), 0) << "a text that is no row keeps the row";
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("om"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("Top&Bottom"));
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_EQ(runs, 10) << "one handler run per typed letter, none more";
+  }
+  {
+    SCOPED_TRACE("completed");
+    QComboBox box;
+    box.addItems(rows);
+    WriteKit::ConfigureOptionBox(&box, true);
+    ASSERT_TRUE(ShowFocused(box));
+    WriteKit::SetQuietly(&box, QString());
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("Top&"));
+    ASSERT_EQ(box.currentText(), QStringLiteral("Top&Bottom")) << "completion does act here";
+    EXPECT_EQ(box.currentIndex(), 1);
   }
 }
 

@@ -1,7 +1,10 @@
 #include "platform/widgets/OptionBox.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "platform/WriteKit.h"
 
@@ -37,4 +40,23 @@ QStringList OptionBox::Rows() const {
   QStringList rows;
   for (int i = 0; i < count(); ++i) rows << itemText(i);
   return rows;
+}
+
+void OptionBox::showPopup() {
+  FitListToRows();
+  // Qt places the wider list inside the screen.
+  QComboBox::showPopup();
+}
+
+void OptionBox::FitListToRows() {
+  // The rows' words are cut when the list is only as wide as the box. The list's own
+  // minimum width widens its window and leaves the box as it is; measured afresh at
+  // every opening, it follows the rows as they change.
+  QAbstractItemView* list = view();
+  int widest = 0;
+  for (int row = 0; row < count(); ++row)
+    widest = std::max(widest, list->sizeHintForIndex(model()->index(row, modelColumn())).width());
+  int margins = 2 * list->frameWidth();
+  if (count() > maxVisibleItems()) margins += list->verticalScrollBar()->sizeHint().width();
+  list->setMinimumWidth(widest + margins);
 }

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // An editable drop-down list of option words. The typed text never adds a row; the
-// mouse wheel over the box does not change the row.
+// mouse wheel over the box does not change the row. The list opens wide enough for its
+// longest row; the box keeps its own size.
 class OptionBox : public QComboBox {
   Q_OBJECT
  public:
@@ -18,11 +19,14 @@ class OptionBox : public QComboBox {
   // The rows in order.
   QStringList Rows() const;
 
+  void showPopup() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void HomeWhenIdle();
+  void FitListToRows();
 
   bool completion_ = true;
 };

@@ -1,0 +1,60 @@
+// The main window's longest option lists opened on a real display with the window's
+// own fonts: every word shows whole, and the boxes keep their size. Pictures of the
+// open lists go to $LX_ARTIFACTS for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "platform/ScreenCapture.h"
+
+namespace {
+
+TEST(OptionListE2E, RatioShapeAndAspectListsShowTheirWordsWhole) {
+  if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  ControlWindow& w = ControlWindow::Instance();
+  w.SetSize(190, 418);
+  w.show();
+  ASSERT_TRUE(e2e::WaitUntil([&] { return w.isVisible() && w.CWRatio()->isVisible(); }, 3000));
+
+  struct List {
+    const char* name;
+    OptionBox* box;
+  };
+  for (const List& list : {List{"ratio", w.CWRatio()}, List{"shape", w.CWShape()}, List{"aspect", w.CWAspect()}}) {
+    SCOPED_TRACE(list.name);
+    OptionBox* box = list.box;
+    ASSERT_GT(box->count(), 1) << "the list was not filled";
+    const QRect before = box->geometry();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(e2e::WaitUntil([&] { return view->window()->isVisible(); }, 3000));
+    const QFontMetrics metrics = view->fontMetrics();
+    for (const QString& word : box->Rows())
+      EXPECT_GE(view->viewport()->width(), metrics.horizontalAdvance(word)) << word.toStdString();
+    EXPECT_EQ(box->geometry(), before);
+
+    // The box and its open list together.
+    const QRect shown = view->window()->geometry().united(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
+    QImage shot;
+    e2e::WaitUntil(
+        [&] {
+          PicturePtr picture = ScreenshotRect(shown.x(), shown.y(), shown.width(), shown.height());
+          shot = picture ? picture->Image() : QImage();
+          return false;
+        },
+        300);
+    e2e::SaveArtifact(shot, QStringLiteral("OptionList-%1.png").arg(QLatin1String(list.name)));
+    box->hidePopup();
+    EXPECT_EQ(box->geometry(), before);
+  }
+  w.hide();
+}
+
+}  // namespace

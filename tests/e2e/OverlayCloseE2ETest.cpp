@@ -1,0 +1,297 @@
+// The overlay against the window system, as a window manager and a taskbar see it: a
+// close request (what Alt+F4 sends once the overlay has the focus) leaves it showing,
+// and its states keep it out of the taskbar, the pager and the window switcher. The
+// program as a whole still quits when its main window is closed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "e2e/E2ESupport.h"
+#include "platform/OverlayWindow.h"
+#include "platform/ScreenCapture.h"
+
+namespace {
+
+using e2e::SaveArtifact;
+using e2e::WaitUntil;
+
+constexpr QRgb kBelowColour = 0xFF2040C0;
+constexpr QRgb kPictColour = 0xFFE01010;
+const QRect kBelowRect(100, 100, 400, 300);
+const QRect kOverlayRect(150, 150, 200, 100);
+
+// A connection of its own to the display, as a window manager or a taskbar has: it
+// reads the windows' properties and sends them the window manager's messages.
+class XClient {
+ public:
+  XClient() {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_)) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    // Answers to pings come back to the root window, sent (by Qt) to those watching
+    // its structure.
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+    ok_ = true;
+  }
+  ~XClient() { xcb_disconnect(connection_); }
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+
+  bool Ok() const { return ok_; }
+
+  xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+  }
+
+  // The 32-bit items of a property (atoms, windows, cardinals).
+  std::vector<std::uint32_t> Property(xcb_window_t window, const char* name) {
+    std::vector<std::uint32_t> items;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr);
+    if (reply && reply->format == 32) {
+      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+      items.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return items;
+  }
+
+  bool Has(xcb_window_t window, const char* property, const char* atom) {
+    const std::vector<std::uint32_t> items = Property(window, property);
+    return std::find(items.begin(), items.end(), Atom(atom)) != items.end();
+  }
+
+  // What a window manager does when a window is withdrawn.
+  void DeleteProperty(xcb_window_t window, const char* name) {
+    xcb_delete_property(connection_, window, Atom(name));
+    xcb_flush(connection_);
+  }
+
+  bool Viewable(xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(reply);
+    return viewable;
+  }
+
+  // The viewable top-level windows of a process.
+  std::vector<xcb_window_t> ViewableWindowsOf(qint64 pid) {
+    std::vector<xcb_window_t> found;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+    if (!tree) return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      const std::vector<std::uint32_t> owner = Property(children[i], "_NET_WM_PID");
+      if (!owner.empty() && owner[0] == static_cast<std::uint32_t>(pid) && Viewable(children[i]))
+        found.push_back(children[i]);
+    }
+    free(tree);
+    return found;
+  }
+
+  // A window manager's message: WM_PROTOCOLS with the protocol's atom.
+  void SendProtocol(xcb_window_t window, const char* protocol, std::uint32_t stamp) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom("WM_PROTOCOLS");
+    message.data.data32[0] = Atom(protocol);
+    message.data.data32[1] = stamp;
+    message.data.data32[2] = window;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+  }
+
+  // Pings the window's owner and waits for its answer: everything sent to that client
+  // before has then been read. Two pings in a row: what the earlier messages caused has
+  // also been carried out (Qt acts on a close request after it has read the whole batch).
+  // The window pinged should be one that stays, not the one under test.
+  bool Settle(xcb_window_t window) { return Ping(window) && Ping(window); }
+
+  bool Ping(xcb_window_t window) {
+    const std::uint32_t token = ++pings_;
+    const xcb_atom_t ping = Atom("_NET_WM_PING");
+    SendProtocol(window, "_NET_WM_PING", token);
+    bool answered = false;
+    WaitUntil(
+        [&] {
+          while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+              const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event);
+              answered = answered || (reply->data.data32[0] == ping && reply->data.data32[1] == token);
+            }
+            free(event);
+          }
+          return answered;
+        },
+        5000);
+    return answered;
+  }
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  bool ok_ = false;
+  std::uint32_t pings_ = 0;
+};
+
+class CloseCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+QImage Capture(const QRect& r) {
+  PicturePtr shot = ScreenshotRect(r.x(), r.y(), r.width(), r.height());
+  return shot ? shot->Image() : QImage();
+}
+
+::testing::AssertionResult OutOfTaskbarAndPager(XClient& x, xcb_window_t window) {
+  for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
+    if (!x.Has(window, "_NET_WM_STATE", state)) return ::testing::AssertionFailure() << "no " << state;
+  return ::testing::AssertionSuccess();
+}
+
+class OverlayCloseE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    x_ = std::make_unique<XClient>();
+    ASSERT_TRUE(x_->Ok()) << "no connection to the display";
+  }
+  std::unique_ptr<XClient> x_;
+};
+
+TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTaskbar) {
+  e2e::BelowWindow below(kBelowRect, kBelowColour);
+  below.show();
+  OverlayWindow overlay(kOverlayRect.x(), kOverlayRect.y(), kOverlayRect.width(), kOverlayRect.height(), false,
+                        true);
+  PicturePtr pict = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
+  pict->Image().fill(kPictColour);
+  PicturePtr mask = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
+  mask->Image().fill(0xFF000000);
+  overlay.SetPict(pict);
+  overlay.SetMask(mask);
+  overlay.UpdateShow();
+  const auto shows = [] { return e2e::Near(Capture(kOverlayRect).pixel(100, 50), kPictColour); };
+  ASSERT_TRUE(WaitUntil(shows, 3000)) << "the overlay never showed";
+  auto window = static_cast<xcb_window_t>(overlay.winId());
+  EXPECT_TRUE(OutOfTaskbarAndPager(*x_, window));
+
+  CloseCounter closes;
+  overlay.installEventFilter(&closes);
+  x_->SendProtocol(window, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
+  ASSERT_TRUE(x_->Settle(static_cast<xcb_window_t>(below.winId()))) << "the test's windows do not answer pings";
+  EXPECT_EQ(closes.count, 1) << "the close request did not reach the overlay";
+  EXPECT_TRUE(overlay.isVisible());
+  EXPECT_TRUE(x_->Viewable(window));
+  QImage shot;
+  WaitUntil([&] { return e2e::Near((shot = Capture(kOverlayRect)).pixel(100, 50), kPictColour); }, 2000);
+  SaveArtifact(shot, "overlay-close-e2e-after-close-request.png");
+  EXPECT_TRUE(e2e::Near(shot.pixel(100, 50), kPictColour)) << "the overlay no longer shows";
+  overlay.removeEventFilter(&closes);
+
+  // Hidden and shown again: the window manager has dropped the states of the withdrawn
+  // window, and the overlay sets them anew.
+  overlay.hide();
+  ASSERT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, 3000));
+  x_->DeleteProperty(window, "_NET_WM_STATE");
+  overlay.Show(0);
+  window = static_cast<xcb_window_t>(overlay.winId());
+  ASSERT_TRUE(WaitUntil([&] { return x_->Viewable(window); }, 3000));
+  EXPECT_TRUE(OutOfTaskbarAndPager(*x_, window));
+
+  // The program's own close still closes it.
+  overlay.Close();
+  EXPECT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, 3000));
+  EXPECT_FALSE(overlay.isVisible());
+}
+
+// The program itself: its overlay refuses the window manager's close, and closing its
+// main window still ends it (Qt closes every window at quit and would stay running if
+// one refused).
+TEST_F(OverlayCloseE2E, ProgramsOverlaySurvivesACloseRequestAndTheProgramStillQuits) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QStringLiteral(LX_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted(5000));
+  const qint64 pid = program.processId();
+  const auto stop = qScopeGuard([&] {
+    if (program.state() == QProcess::NotRunning) return;
+    program.kill();
+    program.waitForFinished(5000);
+  });
+
+  const auto isOverlay = [&](xcb_window_t w) {
+    return x_->Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY");
+  };
+  xcb_window_t overlay = XCB_WINDOW_NONE;
+  xcb_window_t mainWindow = XCB_WINDOW_NONE;
+  // The splash is a tool window too and closes as the overlay launches: once both the
+  // main window and a tool window show and the program has answered, the tool window
+  // left is the overlay.
+  const auto launched = [&] {
+    const std::vector<xcb_window_t> windows = x_->ViewableWindowsOf(pid);
+    const auto tool = std::find_if(windows.begin(), windows.end(), isOverlay);
+    const auto plain = std::find_if_not(windows.begin(), windows.end(), isOverlay);
+    if (tool == windows.end() || plain == windows.end()) return false;
+    mainWindow = *plain;
+    return true;
+  };
+  ASSERT_TRUE(WaitUntil(launched, 10000)) << "the program's windows never showed";
+  ASSERT_TRUE(x_->Settle(mainWindow)) << "the program does not answer pings";
+  std::vector<xcb_window_t> tools = x_->ViewableWindowsOf(pid);
+  tools.erase(std::remove_if(tools.begin(), tools.end(), [&](xcb_window_t w) { return !isOverlay(w); }),
+              tools.end());
+  ASSERT_EQ(tools.size(), 1u) << "more than the overlay's tool window shows";
+  overlay = tools.front();
+  EXPECT_TRUE(OutOfTaskbarAndPager(*x_, overlay));
+
+  x_->SendProtocol(overlay, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
+  ASSERT_TRUE(x_->Settle(mainWindow)) << "the program does not answer pings";
+  EXPECT_TRUE(x_->Viewable(overlay)) << "the window manager's close hid the overlay";
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  SaveArtifact(Capture(screen), "overlay-close-e2e-program.png");
+
+  x_->SendProtocol(mainWindow, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
+  EXPECT_TRUE(program.waitForFinished(10000)) << "closing the main window did not end the program";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
+}  // namespace
