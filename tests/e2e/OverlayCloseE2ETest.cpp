@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,6 +26,7 @@
 #include "e2e/E2ESupport.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
+#include "settings/SettingsFileFormat.h"
 
 namespace {
 
@@ -187,6 +190,51 @@ class OverlayCloseE2E : public ::testing::Test {
     x_ = std::make_unique<XClient>();
     ASSERT_TRUE(x_->Ok()) << "no connection to the display";
   }
+
+  // Starts the program with `data` as its application-data folder; the guard ends it
+  // if the test has not.
+  static auto Start(QProcess& program, const QTemporaryDir& data) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(LX_PROGRAM), {});
+    program.waitForStarted(5000);
+    return qScopeGuard([&program] {
+      if (program.state() == QProcess::NotRunning) return;
+      program.kill();
+      program.waitForFinished(5000);
+    });
+  }
+
+  // Waits for the program's main window and overlay to show and the program to
+  // answer; the overlay is its one tool window left.
+  ::testing::AssertionResult WaitForWindows(qint64 pid, xcb_window_t& overlay, xcb_window_t& mainWindow) {
+    const auto isOverlay = [&](xcb_window_t w) {
+      return x_->Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY");
+    };
+    // The splash is a tool window too and closes as the overlay launches: once both the
+    // main window and a tool window show and the program has answered, the tool window
+    // left is the overlay.
+    const auto launched = [&] {
+      const std::vector<xcb_window_t> windows = x_->ViewableWindowsOf(pid);
+      const auto tool = std::find_if(windows.begin(), windows.end(), isOverlay);
+      const auto plain = std::find_if_not(windows.begin(), windows.end(), isOverlay);
+      if (tool == windows.end() || plain == windows.end()) return false;
+      mainWindow = *plain;
+      return true;
+    };
+    if (!WaitUntil(launched, 10000)) return ::testing::AssertionFailure() << "the program's windows never showed";
+    if (!x_->Settle(mainWindow)) return ::testing::AssertionFailure() << "the program does not answer pings";
+    std::vector<xcb_window_t> tools = x_->ViewableWindowsOf(pid);
+    tools.erase(std::remove_if(tools.begin(), tools.end(), [&](xcb_window_t w) { return !isOverlay(w); }),
+                tools.end());
+    if (tools.size() != 1u) return ::testing::AssertionFailure() << "more than the overlay's tool window shows";
+    overlay = tools.front();
+    return ::testing::AssertionSuccess();
+  }
+
   std::unique_ptr<XClient> x_;
 };
 
@@ -242,44 +290,11 @@ TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTas
 TEST_F(OverlayCloseE2E, ProgramsOverlaySurvivesACloseRequestAndTheProgramStillQuits) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   QProcess program;
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  program.start(QStringLiteral(LX_PROGRAM), {});
-  ASSERT_TRUE(program.waitForStarted(5000));
-  const qint64 pid = program.processId();
-  const auto stop = qScopeGuard([&] {
-    if (program.state() == QProcess::NotRunning) return;
-    program.kill();
-    program.waitForFinished(5000);
-  });
-
-  const auto isOverlay = [&](xcb_window_t w) {
-    return x_->Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY");
-  };
+  const auto stop = Start(program, data);
   xcb_window_t overlay = XCB_WINDOW_NONE;
   xcb_window_t mainWindow = XCB_WINDOW_NONE;
-  // The splash is a tool window too and closes as the overlay launches: once both the
-  // main window and a tool window show and the program has answered, the tool window
-  // left is the overlay.
-  const auto launched = [&] {
-    const std::vector<xcb_window_t> windows = x_->ViewableWindowsOf(pid);
-    const auto tool = std::find_if(windows.begin(), windows.end(), isOverlay);
-    const auto plain = std::find_if_not(windows.begin(), windows.end(), isOverlay);
-    if (tool == windows.end() || plain == windows.end()) return false;
-    mainWindow = *plain;
-    return true;
-  };
-  ASSERT_TRUE(WaitUntil(launched, 10000)) << "the program's windows never showed";
-  ASSERT_TRUE(x_->Settle(mainWindow)) << "the program does not answer pings";
-  std::vector<xcb_window_t> tools = x_->ViewableWindowsOf(pid);
-  tools.erase(std::remove_if(tools.begin(), tools.end(), [&](xcb_window_t w) { return !isOverlay(w); }),
-              tools.end());
-  ASSERT_EQ(tools.size(), 1u) << "more than the overlay's tool window shows";
-  overlay = tools.front();
+  ASSERT_TRUE(WaitForWindows(program.processId(), overlay, mainWindow));
   EXPECT_TRUE(OutOfTaskbarAndPager(*x_, overlay));
 
   x_->SendProtocol(overlay, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
@@ -292,6 +307,43 @@ TEST_F(OverlayCloseE2E, ProgramsOverlaySurvivesACloseRequestAndTheProgramStillQu
   EXPECT_TRUE(program.waitForFinished(10000)) << "closing the main window did not end the program";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A last settings file that asks for absurd sizes and a huge border, read at launch:
+// the overlay stops at the size limits, and the program answers at once, also the
+// close request that ends it.
+TEST_F(OverlayCloseE2E, AbsurdStoredSizesLeaveTheProgramAnswering) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("Lunavarex"))));
+  ControlModule::SettingsRecord record = ControlModule::CaptureSettings();
+  using OptionControls::Option;
+  record.Option(Option::CWGridWidth) = QStringLiteral("99999");
+  record.Option(Option::CWGridHeight) = QStringLiteral("99999");
+  record.Option(Option::CWBorder) = QStringLiteral("9999");
+  record.Option(Option::CWLineCountH) = QStringLiteral("999");
+  record.Option(Option::CWLineCountV) = QStringLiteral("999");
+  record.CWSaveLast = true;
+  QFile last(data.filePath(QStringLiteral("Lunavarex/last.lvx")));
+  ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+  ASSERT_GT(last.write(ControlModule::EncodeSettings(record)), 0);
+  last.close();
+
+  QProcess program;
+  const auto stop = Start(program, data);
+  xcb_window_t overlay = XCB_WINDOW_NONE;
+  xcb_window_t mainWindow = XCB_WINDOW_NONE;
+  ASSERT_TRUE(WaitForWindows(program.processId(), overlay, mainWindow));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  SaveArtifact(Capture(screen), "overlay-absurd-sizes-e2e.png");
+
+  x_->SendProtocol(mainWindow, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
+  EXPECT_TRUE(program.waitForFinished(5000)) << "the program did not end within five seconds of the close request";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
 }
 
 }  // namespace
