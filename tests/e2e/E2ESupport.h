@@ -10,12 +10,19 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QThread>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
 
 namespace e2e {
+
+// A bare overlay over a window of one colour: where each stands and the colours.
+inline constexpr QRgb kBelowColour = 0xFF2040C0;
+inline constexpr QRgb kPictColour = 0xFFE01010;
+inline const QRect kBelowRect(100, 100, 400, 300);
+inline const QRect kOverlayRect(150, 150, 200, 100);
 
 // A frameless window of one colour that counts the presses reaching it.
 class BelowWindow : public QWidget {

@@ -33,10 +33,10 @@ namespace {
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
 
-constexpr QRgb kBelowColour = 0xFF2040C0;
-constexpr QRgb kPictColour = 0xFFE01010;
-const QRect kBelowRect(100, 100, 400, 300);
-const QRect kOverlayRect(150, 150, 200, 100);
+using e2e::kBelowColour;
+using e2e::kBelowRect;
+using e2e::kOverlayRect;
+using e2e::kPictColour;
 
 // A connection of its own to the display, as a window manager or a taskbar has: it
 // reads the windows' properties and sends them the window manager's messages.

@@ -26,10 +26,10 @@ namespace {
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
 
-constexpr QRgb kBelowColour = 0xFF2040C0;
-constexpr QRgb kPictColour = 0xFFE01010;
-const QRect kBelowRect(100, 100, 400, 300);
-const QRect kOverlayRect(150, 150, 200, 100);
+using e2e::kBelowColour;
+using e2e::kBelowRect;
+using e2e::kOverlayRect;
+using e2e::kPictColour;
 // The mask's three vertical bands, in overlay columns: black, white, grey 0x80.
 constexpr int kBandEnd[3] = {66, 133, 200};
 constexpr QRgb kBandMask[3] = {0xFF000000, 0xFFFFFFFF, 0xFF808080};
