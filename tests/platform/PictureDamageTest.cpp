@@ -1,0 +1,113 @@
+// A picture keeps what was drawn on it, so that a redraw clears and repaints only
+// what changed. Whatever the drawing, the pixels must be those of a clear of every
+// pixel followed by the same drawing, and the changes reported must cover every pixel
+// that differs from what was last shown.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "platform/Surface.h"
+
+namespace {
+
+constexpr int kW = 64;
+constexpr int kH = 48;
+constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
+
+// One drawing call, by number: plain fills and lines in two colours, and calls that
+// are no plain fill (ovals, diagonals, single pixels, text).
+void Draw(Surface& s, int call) {
+  const Color colours[] = {Color::FromHex(0x000000), Color::FromHex(0x808080)};
+  s.ForeColor = colours[call % 2];
+  s.PenWidth = 1 + call % 3;
+  s.PenHeight = 1 + (call / 3) % 2;
+  const int a = (call * 7) % kW;
+  const int b = (call * 11) % kH;
+  switch (call % 6) {
+    case 0: s.DrawLine(0, b, kW - 1, b); break;
+    case 1: s.DrawLine(a, 0, a, kH - 1); break;
+    case 2: s.FillRect(a - 5, b - 3, 9, 7); break;
+    case 3: s.DrawOval(a - 10, b - 8, 20, 16); break;
+    case 4: s.DrawLine(a, b, kW - 1 - a, kH - 1 - b); break;
+    default: s.SetPixel(a, b, s.ForeColor); break;
+  }
+}
+
+QImage Reference(const std::vector<int>& calls) {
+  Surface s(Picture::Create(kW, kH));
+  s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
+  s.FillRect(0, 0, kW, kH);
+  for (int call : calls) Draw(s, call);
+  return std::as_const(*s.Target()).Image().copy();
+}
+
+TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
+  std::mt19937 random(20261213);
+  Surface s(Picture::Create(kW, kH));
+  QImage shown(kW, kH, QImage::Format_RGB32);
+  shown.fill(0xFF000000u);
+  std::vector<int> calls;
+  for (int round = 0; round < 400; ++round) {
+    // Each round changes the last drawing a little: a call dropped, added, changed or
+    // repeated, or the same drawing again.
+    std::vector<int> next = calls;
+    const int pick = static_cast<int>(random() % 6);
+    const std::size_t at = next.empty() ? 0 : random() % next.size();
+    if (pick == 0 && !next.empty()) next.erase(next.begin() + static_cast<long>(at));
+    if (pick == 1) next.insert(next.begin() + static_cast<long>(at), static_cast<int>(random() % 60));
+    if (pick == 2 && !next.empty()) next[at] = static_cast<int>(random() % 60);
+    if (pick == 3 && !next.empty()) next.insert(next.begin() + static_cast<long>(at), next[at]);
+    if (pick == 4) next.push_back(static_cast<int>(random() % 60));
+    calls = next;
+
+    s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
+    s.FillRect(0, 0, kW, kH);
+    for (int call : calls) Draw(s, call);
+
+    Picture::Changes changes = s.Target()->TakeChanges();
+    const QImage& now = std::as_const(*s.Target()).Image();
+    ASSERT_TRUE(now == Reference(calls)) << "round " << round;
+    // Every pixel that differs from the last shown lies in a reported change.
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        if (now.pixel(x, y) == shown.pixel(x, y) || changes.All) continue;
+        bool covered = false;
+        for (const QRect& r : changes.Rects) covered = covered || r.contains(x, y);
+        ASSERT_TRUE(covered) << "round " << round << ": pixel " << x << "," << y << " changed unreported";
+      }
+    shown = now.copy();
+  }
+}
+
+// Text is drawn through the platform's painter, not a plain fill: a redraw without
+// it clears it, and one with it again draws it again.
+TEST(PictureDamage, TextComesAndGoesLikeAnyDrawing) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  Surface s(Picture::Create(120, 40));
+  auto redraw = [&s](bool withText) {
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, 120, 40);
+    s.ForeColor = Color::FromHex(0x000000);
+    s.DrawLine(0, 30, 119, 30);
+    if (withText) s.DrawString(QStringLiteral("Phi 1.618"), 4, 20);
+  };
+  auto blackPixels = [&s] {
+    const QImage& image = std::as_const(*s.Target()).Image();
+    int n = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 120; ++x) n += (image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+    return n;
+  };
+  redraw(true);
+  const int inked = blackPixels();
+  EXPECT_GT(inked, 0);
+  redraw(false);
+  EXPECT_EQ(blackPixels(), 0) << "the text was not cleared";
+  redraw(true);
+  EXPECT_EQ(blackPixels(), inked);
+}
+
+}  // namespace
