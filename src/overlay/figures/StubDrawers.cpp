@@ -16,8 +16,6 @@ void xDrawFibonacciSeriesH(FigurePass&) {}
 void xDrawFibonacciSeriesV(FigurePass&) {}
 void xDrawLevinDentalH(FigurePass&) {}
 void xDrawLevinDentalV(FigurePass&) {}
-void xDrawOutwardH(FigurePass&) {}
-void xDrawOutwardV(FigurePass&) {}
 void xDrawOvalH(FigurePass&) {}
 void xDrawOvalV(FigurePass&) {}
 void xDrawRectanglesH(FigurePass&) {}
