@@ -12,14 +12,10 @@ void DrawCircularArcH(FigurePass&, int, int, int, int, int) {}
 void DrawCircularArcV(FigurePass&, int, int, int, int, int) {}
 
 void xDrawFace(FigurePass&) {}
-void xDrawFibonacciSeriesH(FigurePass&) {}
-void xDrawFibonacciSeriesV(FigurePass&) {}
 void xDrawLevinDentalH(FigurePass&) {}
 void xDrawLevinDentalV(FigurePass&) {}
 void xDrawOvalH(FigurePass&) {}
 void xDrawOvalV(FigurePass&) {}
-void xDrawRectanglesH(FigurePass&) {}
-void xDrawRectanglesV(FigurePass&) {}
 void xDrawSpiralH(FigurePass&) {}
 void xDrawSpiralV(FigurePass&) {}
 void xDrawTriangleInsideH(FigurePass&) {}
