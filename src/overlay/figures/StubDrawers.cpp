@@ -12,8 +12,6 @@ void DrawCircularArcH(FigurePass&, int, int, int, int, int) {}
 void DrawCircularArcV(FigurePass&, int, int, int, int, int) {}
 
 void xDrawFace(FigurePass&) {}
-void xDrawLevinDentalH(FigurePass&) {}
-void xDrawLevinDentalV(FigurePass&) {}
 void xDrawOvalH(FigurePass&) {}
 void xDrawOvalV(FigurePass&) {}
 void xDrawSpiralH(FigurePass&) {}
