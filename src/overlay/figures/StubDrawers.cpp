@@ -16,9 +16,5 @@ void xDrawOvalH(FigurePass&) {}
 void xDrawOvalV(FigurePass&) {}
 void xDrawSpiralH(FigurePass&) {}
 void xDrawSpiralV(FigurePass&) {}
-void xDrawTriangleInsideH(FigurePass&) {}
-void xDrawTriangleInsideV(FigurePass&) {}
-void xDrawTriangleOutsideH(FigurePass&) {}
-void xDrawTriangleOutsideV(FigurePass&) {}
 void xDrawPriceTimeH(FigurePass&) {}
 void xDrawPriceTimeV(FigurePass&) {}
