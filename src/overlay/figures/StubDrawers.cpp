@@ -16,5 +16,3 @@ void xDrawOvalH(FigurePass&) {}
 void xDrawOvalV(FigurePass&) {}
 void xDrawSpiralH(FigurePass&) {}
 void xDrawSpiralV(FigurePass&) {}
-void xDrawPriceTimeH(FigurePass&) {}
-void xDrawPriceTimeV(FigurePass&) {}
