@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "overlay/figures/Figures.h"
@@ -27,6 +28,17 @@ void DrawTriangles(FigurePass& pass, const LineAxis& axis, int across, bool insi
       DrawFigureLine(pass, fromAlong, fromAcross, toAlong, toAcross);
   };
   const int steps = StepLimit(axis.Count, extent);
+  // Deep steps meet the edge: their triangle is the last one again and is not redrawn.
+  int last[3] = {0, 0, 0};
+  bool drawn = false;
+  const auto triangle = [&](int base, int from, int to, int apex, int apexAcross) {
+    const int now[3] = {apex, from, to};
+    if (drawn && std::equal(now, now + 3, last)) return;
+    line(base, from, apex, apexAcross);
+    line(base, to, apex, apexAcross);
+    std::copy(now, now + 3, last);
+    drawn = true;
+  };
   int& i = pass.Step;
   for (i = 0; i < steps; ++i) {
     const double d = RatioPower(i);
@@ -49,13 +61,10 @@ void DrawTriangles(FigurePass& pass, const LineAxis& axis, int across, bool insi
     }
     const int base = g + extent * pass.Pass;
     const double half = (extent / d) * (across / 2.0) / extent;
-    if (!inside) {
-      line(base, g, apex, apexAcross);
-      line(base, g + across, apex, apexAcross);
-    } else if (std::isfinite(half)) {
-      line(base, Int(middle - half), apex, apexAcross);
-      line(base, Int(middle + half), apex, apexAcross);
-    }
+    if (!inside)
+      triangle(base, g, g + across, apex, apexAcross);
+    else if (std::isfinite(half))
+      triangle(base, Int(middle - half), Int(middle + half), apex, apexAcross);
     if (s == 2) axis.Draw(pass, Int(Round(extent / 2.0 + g)) - 1);
     if (i == 0) ListFarEdge(pass, axis);
     axis.ListStep(pass);
