@@ -21,6 +21,8 @@ void DrawEqualBands(FigurePass& pass, const LineAxis& axis) {
     axis.ListStep(pass);
   };
   int& k = pass.Step;
+  k = 0;
+  if (n < 1) return;
   if (n <= axis.Extent) {
     for (k = 1; k <= n; ++k) step(Int(Round(static_cast<double>(axis.Extent) / n * k + g)) - 1);
     return;
