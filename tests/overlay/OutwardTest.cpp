@@ -40,7 +40,7 @@ TEST_F(OutwardTest, BandsGrowFromThePassEdgeWithTheAccumulatedHalfPixel) {
     SCOPED_TRACE(testing::Message() << c.gw << "x" << c.gh << " border " << c.border << " ratio " << c.ratio
                                     << " count " << c.count << " S " << c.symmetry);
     EXPECT_EQ(DrawnRows(xDrawOutwardH, 0), c.rows0);
-    if (c.count == 10) continue;  // the Part works only the first pass of ten lines
+    if (c.count == 10) continue;  // ten lines are worked for the first pass only
     EXPECT_EQ(DrawnRows(xDrawOutwardH, 1), c.rows1);
     EXPECT_EQ(DrawnColumns(xDrawOutwardV, 0), c.cols0);
     EXPECT_EQ(DrawnColumns(xDrawOutwardV, 1), c.cols1);
