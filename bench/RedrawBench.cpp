@@ -158,6 +158,44 @@ void BM_SettingsApply(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsApply)->Apply(Sizes);
 
+// A redraw of each line figure with 1000 lines a side, the lines of both edges, each
+// draw beside the fill: one row of the table per benchmark argument.
+struct LineFigure {
+  const QString& Shape;
+  const QString& Ratio;
+  const QString& Progression;
+};
+const LineFigure kLineFigures[] = {
+    {LanguageModule::WordRectangle, LanguageModule::WordPhi, LanguageModule::WordOutward},
+    {LanguageModule::WordRectangle, LanguageModule::Word1, LanguageModule::WordInward},
+    {LanguageModule::WordRectangle, LanguageModule::WordFibonacciSeries, LanguageModule::WordInward},
+    {LanguageModule::WordLevinDental, LanguageModule::WordPhi, LanguageModule::WordInward},
+    {LanguageModule::WordTriangleInside, LanguageModule::WordPhi, LanguageModule::WordInward},
+    {LanguageModule::WordTriangleOutside, LanguageModule::WordPhi, LanguageModule::WordInward},
+    {LanguageModule::WordPriceTime, LanguageModule::WordPhi, LanguageModule::WordInward},
+};
+
+void BM_LineFigureRedraw(benchmark::State& state) {
+  constexpr int kW = 3840, kH = 2160;
+  Launched(kW, kH, 1000);
+  const LineFigure& figure = kLineFigures[state.range(0)];
+  OC::Write(Option::CWShape, figure.Shape);
+  OC::Write(Option::CWRatio, figure.Ratio);
+  OC::Write(Option::CWProgressionH, figure.Progression);
+  OC::Write(Option::CWProgressionV, figure.Progression);
+  state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
+  for (auto _ : state) {
+    CM::o->RedrawGrid();
+    benchmark::DoNotOptimize(CM::o->Pict()->Image().constBits());
+  }
+  OC::Write(Option::CWShape, LanguageModule::WordRectangle);
+  OC::Write(Option::CWRatio, LanguageModule::WordPhi);
+  OC::Write(Option::CWProgressionH, LanguageModule::WordInward);
+  OC::Write(Option::CWProgressionV, LanguageModule::WordInward);
+  ReportFills(state, kW, kH);
+}
+BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The worst redraw the limits allow: the largest overlay, a line on every row and
 // column, the widest line the arrows give.
 void BM_WorstLegalRedraw(benchmark::State& state) {

@@ -57,18 +57,19 @@ QImage Capture(int left, int top, int w, int h) {
 
 // Every row down column `probe` and every column along row `probe2` of the overlay
 // shows the grid colour exactly at the expected lines and the window below elsewhere.
-::testing::AssertionResult GridOnScreen(const QImage& shot, int probeColumn, int probeRow) {
+::testing::AssertionResult GridOnScreen(const QImage& shot, int probeColumn, int probeRow,
+                                        const std::set<int>& rows = kRows, const std::set<int>& columns = kColumns) {
   if (shot.isNull()) return ::testing::AssertionFailure() << "nothing captured";
   const QRgb grid = kGrid.Argb();
   for (int y = 0; y < shot.height(); ++y) {
-    const bool line = kRows.count(y) > 0;
+    const bool line = rows.count(y) > 0;
     const QRgb got = shot.pixel(probeColumn, y);
     if (!Near(got, line ? grid : kBelow))
       return ::testing::AssertionFailure() << "row " << y << " at column " << probeColumn << " is " << std::hex
                                            << got << (line ? ", a line was expected" : ", no line expected");
   }
   for (int x = 0; x < shot.width(); ++x) {
-    const bool line = kColumns.count(x) > 0;
+    const bool line = columns.count(x) > 0;
     const QRgb got = shot.pixel(x, probeRow);
     if (!Near(got, line ? grid : kBelow))
       return ::testing::AssertionFailure() << "column " << x << " at row " << probeRow << " is " << std::hex
@@ -164,6 +165,27 @@ TEST_F(OverlayGridE2E, GridShowsLineForLineOverTheWindowBelow) {
   SaveArtifact(shot, "overlay-grid-e2e.png");
   EXPECT_TRUE(GridOnScreen(shot, 60, 50));
   EXPECT_TRUE(GridOnScreen(shot, 300, 180));
+}
+
+// The same grid with both progressions outward: Sum = Round(1 + phi + phi^2) = 5, and
+// the running positions (40.5 and 105.72 down the height, 65.3 and 170.65 along the
+// width) put the lines of a grid at 0 on rows 40, 105 from the top and 159, 93 from the
+// bottom, columns 64, 170 and 258, 152; here the grid starts at 12.
+TEST_F(OverlayGridE2E, OutwardGridShowsLineForLine) {
+  const std::set<int> rows = {12, 12 + 40, 12 + 105, 12 + 159, 12 + 93, 211};
+  const std::set<int> columns = {12, 12 + 64, 12 + 170, 12 + 258, 12 + 152, 335};
+  CM::ProgressionH = 2;
+  CM::ProgressionV = 2;
+  CM::o->RedrawGrid();
+  QImage shot;
+  const auto ok = [&] {
+    shot = Capture(kLeft, kTop, 348, 224);
+    return bool(GridOnScreen(shot, 60, 50, rows, columns));
+  };
+  WaitUntil(ok, 3000);
+  SaveArtifact(shot, "overlay-outward-e2e.png");
+  EXPECT_TRUE(GridOnScreen(shot, 60, 50, rows, columns));
+  EXPECT_TRUE(GridOnScreen(shot, 300, 180, rows, columns));
 }
 
 TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {

@@ -41,3 +41,37 @@ void SetVerticalLine(const FigurePass& pass, int column);
 // Draws the scratch line (x1, y1)-(x2, y2): in the grid colour on the picture, then
 // in black on the mask, both with a Brush by Brush pen.
 void DrawScratchLine(FigurePass& pass);
+
+// The same for any line, leaving the scratch end points as they are.
+void DrawFigureLine(FigurePass& pass, int xa, int ya, int xb, int yb);
+
+// Sets the scratch end points to a line across (down) the grid and draws it.
+void DrawHorizontalLine(FigurePass& pass, int row);
+void DrawVerticalLine(FigurePass& pass, int column);
+
+// A step's entry while the coordinates window shows: the row in y2 (the column in x2)
+// is listed and labelled.
+void ListStepH(FigurePass& pass);
+void ListStepV(FigurePass& pass);
+
+// The i-th power of the line ratio, or 0 where it cannot divide (the step it feeds
+// is left out).
+double RatioPower(int step);
+
+// One axis of the grid as a line drawer walks it: rows for the horizontal drawers,
+// columns for the vertical ones.
+struct LineAxis {
+  int Extent;    // grid height (width)
+  int Count;     // LineCountH (LineCountV)
+  int Symmetry;  // SymmetryH (SymmetryV)
+  void (*Set)(const FigurePass&, int place);  // the scratch end points of that line
+  void (*Draw)(FigurePass&, int place);       // a line across (down) the grid, drawn
+  void (*List)(FigurePass&, int place);       // an entry of the axis's coordinate list
+  void (*ListStep)(FigurePass&);              // the step's entry and label while shown
+  bool Rows;                                  // the horizontal drawers' axis
+};
+LineAxis RowsOf(const FigurePass& pass);
+LineAxis ColumnsOf(const FigurePass& pass);
+
+// The grid's far edge in the axis's coordinate list.
+void ListFarEdge(FigurePass& pass, const LineAxis& axis);

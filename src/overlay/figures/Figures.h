@@ -25,6 +25,11 @@ void xDrawTriangleOutsideV(FigurePass& pass);
 void xDrawPriceTimeH(FigurePass& pass);
 void xDrawPriceTimeV(FigurePass& pass);
 
+// The steps of the inward progression along one axis, which the dental and the
+// price/time figures are built on: lines at the extent divided by the powers of the
+// ratio, the position rounded first (rows) or not (columns).
+void DrawInwardSteps(FigurePass& pass, const LineAxis& axis, bool roundPosition);
+
 // What the redraw draws around the figures.
 void DrawNotes(FigurePass& pass);
 void DrawCrossHair(FigurePass& pass);

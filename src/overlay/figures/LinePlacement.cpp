@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <cmath>
 
+#include "overlay/CoordinateLists.h"
 #include "overlay/figures/FigurePass.h"
+#include "overlay/figures/Figures.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
+#include "windows/DataWindow.h"
 
 namespace CM = ControlModule;
 
@@ -34,13 +38,52 @@ void SetVerticalLine(const FigurePass& pass, int column) {
   CM::y2 = pass.Origin + pass.Height - 1;
 }
 
-void DrawScratchLine(FigurePass& pass) {
+void DrawScratchLine(FigurePass& pass) { DrawFigureLine(pass, CM::x1, CM::y1, CM::x2, CM::y2); }
+
+void DrawFigureLine(FigurePass& pass, int xa, int ya, int xb, int yb) {
   pass.Pict.ForeColor = CM::GridColor;
   pass.Pict.PenHeight = CM::Brush;
   pass.Pict.PenWidth = CM::Brush;
-  pass.Pict.DrawLine(CM::x1, CM::y1, CM::x2, CM::y2);
+  pass.Pict.DrawLine(xa, ya, xb, yb);
   pass.Mask.ForeColor = Color::FromHex(0x000000);
   pass.Mask.PenHeight = CM::Brush;
   pass.Mask.PenWidth = CM::Brush;
-  pass.Mask.DrawLine(CM::x1, CM::y1, CM::x2, CM::y2);
+  pass.Mask.DrawLine(xa, ya, xb, yb);
 }
+
+void DrawHorizontalLine(FigurePass& pass, int row) {
+  SetHorizontalLine(pass, row);
+  DrawScratchLine(pass);
+}
+
+void DrawVerticalLine(FigurePass& pass, int column) {
+  SetVerticalLine(pass, column);
+  DrawScratchLine(pass);
+}
+
+void ListStepH(FigurePass& pass) {
+  if (!pass.Entries.Visible()) return;
+  ListYCoordinatesHor(pass, CM::y2);
+  DrawGridPointsH(pass);
+}
+
+void ListStepV(FigurePass& pass) {
+  if (!pass.Entries.Visible()) return;
+  ListXCoordinatesVer(pass, CM::x2);
+  DrawGridPointsV(pass);
+}
+
+double RatioPower(int step) {
+  const double d = std::pow(CM::Ratio, step);
+  return (std::isfinite(d) && d != 0) ? d : 0;
+}
+
+LineAxis RowsOf(const FigurePass& pass) {
+  return {pass.Height, CM::LineCountH, CM::SymmetryH, SetHorizontalLine, DrawHorizontalLine, ListYCoordinatesHor, ListStepH, true};
+}
+
+LineAxis ColumnsOf(const FigurePass& pass) {
+  return {pass.Width, CM::LineCountV, CM::SymmetryV, SetVerticalLine, DrawVerticalLine, ListXCoordinatesVer, ListStepV, false};
+}
+
+void ListFarEdge(FigurePass& pass, const LineAxis& axis) { axis.List(pass, pass.Origin + axis.Extent - 1); }

@@ -12,21 +12,7 @@ void DrawCircularArcH(FigurePass&, int, int, int, int, int) {}
 void DrawCircularArcV(FigurePass&, int, int, int, int, int) {}
 
 void xDrawFace(FigurePass&) {}
-void xDrawFibonacciSeriesH(FigurePass&) {}
-void xDrawFibonacciSeriesV(FigurePass&) {}
-void xDrawLevinDentalH(FigurePass&) {}
-void xDrawLevinDentalV(FigurePass&) {}
-void xDrawOutwardH(FigurePass&) {}
-void xDrawOutwardV(FigurePass&) {}
 void xDrawOvalH(FigurePass&) {}
 void xDrawOvalV(FigurePass&) {}
-void xDrawRectanglesH(FigurePass&) {}
-void xDrawRectanglesV(FigurePass&) {}
 void xDrawSpiralH(FigurePass&) {}
 void xDrawSpiralV(FigurePass&) {}
-void xDrawTriangleInsideH(FigurePass&) {}
-void xDrawTriangleInsideV(FigurePass&) {}
-void xDrawTriangleOutsideH(FigurePass&) {}
-void xDrawTriangleOutsideV(FigurePass&) {}
-void xDrawPriceTimeH(FigurePass&) {}
-void xDrawPriceTimeV(FigurePass&) {}

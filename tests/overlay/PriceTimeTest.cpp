@@ -1,0 +1,104 @@
+#include "overlay/LineFigureFixture.h"
+
+namespace {
+
+constexpr double kPhi = 1.618033988749895;
+
+class PriceTimeTest : public LineFigureTest {
+ protected:
+  // Anything but white on the mask in columns x0..x1, rows y0..y1: a label's ink.
+  static bool MaskInk(int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (MaskAt(x, y) != Color::FromHex(0xFFFFFF)) return true;
+    return false;
+  }
+  static bool PictInk(int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (PictAt(x, y) != Color::FromHex(0xFFFFFF)) return true;
+    return false;
+  }
+};
+
+// Levels at int(g + GH * f - 1) for f = 0.25, 0.75, 0.381966011, 0.618033989, the
+// same from either edge and under Center, after the inward rows.
+TEST_F(PriceTimeTest, LevelLinesCrossTheGridWhateverTheEdgeCountAndRatio) {
+  struct Case {
+    int border, count, symmetry;
+    double ratio;
+    std::set<int> rows0, rows1;
+  };
+  const Case cases[] = {
+      {0, 0, 1, kPhi, {49, 75, 122, 149}, {49, 75, 122, 149}},
+      {0, 2, 1, kPhi, {49, 75, 122, 123, 149}, {49, 75, 122, 123, 149}},
+      {0, 2, 2, kPhi, {37, 49, 61, 75, 99, 122, 149}, {49, 75, 99, 122, 137, 149, 161}},
+      {0, 0, 1, 3, {49, 75, 122, 149}, {49, 75, 122, 149}},
+      {20, 0, 1, kPhi, {69, 95, 142, 169}, {69, 95, 142, 169}},
+  };
+  for (const Case& c : cases) {
+    MakeGrid(324, 200, c.border, 1);
+    Lines(c.count, c.symmetry, c.ratio);
+    SCOPED_TRACE(testing::Message() << "border " << c.border << " count " << c.count << " S " << c.symmetry);
+    for (int pass : {0, 1}) {
+      FreshSurfaces();
+      Run(xDrawPriceTimeH, pass);
+      EXPECT_EQ(FullRows(), pass == 0 ? c.rows0 : c.rows1) << pass;
+    }
+  }
+}
+
+// The levels enter no list; the inward rows list as the inward figure does.
+TEST_F(PriceTimeTest, OnlyTheInwardRowsAreListed) {
+  Dw().SetVisible(true);
+  Lines(0, 1, kPhi);
+  DrawnRows(xDrawPriceTimeH, 0);
+  EXPECT_EQ(Dw().DWCoordinatesY, QString());
+  Lines(2, 1, kPhi);
+  DrawnRows(xDrawPriceTimeH, 0);
+  DrawnRows(xDrawPriceTimeH, 1);
+  EXPECT_EQ(Dw().DWCoordinatesY, QStringLiteral("124  76  200  76  124  200  "));
+  // The scratch points keep the last inward row, not a level.
+  EXPECT_EQ(CM::y2, 123);
+}
+
+// Overlay 324 x 200: "High" at (3, 12), "Low" at (3, 94), "< History-" at (106, 115),
+// " 100.0%" at (284, 10) and (284, 198), " 0.0%" at (289, 98), "38.2%" at
+// (int(162 * 0.382 + 2), 197); each baseline is the top of the row below the ink.
+TEST_F(PriceTimeTest, LabelsStandByTheOverlaysEdgesOnPictureAndMask) {
+  Lines(0, 1, kPhi);
+  CM::GridColor = Color::FromHex(0x3366FF);
+  FreshSurfaces();
+  CM::pg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
+  Run(xDrawPriceTimeH, 0);
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  const Box inked[] = {{3, 3, 30, 11},      {3, 85, 30, 93},     {106, 106, 160, 114}, {284, 2, 323, 9},
+                       {284, 190, 323, 197}, {289, 90, 323, 97}, {63, 189, 90, 196}};
+  for (const Box& b : inked) {
+    EXPECT_TRUE(MaskInk(b.x0, b.y0, b.x1, b.y1)) << b.x0 << "," << b.y0;
+    EXPECT_TRUE(PictInk(b.x0, b.y0, b.x1, b.y1)) << b.x0 << "," << b.y0;
+  }
+  // Nothing in the empty upper middle of the chart.
+  EXPECT_FALSE(MaskInk(40, 20, 100, 45));
+
+  // A border moves the labels with the overlay's edges: the top " 100.0%" then
+  // starts 40 pixels from the wider right edge.
+  MakeGrid(324, 200, 20, 1);
+  FreshSurfaces();
+  Run(xDrawPriceTimeH, 1);
+  EXPECT_TRUE(MaskInk(324, 2, 363, 9));
+  EXPECT_FALSE(MaskInk(284, 2, 318, 9));
+}
+
+TEST_F(PriceTimeTest, ColumnsAreTheInwardColumns) {
+  Lines(2, 1, kPhi);
+  EXPECT_EQ(DrawnColumns(xDrawPriceTimeV, 0), (std::set<int>{199, 123}));
+  EXPECT_EQ(DrawnColumns(xDrawPriceTimeV, 1), (std::set<int>{123, 199}));
+  Lines(2, 2, kPhi);
+  EXPECT_EQ(DrawnColumns(xDrawPriceTimeV, 0), (std::set<int>{99, 61, 161}));
+}
+
+}  // namespace
