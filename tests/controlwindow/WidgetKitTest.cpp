@@ -93,6 +93,10 @@ TEST(DigitField, PasteObeysTheMask) {
     QApplication::clipboard()->setText(QString::fromLatin1(c.clip));
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(&field, &paste);
+    // The application keeps the modifiers of the last key press it delivered: a press
+    // of no key with none, so that Control does not stay held for the tests that follow.
+    QKeyEvent none(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+    QApplication::sendEvent(&field, &none);
     EXPECT_EQ(field.text(), QString::fromLatin1(c.after)) << c.clip;
   }
 }
