@@ -122,6 +122,13 @@ void BM_DragStep(benchmark::State& state) {
   KeyState::PointerPosition = [&pointer] { return pointer; };
   CM::o->Event_MouseDown(CM::o->Width() - 2, h / 2);
   int step = 5;
+  // The first steps at a new size take fresh memory from the system; a drag goes on
+  // with the memory they leave.
+  for (int k = 0; k < 4; ++k) {
+    pointer += QPoint(step, 0);
+    step = -step;
+    CM::o->Event_MouseDragged(0, 0);
+  }
   for (auto _ : state) {
     pointer += QPoint(step, 0);
     step = -step;
