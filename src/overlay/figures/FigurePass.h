@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Surface.h"
 
 class DataWindow;
@@ -41,3 +43,11 @@ void SetVerticalLine(const FigurePass& pass, int column);
 // Draws the scratch line (x1, y1)-(x2, y2): in the grid colour on the picture, then
 // in black on the mask, both with a Brush by Brush pen.
 void DrawScratchLine(FigurePass& pass);
+
+// Runs `draw` on the picture with the grid colour and then on the mask with black,
+// each surface's pen set to Brush by Brush just before: every figure shape is drawn so.
+void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw);
+
+// A line from (x1, y1) to (x2, y2) drawn on both surfaces, leaving the scratch end
+// points alone.
+void DrawFigureLine(FigurePass& pass, int x1, int y1, int x2, int y2);

@@ -34,13 +34,19 @@ void SetVerticalLine(const FigurePass& pass, int column) {
   CM::y2 = pass.Origin + pass.Height - 1;
 }
 
-void DrawScratchLine(FigurePass& pass) {
+void DrawScratchLine(FigurePass& pass) { DrawFigureLine(pass, CM::x1, CM::y1, CM::x2, CM::y2); }
+
+void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw) {
   pass.Pict.ForeColor = CM::GridColor;
   pass.Pict.PenHeight = CM::Brush;
   pass.Pict.PenWidth = CM::Brush;
-  pass.Pict.DrawLine(CM::x1, CM::y1, CM::x2, CM::y2);
+  draw(pass.Pict);
   pass.Mask.ForeColor = Color::FromHex(0x000000);
   pass.Mask.PenHeight = CM::Brush;
   pass.Mask.PenWidth = CM::Brush;
-  pass.Mask.DrawLine(CM::x1, CM::y1, CM::x2, CM::y2);
+  draw(pass.Mask);
+}
+
+void DrawFigureLine(FigurePass& pass, int x1, int y1, int x2, int y2) {
+  DrawOnBoth(pass, [=](Surface& s) { s.DrawLine(x1, y1, x2, y2); });
 }

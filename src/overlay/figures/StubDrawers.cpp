@@ -4,7 +4,6 @@
 // redraw runs in full with the figures that are.
 
 void DrawNotes(FigurePass&) {}
-void DrawCrossHair(FigurePass&) {}
 void DrawGridPointsH(FigurePass&) {}
 void DrawGridPointsV(FigurePass&) {}
 void DrawGoldenSpiral(FigurePass&) {}
