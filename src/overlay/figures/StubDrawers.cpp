@@ -17,8 +17,6 @@ void xDrawLevinDentalH(FigurePass&) {}
 void xDrawLevinDentalV(FigurePass&) {}
 void xDrawOutwardH(FigurePass&) {}
 void xDrawOutwardV(FigurePass&) {}
-void xDrawOvalH(FigurePass&) {}
-void xDrawOvalV(FigurePass&) {}
 void xDrawRectanglesH(FigurePass&) {}
 void xDrawRectanglesV(FigurePass&) {}
 void xDrawSpiralH(FigurePass&) {}
