@@ -6,9 +6,6 @@
 void DrawNotes(FigurePass&) {}
 void DrawGridPointsH(FigurePass&) {}
 void DrawGridPointsV(FigurePass&) {}
-void DrawGoldenSpiral(FigurePass&) {}
-void DrawCircularArcH(FigurePass&, int, int, int, int, int) {}
-void DrawCircularArcV(FigurePass&, int, int, int, int, int) {}
 
 void xDrawFace(FigurePass&) {}
 void xDrawFibonacciSeriesH(FigurePass&) {}
@@ -19,8 +16,6 @@ void xDrawOutwardH(FigurePass&) {}
 void xDrawOutwardV(FigurePass&) {}
 void xDrawRectanglesH(FigurePass&) {}
 void xDrawRectanglesV(FigurePass&) {}
-void xDrawSpiralH(FigurePass&) {}
-void xDrawSpiralV(FigurePass&) {}
 void xDrawTriangleInsideH(FigurePass&) {}
 void xDrawTriangleInsideV(FigurePass&) {}
 void xDrawTriangleOutsideH(FigurePass&) {}
