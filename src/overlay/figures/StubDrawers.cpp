@@ -7,7 +7,6 @@ void DrawNotes(FigurePass&) {}
 void DrawGridPointsH(FigurePass&) {}
 void DrawGridPointsV(FigurePass&) {}
 
-void xDrawFace(FigurePass&) {}
 void xDrawFibonacciSeriesH(FigurePass&) {}
 void xDrawFibonacciSeriesV(FigurePass&) {}
 void xDrawLevinDentalH(FigurePass&) {}
