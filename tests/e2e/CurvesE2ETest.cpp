@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <memory>
+#include <set>
+
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "overlay/MyOverlay.h"
+#include "platform/ScreenCapture.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+
+// A golden spiral with its arcs and the centre cross over a white window, on a real
+// display: the cuts and the cross show in the grid colour exactly where the step
+// rules put them, the arcs in the grid colour without its red.
+
+namespace {
+
+using e2e::Near;
+using e2e::SaveArtifact;
+using e2e::WaitUntil;
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr Color kGrid = Color::FromHex(0xE01010);
+constexpr QRgb kArc = 0xFF001010;  // the grid colour with its red taken out
+const QRect kBelowRect(60, 60, 900, 600);
+constexpr int kLeft = 150;
+constexpr int kTop = 150;
+
+// A 324 x 200 grid in a ring of 12, four spiral steps from the top, landscape, phi:
+// cuts at x = 200 (column 211, rows 11..211), y = 76 (row 87, columns 211..335),
+// x = 247 (column 258, rows 11..87), y = 46 (row 57, columns 211..258); the grid
+// rectangle on rows 12 and 211 and columns 12 and 335; the centre cross at column
+// int(12 + 162 - 1) = 173 and row int(12 + 100 - 1) = 111.
+// Along row 150 and down column 300 the grid colour shows at exactly these places:
+const std::set<int> kColumnsOnRow150 = {12, 173, 211, 335};
+const std::set<int> kRowsOnColumn300 = {12, 87, 111, 211};
+
+QImage Capture(int left, int top, int w, int h) {
+  PicturePtr shot = ScreenshotRect(left, top, w, h);
+  return shot ? shot->Image() : QImage();
+}
+
+// Grid colour exactly at `lines` along the probe, the arc colour only inside the
+// windows where an arc crosses it (and in each at least once), white elsewhere.
+struct Window {
+  int from, to;
+};
+::testing::AssertionResult Probe(const QImage& shot, bool alongRow, int at, const std::set<int>& lines,
+                                 std::initializer_list<Window> arcs) {
+  if (shot.isNull()) return ::testing::AssertionFailure() << "nothing captured";
+  std::set<int> arcsSeen;
+  const int n = alongRow ? shot.width() : shot.height();
+  for (int k = 0; k < n; ++k) {
+    const QRgb got = alongRow ? shot.pixel(k, at) : shot.pixel(at, k);
+    const bool line = lines.count(k) > 0;
+    if (line) {
+      if (!Near(got, kGrid.Argb()))
+        return ::testing::AssertionFailure()
+               << "place " << k << " should show the grid colour, shows " << std::hex << got;
+      continue;
+    }
+    int w = 0;
+    bool inWindow = false;
+    for (const Window& window : arcs) {
+      if (k >= window.from && k <= window.to) {
+        inWindow = true;
+        break;
+      }
+      ++w;
+    }
+    if (inWindow && Near(got, kArc, 40)) {
+      arcsSeen.insert(w);
+      continue;
+    }
+    if (!Near(got, kWhite))
+      return ::testing::AssertionFailure() << "place " << k << " should be white, shows " << std::hex << got;
+  }
+  if (arcsSeen.size() != arcs.size()) return ::testing::AssertionFailure() << "an arc is missing along the probe";
+  return ::testing::AssertionSuccess();
+}
+
+class CurvesE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kWhite);
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kWhite); }, 3000))
+        << "the window below never showed";
+
+    ControlWindow& cw = ControlWindow::Instance();
+    CM::o = std::make_shared<MyOverlay>(kLeft, kTop, 348, 224, false, true);
+    CM::o->GridCenter();
+    CM::p = Picture::Create(348, 224);
+    CM::m = Picture::Create(348, 224);
+    CM::o->SetPict(CM::p);
+    CM::o->SetMask(CM::m);
+    WriteKit::SetQuietly(cw.CWShape(), LM::WordSpiral);
+    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    WriteKit::SetQuietly(cw.CWAxisH(), LM::WordTop);
+    WriteKit::SetQuietly(cw.CWAxisV(), LM::WordNone);
+    CM::Aspect = 0;
+    CM::Border = 12;
+    CM::Brush = 1;
+    CM::GridXYOrigin = 12;
+    CM::GridWidth = 324;
+    CM::GridHeight = 200;
+    CM::Orientation = 0;
+    CM::LineCountH = 4;
+    CM::LineCountV = 4;
+    CM::AxisH = 0;
+    CM::AxisV = 3;
+    CM::SymmetryH = 1;
+    CM::SymmetryV = 1;
+    CM::Ratio = 1.618033988749895;
+    CM::BorderType.clear();
+    CM::GridColor = kGrid;
+    CM::CWCrossHair = QStringLiteral("HorVer");
+    CM::o->SetAlpha(1);
+    CM::o->RecreateGrid();
+    CM::o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 211, kTop + 150, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+        << "the overlay never showed";
+    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  }
+
+  void TearDown() override {
+    if (CM::o) {
+      CM::o->close();
+      CM::o.reset();
+    }
+  }
+
+  std::unique_ptr<e2e::BelowWindow> below_;
+};
+
+TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
+  QImage shot;
+  // Row 150 meets the first arc near column 68 and the second near 316; column 300
+  // meets the third near row 25 and the second near row 172.
+  const auto row = [&] { return Probe(shot, true, 150, kColumnsOnRow150, {{55, 80}, {305, 325}}); };
+  const auto column = [&] { return Probe(shot, false, 300, kRowsOnColumn300, {{15, 35}, {160, 185}}); };
+  WaitUntil(
+      [&] {
+        shot = Capture(kLeft, kTop, 348, 224);
+        return row() && column();
+      },
+      3000);
+  SaveArtifact(shot, "curves-spiral-e2e.png");
+  EXPECT_TRUE(row());
+  EXPECT_TRUE(column());
+  // The cuts of steps 3 and 4 inside the square the second cut left.
+  EXPECT_TRUE(Near(shot.pixel(258, 40), kGrid.Argb()));
+  EXPECT_TRUE(Near(shot.pixel(230, 57), kGrid.Argb()));
+}
+
+}  // namespace
