@@ -3,7 +3,6 @@
 // Figures, notes and labels that are not built yet: each draws nothing, so the
 // redraw runs in full with the figures that are.
 
-void DrawNotes(FigurePass&) {}
 void DrawGridPointsH(FigurePass&) {}
 void DrawGridPointsV(FigurePass&) {}
 
