@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "overlay/CoordinateLists.h"
 #include "overlay/OptionsView.h"
@@ -74,6 +75,21 @@ Adds WhatStepAdds(const StepOval& o, const StepOval& before, int i) {
   return Adds::Oval;
 }
 
+// Runs `draw` for the oval of each step that adds something, from the largest, with
+// the step in the pass's counter; ends where no later oval can add anything, or
+// where `draw` says so.
+void EachOval(FigurePass& pass, int count, const std::function<bool(const StepOval&)>& draw) {
+  int& i = pass.Step;
+  StepOval before;
+  for (i = 1; i <= count; ++i) {
+    const StepOval o = OvalOf(pass, i);
+    const Adds adds = WhatStepAdds(o, before, i);
+    if (adds == Adds::NothingMore) return;
+    before = o;
+    if (adds == Adds::Oval && !draw(o)) return;
+  }
+}
+
 struct AxisWords {
   const QString& First;
   const QString& Second;
@@ -94,14 +110,7 @@ void DrawOvals(FigurePass& pass, bool horizontal) {
   };
   const auto axisWord = [&] { return horizontal ? OptionsView::AxisH() : OptionsView::AxisV(); };
 
-  int& i = pass.Step;
-  StepOval before;
-  for (i = 1; i <= count; ++i) {
-    const StepOval o = OvalOf(pass, i);
-    const Adds adds = WhatStepAdds(o, before, i);
-    if (adds == Adds::NothingMore) return;
-    before = o;
-    if (adds == Adds::Nothing) continue;
+  const auto drawPlaced = [&](const StepOval& o) {
     const QString word = axisWord();
     if (word == words.First) {
       DrawStepOval(pass, o, horizontal, Anchor::First);
@@ -122,22 +131,19 @@ void DrawOvals(FigurePass& pass, bool horizontal) {
     }
     if (axisWord() == words.Both) {
       // Both sides: the series again from the largest, each step against one side and
-      // then the other; it runs the counter past the count, which ends the loop.
-      StepOval last;
-      for (i = 1; i <= count; ++i) {
-        const StepOval inner = OvalOf(pass, i);
-        const Adds innerAdds = WhatStepAdds(inner, last, i);
-        if (innerAdds == Adds::NothingMore) break;
-        last = inner;
-        if (innerAdds == Adds::Nothing) continue;
+      // then the other, on the same counter, which it leaves past the count.
+      EachOval(pass, count, [&](const StepOval& inner) {
         DrawStepOval(pass, inner, horizontal, Anchor::First);
         DrawStepOval(pass, inner, horizontal, Anchor::Second);
-      }
-      i = count + 1;
-      return;
+        return true;
+      });
+      pass.Step = count + 1;
+      return false;
     }
-    if (i == 1) listFarEdge();
-  }
+    if (pass.Step == 1) listFarEdge();
+    return true;
+  };
+  EachOval(pass, count, drawPlaced);
 }
 
 }  // namespace
