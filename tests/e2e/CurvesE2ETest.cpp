@@ -20,6 +20,7 @@
 
 namespace {
 
+using e2e::Capture;
 using e2e::Near;
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
@@ -42,11 +43,6 @@ constexpr int kTop = 150;
 // Along row 150 and down column 300 the grid colour shows at exactly these places:
 const std::set<int> kColumnsOnRow150 = {12, 173, 211, 335};
 const std::set<int> kRowsOnColumn300 = {12, 87, 111, 211};
-
-QImage Capture(int left, int top, int w, int h) {
-  PicturePtr shot = ScreenshotRect(left, top, w, h);
-  return shot ? shot->Image() : QImage();
-}
 
 // Grid colour exactly at `lines` along the probe, the arc colour only inside the
 // windows where an arc crosses it (and in each at least once), white elsewhere.
@@ -98,14 +94,11 @@ class CurvesE2E : public ::testing::Test {
         << "the window below never showed";
 
     ControlWindow& cw = ControlWindow::Instance();
-    CM::o = std::make_shared<MyOverlay>(kLeft, kTop, 348, 224, false, true);
-    CM::o->GridCenter();
-    CM::p = Picture::Create(348, 224);
-    CM::m = Picture::Create(348, 224);
-    CM::o->SetPict(CM::p);
-    CM::o->SetMask(CM::m);
+    e2e::MakeOverlay(kLeft, kTop);
     WriteKit::SetQuietly(cw.CWShape(), LM::WordSpiral);
     WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    // No indicator notes over the border: only the lines show.
+    WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWAxisH(), LM::WordTop);
     WriteKit::SetQuietly(cw.CWAxisV(), LM::WordNone);
     CM::Aspect = 0;
@@ -134,10 +127,9 @@ class CurvesE2E : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (CM::o) {
-      CM::o->close();
-      CM::o.reset();
-    }
+    e2e::CloseOverlay();
+    // The tests of one run share the program's state.
+    CM::CWCrossHair = QLatin1String(kNoCrossHair);
   }
 
   std::unique_ptr<e2e::BelowWindow> below_;
