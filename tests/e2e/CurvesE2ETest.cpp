@@ -95,7 +95,6 @@ class CurvesE2E : public ::testing::Test {
 
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
-    WriteKit::SetQuietly(cw.CWShape(), LM::WordSpiral);
     WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
     // No indicator notes over the border: only the lines show.
     WriteKit::SetQuietly(cw.CWIndicator(), false);
@@ -105,11 +104,7 @@ class CurvesE2E : public ::testing::Test {
     CM::Border = 12;
     CM::Brush = 1;
     CM::GridXYOrigin = 12;
-    CM::GridWidth = 324;
-    CM::GridHeight = 200;
     CM::Orientation = 0;
-    CM::LineCountH = 4;
-    CM::LineCountV = 4;
     CM::AxisH = 0;
     CM::AxisV = 3;
     CM::SymmetryH = 1;
@@ -117,13 +112,19 @@ class CurvesE2E : public ::testing::Test {
     CM::Ratio = 1.618033988749895;
     CM::BorderType.clear();
     CM::GridColor = kGrid;
-    CM::CWCrossHair = QStringLiteral("HorVer");
     CM::o->SetAlpha(1);
+  }
+
+  // Draws `shape` on a gw x gh grid in a ring of 12 and shows it; (x, y) is a pixel of
+  // the overlay that shows the grid colour once it is on screen.
+  ::testing::AssertionResult Show(const QString& shape, int gw, int gh, int x, int y) {
+    WriteKit::SetQuietly(ControlWindow::Instance().CWShape(), shape);
+    CM::o->ApplySize(gw + 24, gh + 24);
     CM::o->RecreateGrid();
     CM::o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 211, kTop + 150, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
-        << "the overlay never showed";
-    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    if (!WaitUntil([&] { return Near(Capture(kLeft + x, kTop + y, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+      return ::testing::AssertionFailure() << "the overlay never showed";
+    return ::testing::AssertionSuccess();
   }
 
   void TearDown() override {
@@ -136,6 +137,10 @@ class CurvesE2E : public ::testing::Test {
 };
 
 TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
+  CM::LineCountH = 4;
+  CM::CWCrossHair = QStringLiteral("HorVer");
+  ASSERT_TRUE(Show(LM::WordSpiral, 324, 200, 211, 150));
+  if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   QImage shot;
   // Row 150 meets the first arc near column 68 and the second near 316; column 300
   // meets the third near row 25 and the second near row 172.
@@ -153,6 +158,34 @@ TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
   // The cuts of steps 3 and 4 inside the square the second cut left.
   EXPECT_TRUE(Near(shot.pixel(258, 40), kGrid.Argb()));
   EXPECT_TRUE(Near(shot.pixel(230, 57), kGrid.Argb()));
+}
+
+// The face preset's grid, 200 x 324 in a ring of 12: its mid-height row 174 crosses
+// the oval and the rounded rectangle at columns 12 and 211, the left segment (29 to
+// 76), the cross (98 to 102) and the right segment (123 to 170), each moved by 12;
+// its centre column 112 crosses the shapes at rows 12 and 335, the cross from 172 to
+// 176, and the three lower segments at rows 235, 259 and 274.
+TEST_F(CurvesE2E, FaceShowsItsLinesAndShapesAtTheTemplatesPlaces) {
+  ASSERT_TRUE(Show(LM::WordFace, 200, 324, 50, 174));
+  if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  std::set<int> columns = {12, 211};
+  for (int x = 41; x <= 88; ++x) columns.insert(x);
+  for (int x = 110; x <= 114; ++x) columns.insert(x);
+  for (int x = 135; x <= 182; ++x) columns.insert(x);
+  std::set<int> rows = {12, 235, 259, 274, 335};
+  for (int y = 172; y <= 176; ++y) rows.insert(y);
+  QImage shot;
+  const auto row = [&] { return Probe(shot, true, 174, columns, {}); };
+  const auto column = [&] { return Probe(shot, false, 112, rows, {}); };
+  WaitUntil(
+      [&] {
+        shot = Capture(kLeft, kTop, 224, 348);
+        return row() && column();
+      },
+      3000);
+  SaveArtifact(shot, "curves-face-e2e.png");
+  EXPECT_TRUE(row());
+  EXPECT_TRUE(column());
 }
 
 }  // namespace
