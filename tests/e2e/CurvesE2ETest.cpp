@@ -5,6 +5,7 @@
 #include <QImage>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
@@ -49,8 +50,17 @@ const std::set<int> kRowsOnColumn300 = {12, 87, 111, 211};
 struct Window {
   int from, to;
 };
-::testing::AssertionResult Probe(const QImage& shot, bool alongRow, int at, const std::set<int>& lines,
-                                 std::initializer_list<Window> arcs) {
+struct Line {
+  bool alongRow;
+  int at;
+  std::set<int> lines;
+  std::vector<Window> arcs;
+};
+::testing::AssertionResult Probe(const QImage& shot, const Line& probe) {
+  const bool alongRow = probe.alongRow;
+  const int at = probe.at;
+  const std::set<int>& lines = probe.lines;
+  const std::vector<Window>& arcs = probe.arcs;
   if (shot.isNull()) return ::testing::AssertionFailure() << "nothing captured";
   std::set<int> arcsSeen;
   const int n = alongRow ? shot.width() : shot.height();
@@ -133,6 +143,22 @@ class CurvesE2E : public ::testing::Test {
     CM::CWCrossHair = QLatin1String(kNoCrossHair);
   }
 
+  // The overlay's capture once both probes hold (or the last one tried), kept as an
+  // artifact, with both probes checked.
+  static QImage Checked(const char* artifact, int w, int h, const Line& row, const Line& column) {
+    QImage shot;
+    WaitUntil(
+        [&] {
+          shot = Capture(kLeft, kTop, w, h);
+          return Probe(shot, row) && Probe(shot, column);
+        },
+        3000);
+    SaveArtifact(shot, artifact);
+    EXPECT_TRUE(Probe(shot, row));
+    EXPECT_TRUE(Probe(shot, column));
+    return shot;
+  }
+
   std::unique_ptr<e2e::BelowWindow> below_;
 };
 
@@ -141,20 +167,10 @@ TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
   CM::CWCrossHair = QStringLiteral("HorVer");
   ASSERT_TRUE(Show(LM::WordSpiral, 324, 200, 211, 150));
   if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
-  QImage shot;
   // Row 150 meets the first arc near column 68 and the second near 316; column 300
   // meets the third near row 25 and the second near row 172.
-  const auto row = [&] { return Probe(shot, true, 150, kColumnsOnRow150, {{55, 80}, {305, 325}}); };
-  const auto column = [&] { return Probe(shot, false, 300, kRowsOnColumn300, {{15, 35}, {160, 185}}); };
-  WaitUntil(
-      [&] {
-        shot = Capture(kLeft, kTop, 348, 224);
-        return row() && column();
-      },
-      3000);
-  SaveArtifact(shot, "curves-spiral-e2e.png");
-  EXPECT_TRUE(row());
-  EXPECT_TRUE(column());
+  const QImage shot = Checked("curves-spiral-e2e.png", 348, 224, {true, 150, kColumnsOnRow150, {{55, 80}, {305, 325}}},
+                              {false, 300, kRowsOnColumn300, {{15, 35}, {160, 185}}});
   // The cuts of steps 3 and 4 inside the square the second cut left.
   EXPECT_TRUE(Near(shot.pixel(258, 40), kGrid.Argb()));
   EXPECT_TRUE(Near(shot.pixel(230, 57), kGrid.Argb()));
@@ -174,18 +190,7 @@ TEST_F(CurvesE2E, FaceShowsItsLinesAndShapesAtTheTemplatesPlaces) {
   for (int x = 135; x <= 182; ++x) columns.insert(x);
   std::set<int> rows = {12, 235, 259, 274, 335};
   for (int y = 172; y <= 176; ++y) rows.insert(y);
-  QImage shot;
-  const auto row = [&] { return Probe(shot, true, 174, columns, {}); };
-  const auto column = [&] { return Probe(shot, false, 112, rows, {}); };
-  WaitUntil(
-      [&] {
-        shot = Capture(kLeft, kTop, 224, 348);
-        return row() && column();
-      },
-      3000);
-  SaveArtifact(shot, "curves-face-e2e.png");
-  EXPECT_TRUE(row());
-  EXPECT_TRUE(column());
+  Checked("curves-face-e2e.png", 224, 348, {true, 174, columns, {}}, {false, 112, rows, {}});
 }
 
 }  // namespace
