@@ -91,6 +91,11 @@ TEST(DigitField, PasteObeysTheMask) {
     QApplication::clipboard()->setText(QString::fromLatin1(c.clip));
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(&field, &paste);
+    // The application takes its modifiers from the last key press it saw: a key
+    // without modifiers lets go of Control, which would keep the overlay's centre in
+    // the tests that follow.
+    QKeyEvent none(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+    QApplication::sendEvent(&field, &none);
     EXPECT_EQ(field.text(), QString::fromLatin1(c.after)) << c.clip;
   }
 }
