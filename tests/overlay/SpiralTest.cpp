@@ -126,9 +126,22 @@ class SpiralTest : public FigureTest {
 };
 
 // Arcs are kept off by the Center word on the other axis, which leaves the cuts alone.
+// Each case is drawn as worked out; the cases from the top or left edge are drawn
+// from the other edge too, where the mapping Round(G - X) - 1 in place of Round(X) - 1
+// puts every end at G - 2 - p: the same cuts turned half a turn.
 TEST_F(SpiralTest, CutsOfEachPlacementLieWhereTheStepRulesPutThem) {
+  std::vector<SpiralCase> cases(std::begin(kCases), std::end(kCases));
   for (const SpiralCase& c : kCases) {
-    SCOPED_TRACE(c.what);
+    if (c.pass != 0 || (c.horizontal && c.orientation == 0)) continue;  // that one is worked out above
+    SpiralCase turned = c;
+    turned.pass = 1;
+    const int gw = c.orientation == 0 ? 1618 : 1000, gh = c.orientation == 0 ? 1000 : 1618;
+    for (Line& l : turned.lines) l = {gw - 2 - l.x1, gh - 2 - l.y1, gw - 2 - l.x2, gh - 2 - l.y2};
+    cases.push_back(turned);
+  }
+  ASSERT_EQ(cases.size(), 8u);
+  for (const SpiralCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.what << " pass " << c.pass);
     CM::Orientation = c.orientation;
     if (c.orientation == 0)
       MakeGrid(1618, 1000, 0, 1);
