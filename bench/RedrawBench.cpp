@@ -166,7 +166,7 @@ void BM_SettingsApply(benchmark::State& state) {
 BENCHMARK(BM_SettingsApply)->Apply(Sizes);
 
 // A redraw of each line figure with 1000 lines a side, the lines of both edges, each
-// draw beside the fill: one row of the table per benchmark argument.
+// drawn anew in another colour, beside the fill: one row of the table per argument.
 struct LineFigure {
   const QString& Shape;
   const QString& Ratio;
@@ -191,9 +191,11 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   OC::Write(Option::CWProgressionH, figure.Progression);
   OC::Write(Option::CWProgressionV, figure.Progression);
   state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
+  bool red = false;
   for (auto _ : state) {
-    CM::o->RedrawGrid();
-    benchmark::DoNotOptimize(CM::o->Pict()->Image().constBits());
+    red = !red;
+    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
   }
   OC::Write(Option::CWShape, LanguageModule::WordRectangle);
   OC::Write(Option::CWRatio, LanguageModule::WordPhi);
@@ -202,6 +204,35 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   ReportFills(state, kW, kH);
 }
 BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The curve figures on a 4K grid, each redrawn anew in another colour: the spiral
+// of 10 steps with its arcs, 20 nested ovals from both sides, the face template.
+void BM_CurveRedraw(benchmark::State& state) {
+  const int w = 3840, h = 2160;
+  const int figure = int(state.range(0));
+  Launched(w, h, figure == 1 ? 20 : 10);
+  const QString shapes[] = {LanguageModule::WordSpiral, LanguageModule::WordOval, LanguageModule::WordFace};
+  OC::Write(Option::CWAxisH, figure == 1 ? LanguageModule::WordTopBottom : LanguageModule::WordTop);
+  OC::Write(Option::CWAxisV, figure == 1 ? LanguageModule::WordLeftRight : LanguageModule::WordLeft);
+  OC::Write(Option::CWShape, shapes[figure]);
+  bool red = false;
+  for (auto _ : state) {
+    red = !red;
+    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+  }
+  OC::Write(Option::CWShape, LanguageModule::WordRectangle);
+  OC::Write(Option::CWAxisH, LanguageModule::WordTopBottom);
+  OC::Write(Option::CWAxisV, LanguageModule::WordLeftRight);
+  ReportFills(state, w, h);
+}
+BENCHMARK(BM_CurveRedraw)
+    ->ArgNames({"figure"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The worst redraw the limits allow: the largest overlay, a line on every row and
 // column, the widest line the arrows give.

@@ -26,6 +26,14 @@ void WireModules() {
   view.Shape = [] { return OC::Text(Option::CWShape); };
   view.Ratio = [] { return OC::Text(Option::CWRatio); };
   view.Aspect = [] { return OC::Text(Option::CWAspect); };
+  view.AxisH = [] { return OC::Text(Option::CWAxisH); };
+  view.AxisV = [] { return OC::Text(Option::CWAxisV); };
+  view.ProgressionH = [] { return OC::Text(Option::CWProgressionH); };
+  view.ProgressionV = [] { return OC::Text(Option::CWProgressionV); };
+  view.GridWidth = [] { return OC::Text(Option::CWGridWidth); };
+  view.GridHeight = [] { return OC::Text(Option::CWGridHeight); };
+  view.LineCountH = [] { return OC::Text(Option::CWLineCountH); };
+  view.LineCountV = [] { return OC::Text(Option::CWLineCountV); };
   view.Title = [] { return OC::Title(); };
   view.Footer = [] { return OC::Footer(); };
   view.Indicator = [] { return OC::Indicator(); };

@@ -2,14 +2,32 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <span>
 
 // The cross-hair modes: fixed keys, the same in every language and never shown. Their
 // order is the cycle of the main window's cross-hair button; a mode's position (1 to
 // 24) is also the wheel's position for it. The drawer, the View menu's Diagonals
 // items, the button and the factory reset all go by this one table.
+
+// The named columns of the grid box the lines join: its left and right columns, the
+// columns at 1 - 1/R, 1/2 and 1/R of its width, and the feet of the perpendiculars
+// to the diagonals that "0-xxx-1000" draws.
+enum class CrossColumn : std::uint8_t { X0, XA, XB, XC, X1, XQ1, XQ2, XQ3 };
+// The named rows: top, 1 - 1/R, 1/2 and 1/R of the height, bottom.
+enum class CrossRow : std::uint8_t { Y0, YA, YB, YC, Y1 };
+
+struct CrossHairLine {
+  CrossColumn FromX;
+  CrossRow FromY;
+  CrossColumn ToX;
+  CrossRow ToY;
+};
+
 struct CrossHairMode {
   const char* Name;      // the value of ControlModule::CWCrossHair
   const char* IconName;  // the picture that stands for the mode
+  std::span<const CrossHairLine> Lines;  // in drawing order
 };
 
 inline constexpr int kCrossHairModeCount = 24;

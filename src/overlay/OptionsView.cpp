@@ -22,6 +22,14 @@ const Binding& Bound() { return Current(); }
 QString Shape() { return Ask(Current().Shape); }
 QString Ratio() { return Ask(Current().Ratio); }
 QString Aspect() { return Ask(Current().Aspect); }
+QString AxisH() { return Ask(Current().AxisH); }
+QString AxisV() { return Ask(Current().AxisV); }
+QString ProgressionH() { return Ask(Current().ProgressionH); }
+QString ProgressionV() { return Ask(Current().ProgressionV); }
+QString GridWidth() { return Ask(Current().GridWidth); }
+QString GridHeight() { return Ask(Current().GridHeight); }
+QString LineCountH() { return Ask(Current().LineCountH); }
+QString LineCountV() { return Ask(Current().LineCountV); }
 QString Title() { return Ask(Current().Title); }
 QString Footer() { return Ask(Current().Footer); }
 bool Indicator() { return Ask(Current().Indicator); }

@@ -13,6 +13,15 @@ struct Binding {
   std::function<QString()> Shape;         // CWShape
   std::function<QString()> Ratio;         // CWRatio
   std::function<QString()> Aspect;        // CWAspect
+  std::function<QString()> AxisH;         // CWAxisH
+  std::function<QString()> AxisV;         // CWAxisV
+  std::function<QString()> ProgressionH;  // CWProgressionH
+  std::function<QString()> ProgressionV;  // CWProgressionV
+  // The number fields' texts as they stand.
+  std::function<QString()> GridWidth;     // CWGridWidth
+  std::function<QString()> GridHeight;    // CWGridHeight
+  std::function<QString()> LineCountH;    // CWLineCountH
+  std::function<QString()> LineCountV;    // CWLineCountV
   std::function<QString()> Title;         // CWGridTitle, lines separated by carriage returns
   std::function<QString()> Footer;        // CWGridFooter
   std::function<bool()> Indicator;        // CWIndicator
@@ -29,6 +38,14 @@ const Binding& Bound();
 QString Shape();
 QString Ratio();
 QString Aspect();
+QString AxisH();
+QString AxisV();
+QString ProgressionH();
+QString ProgressionV();
+QString GridWidth();
+QString GridHeight();
+QString LineCountH();
+QString LineCountV();
 QString Title();
 QString Footer();
 bool Indicator();

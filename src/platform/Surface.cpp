@@ -356,15 +356,32 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
     const i64 first = std::max<i64>(c0, 0), last = std::min<i64>(c1, px.width - 1);
     if (first > last) continue;
     std::uint32_t* row = px.base + r * px.stride;
-    px.Run(first, r, last, r);
+    // Only the columns painted count as changed: an arc's rows leave most of the
+    // ellipse's width alone, and what is marked changed is cleared and composed again.
+    i64 runFirst = last + 1, runLast = first - 1;
+    auto painted = [&](i64 c) {
+      runFirst = std::min(runFirst, c);
+      runLast = std::max(runLast, c);
+    };
+    auto flush = [&] {
+      if (runFirst <= runLast) px.Run(runFirst, r, runLast, r);
+      runFirst = last + 1;
+      runLast = first - 1;
+    };
 
     if (fill) {
       if (whole) {
         FillPixels(row + first, last - first + 1, fillArgb);
+        painted(first);
+        painted(last);
       } else {
         for (i64 c = first; c <= last; ++c)
-          if (inSweep(c + 0.5, py0)) row[c] = fillArgb;
+          if (inSweep(c + 0.5, py0)) {
+            row[c] = fillArgb;
+            painted(c);
+          }
       }
+      flush();
     }
     if (border) {
       // Columns inside the inset ellipse on this row are not part of the outline.
@@ -377,11 +394,16 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
       }
       for (i64 c = first; c <= last; ++c) {
         if (c >= holeFirst && c <= holeLast) {
+          flush();  // the two sides of the hole are two runs
           c = holeLast;
           continue;
         }
-        if (inSweep(c + 0.5, py0)) row[c] = borderArgb;
+        if (inSweep(c + 0.5, py0)) {
+          row[c] = borderArgb;
+          painted(c);
+        }
       }
+      flush();
     }
   }
 }

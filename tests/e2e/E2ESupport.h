@@ -15,6 +15,11 @@
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+
+#include "overlay/MyOverlay.h"
+#include "platform/ScreenCapture.h"
+#include "settings/ControlModule.h"
 
 namespace e2e {
 
@@ -62,6 +67,31 @@ inline void SaveArtifact(const QImage& image, const QString& name) {
   if (folder.isEmpty() || image.isNull()) return;
   QDir().mkpath(folder);
   image.save(QDir(folder).filePath(name));
+}
+
+// The screen's pixels in that rectangle, or a null image.
+inline QImage Capture(int left, int top, int w, int h) {
+  PicturePtr shot = ScreenshotRect(left, top, w, h);
+  return shot ? shot->Image() : QImage();
+}
+
+// The grid overlay as the launch makes it, 348 x 224 with its top left at (left,
+// top), with a picture and a mask of its size; not shown yet.
+inline void MakeOverlay(int left, int top) {
+  namespace CM = ControlModule;
+  CM::o = std::make_shared<MyOverlay>(left, top, 348, 224, false, true);
+  CM::o->GridCenter();
+  CM::p = Picture::Create(348, 224);
+  CM::m = Picture::Create(348, 224);
+  CM::o->SetPict(CM::p);
+  CM::o->SetMask(CM::m);
+}
+
+inline void CloseOverlay() {
+  namespace CM = ControlModule;
+  if (!CM::o) return;
+  CM::o->close();
+  CM::o.reset();
 }
 
 }  // namespace e2e

@@ -29,6 +29,7 @@
 
 namespace {
 
+using e2e::Capture;
 using e2e::Near;
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
@@ -50,11 +51,6 @@ constexpr int kBorder = 12;
 const std::set<int> kRows = {12, 87, 135, 211};
 const std::set<int> kColumns = {12, 135, 211, 335};
 
-QImage Capture(int left, int top, int w, int h) {
-  PicturePtr shot = ScreenshotRect(left, top, w, h);
-  return shot ? shot->Image() : QImage();
-}
-
 // Every row down column `probe` and every column along row `probe2` of the overlay
 // shows the grid colour exactly at the expected lines and the window below elsewhere.
 ::testing::AssertionResult GridOnScreen(const QImage& shot, int probeColumn, int probeRow,
@@ -65,15 +61,15 @@ QImage Capture(int left, int top, int w, int h) {
     const bool line = rows.count(y) > 0;
     const QRgb got = shot.pixel(probeColumn, y);
     if (!Near(got, line ? grid : kBelow))
-      return ::testing::AssertionFailure() << "row " << y << " at column " << probeColumn << " is " << std::hex
-                                           << got << (line ? ", a line was expected" : ", no line expected");
+      return ::testing::AssertionFailure() << "row " << y << " at column " << probeColumn << " is " << std::hex << got
+                                           << (line ? ", a line was expected" : ", no line expected");
   }
   for (int x = 0; x < shot.width(); ++x) {
     const bool line = columns.count(x) > 0;
     const QRgb got = shot.pixel(x, probeRow);
     if (!Near(got, line ? grid : kBelow))
-      return ::testing::AssertionFailure() << "column " << x << " at row " << probeRow << " is " << std::hex
-                                           << got << (line ? ", a line was expected" : ", no line expected");
+      return ::testing::AssertionFailure() << "column " << x << " at row " << probeRow << " is " << std::hex << got
+                                           << (line ? ", a line was expected" : ", no line expected");
   }
   return ::testing::AssertionSuccess();
 }
@@ -91,16 +87,13 @@ class OverlayGridE2E : public ::testing::Test {
 
     // As the launch makes it, then a known grid.
     ControlWindow& cw = ControlWindow::Instance();
-    CM::o = std::make_shared<MyOverlay>(kLeft, kTop, 348, 224, false, true);
-    CM::o->GridCenter();
+    e2e::MakeOverlay(kLeft, kTop);
     CM::o->SetIgnoreMouseClicks(false);
-    CM::p = Picture::Create(348, 224);
-    CM::m = Picture::Create(348, 224);
     CM::o->SetAutoCaptureMouse(true);
-    CM::o->SetPict(CM::p);
-    CM::o->SetMask(CM::m);
     WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
     WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    // No indicator notes over the border: only the lines show.
+    WriteKit::SetQuietly(cw.CWIndicator(), false);
     CM::Aspect = 0;
     CM::Border = kBorder;
     CM::Brush = 1;
@@ -126,10 +119,7 @@ class OverlayGridE2E : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (CM::o) {
-      CM::o->close();
-      CM::o.reset();
-    }
+    e2e::CloseOverlay();
     CM::GridLockStatus = false;
   }
 
@@ -236,8 +226,8 @@ TEST_F(OverlayGridE2E, LockedGridLetsAClickThroughToTheWindowBelow) {
   CM::o->SetIgnoreMouseClicks(true);
   WaitUntil([] { return false; }, 100);
   const int presses = below_->presses;
-  Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174), QString::number(kTop + 112),
-       QStringLiteral("click"), QStringLiteral("1")});
+  Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174), QString::number(kTop + 112), QStringLiteral("click"),
+       QStringLiteral("1")});
   EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, 3000)) << "the click did not pass";
   EXPECT_EQ(CM::o->Left(), kLeft);
   EXPECT_EQ(CM::o->Top(), kTop);

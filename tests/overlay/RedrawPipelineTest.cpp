@@ -132,7 +132,11 @@ TEST_F(RedrawPipelineTest, FigureKeyChoosesTheDrawer) {
     const int v = trace.indexOf(QStringLiteral("RedrawGridLinesV(0)"));
     const int h = trace.indexOf(QStringLiteral("RedrawGridLinesH(0)"));
     ASSERT_GE(v, 0);
-    ASSERT_EQ(h, v + (*c.drawerV ? 2 : 1)) << c.shape.toStdString();
+    // A drawer may redraw the grid border between (the spiral does at every step).
+    ASSERT_GE(h, v + (*c.drawerV ? 2 : 1)) << c.shape.toStdString();
+    if (!*c.drawerV) {
+      EXPECT_EQ(h, v + 1) << c.shape.toStdString();
+    }
     if (*c.drawerV) {
       EXPECT_EQ(trace[v + 1], QString::fromLatin1(c.drawerV)) << c.shape.toStdString();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Surface.h"
 
 class DataWindow;
@@ -42,8 +44,13 @@ void SetVerticalLine(const FigurePass& pass, int column);
 // in black on the mask, both with a Brush by Brush pen.
 void DrawScratchLine(FigurePass& pass);
 
-// The same for any line, leaving the scratch end points as they are.
-void DrawFigureLine(FigurePass& pass, int xa, int ya, int xb, int yb);
+// Runs `draw` on the picture with the grid colour and then on the mask with black,
+// each surface's pen set to Brush by Brush just before: every figure shape is drawn so.
+void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw);
+
+// A line from (x1, y1) to (x2, y2) drawn on both surfaces, leaving the scratch end
+// points alone.
+void DrawFigureLine(FigurePass& pass, int x1, int y1, int x2, int y2);
 
 // Sets the scratch end points to a line across (down) the grid and draws it.
 void DrawHorizontalLine(FigurePass& pass, int row);

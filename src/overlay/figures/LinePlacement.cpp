@@ -40,15 +40,19 @@ void SetVerticalLine(const FigurePass& pass, int column) {
 
 void DrawScratchLine(FigurePass& pass) { DrawFigureLine(pass, CM::x1, CM::y1, CM::x2, CM::y2); }
 
-void DrawFigureLine(FigurePass& pass, int xa, int ya, int xb, int yb) {
+void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw) {
   pass.Pict.ForeColor = CM::GridColor;
   pass.Pict.PenHeight = CM::Brush;
   pass.Pict.PenWidth = CM::Brush;
-  pass.Pict.DrawLine(xa, ya, xb, yb);
+  draw(pass.Pict);
   pass.Mask.ForeColor = Color::FromHex(0x000000);
   pass.Mask.PenHeight = CM::Brush;
   pass.Mask.PenWidth = CM::Brush;
-  pass.Mask.DrawLine(xa, ya, xb, yb);
+  draw(pass.Mask);
+}
+
+void DrawFigureLine(FigurePass& pass, int x1, int y1, int x2, int y2) {
+  DrawOnBoth(pass, [=](Surface& s) { s.DrawLine(x1, y1, x2, y2); });
 }
 
 void DrawHorizontalLine(FigurePass& pass, int row) {

@@ -3,16 +3,6 @@
 // Figures, notes and labels that are not built yet: each draws nothing, so the
 // redraw runs in full with the figures that are.
 
-void DrawNotes(FigurePass&) {}
-void DrawCrossHair(FigurePass&) {}
 void DrawGridPointsH(FigurePass&) {}
 void DrawGridPointsV(FigurePass&) {}
-void DrawGoldenSpiral(FigurePass&) {}
-void DrawCircularArcH(FigurePass&, int, int, int, int, int) {}
-void DrawCircularArcV(FigurePass&, int, int, int, int, int) {}
 
-void xDrawFace(FigurePass&) {}
-void xDrawOvalH(FigurePass&) {}
-void xDrawOvalV(FigurePass&) {}
-void xDrawSpiralH(FigurePass&) {}
-void xDrawSpiralV(FigurePass&) {}

@@ -1,0 +1,108 @@
+#include <vector>
+
+#include "overlay/FigureReference.h"
+#include "overlay/figures/Figures.h"
+
+namespace {
+
+struct Line {
+  int x1, y1, x2, y2;
+};
+
+// The template worked by hand with truncation for border 0: the nine lines, then the
+// oval and the rounded rectangle over the whole grid box with their corner size.
+struct FaceCase {
+  const char* what;
+  int gw, gh;
+  std::vector<Line> lines;
+  int cornerWidth, cornerHeight;
+};
+
+const FaceCase kCases[] = {
+    // xa 29.180, xb 76.393, xc 170.820, xd 123.607, ticks from 52.5 and 146.5, yn 223.879,
+    // ym 262.121, yk 247.514, lowest segment 61.803 to 138.197, corners 152.786 x 247.514.
+    {"face preset 200x324",
+     200,
+     324,
+     {{100, 160, 100, 164},
+      {98, 162, 102, 162},
+      {29, 162, 76, 162},
+      {52, 157, 52, 167},
+      {170, 162, 123, 162},
+      {146, 157, 146, 167},
+      {76, 223, 123, 223},
+      {61, 262, 138, 262},
+      {52, 247, 146, 247}},
+     152,
+     247},
+    {"landscape 324x200",
+     324,
+     200,
+     {{162, 98, 162, 102},
+      {160, 100, 164, 100},
+      {47, 100, 123, 100},
+      {85, 95, 85, 105},
+      {276, 100, 200, 100},
+      {238, 95, 238, 105},
+      {123, 138, 200, 138},
+      {100, 161, 223, 161},
+      {85, 152, 238, 152}},
+     247,
+     152},
+};
+
+class FaceTest : public FigureTest {
+ protected:
+  static void Run() {
+    FreshSurfaces();
+    FigurePass p = PassOf(0);
+    xDrawFace(p);
+  }
+
+  static PicturePtr Expected(const FaceCase& c, int g) {
+    return Reference([&](Surface& s) {
+      for (const Line& l : c.lines) s.DrawLine(l.x1 + g, l.y1 + g, l.x2 + g, l.y2 + g);
+      s.DrawOval(g, g, c.gw, c.gh);
+      s.DrawRoundRect(g, g, c.gw, c.gh, c.cornerWidth, c.cornerHeight);
+    });
+  }
+};
+
+// A border moves every place by the origin; the corner size does not depend on it.
+TEST_F(FaceTest, LinesAndShapesLieAtTheTemplatesPlaces) {
+  for (const FaceCase& c : kCases)
+    for (int border : {0, 30}) {
+      SCOPED_TRACE(testing::Message() << c.what << " border " << border);
+      MakeGrid(c.gw, c.gh, border, 1);
+      Run();
+      EXPECT_EQ(FirstDifference(Expected(c, border)), "");
+    }
+}
+
+// The ratio, the counts and the axes play no part; the box is left in the scratch values.
+TEST_F(FaceTest, TemplateIgnoresRatioCountsAndAxes) {
+  MakeGrid(200, 324, 0, 1);
+  CM::Ratio = 2.5;
+  CM::LineCountH = 9;
+  CM::LineCountV = 0;
+  CM::SymmetryH = 2;
+  Run();
+  EXPECT_EQ(FirstDifference(Expected(kCases[0], 0)), "");
+  EXPECT_EQ(CM::x1, 0);
+  EXPECT_EQ(CM::y1, 0);
+  EXPECT_EQ(CM::x2, 200);
+  EXPECT_EQ(CM::y2, 324);
+  CM::GridColor = Color::FromHex(0x10A0E0);
+  Run();
+  EXPECT_EQ(PictAt(100, 162), CM::GridColor);
+  EXPECT_TRUE(MaskBlack(100, 162));
+}
+
+TEST_F(FaceTest, TinyGridsDrawWithoutFault) {
+  for (auto [gw, gh] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 0}}) {
+    MakeGrid(gw, gh, 0, 1);
+    Run();
+  }
+}
+
+}  // namespace

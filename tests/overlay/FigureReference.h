@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "overlay/OverlayFixture.h"
+#include "overlay/figures/FigurePass.h"
+
+// What the figure tests compare a drawer's mask with: a mask of the overlay's size
+// drawn straight from the shapes a figure's table gives, black with the figure pen.
+class FigureTest : public OverlayTest {
+ protected:
+  static FigurePass PassOf(int pass) {
+    return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, *DataWindow::Instance()};
+  }
+
+  static PicturePtr Reference(const std::function<void(Surface&)>& draw) {
+    PicturePtr ref = Picture::Create(O().Width(), O().Height());
+    Surface s(ref);
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, s.Width(), s.Height());
+    s.ForeColor = Color::FromHex(0x000000);
+    s.PenWidth = CM::Brush;
+    s.PenHeight = CM::Brush;
+    draw(s);
+    return ref;
+  }
+
+  // The first pixel where the mask and the reference differ, or "".
+  static std::string FirstDifference(const PicturePtr& ref) {
+    for (int y = 0; y < O().Height(); ++y)
+      for (int x = 0; x < O().Width(); ++x) {
+        const Color want = PixelOf(ref, x, y);
+        const Color got = MaskAt(x, y);
+        if (got != want)
+          return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                 QString::number(got.Hex(), 16).toStdString() + ", should be " +
+                 QString::number(want.Hex(), 16).toStdString();
+      }
+    return {};
+  }
+
+  static bool MaskEmpty() {
+    for (int y = 0; y < O().Height(); ++y)
+      for (int x = 0; x < O().Width(); ++x)
+        if (MaskAt(x, y) != Color::FromHex(0xFFFFFF)) return false;
+    return true;
+  }
+};

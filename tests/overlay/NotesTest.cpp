@@ -1,0 +1,203 @@
+#include <optional>
+#include <vector>
+
+#include "overlay/FigureReference.h"
+#include "overlay/OptionsView.h"
+#include "overlay/figures/Figures.h"
+
+namespace {
+
+// What the notes read of the main window, held here so that each case states it.
+struct Window {
+  QString shape = QStringLiteral("Rectangle");
+  QString ratio = QStringLiteral("Phi");
+  QString aspect = QStringLiteral("Variable");
+  QString progressionH = QStringLiteral("Inward");
+  QString progressionV = QStringLiteral("Inward");
+  QString gridWidth = QStringLiteral("324");
+  QString gridHeight = QStringLiteral("200");
+  QString lineCountH = QStringLiteral("2");
+  QString lineCountV = QStringLiteral("3");
+  QString title;
+  QString footer;
+  bool indicator = true;
+  int width = 28;
+};
+
+// A note as it must appear: text, size, left end (none: right-aligned, ending 10
+// pixels short of the overlay's right edge), baseline, wrap width.
+struct Note {
+  QString text;
+  double size;
+  std::optional<double> x;
+  double y;
+  double wrap;
+};
+
+class NotesTest : public FigureTest {
+ protected:
+  void SetUp() override {
+    FigureTest::SetUp();
+    saved_ = OptionsView::Bound();
+    window_ = Window{};
+    OptionsView::Binding view;
+    view.Shape = [] { return window_.shape; };
+    view.Ratio = [] { return window_.ratio; };
+    view.Aspect = [] { return window_.aspect; };
+    view.ProgressionH = [] { return window_.progressionH; };
+    view.ProgressionV = [] { return window_.progressionV; };
+    view.GridWidth = [] { return window_.gridWidth; };
+    view.GridHeight = [] { return window_.gridHeight; };
+    view.LineCountH = [] { return window_.lineCountH; };
+    view.LineCountV = [] { return window_.lineCountV; };
+    view.Title = [] { return window_.title; };
+    view.Footer = [] { return window_.footer; };
+    view.Indicator = [] { return window_.indicator; };
+    view.MainWindowWidth = [] { return window_.width; };
+    OptionsView::Bind(view);
+    MakeGrid(324, 200, 12, 1);  // overlay 348 x 224
+  }
+  void TearDown() override {
+    OptionsView::Bind(saved_);
+    FigureTest::TearDown();
+  }
+
+  static void Run() {
+    FreshSurfaces();
+    FigurePass p = PassOf(0);
+    DrawNotes(p);
+  }
+
+  static PicturePtr Notes(const std::vector<Note>& notes) {
+    return Reference([&](Surface& s) {
+      for (const Note& n : notes) {
+        s.TextSize = n.size;
+        const double x = n.x ? *n.x : static_cast<int>(CM::OverlayWidth - s.StringWidth(n.text) - 10);
+        s.DrawString(n.text, x, n.y, n.wrap);
+      }
+    });
+  }
+
+  static inline Window window_;
+  OptionsView::Binding saved_;
+};
+
+// On a 348 x 224 overlay (grid 324 x 200, border 12, margin 12): title at (15, 25)
+// wrapping at 324, footer at (15, 207) wrapping at 326, the top notes on baseline 10,
+// the border note on 220, the triangle notes on 208 and 196; the others wrap at 326.
+TEST_F(NotesTest, EachNoteShowsItsTextWhereItBelongsWhenItsConditionsHold) {
+  const QString indicator = QStringLiteral("324x200  Aspect-Variable  Ratio-Phi  H-Inward  V-Inward");
+  const Note border{QStringLiteral("Border/Image Area = 1.203"), 10, std::nullopt, 220, 326};
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::vector<Note> notes;
+  };
+  const std::vector<Case> cases = {
+      {"title and footer, box unchecked",
+       [] {
+         window_.title = QStringLiteral("Golden\rRatio");
+         window_.footer = QStringLiteral("Foot");
+         window_.indicator = false;
+       },
+       {{QStringLiteral("Golden\rRatio"), 12, 15, 25, 324}, {QStringLiteral("Foot"), 12, 15, 207, 326}}},
+      {"icon column: the indicator line", [] {}, {{indicator, 10, std::nullopt, 10, 326}, border}},
+      {"main window 27 wide", [] { window_.width = 27; }, {border}},
+      {"main window 29 wide", [] { window_.width = 29; }, {border}},
+      {"no border type: neither line nor border note", [] { CM::BorderType = LM::WordNoBorder; }, {}},
+      {"ratio 1: the grid box, whatever the border type",
+       [] {
+         window_.ratio = LM::Word1;
+         CM::BorderType = LM::WordNoBorder;
+       },
+       {{QStringLiteral("Grid box: 108x100"), 10, 6, 10, 326}}},
+      {"ratio 1 in the icon column",
+       [] { window_.ratio = LM::Word1; },
+       {{QStringLiteral("324x200  Aspect-Variable  Ratio-1  H-Inward  V-Inward"), 10, std::nullopt, 10, 326},
+        {QStringLiteral("Grid box: 108x100"), 10, 6, 10, 326},
+        border}},
+      {"a count of 0 leaves the grid box out",
+       [] {
+         window_.ratio = LM::Word1;
+         window_.lineCountV = QStringLiteral("0");
+         window_.width = 190;
+       },
+       {border}},
+      {"triangle figures add their measures",
+       [] {
+         window_.shape = LM::WordTriangleInside;
+         window_.width = 190;
+       },
+       {border,
+        {QStringLiteral("Hypotenuse / Leg Ratios: H Axis = 0.794 / 0.617 V Axis = 1.695 / 1.620"), 10, std::nullopt,
+         208, 326},
+        {QStringLiteral("H Axis Angles = 51.0°, Angle 2 = 78.0° / V Axis Angles = 72.8°, Angle 2 = 34.3°"), 10,
+         std::nullopt, 196, 326}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_ = Window{};
+    CM::BorderType.clear();
+    c.set();
+    Run();
+    EXPECT_EQ(FirstDifference(Notes(c.notes)), "");
+  }
+}
+
+TEST_F(NotesTest, BorderAndTriangleMeasuresFollowTheGrid) {
+  window_.width = 190;
+  window_.shape = LM::WordTriangleOutside;
+  MakeGrid(324, 200, 40, 1);  // overlay 404 x 280: wrap 382
+  window_.shape = QStringLiteral("Rectangle");
+  Run();
+  EXPECT_EQ(FirstDifference(Notes({{QStringLiteral("Border/Image Area = 1.746"), 10, std::nullopt, 276, 382}})), "");
+
+  MakeGrid(200, 200, 12, 1);  // overlay 224 x 224: wrap 202
+  window_.shape = LM::WordTriangleOutside;
+  Run();
+  EXPECT_EQ(FirstDifference(Notes({
+                {QStringLiteral("Border/Image Area = 1.254"), 10, std::nullopt, 220, 202},
+                {QStringLiteral("Hypotenuse / Leg Ratios: H Axis = 1.118 / 1.000 V Axis = 1.118 / 1.000"), 10,
+                 std::nullopt, 208, 202},
+                {QStringLiteral("H Axis Angles = 63.4°, Angle 2 = 53.1° / V Axis Angles = 63.4°, Angle 2 = 53.1°"), 10,
+                 std::nullopt, 196, 202},
+            })),
+            "");
+
+  // No border: neither note; an empty grid: no measure divides by it.
+  MakeGrid(200, 200, 0, 1);
+  Run();
+  EXPECT_TRUE(MaskEmpty());
+  MakeGrid(200, 200, 12, 1);
+  CM::GridWidth = 0;
+  CM::GridHeight = 0;
+  Run();
+  EXPECT_TRUE(MaskEmpty());
+}
+
+TEST_F(NotesTest, TextsAreInTheGridColourOnThePicture) {
+  window_.title = QStringLiteral("MMMM");
+  window_.indicator = false;
+  CM::GridColor = Color::FromHex(0x3050F0);
+  FreshSurfaces();
+  CM::pg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
+  FigurePass p = PassOf(0);
+  DrawNotes(p);
+  // Text is antialiased: where the mask is fully black the picture has the grid colour.
+  int full = 0, inked = 0;
+  for (int y = 0; y < O().Height(); ++y)
+    for (int x = 0; x < O().Width(); ++x) {
+      if (MaskAt(x, y) == Color::FromHex(0xFFFFFF)) continue;
+      ++inked;
+      EXPECT_TRUE(x >= 15 && x < 80 && y > 12 && y < 25) << x << "," << y;
+      if (MaskBlack(x, y)) {
+        ++full;
+        EXPECT_EQ(PictAt(x, y), CM::GridColor);
+      }
+    }
+  EXPECT_GT(full, 0);
+  EXPECT_GT(inked, 50);
+}
+
+}  // namespace
