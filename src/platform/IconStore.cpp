@@ -1,7 +1,9 @@
 #include "platform/IconStore.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QtDebug>
 #include <memory>
@@ -9,10 +11,23 @@
 namespace IconStore {
 namespace {
 
-// Icons first, then the pictures beside them (banner, mask, logo).
+// Our pictures are all PNG, which Qt reads itself. A reader left to find the format
+// (a QImage or QPixmap made from a file name, even one given the format) asks every
+// image-format plugin whether it reads PNG, loading all of them and their libraries;
+// one told the format and told not to look further loads none. A missing file gives
+// a null picture.
+QImage ReadPng(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QImage();
+  QImageReader reader(&file, QByteArrayLiteral("png"));
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// Icons first, then the pictures beside them (banner, mask).
 QImage LoadImage(const QString& name) {
   for (const QString& path : {QStringLiteral(":/resources/icons/%1.png"), QStringLiteral(":/resources/%1.png")}) {
-    QImage image(path.arg(name));
+    QImage image = ReadPng(path.arg(name));
     if (!image.isNull()) return image;
   }
   return QImage();

@@ -1,8 +1,14 @@
 #include "platform/IconStore.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QImage>
 #include <QtGlobal>
+#include <cstdio>
+
+#include "platform/LoadedPlugins.h"
 
 namespace {
 
@@ -86,6 +92,50 @@ TEST(IconStoreTest, UnknownNameGivesNothingAndIsReportedOnce) {
   ASSERT_EQ(warnings.messages.size(), 2) << warnings.messages.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(warnings.messages[0].contains(iconFirst));
   EXPECT_TRUE(warnings.messages[1].contains(pictureFirst));
+}
+
+// Every picture of the resources, as icon and as picture, then the plugins it took.
+// Runs in a fresh process and ends it: 0 when none was loaded, 1 when some were, 2
+// when a picture failed to load, 3 when the check could not have seen a plugin.
+[[noreturn]] void LoadEveryPictureAndExit() {
+  QStringList names;
+  for (const QString& folder : {QStringLiteral(":/resources/icons"), QStringLiteral(":/resources")})
+    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.png")}, QDir::Files))
+      names << file.completeBaseName();
+  // The splash pair and the icons of the main window at the least.
+  if (names.size() < 20) {
+    std::fprintf(stderr, "only %d pictures in the resources\n", int(names.size()));
+    _exit(2);
+  }
+  for (const QString& name : names) {
+    if (IconStore::Icon(name).isNull() || !IconStore::PictureNamed(name)) {
+      std::fprintf(stderr, "%s did not load\n", qUtf8Printable(name));
+      _exit(2);
+    }
+  }
+  const QStringList loaded = MappedImageFormatPlugins();
+  if (!loaded.isEmpty()) {
+    std::fprintf(stderr, "loaded: %s\n", qUtf8Printable(loaded.join(QLatin1Char(' '))));
+    _exit(1);
+  }
+  // The check sees a plugin when one loads: a reader left to find the format of
+  // the same file asks them all.
+  if (ImageFormatPluginsInstalled()) {
+    const QImage found(QStringLiteral(":/resources/LXBanner.png"));
+    if (found.isNull() || MappedImageFormatPlugins().isEmpty()) _exit(3);
+  }
+  _exit(0);
+}
+
+// Our pictures are PNG files, which Qt reads without a plugin: loading all of them
+// must map no image-format plugin (each one loaded brings its own libraries). The
+// loads run in a fresh copy of this test program, where no other test has read a
+// picture of another format.
+TEST(IconStoreDeathTest, EveryPictureLoadsWithoutImageFormatPlugins) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(LoadEveryPictureAndExit(), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
