@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/OverlayWindow.h"
 #include "platform/Screen.h"
+#include "platform/widgets/KitStyle.h"
 #include "settings/ControlModule.h"
 #include "settings/FileTypes.h"
 
@@ -34,6 +35,7 @@ void StartUp() {
   // definitions; the file types are made once, before any window.
   FileTypesData::lvx();
   FileTypesImage::Jpeg();
+  InstallKitStyle();
   CWMenu::Instance();
   ControlWindow& window = ControlWindow::Instance();
   WireModules();
