@@ -1,0 +1,16 @@
+// The program as main() starts it, ending at the first paint of the grid overlay with
+// a composed frame, for the start-up benchmark. It links what the program links.
+#include "FirstFrame.h"
+#include "app/App.h"
+#include "overlay/MyOverlay.h"
+#include "settings/ControlModule.h"
+
+int main(int argc, char** argv) {
+  FirstFrameApp app(argc, argv, [](QObject* receiver) {
+    const auto& overlay = ControlModule::o;
+    return overlay && receiver == static_cast<QObject*>(overlay.get()) && !overlay->Frame().isNull();
+  });
+  QApplication::setApplicationName(QStringLiteral("Lunavarex"));
+  StartUp();
+  return QApplication::exec();
+}
