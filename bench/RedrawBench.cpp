@@ -72,6 +72,17 @@ void ReportFills(benchmark::State& state, int w, int h) {
                                                    benchmark::Counter::kInvert);
 }
 
+// The timed loop of a redraw that draws every pixel anew: the grid colour changes at
+// each one, between two colours by turns.
+void RedrawInNewColours(benchmark::State& state) {
+  bool red = false;
+  for (auto _ : state) {
+    red = !red;
+    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"w", "h", "lines"})
       ->Args({1920, 1080, 2})
@@ -103,12 +114,7 @@ void BM_FullRedraw(benchmark::State& state) {
 void BM_NewColourRedraw(benchmark::State& state) {
   const int w = int(state.range(0)), h = int(state.range(1));
   Launched(w, h, int(state.range(2)));
-  bool red = false;
-  for (auto _ : state) {
-    red = !red;
-    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  RedrawInNewColours(state);
   ReportFills(state, w, h);
 }
 BENCHMARK(BM_NewColourRedraw)->Apply(Sizes);
@@ -191,12 +197,7 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   OC::Write(Option::CWProgressionH, figure.Progression);
   OC::Write(Option::CWProgressionV, figure.Progression);
   state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
-  bool red = false;
-  for (auto _ : state) {
-    red = !red;
-    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  RedrawInNewColours(state);
   OC::Write(Option::CWShape, LanguageModule::WordRectangle);
   OC::Write(Option::CWRatio, LanguageModule::WordPhi);
   OC::Write(Option::CWProgressionH, LanguageModule::WordInward);
@@ -215,12 +216,7 @@ void BM_CurveRedraw(benchmark::State& state) {
   OC::Write(Option::CWAxisH, figure == 1 ? LanguageModule::WordTopBottom : LanguageModule::WordTop);
   OC::Write(Option::CWAxisV, figure == 1 ? LanguageModule::WordLeftRight : LanguageModule::WordLeft);
   OC::Write(Option::CWShape, shapes[figure]);
-  bool red = false;
-  for (auto _ : state) {
-    red = !red;
-    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  RedrawInNewColours(state);
   OC::Write(Option::CWShape, LanguageModule::WordRectangle);
   OC::Write(Option::CWAxisH, LanguageModule::WordTopBottom);
   OC::Write(Option::CWAxisV, LanguageModule::WordLeftRight);
