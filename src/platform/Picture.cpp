@@ -176,6 +176,7 @@ Picture::Changes Picture::TakeChanges() {
   Settle();
   Changes taken = std::move(changed_);
   changed_ = Changes{false, {}};
+  changedPixels_.clear();
   return taken;
 }
 
@@ -203,7 +204,10 @@ void Picture::RememberFill(const QRect& rect, std::uint32_t argb) {
 }
 
 void Picture::Changed(const QRect& rect) {
-  if (!changed_.All) Add(changed_.Rects, rect);
+  if (changed_.All) return;
+  Add(changed_.Rects, rect);
+  // A plain fill's rect is joined by nothing.
+  changedPixels_.resize(changed_.Rects.size(), 0);
 }
 
 void Picture::Record(const Op& op) {
@@ -261,13 +265,62 @@ bool Picture::FillOp(const QRect& rect0, std::uint32_t argb) {
   return true;
 }
 
+namespace {
+
+// A shape painted row by row announces a run per row. A run that meets one of the last
+// two rects (rows touching) joins it as long as the joined rect holds at most twice
+// the pixels announced in it, so that a shape takes a few rects, not one per row.
+template <typename Pixels>
+bool Join(std::vector<QRect>& rects, Pixels pixels, const QRect& run, long long runPixels) {
+  const std::size_t n = rects.size();
+  for (std::size_t back = 1; back <= 2 && back <= n; ++back) {
+    QRect& r = rects[n - back];
+    long long& p = pixels(n - back);
+    if (p <= 0) continue;
+    if (run.top() > r.bottom() + 1 || run.bottom() < r.top() - 1) continue;
+    const QRect both = r.united(run);
+    const long long area = static_cast<long long>(both.width()) * both.height();
+    if (area > 2 * (p + runPixels) + 64) continue;
+    r = both;
+    p += runPixels;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Picture::Painted(QRect rect) {
   recentCount_ = 0;
   rect = rect.intersected(image_.rect());
   if (rect.isEmpty()) return;
   if (replaying_) Diverge();
-  Record(Op{rect, 0, false});
-  Changed(rect);
+  const long long pixels = static_cast<long long>(rect.width()) * rect.height();
+
+  // The calls kept for the next clear: a plain fill never joins another.
+  bool joined = false;
+  if (uniform_ && !ops_.empty()) {
+    const std::size_t n = ops_.size();
+    for (std::size_t back = 1; back <= 2 && back <= n && !joined; ++back) {
+      Op& op = ops_[n - back];
+      if (op.Plain || op.Pixels <= 0) continue;
+      if (rect.top() > op.Rect.bottom() + 1 || rect.bottom() < op.Rect.top() - 1) continue;
+      const QRect both = op.Rect.united(rect);
+      if (static_cast<long long>(both.width()) * both.height() > 2 * (op.Pixels + pixels) + 64) continue;
+      op.Rect = both;
+      op.Pixels += pixels;
+      joined = true;
+    }
+  }
+  if (!joined) Record(Op{rect, 0, false, pixels});
+
+  // The rects the next compose covers.
+  if (changed_.All) return;
+  changedPixels_.resize(changed_.Rects.size(), 0);
+  if (Join(changed_.Rects, [this](std::size_t k) -> long long& { return changedPixels_[k]; }, rect, pixels)) return;
+  Add(changed_.Rects, rect);
+  changedPixels_.resize(changed_.Rects.size(), 0);
+  if (!changed_.Rects.empty() && changed_.Rects.back() == rect) changedPixels_.back() = pixels;
 }
 
 void Picture::PaintedAll() {
@@ -278,6 +331,7 @@ void Picture::PaintedAll() {
   uniform_.reset();
   ops_.clear();
   changed_ = Changes{};
+  changedPixels_.clear();
 }
 
 void Picture::FillAll(std::uint32_t argb) {

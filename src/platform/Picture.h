@@ -80,6 +80,7 @@ class Picture {
     QRect Rect;
     std::uint32_t Argb = 0;
     bool Plain = false;
+    long long Pixels = 0;  // of Rect, those the call announced
   };
 
   void Materialise() const;
@@ -105,6 +106,8 @@ class Picture {
   std::vector<Op> before_;
   std::size_t agreed_ = 0;
   Changes changed_;
+  // Pixels announced in each of the last changed rects that other calls may join.
+  std::vector<long long> changedPixels_;
   struct Fill {
     QRect Rect;
     std::uint32_t Argb = 0;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "platform/PixelFill.h"
 
@@ -50,12 +51,17 @@ struct Pixels {
 
   // Columns left..right (inclusive) of row y, clipped.
   void Span(i64 y, i64 left, i64 right, std::uint32_t argb) const {
-    if (y < 0 || y >= height) return;
-    left = std::max<i64>(left, 0);
-    right = std::min<i64>(right, width - 1);
-    if (left > right) return;
+    if (!Clip(y, left, right)) return;
     Run(left, y, right, y);
     FillPixels(base + y * stride + left, right - left + 1, argb);
+  }
+
+  // Clips a row run to the picture; false when nothing of it is left.
+  bool Clip(i64 y, i64& left, i64& right) const {
+    if (y < 0 || y >= height) return false;
+    left = std::max<i64>(left, 0);
+    right = std::min<i64>(right, width - 1);
+    return left <= right;
   }
 
   // Columns left..right, rows top..bottom (all inclusive), clipped: a plain fill,
@@ -190,12 +196,35 @@ struct RoundShape {
   }
 };
 
-// Paints the pixels of the box left, top, width, height whose centres lie in outer
-// but not in inner (inner may be empty). Both shapes are closed.
-void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
-                     const RoundShape* inner, std::uint32_t argb) {
-  const i64 rowFirst = std::max<i64>(top, 0);
-  const i64 rowLast = std::min<i64>(top + height - 1, px.height - 1);
+// The row runs of a round shape in its box, as columns from..to per row; the second
+// run of a row (the right side of an outline) has side 1.
+struct ShapeRun {
+  i64 y, left, right;
+  int side;
+};
+
+// Every figure is drawn twice, on the picture and then on the mask: the runs of the
+// last shape are kept, so the exact geometry is worked out once for both.
+const std::vector<ShapeRun>& RoundShapeRuns(i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
+                                            const RoundShape* inner, i64 rowFirst, i64 rowLast) {
+  struct Key {
+    i64 left, top, width, height, first, last;
+    RoundShape outer, inner;
+    bool hasInner;
+    bool operator==(const Key& o) const {
+      return left == o.left && top == o.top && width == o.width && height == o.height && first == o.first &&
+             last == o.last && hasInner == o.hasInner && outer.w == o.outer.w && outer.h == o.outer.h &&
+             outer.cw == o.outer.cw && outer.ch == o.outer.ch &&
+             (!hasInner || (inner.w == o.inner.w && inner.h == o.inner.h && inner.cw == o.inner.cw &&
+                            inner.ch == o.inner.ch));
+    }
+  };
+  static Key lastKey{};
+  static std::vector<ShapeRun> runs;
+  static bool known = false;
+  const Key key{left, top, width, height, rowFirst, rowLast, outer, inner ? *inner : RoundShape{}, inner != nullptr};
+  if (known && key == lastKey) return runs;
+  runs.clear();
   // Column offset c = x - left has u = 2c + 1 - width; |u| <= m  <=>  c in [lo(m), hi(m)].
   auto lo = [&](i64 m) { return left + CeilDiv<i64>(width - 1 - m, 2); };
   auto hi = [&](i64 m) { return left + FloorDiv<i64>(width - 1 + m, 2); };
@@ -205,10 +234,46 @@ void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height,
     if (mo < 0) continue;
     const i64 mi = inner ? inner->HalfSpan(v) : -1;
     if (mi < 0) {
-      px.Span(y, lo(mo), hi(mo), argb);
+      runs.push_back({y, lo(mo), hi(mo), 0});
     } else {
-      px.Span(y, lo(mo), lo(mi) - 1, argb);
-      px.Span(y, hi(mi) + 1, hi(mo), argb);
+      runs.push_back({y, lo(mo), lo(mi) - 1, 0});
+      runs.push_back({y, hi(mi) + 1, hi(mo), 1});
+    }
+  }
+  lastKey = key;
+  known = true;
+  return runs;
+}
+
+// Paints the pixels of the box left, top, width, height whose centres lie in outer
+// but not in inner (inner may be empty). Both shapes are closed. Rows go in bands: a
+// band's runs are told to the picture first, as the left and the right runs' rects,
+// then painted, so that a shape is a few rects to the picture, not a run per row.
+void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
+                     const RoundShape* inner, std::uint32_t argb) {
+  const i64 rowFirst = std::max<i64>(top, 0);
+  const i64 rowLast = std::min<i64>(top + height - 1, px.height - 1);
+  const std::vector<ShapeRun>& runs = RoundShapeRuns(left, top, width, height, outer, inner, rowFirst, rowLast);
+  constexpr i64 kBand = 16;
+  std::size_t k = 0;
+  while (k < runs.size()) {
+    const i64 bandEnd = runs[k].y + kBand;
+    std::size_t end = k;
+    i64 l[2] = {px.width, px.width}, t[2] = {px.height, px.height}, r[2] = {-1, -1}, b[2] = {-1, -1};
+    for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
+      i64 from = runs[end].left, to = runs[end].right;
+      if (!px.Clip(runs[end].y, from, to)) continue;
+      const int side = runs[end].side;
+      l[side] = std::min(l[side], from);
+      r[side] = std::max(r[side], to);
+      t[side] = std::min(t[side], runs[end].y);
+      b[side] = std::max(b[side], runs[end].y);
+    }
+    for (int side = 0; side < 2; ++side)
+      if (r[side] >= l[side]) px.Run(l[side], t[side], r[side], b[side]);
+    for (; k < end; ++k) {
+      i64 from = runs[k].left, to = runs[k].right;
+      if (px.Clip(runs[k].y, from, to)) FillPixels(px.base + runs[k].y * px.stride + from, to - from + 1, argb);
     }
   }
 }
