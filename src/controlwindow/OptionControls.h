@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+#include "settings/OptionIds.h"
+
 class QObject;
 
 // The main window's fifteen option controls: the nine option boxes, whose text is a
@@ -15,24 +17,6 @@ class QObject;
 // language refill all go by this one table, in the settings file's order.
 namespace OptionControls {
 
-enum class Option {
-  CWAspect,
-  CWAxisH,
-  CWAxisV,
-  CWBorder,
-  CWBorderType,
-  CWBrush,
-  CWProgressionH,
-  CWProgressionV,
-  CWGridWidth,
-  CWGridHeight,
-  CWLineCountH,
-  CWLineCountV,
-  CWOrientation,
-  CWRatio,
-  CWShape,
-};
-inline constexpr int kOptionCount = 15;
 
 struct OptionControl {
   Option Id;
@@ -45,7 +29,6 @@ struct OptionControl {
 // The fifteen in settings-file order.
 const std::array<OptionControl, kOptionCount>& Table();
 const OptionControl& Entry(Option id);
-inline int IndexOf(Option id) { return static_cast<int>(id); }
 
 // The control's text as it stands.
 QString Text(Option id);

@@ -56,7 +56,7 @@ void MyOverlay::RedrawAppBorder() {
 
 void MyOverlay::RedrawGridBorder() {
   Trace(QStringLiteral("RedrawGridBorder"));
-  const QString shape = OptionsView::Shape();
+  const QString shape = OptionsView::Text(OptionsView::Option::CWShape);
   // The oval and the face have no grid rectangle.
   if (shape == LM::WordOval || shape == LM::WordFace) return;
 

@@ -26,8 +26,8 @@ int LockedHeight(int gridWidth) {
 
 // Both size fields show the grid's size; each write runs that field's handler.
 void WriteSizeFields() {
-  OptionsView::WriteGridWidth(Format(CM::GridWidth, QStringLiteral("####")));
-  OptionsView::WriteGridHeight(Format(CM::GridHeight, QStringLiteral("####")));
+  OptionsView::Write(OptionsView::Option::CWGridWidth, Format(CM::GridWidth, QStringLiteral("####")));
+  OptionsView::Write(OptionsView::Option::CWGridHeight, Format(CM::GridHeight, QStringLiteral("####")));
 }
 
 // The picture and mask at the overlay's size: made anew only when the size changed,
@@ -102,7 +102,7 @@ void MyOverlay::BorderSize(int b) {
   SetVisible(false);
   WriteSizeFields();
   // The border field's handler grows the overlay around the unchanged grid.
-  OptionsView::WriteBorder(Format(b, QStringLiteral("####")));
+  OptionsView::Write(OptionsView::Option::CWBorder, Format(b, QStringLiteral("####")));
   ResizeGrid(0, 0);
   RedrawGrid();
   Show(0);

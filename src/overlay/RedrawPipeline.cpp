@@ -142,7 +142,7 @@ void MyOverlay::RedrawGridLinesV(int axis) {
 
 void MyOverlay::DrawFigure(bool horizontal, int axis) {
   const QString key =
-      FigureKey(OptionsView::Shape(), OptionsView::Ratio(), horizontal ? CM::ProgressionH : CM::ProgressionV);
+      FigureKey(OptionsView::Text(OptionsView::Option::CWShape), OptionsView::Text(OptionsView::Option::CWRatio), horizontal ? CM::ProgressionH : CM::ProgressionV);
   const Figure* figure = FigureOf(key);
   if (!figure) return;
   const FigureDrawer drawer = horizontal ? figure->H : figure->V;

@@ -41,15 +41,21 @@ class NotesTest : public FigureTest {
     saved_ = OptionsView::Bound();
     window_ = Window{};
     OptionsView::Binding view;
-    view.Shape = [] { return window_.shape; };
-    view.Ratio = [] { return window_.ratio; };
-    view.Aspect = [] { return window_.aspect; };
-    view.ProgressionH = [] { return window_.progressionH; };
-    view.ProgressionV = [] { return window_.progressionV; };
-    view.GridWidth = [] { return window_.gridWidth; };
-    view.GridHeight = [] { return window_.gridHeight; };
-    view.LineCountH = [] { return window_.lineCountH; };
-    view.LineCountV = [] { return window_.lineCountV; };
+    view.Text = [](OptionsView::Option option) {
+      using O = OptionsView::Option;
+      switch (option) {
+        case O::CWShape: return window_.shape;
+        case O::CWRatio: return window_.ratio;
+        case O::CWAspect: return window_.aspect;
+        case O::CWProgressionH: return window_.progressionH;
+        case O::CWProgressionV: return window_.progressionV;
+        case O::CWGridWidth: return window_.gridWidth;
+        case O::CWGridHeight: return window_.gridHeight;
+        case O::CWLineCountH: return window_.lineCountH;
+        case O::CWLineCountV: return window_.lineCountV;
+        default: return QString();
+      }
+    };
     view.Title = [] { return window_.title; };
     view.Footer = [] { return window_.footer; };
     view.Indicator = [] { return window_.indicator; };

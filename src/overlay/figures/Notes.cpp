@@ -29,7 +29,7 @@ QString Degrees(double angle) { return Format(angle, QStringLiteral("###.0")) + 
 QString Ratio3(double ratio) { return Format(ratio, QStringLiteral("##0.000")); }
 
 bool TriangleShape() {
-  const QString shape = OptionsView::Shape();
+  const QString shape = OptionsView::Text(OptionsView::Option::CWShape);
   return shape == LM::WordTriangle || shape == LM::WordTriangleInside || shape == LM::WordTriangleOutside;
 }
 
@@ -52,19 +52,19 @@ void DrawNotes(FigurePass& pass) {
 
   // Only the icon column of the main window shows, so the settings are written here.
   if (OptionsView::MainWindowWidth() == 28 && framed) {
-    const QString line = OptionsView::GridWidth() + QStringLiteral("x") + OptionsView::GridHeight() +
-                         QStringLiteral("  ") + QStringLiteral("Aspect-") + OptionsView::Aspect() +
-                         QStringLiteral("  Ratio-") + OptionsView::Ratio() + QStringLiteral("  H-") +
-                         OptionsView::ProgressionH() + QStringLiteral("  V-") + OptionsView::ProgressionV();
+    const QString line = OptionsView::Text(OptionsView::Option::CWGridWidth) + QStringLiteral("x") + OptionsView::Text(OptionsView::Option::CWGridHeight) +
+                         QStringLiteral("  ") + QStringLiteral("Aspect-") + OptionsView::Text(OptionsView::Option::CWAspect) +
+                         QStringLiteral("  Ratio-") + OptionsView::Text(OptionsView::Option::CWRatio) + QStringLiteral("  H-") +
+                         OptionsView::Text(OptionsView::Option::CWProgressionH) + QStringLiteral("  V-") + OptionsView::Text(OptionsView::Option::CWProgressionV);
     DrawRightAlignedNote(pass, line, 10, t - 2, wrap);
   }
 
-  if (OptionsView::Ratio() == LM::Word1) {
-    const double columns = Val(OptionsView::LineCountV());
-    const double rows = Val(OptionsView::LineCountH());
+  if (OptionsView::Text(OptionsView::Option::CWRatio) == LM::Word1) {
+    const double columns = Val(OptionsView::Text(OptionsView::Option::CWLineCountV));
+    const double rows = Val(OptionsView::Text(OptionsView::Option::CWLineCountH));
     if (columns != 0 && rows != 0) {
-      const int boxWidth = Int(Val(OptionsView::GridWidth()) / columns);
-      const int boxHeight = Int(Val(OptionsView::GridHeight()) / rows);
+      const int boxWidth = Int(Val(OptionsView::Text(OptionsView::Option::CWGridWidth)) / columns);
+      const int boxHeight = Int(Val(OptionsView::Text(OptionsView::Option::CWGridHeight)) / rows);
       const QString note = QStringLiteral("Grid box: ") + Format(boxWidth, QStringLiteral("####")) +
                            QStringLiteral("x") + Format(boxHeight, QStringLiteral("####"));
       DrawNote(pass, note, 10, 6, t - 2, wrap);

@@ -108,7 +108,7 @@ void DrawOvals(FigurePass& pass, bool horizontal) {
     else
       ListXCoordinatesVer(pass, pass.Origin + pass.Width - 1);
   };
-  const auto axisWord = [&] { return horizontal ? OptionsView::AxisH() : OptionsView::AxisV(); };
+  const auto axisWord = [&] { return horizontal ? OptionsView::Text(OptionsView::Option::CWAxisH) : OptionsView::Text(OptionsView::Option::CWAxisV); };
 
   const auto drawPlaced = [&](const StepOval& o) {
     const QString word = axisWord();
