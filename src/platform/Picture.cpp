@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <tuple>
 
 #include "platform/PixelFill.h"
 
@@ -267,23 +268,26 @@ bool Picture::FillOp(const QRect& rect0, std::uint32_t argb) {
 
 namespace {
 
-// A shape painted row by row announces a run per row. A run that meets one of the last
-// two rects (rows touching) joins it as long as the joined rect holds at most twice
-// the pixels announced in it, so that a shape takes a few rects, not one per row.
-template <typename Pixels>
-bool Join(std::vector<QRect>& rects, Pixels pixels, const QRect& run, long long runPixels) {
-  const std::size_t n = rects.size();
-  for (std::size_t back = 1; back <= 2 && back <= n; ++back) {
-    QRect& r = rects[n - back];
-    long long& p = pixels(n - back);
-    if (p <= 0) continue;
-    if (run.top() > r.bottom() + 1 || run.bottom() < r.top() - 1) continue;
-    const QRect both = r.united(run);
-    const long long area = static_cast<long long>(both.width()) * both.height();
-    if (area > 2 * (p + runPixels) + 64) continue;
-    r = both;
-    p += runPixels;
-    return true;
+// A shape painted row by row announces a run per row. A run that meets a rect (rows
+// touching) joins it as long as the joined rect holds at most twice the pixels
+// announced in it, so that a shape takes a few rects, not one per row. Pixels of 0
+// mark a rect nothing joins.
+bool JoinRun(QRect& rect, long long& pixels, const QRect& run, long long runPixels) {
+  if (pixels <= 0) return false;
+  if (run.top() > rect.bottom() + 1 || run.bottom() < rect.top() - 1) return false;
+  const QRect both = rect.united(run);
+  if (static_cast<long long>(both.width()) * both.height() > 2 * (pixels + runPixels) + 64) return false;
+  rect = both;
+  pixels += runPixels;
+  return true;
+}
+
+// Tries the last two of a list, whose k-th rect and pixel count `at` gives.
+template <typename At>
+bool JoinLastTwo(std::size_t count, At at, const QRect& run, long long runPixels) {
+  for (std::size_t back = 1; back <= 2 && back <= count; ++back) {
+    auto [rect, pixels] = at(count - back);
+    if (JoinRun(rect, pixels, run, runPixels)) return true;
   }
   return false;
 }
@@ -297,27 +301,16 @@ void Picture::Painted(QRect rect) {
   if (replaying_) Diverge();
   const long long pixels = static_cast<long long>(rect.width()) * rect.height();
 
-  // The calls kept for the next clear: a plain fill never joins another.
-  bool joined = false;
-  if (uniform_ && !ops_.empty()) {
-    const std::size_t n = ops_.size();
-    for (std::size_t back = 1; back <= 2 && back <= n && !joined; ++back) {
-      Op& op = ops_[n - back];
-      if (op.Plain || op.Pixels <= 0) continue;
-      if (rect.top() > op.Rect.bottom() + 1 || rect.bottom() < op.Rect.top() - 1) continue;
-      const QRect both = op.Rect.united(rect);
-      if (static_cast<long long>(both.width()) * both.height() > 2 * (op.Pixels + pixels) + 64) continue;
-      op.Rect = both;
-      op.Pixels += pixels;
-      joined = true;
-    }
-  }
-  if (!joined) Record(Op{rect, 0, false, pixels});
+  // The calls kept for the next clear (a plain fill, recorded with pixels of 0 to the
+  // joining, never joins another).
+  const auto op = [this](std::size_t k) { return std::tie(ops_[k].Rect, ops_[k].Pixels); };
+  if (!uniform_ || !JoinLastTwo(ops_.size(), op, rect, pixels)) Record(Op{rect, 0, false, pixels});
 
   // The rects the next compose covers.
   if (changed_.All) return;
   changedPixels_.resize(changed_.Rects.size(), 0);
-  if (Join(changed_.Rects, [this](std::size_t k) -> long long& { return changedPixels_[k]; }, rect, pixels)) return;
+  const auto changed = [this](std::size_t k) { return std::tie(changed_.Rects[k], changedPixels_[k]); };
+  if (JoinLastTwo(changed_.Rects.size(), changed, rect, pixels)) return;
   Add(changed_.Rects, rect);
   changedPixels_.resize(changed_.Rects.size(), 0);
   if (!changed_.Rects.empty() && changed_.Rects.back() == rect) changedPixels_.back() = pixels;
