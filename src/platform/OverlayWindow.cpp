@@ -172,6 +172,17 @@ QImage As32Bit(const QImage& image) {
   }
 }
 
+// Makes frame a premultiplied image of that size, keeping it when it is one already;
+// false when the memory cannot be had.
+bool FrameOfSize(QImage& frame, int width, int height) {
+  if (frame.size() == QSize(width, height) && frame.format() == QImage::Format_ARGB32_Premultiplied) return true;
+  // The old frame's memory goes back to the pool first: a frame a few pixels larger
+  // then reuses it.
+  frame = QImage();
+  frame = PooledImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  return !frame.isNull();
+}
+
 void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table, QImage& frame) {
   if (pictIn.isNull()) {
     frame = QImage();
@@ -181,13 +192,7 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
   const QImage mask = maskIn.isNull() ? QImage() : As32Bit(maskIn);
   const int width = pict.width();
   const int height = pict.height();
-  if (frame.size() != pict.size() || frame.format() != QImage::Format_ARGB32_Premultiplied) {
-    // The old frame's memory goes back to the pool first: a frame a few pixels larger
-    // then reuses it.
-    frame = QImage();
-    frame = PooledImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (frame.isNull()) return;
-  }
+  if (!FrameOfSize(frame, width, height)) return;
   ClearAvxUpperState();
   const bool stream = qsizetype(height) * frame.bytesPerLine() > kStreamBytes;
   const int overlapW = mask.isNull() ? 0 : std::min(width, mask.width());
@@ -267,11 +272,7 @@ bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const Op
   // frame pixel everywhere, and the drawn rects on top: no pass reads every pixel.
   const int width = pict->Width();
   const int height = pict->Height();
-  if (frame.size() != QSize(width, height) || frame.format() != QImage::Format_ARGB32_Premultiplied) {
-    frame = QImage();
-    frame = PooledImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (frame.isNull()) return false;
-  }
+  if (!FrameOfSize(frame, width, height)) return false;
   const std::uint32_t background = ComposePixel(pictLayout->Background, maskLayout->Background, table);
   frame.fill(background);
   std::vector<QRect>& rects = pictLayout->Drawn;
