@@ -20,6 +20,7 @@
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"
+#include "windows/SingleWindow.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void DiscardWindows() {
   if (o) o->close();
   if (SplashO) SplashO->close();
   DataWindow::Discard();
+  SingleWindows::DiscardAll();
   if (ControlWindow::Exists()) {
     ControlWindow* window = &ControlWindow::Instance();
     window->hide();
