@@ -34,3 +34,9 @@ void DataWindow::Event_Open() {
   ControlModule::o->RedrawGrid();
   ControlModule::o->Update();
 }
+
+// The border kept in BorderHold and the shown flag come with the window itself.
+void ControlModule::DataWindowOpenSub() {
+  DataWindow* window = DataWindow::Instance();
+  window->SetVisible(!window->Visible());
+}

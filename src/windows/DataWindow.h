@@ -34,3 +34,8 @@ class DataWindow {
   DataWindow() = default;
   bool visible_ = false;
 };
+
+namespace ControlModule {
+// Shows the coordinates window when it is hidden and hides it when it is shown.
+void DataWindowOpenSub();
+}  // namespace ControlModule
