@@ -247,30 +247,48 @@ const std::vector<ShapeRun>& RoundShapeRuns(i64 left, i64 top, i64 width, i64 he
 
 // Paints the pixels of the box left, top, width, height whose centres lie in outer
 // but not in inner (inner may be empty). Both shapes are closed. Rows go in bands: a
-// band's runs are told to the picture first, as the left and the right runs' rects,
-// then painted, so that a shape is a few rects to the picture, not a run per row.
+// band's runs are told to the picture first, then painted, so that a shape is a few
+// rects to the picture, not a run per row. Along a side the runs of consecutive rows
+// share a rect as long as it holds at most about twice their pixels: where an
+// outline runs flat its rows step sideways, and one rect over a whole band there
+// would be mostly empty, yet cleared and composed again on every redraw.
 void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
                      const RoundShape* inner, std::uint32_t argb) {
   const i64 rowFirst = std::max<i64>(top, 0);
   const i64 rowLast = std::min<i64>(top + height - 1, px.height - 1);
   const std::vector<ShapeRun>& runs = RoundShapeRuns(left, top, width, height, outer, inner, rowFirst, rowLast);
+  struct Box {
+    i64 l = 0, t = 0, r = -1, b = -1, pixels = 0;
+  };
+  const auto tell = [&px](Box& box) {
+    if (box.r >= box.l) px.Run(box.l, box.t, box.r, box.b);
+    box = Box{};
+  };
   constexpr i64 kBand = 16;
   std::size_t k = 0;
   while (k < runs.size()) {
     const i64 bandEnd = runs[k].y + kBand;
     std::size_t end = k;
-    i64 l[2] = {px.width, px.width}, t[2] = {px.height, px.height}, r[2] = {-1, -1}, b[2] = {-1, -1};
+    Box box[2];
     for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
       i64 from = runs[end].left, to = runs[end].right;
       if (!px.Clip(runs[end].y, from, to)) continue;
-      const int side = runs[end].side;
-      l[side] = std::min(l[side], from);
-      r[side] = std::max(r[side], to);
-      t[side] = std::min(t[side], runs[end].y);
-      b[side] = std::max(b[side], runs[end].y);
+      Box& side = box[runs[end].side];
+      const i64 y = runs[end].y;
+      const i64 pixels = to - from + 1;
+      if (side.r >= side.l) {
+        const i64 l = std::min(side.l, from), r = std::max(side.r, to);
+        const i64 t = std::min(side.t, y), b = std::max(side.b, y);
+        if ((r - l + 1) * (b - t + 1) <= 2 * (side.pixels + pixels) + 64) {
+          side = Box{l, t, r, b, side.pixels + pixels};
+          continue;
+        }
+        tell(side);
+      }
+      side = Box{from, y, to, y, pixels};
     }
-    for (int side = 0; side < 2; ++side)
-      if (r[side] >= l[side]) px.Run(l[side], t[side], r[side], b[side]);
+    tell(box[0]);
+    tell(box[1]);
     for (; k < end; ++k) {
       i64 from = runs[k].left, to = runs[k].right;
       if (px.Clip(runs[k].y, from, to)) FillPixels(px.base + runs[k].y * px.stride + from, to - from + 1, argb);
