@@ -8,11 +8,14 @@
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
+#include "platform/Clipboard.h"
 #include "platform/ColorPicker.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeyState.h"
+#include "platform/Links.h"
 #include "platform/Messages.h"
 #include "platform/OverlayWindow.h"
+#include "platform/Printing.h"
 #include "platform/Screen.h"
 #include "platform/ScreenAreas.h"
 #include "platform/ScreenCapture.h"
@@ -80,6 +83,9 @@ void RestoreRealSources() {
   FileDialogs::SetOpenDialog({});
   ColorPicker::SetSource({});
   SetScreenGrabber(nullptr);
+  SetClipboardBackend(nullptr);
+  SetPrinter(nullptr);
+  Links::SetOpener({});
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QUrl>
+#include <functional>
+
+// The maker's web pages and mail address, each a fixed constant: no text from the
+// user or from a file ever becomes part of a link.
+namespace Links {
+
+QUrl MakerHome();       // the maker's home page
+QUrl CompanionHome();   // the companion site's home page
+QUrl QuickStart();      // "quickstart.htm" of the maker's site
+QUrl OnlineHelp();      // "help.htm"
+QUrl Faq();             // "faq.htm"
+QUrl InstallFaq();      // "installfaq.htm"
+QUrl Download();        // "download.htm"
+QUrl MailAddress();     // the maker's mail link
+
+// Opens the link in the system's browser or mail client.
+void Open(const QUrl& url);
+
+// Tests put their own opener in place; an empty function puts the system's back.
+void SetOpener(std::function<void(const QUrl&)> opener);
+
+}  // namespace Links
