@@ -8,6 +8,7 @@
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
+#include "platform/Clipboard.h"
 #include "platform/ColorPicker.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeyState.h"
@@ -79,6 +80,7 @@ void RestoreRealSources() {
   FileDialogs::SetSaveDialog({});
   FileDialogs::SetOpenDialog({});
   ColorPicker::SetSource({});
+  Clipboard::SetTextSink({});
   SetScreenGrabber(nullptr);
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
