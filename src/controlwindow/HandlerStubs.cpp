@@ -12,8 +12,6 @@ void ControlWindow::CWFileReadBttn_Action() { ++StubHandlerRuns; }
 
 void ControlWindow::CWCopyBttn_Action() { ++StubHandlerRuns; }
 
-void ControlWindow::CWDataWindowBttn_Action() { ++StubHandlerRuns; }
-
 void ControlWindow::CWGridTitle_TextChange() { ++StubHandlerRuns; }
 
 void ControlWindow::CWGridFooter_TextChange() { ++StubHandlerRuns; }
@@ -31,8 +29,6 @@ void ControlWindow::CWFileWriteBttn2_Action() { ++StubHandlerRuns; }
 void ControlWindow::CWFileReadBttn2_Action() { ++StubHandlerRuns; }
 
 void ControlWindow::CWCopyBttn2_Action() { ++StubHandlerRuns; }
-
-void ControlWindow::CWDataWindowBttn2_Action() { ++StubHandlerRuns; }
 
 void ControlWindow::CWResetBttn2_Action() { ++StubHandlerRuns; }
 
