@@ -91,6 +91,12 @@ TEST_F(DataWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(row.control->geometry(), row.geometry);
     EXPECT_EQ(ControlWindow::HelpTag(row.control), row.tag);
     EXPECT_EQ(row.control->focusPolicy() != Qt::NoFocus, row.focus);
+    EXPECT_EQ(row.control->font().family(), QStringLiteral("Tahoma"));
+    // The copy button keeps the platform's text size.
+    if (row.control != dw.CWCopyBttn()) {
+      EXPECT_EQ(row.control->font().pixelSize(), 11);
+    }
+    EXPECT_FALSE(row.control->font().bold());
     QString text;
     if (auto* label = qobject_cast<QLabel*>(row.control)) text = label->text();
     if (auto* field = qobject_cast<QLineEdit*>(row.control)) {
