@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
@@ -167,8 +169,12 @@ QRadioButton* DataWindow::DisplayModeBttn(int index) const {
 }
 
 void DataWindow::ShowLists() {
-  if (wDWCoordinatesY->text() != ListY) wDWCoordinatesY->setText(ListY);
-  if (wDWCoordinatesX->text() != ListX) wDWCoordinatesX->setText(ListX);
+  // A new list is read from its start, however long it is.
+  for (auto [field, list] : {std::pair{wDWCoordinatesY, &ListY}, std::pair{wDWCoordinatesX, &ListX}}) {
+    if (field->text() == *list) continue;
+    field->setText(*list);
+    field->setCursorPosition(0);
+  }
 }
 
 void DataWindow::CheckMode(int index) {

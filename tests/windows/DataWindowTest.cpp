@@ -301,6 +301,10 @@ TEST_F(DataWindowTest, CopyPutsBothListsWithTheirHeadingsOnTheClipboard) {
     EXPECT_EQ(clipboard_[0], y + QString::fromLatin1(c.listY) + between + x + QString::fromLatin1(c.listX));
   }
   EXPECT_EQ(clipboard_[0].size(), 26 + 13 + 7 + 26);
+  // A list longer than its field shows from its start.
+  Dw().ListY = QString(400, QLatin1Char('9'));
+  Dw().ShowLists();
+  EXPECT_EQ(Dw().DWCoordinatesY()->cursorPosition(), 0);
 
   // What the user types into a list stays until the next redraw empties it.
   Dw().ListY.clear();
