@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
+#include "windows/DataWindow.h"
 
 // What a change costs on a large overlay, each beside the bare fill of two pictures
 // of the overlay's size measured in the same run (the counter "fills"): a full redraw
@@ -205,6 +207,35 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   ReportFills(state, kW, kH);
 }
 BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the coordinates window shown: every line also gets its list entry,
+// in percent, and its label beside the grid.
+void BM_ListedLineFigureRedraw(benchmark::State& state) {
+  constexpr int kW = 3840, kH = 2160;
+  Launched(kW, kH, 1000);
+  const LineFigure& figure = kLineFigures[state.range(0)];
+  OC::Write(Option::CWShape, figure.Shape);
+  OC::Write(Option::CWRatio, figure.Ratio);
+  OC::Write(Option::CWProgressionH, figure.Progression);
+  OC::Write(Option::CWProgressionV, figure.Progression);
+  CM::DataWindowOpenSub();
+  DataWindow::Instance()->DisplayModeBttn(1)->click();
+  state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
+  RedrawInNewColours(state);
+  state.counters["entries"] = double(DataWindow::Instance()->ListY.count(QLatin1Char('%')) +
+                                     DataWindow::Instance()->ListX.count(QLatin1Char('%')));
+  CM::DataWindowOpenSub();
+  OC::Write(Option::CWShape, LanguageModule::WordRectangle);
+  OC::Write(Option::CWRatio, LanguageModule::WordPhi);
+  OC::Write(Option::CWProgressionH, LanguageModule::WordInward);
+  OC::Write(Option::CWProgressionV, LanguageModule::WordInward);
+  ReportFills(state, kW, kH);
+}
+BENCHMARK(BM_ListedLineFigureRedraw)
+    ->ArgName("figure")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The curve figures on a 4K grid, each redrawn anew in another colour: the spiral
 // of 10 steps with its arcs, 20 nested ovals from both sides, the face template.

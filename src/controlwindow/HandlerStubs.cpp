@@ -2,8 +2,5 @@
 // that nothing ran.
 #include "controlwindow/ControlWindow.h"
 
-void ControlWindow::CWDataWindowBttn_Action() { ++StubHandlerRuns; }
-
-void ControlWindow::CWDataWindowBttn2_Action() { ++StubHandlerRuns; }
 
 void ControlWindow::CWPaletteWindowBttn_Action() { ++StubHandlerRuns; }

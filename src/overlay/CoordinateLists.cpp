@@ -1,5 +1,7 @@
 #include "overlay/CoordinateLists.h"
 
+#include <QLineEdit>
+
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
@@ -39,10 +41,10 @@ void AddEntry(const QString& choice, QString& list, int position, int origin, in
 
 void ListYCoordinatesHor(FigurePass& pass, int y) {
   DataWindow& dw = pass.Entries;
-  AddEntry(dw.DisplayChoice, dw.DWCoordinatesY, y, pass.Origin, pass.Height, dw.DWUserHeight, CM::ProgressionH);
+  AddEntry(dw.DisplayChoice, dw.ListY, y, pass.Origin, pass.Height, dw.DWUserHeight()->text(), CM::ProgressionH);
 }
 
 void ListXCoordinatesVer(FigurePass& pass, int x) {
   DataWindow& dw = pass.Entries;
-  AddEntry(dw.DisplayChoice, dw.DWCoordinatesX, x, pass.Origin, pass.Width, dw.DWUserWidth, CM::ProgressionV);
+  AddEntry(dw.DisplayChoice, dw.ListX, x, pass.Origin, pass.Width, dw.DWUserWidth()->text(), CM::ProgressionV);
 }

@@ -26,8 +26,8 @@ void MyOverlay::RedrawClear() {
   if (!CM::mg.IsNull()) CM::mg.FillRect(0, 0, CM::mg.Width(), CM::mg.Height());
   // Reaching the coordinates window makes it on the first redraw; its open event
   // redraws inside this one, on the same picture and mask.
-  DataWindow::Instance()->DWCoordinatesX.clear();
-  DataWindow::Instance()->DWCoordinatesY.clear();
+  DataWindow::Instance()->ListX.clear();
+  DataWindow::Instance()->ListY.clear();
 }
 
 void MyOverlay::DrawAxisPassesV() {
@@ -79,7 +79,7 @@ void MyOverlay::RedrawGrid() {
       DrawAxisPassesH();
       CM::LineCountV = CM::LineCountVHold;
       Trace(QStringLiteral("ClearListY"));
-      DataWindow::Instance()->DWCoordinatesY.clear();
+      DataWindow::Instance()->ListY.clear();
     } else {
       DrawAxisPassesV();
     }
@@ -93,14 +93,14 @@ void MyOverlay::RedrawGrid() {
       RedrawAppBorder();
       RedrawGridBorder();
       Trace(QStringLiteral("ClearListX"));
-      DataWindow::Instance()->DWCoordinatesX.clear();
+      DataWindow::Instance()->ListX.clear();
       CM::LineCountH = CM::LineCountHHold;
       if (CM::AxisV == 3) {
         CM::LineCountVHold = CM::LineCountV;
         CM::LineCountV = 0;
         RedrawGridLinesH(3);
         Trace(QStringLiteral("ClearListY"));
-        DataWindow::Instance()->DWCoordinatesY.clear();
+        DataWindow::Instance()->ListY.clear();
         CM::LineCountV = CM::LineCountVHold;
       } else {
         DrawAxisPassesV();
@@ -124,6 +124,8 @@ void MyOverlay::RedrawGrid() {
     Trace(QStringLiteral("KeepCentre"));
     Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
   }
+  // The lists were built in memory; their fields take them once, here.
+  if (DataWindow* dw = DataWindow::Existing()) dw->ShowLists();
   Trace(QStringLiteral("Update"));
   Update();
 }

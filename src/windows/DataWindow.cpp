@@ -1,42 +1,327 @@
 #include "windows/DataWindow.h"
 
-#include <memory>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <limits>
+#include <utility>
 
+#include "controlwindow/ControlWindow.h"
+#include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "platform/Clipboard.h"
+#include "platform/Numbers.h"
+#include "platform/WriteKit.h"
+#include "platform/widgets/IconButton.h"
+#include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
+#include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
 
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
 namespace {
-std::unique_ptr<DataWindow>& Single() {
-  static std::unique_ptr<DataWindow> window;
-  return window;
+
+constexpr int kWidth = 619;
+constexpr int kHeight = 68;
+constexpr int kTextSize = 11;
+// The list fields keep this much room at the window's right edge as it widens.
+constexpr int kListLeft = 71;
+constexpr int kListRightMargin = kWidth - (kListLeft + 546);
+// The border the window needs around the grid for the labels of the grid lines.
+constexpr int kLabelBorder = 28;
+
+const QString kProjectSizeTag =
+    QStringLiteral("To convert the Grid dimensions to those of your own project, enter the %1 of your project here.");
+
+// The display mode of each button, by its index: pixels, percent, user units. Read
+// at every call, so it follows the language in force.
+QString ModeWord(int index) {
+  switch (index) {
+    case 0: return LM::WordPixels;
+    case 1: return LM::WordPercent;
+    case 2: return LM::WordUser;
+    default: return QString();
+  }
 }
+
+QFont Tahoma(int pixels = kTextSize) { return KitFont(QStringLiteral("Tahoma"), pixels); }
+
+template <typename W>
+W* Make(QWidget* window, const char* name, int left, int top, int width, int height) {
+  auto* control = new W(window);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(left, top, width, height);
+  control->setFont(Tahoma());
+  return control;
+}
+
+QLabel* MakeLabel(QWidget* window, const char* name, int left, int top, int width, int height, const QString& text,
+                  Qt::Alignment align) {
+  auto* label = Make<QLabel>(window, name, left, top, width, height);
+  label->setText(text);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(align | Qt::AlignVCenter);
+  label->setWordWrap(false);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setStyleSheet(QStringLiteral("color: black"));
+  return label;
+}
+
+QLineEdit* MakeField(QWidget* window, const char* name, int left, int top, int width, int height,
+                     const QString& tag) {
+  auto* field = Make<QLineEdit>(window, name, left, top, width, height);
+  field->setFrame(true);
+  field->setReadOnly(false);
+  field->setMaxLength(std::numeric_limits<int>::max());
+  field->setFocusPolicy(Qt::StrongFocus);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  field->setPalette(palette);
+  ControlWindow::SetHelpTag(field, tag);
+  return field;
+}
+
 }  // namespace
 
-DataWindow* DataWindow::Instance() {
-  auto& single = Single();
-  if (!single) {
-    single.reset(new DataWindow());
-    single->Event_Open();
-  }
-  return single.get();
+DataWindow::DataWindow() : QWidget(nullptr) {
+  setObjectName(QStringLiteral("DataWindow"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint);
+  setWindowTitle(QStringLiteral("XY Coordinates"));
+  // Not resizable: its size stays between the bounds it would otherwise have.
+  setFixedSize(kWidth, kHeight);
+  // Closing discards the instance, once the close has run to its end.
+  setAttribute(Qt::WA_DeleteOnClose);
+  setCursor(Qt::ArrowCursor);
+  setMouseTracking(true);
+  CreateControls();
 }
 
-bool DataWindow::Exists() { return Single() != nullptr; }
+void DataWindow::CreateControls() {
+  wDWCoordinatesY = MakeField(this, "DWCoordinatesY", kListLeft, 24, 546, 20, QString());
+  wDWDisplayText = MakeLabel(this, "DWDisplayText", 4, 4, 67, 15, QStringLiteral("Display Mode:"), Qt::AlignLeft);
+  wDWYHorizontalText =
+      MakeLabel(this, "DWYHorizontalText", 4, 26, 55, 15, QStringLiteral("Y - Height:"), Qt::AlignHCenter);
 
-void DataWindow::Discard() { Single().reset(); }
+  struct ModeButton {
+    int left, width;
+    const char* caption;
+  };
+  // Captions that stay the same in every language.
+  const ModeButton modes[3] = {{77, 47, "Pixels"}, {136, 56, "Percent"}, {202, 141, "User Project Dimensions:"}};
+  displayModes_ = new QButtonGroup(this);
+  displayModes_->setExclusive(true);
+  for (int index = 0; index < 3; ++index) {
+    auto* button = Make<QRadioButton>(this, "DisplayModeBttn", modes[index].left, 2, modes[index].width, 20);
+    button->setText(QString::fromLatin1(modes[index].caption));
+    button->setProperty("Index", index);
+    button->setFocusPolicy(Qt::StrongFocus);
+    displayModes_->addButton(button, index);
+    wDisplayModeBttn[index] = button;
+  }
+
+  wDWUserWidth = MakeField(this, "DWUserWidth", 486, 2, 60, 20, kProjectSizeTag.arg(QStringLiteral("width")));
+  wDWUserHeight = MakeField(this, "DWUserHeight", 387, 2, 60, 20, kProjectSizeTag.arg(QStringLiteral("height")));
+  wDWHeightText = MakeLabel(this, "DWHeightText", 349, 4, 32, 15, QStringLiteral("Height"), Qt::AlignRight);
+  wDWWidthText = MakeLabel(this, "DWWidthText", 449, 4, 32, 15, QStringLiteral("Width"), Qt::AlignRight);
+  wDWXVerticalText =
+      MakeLabel(this, "DWXVerticalText", 4, 48, 55, 15, QStringLiteral("X - Width:"), Qt::AlignHCenter);
+  wDWCoordinatesX = MakeField(this, "DWCoordinatesX", kListLeft, 46, 546, 20, QString());
+
+  wCWCopyBttn = new IconButton(this);
+  wCWCopyBttn->setObjectName(QStringLiteral("CWCopyBttn"));
+  wCWCopyBttn->setGeometry(551, 0, 24, 24);
+  wCWCopyBttn->setFont(KitFont(QStringLiteral("Tahoma"), 0));
+  wCWCopyBttn->setText(QStringLiteral(" "));
+  wCWCopyBttn->SetPictureNamed(QStringLiteral("lxicon20copy"));
+  wCWCopyBttn->SetBevel(IconButton::Bevel::Normal);
+  wCWCopyBttn->setFocusPolicy(Qt::NoFocus);
+  ControlWindow::SetHelpTag(wCWCopyBttn, QStringLiteral("Copy data values to clipboard"));
+
+  setTabOrder(wDisplayModeBttn[0], wDisplayModeBttn[1]);
+  setTabOrder(wDisplayModeBttn[1], wDisplayModeBttn[2]);
+  setTabOrder(wDisplayModeBttn[2], wDWUserHeight);
+  setTabOrder(wDWUserHeight, wDWUserWidth);
+  setTabOrder(wDWUserWidth, wDWCoordinatesY);
+  setTabOrder(wDWCoordinatesY, wDWCoordinatesX);
+
+  // Handlers only now, so that no start-up value runs one.
+  connect(displayModes_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    if (checked) DisplayModeBttn_Action(index);
+  });
+  WriteKit::Bind(wDWUserWidth, [this] { DWUserWidth_TextChange(); });
+  WriteKit::Bind(wDWUserHeight, [this] { DWUserHeight_TextChange(); });
+  connect(wCWCopyBttn, &QAbstractButton::clicked, this, [this] { CWCopyBttn_Action(); });
+  // What the user types into a list stays in it until the next redraw empties it.
+  connect(wDWCoordinatesY, &QLineEdit::textEdited, this, [this](const QString& text) { ListY = text; });
+  connect(wDWCoordinatesX, &QLineEdit::textEdited, this, [this](const QString& text) { ListX = text; });
+}
+
+QRadioButton* DataWindow::DisplayModeBttn(int index) const {
+  return index >= 0 && index < 3 ? wDisplayModeBttn[index] : nullptr;
+}
+
+void DataWindow::ShowLists() {
+  // A new list is read from its start, however long it is.
+  for (auto [field, list] : {std::pair{wDWCoordinatesY, &ListY}, std::pair{wDWCoordinatesX, &ListX}}) {
+    if (field->text() == *list) continue;
+    field->setText(*list);
+    field->setCursorPosition(0);
+  }
+}
+
+void DataWindow::CheckMode(int index) {
+  const QSignalBlocker quiet(displayModes_);
+  if (QRadioButton* button = DisplayModeBttn(index)) button->setChecked(true);
+}
+
+void DataWindow::FollowCheckedMode() {
+  const int index = displayModes_->checkedId();
+  if (index >= 0) DisplayChoice = ModeWord(index);
+}
+
+// --- Handlers ---
+
+void DataWindow::DisplayModeBttn_Action(int index) {
+  if (index < 0 || index > 2) return;
+  DisplayChoice = ModeWord(index);
+  update();
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+void DataWindow::DWUserWidth_TextChange() {
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+void DataWindow::DWUserHeight_TextChange() {
+  if (CM::o) CM::o->RedrawGrid();
+}
+
+QString DataWindow::CopyText() const {
+  // The same in every language, with its blanks, and a line feed before the carriage
+  // return between the two lines.
+  return QStringLiteral("Y (Height) Coordinates:   ") + wDWCoordinatesY->text() + QStringLiteral("     ") +
+         QStringLiteral("\n\r") + QStringLiteral("X (Width)  Coordinates:   ") + wDWCoordinatesX->text();
+}
+
+void DataWindow::CWCopyBttn_Action() {
+  ShowLists();
+  Clipboard::SetText(CopyText());
+}
+
+// --- Window events ---
 
 void DataWindow::Event_Open() {
-  // Before the launch there is no overlay to draw for; the launch itself reaches
-  // this window again through its first redraw.
-  if (!ControlModule::o) return;
-  DisplayChoice = LanguageModule::WordPixels;
-  ControlModule::o->RedrawGrid();
-  ControlModule::o->Update();
+  // Made before there is an overlay: the launch makes it, and its first redraw comes
+  // back to this window, which then keeps the platform's place and no display mode.
+  if (!CM::o) {
+    CM::LaunchOverlay();
+    return;
+  }
+  if (LM::LanguageSetting != QStringLiteral("English")) CM::ReapplyStoredLanguage();
+  move(CM::PositionDWLeft, CM::PositionDWTop);
+  DisplayChoice = ModeWord(0);
+  CheckMode(0);
+  update();
+  CM::o->RedrawGrid();
+  CM::o->Update();
 }
 
-// The border kept in BorderHold and the shown flag come with the window itself.
+void DataWindow::Event_Close() {
+  CM::DataWindowOpenSub();
+  CM::PositionDWTop = y();
+  CM::PositionDWLeft = x();
+}
+
+void DataWindow::Event_MouseMove() { setCursor(Qt::ArrowCursor); }
+
+void DataWindow::Event_Maximize() { CM::VisibleStatusDW = true; }
+
+void DataWindow::Event_Minimize() { CM::VisibleStatusDW = false; }
+
+void DataWindow::Event_Restore() {
+  move(CM::PositionDWLeft, CM::PositionDWTop);
+  CM::VisibleStatusDW = true;
+  restoring_ = true;
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  restoring_ = false;
+}
+
+void DataWindow::RestoreFromMinimized() {
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void DataWindow::closeEvent(QCloseEvent* event) {
+  Event_Close();
+  event->accept();
+}
+
+void DataWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  const Qt::WindowStates now = windowState();
+  if (now & Qt::WindowMinimized) {
+    if (!(before & Qt::WindowMinimized)) Event_Minimize();
+  } else if ((before & Qt::WindowMinimized) && !restoring_) {
+    Event_Restore();
+  }
+  if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized)) Event_Maximize();
+}
+
+void DataWindow::mouseMoveEvent(QMouseEvent* event) {
+  Event_MouseMove();
+  QWidget::mouseMoveEvent(event);
+}
+
+void DataWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The two lists reach from their labels to the window's right edge.
+  const int width = std::max(0, this->width() - kListLeft - kListRightMargin);
+  wDWCoordinatesY->resize(width, wDWCoordinatesY->height());
+  wDWCoordinatesX->resize(width, wDWCoordinatesX->height());
+}
+
+void DataWindow::showEvent(QShowEvent* event) {
+  ShowLists();
+  QWidget::showEvent(event);
+}
+
+// --- Show and hide ---
+
 void ControlModule::DataWindowOpenSub() {
+  if (ClosingFlag) return;
+  // Reaching the window makes it, hidden, with its opening steps run, when there is none.
   DataWindow* window = DataWindow::Instance();
-  window->SetVisible(!window->Visible());
+  window->setCursor(Qt::ArrowCursor);
+  if (window->isVisible()) {
+    window->hide();
+    VisibleStatusDW = false;
+    // The border field's handler applies the width at once; BorderSize then lays the
+    // overlay out round it.
+    OptionControls::Write(OptionControls::Option::CWBorder, Format(BorderHold, QStringLiteral("####")));
+    Border = BorderHold;
+    if (o) o->BorderSize(Border);
+  } else {
+    BorderHold = Border;
+    // BorderSize writes the border field, whose handler makes 28 the border.
+    if (Border < kLabelBorder && o) o->BorderSize(kLabelBorder);
+    window->DisplayChoice = ModeWord(0);
+    window->CheckMode(0);
+    window->show();
+    VisibleStatusDW = true;
+  }
+  window->update();
+  if (ControlWindow::Exists()) ControlWindow::Instance().update();
+  if (o) {
+    o->RedrawGrid();
+    o->Update();
+  }
 }

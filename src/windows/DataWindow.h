@@ -1,41 +1,120 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
-// The coordinates window: the two coordinate lists of the grid lines, the display
-// mode and the user's own project size. One instance, made (hidden) on first use.
+#include "windows/SingleWindow.h"
+
+class IconButton;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The coordinates window: where the grid lines lie, as two lists (Y down the grid's
+// height, X across its width) in pixels, percent of the grid or the units of the
+// user's own project, and a button that copies both lists as one text.
 //
-// For now it holds the state that the overlay's redraw and figure drawers reach;
-// the window itself is not built yet and is never shown.
-class DataWindow {
+// The window computes nothing itself: every redraw of the overlay empties the lists
+// and the figure drawers append to them. The drawers write into ListY and ListX,
+// which the two list fields show once the redraw ends; a redraw may append
+// thousands of entries, and a field re-laid out at each would cost more than the
+// drawing. What the user types into a list field comes back into its list.
+//
+// One instance, made hidden on first use through SingleWindow<DataWindow>.
+class DataWindow : public QWidget {
+  Q_OBJECT
+  friend class SingleWindow<DataWindow>;
+
  public:
-  // The single instance, made when none exists. It is registered before its open
-  // event runs, so an open event that reaches the window again finds it.
-  static DataWindow* Instance();
-  static bool Exists();
-  // Drops the single instance; the next Instance() makes a new one.
-  static void Discard();
+  // The single instance, made hidden (with its opening steps run) when none exists.
+  static DataWindow* Instance() { return SingleWindow<DataWindow>::Instance(); }
+  static DataWindow* Existing() { return SingleWindow<DataWindow>::Existing(); }
+  static bool Exists() { return SingleWindow<DataWindow>::Exists(); }
+  static void Discard() { SingleWindow<DataWindow>::Discard(); }
 
-  // Coordinate lists of the vertical (X) and horizontal (Y) grid lines.
-  QString DWCoordinatesX;
-  QString DWCoordinatesY;
-  // Word of the chosen display mode (pixels, percent or user units).
+  // The lists as the figure drawers build them: entries of the horizontal lines (Y)
+  // and of the vertical lines (X).
+  QString ListY;
+  QString ListX;
+  // Puts the lists into their fields; the overlay's redraw calls it when it ends.
+  void ShowLists();
+
+  // Word of the chosen display mode, compared with WordPixels, WordPercent and
+  // WordUser of the vocabulary in force. Empty until the window opens or is shown.
   QString DisplayChoice;
-  // Height and width of the user's own project, as typed.
-  QString DWUserHeight;
-  QString DWUserWidth;
 
-  bool Visible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  // Keeps the display mode on the checked button after a language has changed the
+  // words, so the lists do not go empty.
+  void FollowCheckedMode();
 
+  bool Visible() const { return isVisible(); }
+  void SetVisible(bool visible) { setVisible(visible); }
+
+  // Controls
+  QLineEdit* DWCoordinatesY() const { return wDWCoordinatesY; }
+  QLabel* DWDisplayText() const { return wDWDisplayText; }
+  QLabel* DWYHorizontalText() const { return wDWYHorizontalText; }
+  QRadioButton* DisplayModeBttn(int index) const;
+  QLineEdit* DWUserWidth() const { return wDWUserWidth; }
+  QLineEdit* DWUserHeight() const { return wDWUserHeight; }
+  QLabel* DWHeightText() const { return wDWHeightText; }
+  QLabel* DWWidthText() const { return wDWWidthText; }
+  QLabel* DWXVerticalText() const { return wDWXVerticalText; }
+  QLineEdit* DWCoordinatesX() const { return wDWCoordinatesX; }
+  IconButton* CWCopyBttn() const { return wCWCopyBttn; }
+
+  // Handlers
+  void DisplayModeBttn_Action(int index);
+  void DWUserWidth_TextChange();
+  void DWUserHeight_TextChange();
+  void CWCopyBttn_Action();
+  // The text the copy button puts on the clipboard.
+  QString CopyText() const;
+
+  // Window events
   void Event_Open();
+  void Event_Close();
+  void Event_MouseMove();
+  void Event_Maximize();
+  void Event_Minimize();
+  void Event_Restore();
+
+  // Brings the window back from the minimised state, if it is minimised.
+  void RestoreFromMinimized();
+  // Checks the button of that display mode without running its handler.
+  void CheckMode(int index);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  DataWindow() = default;
-  bool visible_ = false;
+  DataWindow();
+  void CreateControls();
+
+  QLineEdit* wDWCoordinatesY = nullptr;
+  QLabel* wDWDisplayText = nullptr;
+  QLabel* wDWYHorizontalText = nullptr;
+  QRadioButton* wDisplayModeBttn[3] = {nullptr, nullptr, nullptr};
+  QButtonGroup* displayModes_ = nullptr;
+  QLineEdit* wDWUserWidth = nullptr;
+  QLineEdit* wDWUserHeight = nullptr;
+  QLabel* wDWHeightText = nullptr;
+  QLabel* wDWWidthText = nullptr;
+  QLabel* wDWXVerticalText = nullptr;
+  QLineEdit* wDWCoordinatesX = nullptr;
+  IconButton* wCWCopyBttn = nullptr;
+  bool restoring_ = false;
 };
 
 namespace ControlModule {
-// Shows the coordinates window when it is hidden and hides it when it is shown.
+// Shows the coordinates window when it is hidden (or not made yet) and hides it when
+// it is shown. Showing widens a border narrower than 28 pixels to 28 and remembers
+// the border in force in BorderHold; hiding gives that border back. Idle while the
+// main window closes.
 void DataWindowOpenSub();
 }  // namespace ControlModule

@@ -193,13 +193,15 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
   EXPECT_EQ(again.menuBar(), CWMenu::Instance().MenuBar());
   EXPECT_EQ(CWMenu::Instance().FileMenu()->title(), QStringLiteral("&File"));
   EXPECT_EQ(CWMenu::Instance().Item(QStringLiteral("ProbeItem")), nullptr);
-  EXPECT_TRUE(DataWindow::Instance()->DisplayChoice.isEmpty());
 
   EXPECT_EQ(ControlWindow::StubHandlerRuns, 0);
   // The new window's handlers are bound: the start-up box's handler copies its value.
   ASSERT_FALSE(ControlModule::SaveLastSettings);
   WriteKit::SetValue(again.CWSaveLast(), true);
   EXPECT_TRUE(ControlModule::SaveLastSettings);
+  // Made with no overlay, the coordinates window launches one, whose settings write
+  // the main window\'s controls; so it comes last here.
+  EXPECT_TRUE(DataWindow::Instance()->DisplayChoice.isEmpty());
 }
 
 TEST_F(ModuleStateTest, ReplacedSourcesAreTheRealOnesAgain) {

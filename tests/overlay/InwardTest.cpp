@@ -12,8 +12,8 @@ class InwardTest : public OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    DataWindow::Instance()->DWCoordinatesX.clear();
-    DataWindow::Instance()->DWCoordinatesY.clear();
+    DataWindow::Instance()->ListX.clear();
+    DataWindow::Instance()->ListY.clear();
     DataWindow::Instance()->DisplayChoice = LM::WordPixels;
   }
 
@@ -165,14 +165,14 @@ TEST_F(InwardTest, ListsReceiveTheFarEdgeAndEachStep) {
     CM::SymmetryV = c.symmetry;
     DataWindow* dw = DataWindow::Instance();
     dw->SetVisible(c.shown);
-    dw->DWCoordinatesX.clear();
-    dw->DWCoordinatesY.clear();
+    dw->ListX.clear();
+    dw->ListY.clear();
     HorizontalPass(0);
     HorizontalPass(1);
     VerticalPass(0);
     VerticalPass(1);
-    EXPECT_EQ(dw->DWCoordinatesY, QString::fromLatin1(c.y)) << c.symmetry << c.shown << c.count;
-    EXPECT_EQ(dw->DWCoordinatesX, QString::fromLatin1(c.x)) << c.symmetry << c.shown << c.count;
+    EXPECT_EQ(dw->ListY, QString::fromLatin1(c.y)) << c.symmetry << c.shown << c.count;
+    EXPECT_EQ(dw->ListX, QString::fromLatin1(c.x)) << c.symmetry << c.shown << c.count;
   }
 }
 
@@ -189,9 +189,9 @@ TEST_F(InwardTest, HugeLineCountsAndDegenerateRatiosStaySafe) {
 
   CM::LineCountH = 3;
   CM::Ratio = 0;  // no power of it divides: no line, but the far edge is still listed
-  DataWindow::Instance()->DWCoordinatesY.clear();
+  DataWindow::Instance()->ListY.clear();
   EXPECT_TRUE(HorizontalPass(0).empty());
-  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QStringLiteral("200  "));
+  EXPECT_EQ(DataWindow::Instance()->ListY, QStringLiteral("200  "));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class LineFigureTest : public OverlayTest {
 
   static DataWindow& Dw() { return *DataWindow::Instance(); }
   static void ClearLists() {
-    Dw().DWCoordinatesX.clear();
-    Dw().DWCoordinatesY.clear();
+    Dw().ListX.clear();
+    Dw().ListY.clear();
   }
 
   // The same line count, symmetry and ratio on both axes.

@@ -29,7 +29,7 @@ TEST_F(LineFigureLimitsTest, DegenerateGridsCountsAndRatiosEndAtOnce) {
           for (FigureDrawer drawer : drawers) {
             ClearLists();
             Run(drawer, pass);
-            for (const QString& list : {Dw().DWCoordinatesX, Dw().DWCoordinatesY}) {
+            for (const QString& list : {Dw().ListX, Dw().ListY}) {
               EXPECT_FALSE(list.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << size << " " << count;
               EXPECT_FALSE(list.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << size << " " << count;
             }

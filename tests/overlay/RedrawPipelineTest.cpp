@@ -167,20 +167,20 @@ TEST_F(RedrawPipelineTest, ListsAfterTheNoneAxisHoldEachLineOnce) {
   CM::AxisH = 3;
   CM::AxisV = 2;
   O().RedrawGrid();
-  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesX, QStringLiteral("200  124  324  124  200  324  "));
-  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QString());
+  EXPECT_EQ(DataWindow::Instance()->ListX, QStringLiteral("200  124  324  124  200  324  "));
+  EXPECT_EQ(DataWindow::Instance()->ListY, QString());
 
   CM::AxisH = 0;
   CM::AxisV = 3;
   O().RedrawGrid();
-  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QStringLiteral("76  124  200  "));
-  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesX, QString());
+  EXPECT_EQ(DataWindow::Instance()->ListY, QStringLiteral("76  124  200  "));
+  EXPECT_EQ(DataWindow::Instance()->ListX, QString());
 
   CM::AxisH = 3;
   CM::AxisV = 3;
   O().RedrawGrid();
-  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesX, QString());
-  EXPECT_EQ(DataWindow::Instance()->DWCoordinatesY, QString());
+  EXPECT_EQ(DataWindow::Instance()->ListX, QString());
+  EXPECT_EQ(DataWindow::Instance()->ListY, QString());
 }
 
 // With both axes none, or pen 0, only the frame is left on the mask.

@@ -13,7 +13,7 @@ namespace {
 // draw the same lines and the list holds only the latest call's entries.
 void DrawEqualBands(FigurePass& pass, const LineAxis& axis) {
   DataWindow& dw = pass.Entries;
-  (axis.Rows ? dw.DWCoordinatesY : dw.DWCoordinatesX).clear();
+  (axis.Rows ? dw.ListY : dw.ListX).clear();
   const int n = axis.Count;
   const int g = pass.Origin;
   const auto step = [&](int place) {

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStringList>
+#include <memory>
+#include <set>
+
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "overlay/MyOverlay.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+#include "windows/DataWindow.h"
+
+// The coordinates window on a real display beside the grid: shown through its
+// procedure, it widens the border for the labels, and its two lists name exactly the
+// rows and columns where the screen shows the grid's lines.
+
+namespace {
+
+using e2e::Capture;
+using e2e::Near;
+using e2e::SaveArtifact;
+using e2e::WaitUntil;
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+constexpr QRgb kBelow = 0xFF2040C0;
+constexpr Color kGrid = Color::FromHex(0xE01010);
+const QRect kBelowRect(40, 40, 900, 640);
+constexpr int kLeft = 150;
+constexpr int kTop = 150;
+constexpr int kBorder = 12;
+// The grid's top left on the screen; showing the window widens the ring around it,
+// and the grid stays where it is.
+constexpr int kGridLeft = kLeft + kBorder;
+constexpr int kGridTop = kTop + kBorder;
+constexpr int kGridWidth = 324;
+constexpr int kGridHeight = 200;
+
+// The values of a pixel list ("76  124  200  ").
+std::set<int> Values(const QString& list) {
+  std::set<int> values;
+  for (const QString& entry : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) values.insert(entry.toInt());
+  return values;
+}
+
+// The grid rows (values from 1) that show the grid colour down a screen column, and
+// the grid columns along a screen row.
+std::set<int> LinedRows(const QImage& shot, int column) {
+  std::set<int> rows;
+  for (int v = 1; v <= kGridHeight; ++v)
+    if (Near(shot.pixel(column, kGridTop + v - 1), kGrid.Argb())) rows.insert(v);
+  return rows;
+}
+std::set<int> LinedColumns(const QImage& shot, int row) {
+  std::set<int> columns;
+  for (int v = 1; v <= kGridWidth; ++v)
+    if (Near(shot.pixel(kGridLeft + v - 1, row), kGrid.Argb())) columns.insert(v);
+  return columns;
+}
+
+QString Listed(const std::set<int>& values) {
+  QStringList texts;
+  for (int v : values) texts << QString::number(v);
+  return texts.join(QLatin1Char(' '));
+}
+
+class DataWindowE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
+        << "the window below never showed";
+
+    // Below the grid, where the settings would put it: a window made anew at the
+    // grid's first redraw opens there.
+    DataWindow::Discard();
+    CM::PositionDWLeft = 120;
+    CM::PositionDWTop = 460;
+
+    ControlWindow& cw = ControlWindow::Instance();
+    e2e::MakeOverlay(kLeft, kTop);
+    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
+    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    WriteKit::SetQuietly(cw.CWIndicator(), false);
+    WriteKit::SetQuietly(cw.CWBorder(), QString::number(kBorder));
+    CM::Aspect = 0;
+    CM::Border = kBorder;
+    CM::Brush = 1;
+    CM::GridXYOrigin = kBorder;
+    CM::GridWidth = kGridWidth;
+    CM::GridHeight = kGridHeight;
+    CM::LineCountH = 2;
+    CM::LineCountV = 2;
+    CM::AxisH = 2;
+    CM::AxisV = 2;
+    CM::SymmetryH = 1;
+    CM::SymmetryV = 1;
+    CM::ProgressionH = 2;
+    CM::ProgressionV = 2;
+    CM::Ratio = 1.618033988749895;
+    CM::BorderType.clear();
+    CM::GridColor = kGrid;
+    CM::o->SetAlpha(1);
+    CM::o->RecreateGrid();
+    CM::o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return CM::o->isVisible(); }, 3000));
+    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  }
+
+  void TearDown() override {
+    DataWindow::Discard();
+    CM::VisibleStatusDW = false;
+    e2e::CloseOverlay();
+  }
+
+  std::unique_ptr<e2e::BelowWindow> below_;
+};
+
+TEST_F(DataWindowE2E, ListsNameTheLinesTheScreenShows) {
+  CM::DataWindowOpenSub();
+  DataWindow* dw = DataWindow::Instance();
+  ASSERT_TRUE(dw->isVisible());
+  EXPECT_EQ(CM::Border, 28);
+  EXPECT_EQ(CM::o->Left(), kGridLeft - 28);
+  EXPECT_EQ(CM::o->Top(), kGridTop - 28);
+
+  // Two probes well inside bands, clear of lines and labels.
+  const int probeColumn = kGridLeft + 40;
+  const int probeRow = kGridTop + 20;
+  struct Step {
+    const char* name;
+    std::function<void()> set;
+  };
+  const Step steps[] = {
+      {"outward", [] {}},
+      {"equal",
+       [] {
+         WriteKit::SetQuietly(ControlWindow::Instance().CWRatio(), LM::Word1);
+         CM::Ratio = 1;
+         CM::ProgressionH = 1;
+         CM::ProgressionV = 1;
+         CM::LineCountH = 3;
+         CM::LineCountV = 5;
+         CM::o->RedrawGrid();
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.set();
+    const std::set<int> rows = Values(dw->DWCoordinatesY()->text());
+    const std::set<int> columns = Values(dw->DWCoordinatesX()->text());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_FALSE(columns.empty());
+    // The top and left edges of the grid's border are lines no list names.
+    std::set<int> wantRows = rows;
+    wantRows.insert(1);
+    std::set<int> wantColumns = columns;
+    wantColumns.insert(1);
+
+    QImage shot;
+    const auto matches = [&] {
+      shot = Capture(0, 0, 1000, 600);
+      return !shot.isNull() && LinedRows(shot, probeColumn) == wantRows &&
+             LinedColumns(shot, probeRow) == wantColumns;
+    };
+    WaitUntil(matches, 3000);
+    SaveArtifact(shot, QStringLiteral("data-window-%1-e2e.png").arg(QLatin1String(step.name)));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(Listed(LinedRows(shot, probeColumn)), Listed(wantRows)) << dw->DWCoordinatesY()->text().toStdString();
+    EXPECT_EQ(Listed(LinedColumns(shot, probeRow)), Listed(wantColumns))
+        << dw->DWCoordinatesX()->text().toStdString();
+    // The window itself is on the screen where it was placed, its lists drawn.
+    EXPECT_FALSE(Near(shot.pixel(CM::PositionDWLeft + 300, CM::PositionDWTop + 34), kBelow));
+  }
+
+  CM::DataWindowOpenSub();
+  EXPECT_FALSE(dw->isVisible());
+  EXPECT_EQ(CM::Border, kBorder);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include <cmath>
+#include <vector>
+
+#include "overlay/LineFigureFixture.h"
+
+// The labels of the grid lines: which lines get one, where each stands, and the label
+// of the grid's far edge. Each case is drawn again by hand on a reference picture, at
+// the places the placement rules give, and the two must agree pixel for pixel.
+
+namespace {
+
+constexpr double kPhi = 1.618033988749895;
+constexpr Color kInk = Color::FromHex(0x10E020);
+
+struct Label {
+  QString text;
+  double x;
+  double baseline;
+};
+
+class GridPointsTest : public LineFigureTest {
+ protected:
+  void SetUp() override {
+    LineFigureTest::SetUp();
+    MakeGrid(324, 200, 28, 1);
+    CM::VisibleStatusDW = true;
+    CM::Ratio = 1;
+    Fresh();
+  }
+
+  // Fresh surfaces, in the colours a line drawn just before leaves: a colour of its
+  // own on the picture, so its labels can be told from the grid colour, black on the mask.
+  static void Fresh() {
+    FreshSurfaces();
+    CM::pg.ForeColor = kInk;
+    CM::mg.ForeColor = Color::FromHex(0x000000);
+  }
+
+  static FigurePass Pass() {
+    return FigurePass{CM::pg, CM::mg, 0, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw()};
+  }
+
+  // Labels the horizontal line of value v (row origin + v - 1).
+  static void Row(int v) {
+    CM::y2 = CM::GridXYOrigin + v - 1;
+    FigurePass pass = Pass();
+    DrawGridPointsH(pass);
+  }
+  static void Column(int v) {
+    CM::x2 = CM::GridXYOrigin + v - 1;
+    FigurePass pass = Pass();
+    DrawGridPointsV(pass);
+  }
+
+  // Text metrics of the labels' size on the overlay's pictures.
+  static double WidthOf(const QString& text) {
+    Surface s(O().Mask());
+    s.TextSize = 9;
+    return s.StringWidth(text);
+  }
+  static double TextHeight() {
+    Surface s(O().Mask());
+    s.TextSize = 9;
+    return s.TextHeight();
+  }
+
+  // A horizontal line's label: its right end 3 pixels left of the grid, never left
+  // of x = 2, its baseline 4 below the line.
+  static Label RowLabel(int v) {
+    const QString text = QString::number(v);
+    const int w = static_cast<int>(WidthOf(text));
+    return {text, static_cast<double>(std::max(2, CM::GridXYOrigin - w - 3)),
+            static_cast<double>(CM::GridXYOrigin + v - 1 + 4)};
+  }
+  // The far edge's label left of the grid: the height, placed by the width of the
+  // height plus one, on the baseline of the grid's bottom edge.
+  static Label HeightLabel() {
+    const int w = static_cast<int>(WidthOf(QString::number(CM::GridHeight + 1)));
+    return {QString::number(CM::GridHeight), static_cast<double>(std::max(2, CM::GridXYOrigin - w - 3)),
+            static_cast<double>(CM::GridHeight + CM::GridXYOrigin)};
+  }
+  // A vertical line's label: centred over its column, 2 above the grid's top edge.
+  static Label ColumnLabel(int v) {
+    const QString text = QString::number(v);
+    const int w = static_cast<int>(WidthOf(text));
+    const int column = CM::GridXYOrigin + v - 1;
+    return {text, static_cast<double>(static_cast<int>(std::max(2, column) - w / 2.0)),
+            static_cast<double>(CM::GridXYOrigin - 2)};
+  }
+  // The far edge above the grid: the width, centred by the width of the text of the
+  // width less the origin plus one.
+  static Label WidthLabel() {
+    const int w = static_cast<int>(WidthOf(QString::number(CM::GridWidth - CM::GridXYOrigin + 1)));
+    return {QString::number(CM::GridWidth), static_cast<double>(static_cast<int>(CM::GridWidth + CM::GridXYOrigin - w / 2.0)),
+            static_cast<double>(CM::GridXYOrigin - 2)};
+  }
+
+  // The labels drawn by hand, in this order, on a picture of the overlay's size.
+  static QImage Reference(Color background, Color ink, const std::vector<Label>& labels) {
+    PicturePtr picture = Picture::Create(O().Width(), O().Height());
+    Surface s(picture);
+    s.ForeColor = background;
+    s.FillRect(0, 0, s.Width(), s.Height());
+    s.ForeColor = ink;
+    s.TextSize = 9;
+    for (const Label& label : labels) s.DrawString(label.text, label.x, label.baseline);
+    return picture->Image();
+  }
+
+  static ::testing::AssertionResult Drawn(const std::vector<Label>& labels) {
+    const QImage mask = Reference(Color::FromHex(0xFFFFFF), Color::FromHex(0x000000), labels);
+    const QImage pict = Reference(CM::GridColor, kInk, labels);
+    const int maskOff = Differences(O().Mask()->Image(), mask);
+    const int pictOff = Differences(O().Pict()->Image(), pict);
+    if (maskOff == 0 && pictOff == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << maskOff << " mask and " << pictOff << " picture pixels differ";
+  }
+
+  static int Differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++off;
+    return off;
+  }
+};
+
+// A horizontal label is left out when its value lies within the text height less 4
+// of the previous line's, even when that line's own label was left out; the first
+// label of the run is compared with 0; lines above the grid get none.
+TEST_F(GridPointsTest, HorizontalLabelsKeepTheTextHeightLessFourApart) {
+  const int close = static_cast<int>(std::floor(TextHeight() - 4));  // the widest gap still too close
+  ASSERT_GT(close, 0);
+  const int v1 = 50;
+  const int v2 = v1 + close;      // too close to v1
+  const int v3 = v2 + close;      // too close to v2, though far enough from v1
+  const int v4 = v3 + close + 1;  // just far enough from v3
+  for (int v : {v1, v2, v3, v4, 0}) Row(v);
+  EXPECT_TRUE(Drawn({RowLabel(v1), RowLabel(v4)}));
+  EXPECT_EQ(CM::GridPointY, QStringLiteral("0"));
+  EXPECT_EQ(CM::LastGridPointY, v4);
+  EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("0"))));
+
+  // The grid's first row can have a label; the row above it cannot.
+  Fresh();
+  CM::GridPointY = QStringLiteral("100");
+  Row(1);
+  CM::GridPointY = QStringLiteral("100");
+  Row(0);
+  EXPECT_TRUE(Drawn({RowLabel(1)}));
+}
+
+// The far edge's label comes at every call for ratios other than the equal and
+// Fibonacci marks, whatever the line's own label does.
+TEST_F(GridPointsTest, FarEdgeLabelForOtherRatiosAtEveryCall) {
+  struct Case {
+    double ratio;
+    bool farEdge;
+  };
+  for (const Case& c : {Case{1, false}, Case{1.1235, false}, Case{kPhi, true}, Case{2, true}}) {
+    SCOPED_TRACE(c.ratio);
+    Fresh();
+    CM::Ratio = c.ratio;
+    CM::GridPointY.clear();
+    Row(124);
+    Row(125);  // too close: only the far edge, drawn again on the same place
+    std::vector<Label> labels = {RowLabel(124)};
+    if (c.farEdge) labels = {RowLabel(124), HeightLabel(), HeightLabel()};
+    EXPECT_TRUE(Drawn(labels));
+    const QString measured = c.farEdge ? QStringLiteral("201") : QStringLiteral("125");
+    EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(measured)));
+  }
+}
+
+// Close to the left edge a label starts at x = 2 and reaches into the grid; a grid of
+// no height labels its far edge 0 on its top edge.
+TEST_F(GridPointsTest, LabelsNearTheLeftEdgeAndOnDegenerateGrids) {
+  MakeGrid(324, 200, 0, 1);
+  Fresh();
+  CM::Ratio = kPhi;
+  Row(100);
+  const Label first = RowLabel(100);
+  EXPECT_EQ(first.x, 2);
+  EXPECT_EQ(HeightLabel().x, 2);
+  EXPECT_TRUE(Drawn({first, HeightLabel()}));
+
+  MakeGrid(324, 0, 28, 1);
+  Fresh();
+  CM::GridPointY = QStringLiteral("100");
+  Row(1);
+  EXPECT_EQ(HeightLabel().text, QStringLiteral("0"));
+  EXPECT_TRUE(Drawn({RowLabel(1), HeightLabel()}));
+}
+
+// While the coordinates window is not shown nothing is drawn, yet the label state
+// moves on with every call.
+TEST_F(GridPointsTest, NothingDrawnWhileTheWindowIsNotShown) {
+  CM::VisibleStatusDW = false;
+  CM::Ratio = kPhi;
+  Row(60);
+  Row(90);
+  Column(70);
+  Column(140);
+  EXPECT_TRUE(Drawn({}));
+  EXPECT_EQ(CM::GridPointY, QStringLiteral("90"));
+  EXPECT_EQ(CM::LastGridPointY, 60);
+  EXPECT_EQ(CM::GridPointX, QStringLiteral("140"));
+  EXPECT_EQ(CM::LastGridPointX, 70);
+  EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("140"))));
+}
+
+// A vertical label stands centred over its column above the grid and is left out
+// when its value lies within its own width of the previous line's.
+TEST_F(GridPointsTest, VerticalLabelsKeepTheirOwnWidthApart) {
+  const int wide = static_cast<int>(WidthOf(QStringLiteral("150")));
+  // Digits of one width: every three-digit label measures the same.
+  for (const char* text : {"100", "111", "188", "199"}) ASSERT_EQ(static_cast<int>(WidthOf(text)), wide) << text;
+  const int v1 = 100;
+  const int v2 = v1 + wide;      // within the width: left out
+  const int v3 = v2 + wide + 1;  // just past it
+  for (int v : {v1, v2, v3}) Column(v);
+  EXPECT_TRUE(Drawn({ColumnLabel(v1), ColumnLabel(v3)}));
+  EXPECT_EQ(CM::LastGridPointX, v2);
+
+  // Other ratios add the width over the far edge at every call.
+  Fresh();
+  CM::Ratio = kPhi;
+  CM::GridPointX.clear();
+  Column(200);
+  EXPECT_TRUE(Drawn({ColumnLabel(200), WidthLabel()}));
+  EXPECT_EQ(WidthLabel().text, QStringLiteral("324"));
+  EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("297"))));
+}
+
+// Through a whole redraw: an inward grid labels the lines the lists name, and only
+// while the window is shown.
+TEST_F(GridPointsTest, RedrawLabelsTheListedLines) {
+  CM::Ratio = kPhi;
+  CM::AxisH = 0;
+  CM::AxisV = 0;
+  CM::LineCountH = 1;
+  CM::LineCountV = 1;
+  Dw().SetVisible(true);
+  CM::VisibleStatusDW = false;
+  O().RedrawGrid();
+  const QImage unlabelled = O().Mask()->Image();
+  CM::VisibleStatusDW = true;
+  O().RedrawGrid();
+  EXPECT_EQ(Dw().DWCoordinatesY()->text(), QStringLiteral("124  200  "));
+  // Left of the grid, between the label of row 124 and the grid: ink only there.
+  int inked = 0;
+  for (int y = 0; y < O().Height(); ++y)
+    for (int x = 0; x < CM::GridXYOrigin; ++x)
+      if (O().Mask()->Image().pixel(x, y) != unlabelled.pixel(x, y)) ++inked;
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(CM::GridPointY, QStringLiteral("124"));
+}
+
+}  // namespace
