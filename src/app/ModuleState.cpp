@@ -1,5 +1,7 @@
 #include "app/ModuleState.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <type_traits>
 #include <vector>
@@ -8,14 +10,17 @@
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
+#include "platform/Clipboard.h"
 #include "platform/ColorPicker.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeyState.h"
+#include "platform/Links.h"
 #include "platform/Messages.h"
 #include "platform/OverlayWindow.h"
 #include "platform/Screen.h"
 #include "platform/ScreenAreas.h"
 #include "platform/ScreenCapture.h"
+#include "platform/ScreenSettle.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
@@ -54,6 +59,8 @@ void DiscardWindows() {
   if (SplashO) SplashO->close();
   DataWindow::Discard();
   SingleWindows::DiscardAll();
+  // Windows that closed themselves are deleted once their handler has returned.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (ControlWindow::Exists()) {
     ControlWindow* window = &ControlWindow::Instance();
     window->hide();
@@ -83,6 +90,9 @@ void RestoreRealSources() {
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
+  Clipboard::SetSink({});
+  Links::SetOpener({});
+  SetScreenSettle({});
 }
 
 }  // namespace
