@@ -1,6 +1,7 @@
 #include "windows/SupportWindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,9 @@ const QChar kCr = QLatin1Char('\r');
 constexpr int kOptionsPage = 1;
 constexpr int kFirstPage = 0;
 
+// Where the column of the Copy, Email, Screenshot and Close buttons begins.
+constexpr int kButtonsLeft = 500;
+
 QFont SystemFont(int pixels, bool bold = false) { return KitFont(QStringLiteral("System"), pixels, bold); }
 
 template <typename W>
@@ -44,16 +48,36 @@ W* Make(QWidget* parent, const char* name, int left, int top, int width, int hei
   return control;
 }
 
-// Texts whose lines end in carriage returns show those ends as line breaks.
+// The form was laid out for a narrower system font than most desktops have: a text
+// that would not fit its place takes a smaller size, down to a floor, rather than
+// being cut off or running into the next line.
+constexpr int kSmallestText = 9;
+void FitInto(QLabel* label, int width) {
+  QFont font = label->font();
+  const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  // A little room for the label's own margins.
+  const QRect room(0, 0, width - 2, label->height());
+  for (int size = font.pixelSize(); size >= kSmallestText; --size) {
+    font.setPixelSize(size);
+    const QRect need = QFontMetrics(font).boundingRect(room, flags, label->text());
+    if (need.width() <= room.width() && need.height() <= room.height()) break;
+  }
+  label->setFont(font);
+}
+
+// Texts whose lines end in carriage returns show those ends as line breaks; the
+// break closing the last line shows nothing.
 QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text,
               int size, bool bold, bool rightAligned) {
   auto* label = Make<QLabel>(parent, name, left, top, width, height, SystemFont(size, bold));
   label->setTextFormat(Qt::PlainText);
   QString shown = text;
+  while (shown.endsWith(kCr)) shown.chop(1);
   shown.replace(kCr, QLatin1Char('\n'));
   label->setText(shown);
   label->setWordWrap(!rightAligned);
   label->setAlignment(rightAligned ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignTop));
+  FitInto(label, width);
   label->setTextInteractionFlags(Qt::NoTextInteraction);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
@@ -121,11 +145,13 @@ void SupportWindow::CreateControls() {
                        "into the body of your email.") +
             kCr,
         14, true, false);
-  Label(this, "SupportStep7", 19, 569, 561, 22,
+  QLabel* step7 = Label(this, "SupportStep7", 19, 569, 561, 22,
         QStringLiteral("Step 7) Send your email to ") + Links::SupportMailAddress() +
             QStringLiteral(".  Thank you.") + kCr,
         14, true, false);
-  wSupportCloseBttn = Button(this, "SupportCloseBttn", 500, 565, 80, 31, QStringLiteral("Close"), true);
+  // The Close button lies over the end of this line: the text stops short of it.
+  FitInto(step7, kButtonsLeft - 19 - 8);
+  wSupportCloseBttn = Button(this, "SupportCloseBttn", kButtonsLeft, 565, 80, 31, QStringLiteral("Close"), true);
   Label(this, "SupportStep5", 19, 494, 561, 22, QStringLiteral("Step 5) Click on the Screenshot button:") + kCr, 14,
         true, false);
   wScreenshotBttn = Button(this, "ScreenshotBttn", 500, 490, 80, 31, QStringLiteral("Screenshot"), true);
