@@ -81,6 +81,9 @@ class SupportScreenshotE2E : public ::testing::Test {
 
     ControlWindow& cw = ControlWindow::Instance();
     cw.show();
+    // With no window manager a window shown before keeps its old place in the
+    // stacking order, which may be below the window of one colour.
+    cw.raise();
     Settle();
     // Placed after its first showing, which centres it.
     cw.move(kMainWindowAt);
