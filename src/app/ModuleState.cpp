@@ -17,10 +17,10 @@
 #include "platform/Links.h"
 #include "platform/Messages.h"
 #include "platform/OverlayWindow.h"
+#include "platform/Printing.h"
 #include "platform/Screen.h"
 #include "platform/ScreenAreas.h"
 #include "platform/ScreenCapture.h"
-#include "platform/ScreenSettle.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
@@ -87,12 +87,12 @@ void RestoreRealSources() {
   FileDialogs::SetOpenDialog({});
   ColorPicker::SetSource({});
   SetScreenGrabber(nullptr);
+  SetClipboardBackend(nullptr);
+  SetPrinter(nullptr);
+  Links::SetOpener({});
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
-  Clipboard::SetSink({});
-  Links::SetOpener({});
-  SetScreenSettle({});
 }
 
 }  // namespace

@@ -14,8 +14,7 @@
 //   controls' write-kit handlers and guards go with them;
 // - the replaceable sources and sinks: the key state, the message box, the file
 //   dialogs, the colour picker, the screen grabber, the main screen's size, the screen
-//   areas, the stored-language re-applier, the clipboard, the link opener and the
-//   screen settling before a capture are the real ones again;
+//   areas and the stored-language re-applier are the real ones again;
 // - ControlWindow::StubHandlerRuns and the overlay's size limits.
 // The overlay's view of the main window and the other bindings WireModules makes stay.
 //

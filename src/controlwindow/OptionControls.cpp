@@ -7,6 +7,7 @@
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
 #include "texts/LanguageModule.h"
+#include "windows/WindowExtensions.h"
 
 namespace OptionControls {
 namespace {
@@ -93,6 +94,8 @@ void ShowWindow() {
 }
 
 void RepaintWindow() { Cw().update(); }
+bool WindowTopmost() { return WindowExtensions::Topmost(Cw()); }
+void SetWindowTopmost(bool value) { WindowExtensions::SetTopmost(Cw(), value); }
 void RepaintSwatch() { Cw().CWColor()->update(); }
 
 void ShowCrossHairMode() {

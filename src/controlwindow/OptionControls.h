@@ -58,6 +58,9 @@ QSize WindowContentSize();
 // by the size-mode button, or restored by a settings file (the icon mode then shows
 // the icon column alone). Another name leaves the window as it is.
 void ApplySizeMode(bool restored);
+// The main window's always-on-top state, as the window extensions give it.
+bool WindowTopmost();
+void SetWindowTopmost(bool value);
 // Makes the window visible and brings it to the front.
 void ShowWindow();
 // Repaints the whole window; the colour swatch paints the grid colour anew.

@@ -2,46 +2,51 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <utility>
 
 namespace {
 
-Clipboard::Sink& Installed() {
-  static Clipboard::Sink sink;
-  return sink;
+class SystemClipboard : public ClipboardBackend {
+ public:
+  void SetText(const QString& text) override {
+    if (QClipboard* board = Board()) board->setText(text);
+  }
+  QString Text() const override {
+    QClipboard* board = Board();
+    return board ? board->text() : QString();
+  }
+  void SetPicture(const QImage& picture) override {
+    if (QClipboard* board = Board()) board->setImage(picture);
+  }
+  QImage Picture() const override {
+    QClipboard* board = Board();
+    return board ? board->image() : QImage();
+  }
+
+ private:
+  static QClipboard* Board() { return qGuiApp ? QGuiApplication::clipboard() : nullptr; }
+};
+
+std::unique_ptr<ClipboardBackend>& Installed() {
+  static std::unique_ptr<ClipboardBackend> backend;
+  return backend;
 }
 
-QClipboard* SystemClipboard() { return qGuiApp ? QGuiApplication::clipboard() : nullptr; }
+ClipboardBackend& Current() {
+  static SystemClipboard system;
+  if (ClipboardBackend* installed = Installed().get()) return *installed;
+  return system;
+}
 
 }  // namespace
 
 namespace Clipboard {
-
-void SetText(const QString& text) {
-  if (Installed().Text) {
-    Installed().Text(text);
-    return;
-  }
-  QClipboard* clipboard = SystemClipboard();
-  if (!clipboard) return;
-  // Offered as UTF-8 bytes as well, so that a reader asking for plain text gets the
-  // carriage returns as they are.
-  auto* data = new QMimeData;
-  data->setText(text);
-  data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
-  clipboard->setMimeData(data);
-}
-
-void SetPicture(const QImage& picture) {
-  if (picture.isNull()) return;
-  if (Installed().Picture) {
-    Installed().Picture(picture);
-    return;
-  }
-  if (QClipboard* clipboard = SystemClipboard()) clipboard->setImage(picture);
-}
-
-void SetSink(Sink sink) { Installed() = std::move(sink); }
-
+void SetText(const QString& text) { Current().SetText(text); }
+QString Text() { return Current().Text(); }
+void SetPicture(const QImage& picture) { Current().SetPicture(picture); }
+QImage Picture() { return Current().Picture(); }
 }  // namespace Clipboard
+
+std::unique_ptr<ClipboardBackend> SetClipboardBackend(std::unique_ptr<ClipboardBackend> backend) {
+  return std::exchange(Installed(), std::move(backend));
+}

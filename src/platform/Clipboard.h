@@ -2,22 +2,25 @@
 
 #include <QImage>
 #include <QString>
-#include <functional>
+#include <memory>
 
-// The system clipboard, as the program writes it. Tests replace the sink so that
-// what would go to the clipboard can be looked at byte by byte.
-namespace Clipboard {
-
-// Puts the text on the clipboard exactly as given: no line ends are changed.
-void SetText(const QString& text);
-// Puts the picture on the clipboard; a null picture is not put there.
-void SetPicture(const QImage& picture);
-
-struct Sink {
-  std::function<void(const QString&)> Text;
-  std::function<void(const QImage&)> Picture;
+// The system clipboard. Tests install their own so that nothing reaches the desktop.
+class ClipboardBackend {
+ public:
+  virtual ~ClipboardBackend() = default;
+  virtual void SetText(const QString& text) = 0;
+  virtual QString Text() const = 0;
+  virtual void SetPicture(const QImage& picture) = 0;
+  virtual QImage Picture() const = 0;
 };
-// A sink with empty functions puts the system clipboard back.
-void SetSink(Sink sink);
 
+namespace Clipboard {
+void SetText(const QString& text);
+QString Text();
+// Puts the picture on the clipboard in place of whatever it held.
+void SetPicture(const QImage& picture);
+QImage Picture();
 }  // namespace Clipboard
+
+// Installs a clipboard (nullptr restores the system's); returns the previous one.
+std::unique_ptr<ClipboardBackend> SetClipboardBackend(std::unique_ptr<ClipboardBackend> backend);

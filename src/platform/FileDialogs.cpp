@@ -25,8 +25,15 @@ QString Chosen(QFileDialog& dialog) {
 }  // namespace
 
 QString SaveFileName(const QString& proposedName, const QString& filter, const QString& defaultSuffix) {
+  return SaveFileName(QString(), QString(), proposedName, filter, defaultSuffix);
+}
+
+QString SaveFileName(const QString& title, const QString& prompt, const QString& proposedName, const QString& filter,
+                     const QString& defaultSuffix) {
   if (SaveReplacement()) return SaveReplacement()(proposedName, filter, defaultSuffix);
   QFileDialog dialog(QApplication::activeWindow());
+  if (!title.isEmpty()) dialog.setWindowTitle(title);
+  if (!prompt.isEmpty()) dialog.setLabelText(QFileDialog::FileName, prompt);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);

@@ -16,6 +16,9 @@ using OpenDialog = std::function<QString(const QString& filter)>;
 
 QString SaveFileName(const QString& proposedName, const QString& filter, const QString& defaultSuffix);
 QString OpenFileName(const QString& filter);
+// The save dialog with its own title and the prompt beside the name field.
+QString SaveFileName(const QString& title, const QString& prompt, const QString& proposedName, const QString& filter,
+                     const QString& defaultSuffix);
 
 // An empty function puts the real dialog back.
 void SetSaveDialog(SaveDialog dialog);

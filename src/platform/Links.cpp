@@ -1,55 +1,41 @@
 #include "platform/Links.h"
 
 #include <QDesktopServices>
-#include <utility>
+#include <QString>
 
+namespace Links {
 namespace {
 
-// Hosts under the reserved example.com domain: the program has no real site.
-const QString kMakerHost = QStringLiteral("lunavarex.example.com");
-const QString kCompanionHost = QStringLiteral("hollowbright.example.com");
+// Hosts under the reserved example.com domain.
+const QString kMakerSite = QStringLiteral("https://lunavarex.example.com/");
+const QString kCompanionSite = QStringLiteral("https://hollowbright.example.com/");
 
-QUrl Page(const QString& host, const QString& path) {
-  return QUrl(QStringLiteral("https://") + host + QStringLiteral("/") + path);
-}
+QUrl MakerPage(const char* page) { return QUrl(kMakerSite + QLatin1String(page)); }
 
-std::function<void(const QUrl&)>& Opener() {
+std::function<void(const QUrl&)>& Replacement() {
   static std::function<void(const QUrl&)> opener;
   return opener;
 }
 
 }  // namespace
 
-namespace Links {
+QUrl MakerHome() { return QUrl(kMakerSite); }
+QUrl CompanionHome() { return QUrl(kCompanionSite); }
+QUrl QuickStart() { return MakerPage("quickstart.htm"); }
+QUrl OnlineHelp() { return MakerPage("help.htm"); }
+QUrl Faq() { return MakerPage("faq.htm"); }
+QUrl InstallFaq() { return MakerPage("installfaq.htm"); }
+QUrl Download() { return MakerPage("download.htm"); }
+QUrl MailAddress() { return QUrl(QStringLiteral("mailto:support@lunavarex.example.com")); }
 
-QString SupportMailAddress() { return QStringLiteral("support@") + kMakerHost; }
-QString CommentsMailAddress() { return QStringLiteral("comments@") + kMakerHost; }
-
-QUrl Address(Link link) {
-  switch (link) {
-    case Link::HomePage: return Page(kMakerHost, QString());
-    case Link::OnlineHelp: return Page(kMakerHost, QStringLiteral("help.htm"));
-    case Link::QuickStart: return Page(kMakerHost, QStringLiteral("quickstart.htm"));
-    case Link::Faq: return Page(kMakerHost, QStringLiteral("faq.htm"));
-    case Link::InstallFaq: return Page(kMakerHost, QStringLiteral("installfaq.htm"));
-    case Link::Download: return Page(kMakerHost, QStringLiteral("download.htm"));
-    case Link::CompanionSite: return Page(kCompanionHost, QString());
-    case Link::SupportMail: return QUrl(QStringLiteral("mailto:") + SupportMailAddress());
-    case Link::CommentsMail: return QUrl(QStringLiteral("mailto:") + CommentsMailAddress());
-  }
-  return {};
-}
-
-void Open(Link link) {
-  const QUrl address = Address(link);
-  if (!address.isValid()) return;
-  if (Opener()) {
-    Opener()(address);
+void Open(const QUrl& url) {
+  if (Replacement()) {
+    Replacement()(url);
     return;
   }
-  QDesktopServices::openUrl(address);
+  QDesktopServices::openUrl(url);
 }
 
-void SetOpener(std::function<void(const QUrl&)> opener) { Opener() = std::move(opener); }
+void SetOpener(std::function<void(const QUrl&)> opener) { Replacement() = std::move(opener); }
 
 }  // namespace Links

@@ -1,37 +1,25 @@
 #pragma once
 
-#include <QString>
 #include <QUrl>
 #include <functional>
 
-// The maker's web pages and mail addresses, each a constant: nothing the user types
-// ever becomes part of a link. They are opened by the system's browser or mail
-// client; tests replace the opener.
+// The maker's web pages and mail address, each a fixed constant: no text from the
+// user or from a file ever becomes part of a link.
 namespace Links {
 
-enum class Link {
-  HomePage,
-  OnlineHelp,
-  QuickStart,
-  Faq,
-  InstallFaq,
-  Download,
-  CompanionSite,
-  SupportMail,
-  CommentsMail,
-};
+QUrl MakerHome();       // the maker's home page
+QUrl CompanionHome();   // the companion site's home page
+QUrl QuickStart();      // "quickstart.htm" of the maker's site
+QUrl OnlineHelp();      // "help.htm"
+QUrl Faq();             // "faq.htm"
+QUrl InstallFaq();      // "installfaq.htm"
+QUrl Download();        // "download.htm"
+QUrl MailAddress();     // the maker's mail link
 
-// The link's address ("https://..." or "mailto:...").
-QUrl Address(Link link);
+// Opens the link in the system's browser or mail client.
+void Open(const QUrl& url);
 
-// The bare mail addresses, as the windows show them in their texts.
-QString SupportMailAddress();
-QString CommentsMailAddress();
-
-// Hands the link to the system; the outcome is not looked at.
-void Open(Link link);
-
-// An empty function puts the system's opener back.
+// Tests put their own opener in place; an empty function puts the system's back.
 void SetOpener(std::function<void(const QUrl&)> opener);
 
 }  // namespace Links

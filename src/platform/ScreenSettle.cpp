@@ -1,42 +1,62 @@
 #include "platform/ScreenSettle.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
-#include <utility>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
-// Long enough for a compositing manager to redraw a few times.
-constexpr int kSettleMs = 80;
+// A compositing manager repaints the screen after it hears of the damage; Xvfb with
+// xcompmgr takes a few milliseconds, a desktop one frame or two.
+constexpr int kCompositorSettleMs = 60;
 
-std::function<void()>& Installed() {
-  static std::function<void()> settle;
-  return settle;
+#if QT_CONFIG(xcb)
+xcb_connection_t* XcbConnection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
 }
 
-void WaitForCompositor() {
-  QGuiApplication::sync();
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < kSettleMs) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-    QThread::msleep(5);
-  }
-  QGuiApplication::sync();
+// A round trip: when the reply comes, the server has handled every request before it.
+void Sync(xcb_connection_t* connection) {
+  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
+
+bool Composited(xcb_connection_t* connection) {
+  // The default screen's manager announces itself by owning _NET_WM_CM_S0.
+  static const std::string name = "_NET_WM_CM_S0";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+  if (!atom) return false;
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+  free(atom);
+  if (!owner) return false;
+  const bool composited = owner->owner != XCB_NONE;
+  free(owner);
+  return composited;
+}
+#endif
 
 }  // namespace
 
-void SettleScreen(std::initializer_list<QWidget*> windows) {
-  for (QWidget* window : windows)
-    if (window && window->isVisible()) window->repaint();
-  if (Installed()) {
-    Installed()();
-    return;
-  }
-  if (qGuiApp) WaitForCompositor();
+void PresentNow(QWidget& window) {
+  if (!window.isVisible()) return;
+  window.repaint();
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = XcbConnection();
+  if (!connection) return;
+  Sync(connection);
+  if (!Composited(connection)) return;
+  // The manager is another process: nothing here can tell when it is done, and no
+  // event of ours has to run meanwhile.
+  QThread::msleep(kCompositorSettleMs);
+#endif
 }
-
-void SetScreenSettle(std::function<void()> settle) { Installed() = std::move(settle); }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QWidget>
-#include <functional>
-#include <initializer_list>
+class QWidget;
 
-// Before a capture of the screen: the windows' newest pictures painted and handed to
-// the window system, and a few frames' time for a compositing manager to put them on
-// the screen. Input is held back meanwhile, so no click runs a handler in between.
-// Tests replace the wait.
-void SettleScreen(std::initializer_list<QWidget*> windows);
-
-// An empty function puts the real wait back.
-void SetScreenSettle(std::function<void()> settle);
+// Puts what a window has been asked to show on the screen before the caller goes on:
+// paints it now, waits until the window system has taken the pixels and, under a
+// compositing manager, gives the manager time to put them on the screen. A screen
+// capture taken afterwards shows the window as it now is. Does nothing for a hidden
+// window or where there is no screen.
+void PresentNow(QWidget& window);

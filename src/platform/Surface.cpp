@@ -247,30 +247,48 @@ const std::vector<ShapeRun>& RoundShapeRuns(i64 left, i64 top, i64 width, i64 he
 
 // Paints the pixels of the box left, top, width, height whose centres lie in outer
 // but not in inner (inner may be empty). Both shapes are closed. Rows go in bands: a
-// band's runs are told to the picture first, as the left and the right runs' rects,
-// then painted, so that a shape is a few rects to the picture, not a run per row.
+// band's runs are told to the picture first, then painted, so that a shape is a few
+// rects to the picture, not a run per row. Along a side the runs of consecutive rows
+// share a rect as long as it holds at most about twice their pixels: where an
+// outline runs flat its rows step sideways, and one rect over a whole band there
+// would be mostly empty, yet cleared and composed again on every redraw.
 void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
                      const RoundShape* inner, std::uint32_t argb) {
   const i64 rowFirst = std::max<i64>(top, 0);
   const i64 rowLast = std::min<i64>(top + height - 1, px.height - 1);
   const std::vector<ShapeRun>& runs = RoundShapeRuns(left, top, width, height, outer, inner, rowFirst, rowLast);
+  struct Box {
+    i64 l = 0, t = 0, r = -1, b = -1, pixels = 0;
+  };
+  const auto tell = [&px](Box& box) {
+    if (box.r >= box.l) px.Run(box.l, box.t, box.r, box.b);
+    box = Box{};
+  };
   constexpr i64 kBand = 16;
   std::size_t k = 0;
   while (k < runs.size()) {
     const i64 bandEnd = runs[k].y + kBand;
     std::size_t end = k;
-    i64 l[2] = {px.width, px.width}, t[2] = {px.height, px.height}, r[2] = {-1, -1}, b[2] = {-1, -1};
+    Box box[2];
     for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
       i64 from = runs[end].left, to = runs[end].right;
       if (!px.Clip(runs[end].y, from, to)) continue;
-      const int side = runs[end].side;
-      l[side] = std::min(l[side], from);
-      r[side] = std::max(r[side], to);
-      t[side] = std::min(t[side], runs[end].y);
-      b[side] = std::max(b[side], runs[end].y);
+      Box& side = box[runs[end].side];
+      const i64 y = runs[end].y;
+      const i64 pixels = to - from + 1;
+      if (side.r >= side.l) {
+        const i64 l = std::min(side.l, from), r = std::max(side.r, to);
+        const i64 t = std::min(side.t, y), b = std::max(side.b, y);
+        if ((r - l + 1) * (b - t + 1) <= 2 * (side.pixels + pixels) + 64) {
+          side = Box{l, t, r, b, side.pixels + pixels};
+          continue;
+        }
+        tell(side);
+      }
+      side = Box{from, y, to, y, pixels};
     }
-    for (int side = 0; side < 2; ++side)
-      if (r[side] >= l[side]) px.Run(l[side], t[side], r[side], b[side]);
+    tell(box[0]);
+    tell(box[1]);
     for (; k < end; ++k) {
       i64 from = runs[k].left, to = runs[k].right;
       if (px.Clip(runs[k].y, from, to)) FillPixels(px.base + runs[k].y * px.stride + from, to - from + 1, argb);
@@ -398,13 +416,47 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
   const double span = std::fabs(shape.ArcAngle);
   const bool whole = span >= kTwoPi;
   const double from = shape.ArcAngle >= 0 ? shape.StartAngle : shape.StartAngle + shape.ArcAngle;
-  auto inSweep = [&](double px0, double py0) {
-    if (whole) return true;
-    const double angle = std::atan2((py0 - cy) / b, (px0 - cx) / a);
+  auto relative = [&](double angle) {
     double rel = std::fmod(angle - from, kTwoPi);
     if (rel < 0) rel += kTwoPi;
+    return rel;
+  };
+  auto inSweep = [&](double px0, double py0) {
+    if (whole) return true;
+    const double rel = relative(std::atan2((py0 - cy) / b, (px0 - cx) / a));
     return rel <= span + kAngleSlack || rel >= kTwoPi - kAngleSlack;
   };
+
+  // Most pixels of an arc lie in a quarter of the ellipse that the sweep holds
+  // wholly or misses wholly; only the others need their angle. A quarter's cover is
+  // judged on its core, the angles more than kEdge from its axes, and a pixel is in
+  // a core when its offsets from the centre differ by more than kEdgeSlope in ratio
+  // (so its angle is at least kEdge from an axis); pixels nearer an axis take the
+  // angle test. Quarters follow atan2: 0 is (0, pi/2), 1 is (pi/2, pi), 2 is
+  // (-pi, -pi/2), 3 is (-pi/2, 0).
+  enum class Cover { All, None, Some };
+  constexpr double kEdge = 1e-6;
+  constexpr double kEdgeSlope = 2e-6;
+  Cover cover[4];
+  {
+    const double quarterStart[4] = {0, std::numbers::pi / 2, -std::numbers::pi, -std::numbers::pi / 2};
+    const double core = std::numbers::pi / 2 - 2 * kEdge;
+    const double window = span + 2 * kAngleSlack;  // the sweep with its slack, from 0
+    for (int q = 0; q < 4; ++q) {
+      if (whole) {
+        cover[q] = Cover::All;
+        continue;
+      }
+      double start = relative(quarterStart[q] + kEdge) + kAngleSlack;
+      if (start >= kTwoPi) start -= kTwoPi;
+      if (start + core <= window)
+        cover[q] = Cover::All;
+      else if (start > window && start + core < kTwoPi)
+        cover[q] = Cover::None;
+      else
+        cover[q] = Cover::Some;
+    }
+  }
 
   const std::uint32_t fillArgb = shape.FillColor.Argb();
   const std::uint32_t borderArgb = shape.BorderColor.Argb();
@@ -433,40 +485,60 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
       runFirst = last + 1;
       runLast = first - 1;
     };
+    auto testEach = [&](i64 from, i64 to, std::uint32_t argb) {
+      for (i64 c = from; c <= to; ++c)
+        if (inSweep(c + 0.5, py0)) {
+          row[c] = argb;
+          painted(c);
+        }
+    };
+    auto byCover = [&](Cover q, i64 from, i64 to, std::uint32_t argb) {
+      if (from > to || q == Cover::None) return;
+      if (q == Cover::Some) return testEach(from, to, argb);
+      FillPixels(row + from, to - from + 1, argb);
+      painted(from);
+      painted(to);
+    };
+    // Paints the columns from..to of this row that the sweep holds.
+    const bool nearAxis = std::fabs(dy) <= kEdgeSlope * (a + 2);
+    const double band = kEdgeSlope * std::fabs(dy);
+    const i64 leftEnd = ClampToI64(std::ceil(cx - 0.5 - band), -2, px.width + 1) - 2;
+    const i64 rightStart = ClampToI64(std::floor(cx - 0.5 + band), -2, px.width + 1) + 2;
+    const Cover leftCover = dy > 0 ? cover[1] : cover[2];
+    const Cover rightCover = dy > 0 ? cover[0] : cover[3];
+    auto paintSwept = [&](i64 from, i64 to, std::uint32_t argb) {
+      if (from > to) return;
+      if (whole) {
+        FillPixels(row + from, to - from + 1, argb);
+        painted(from);
+        painted(to);
+        return;
+      }
+      if (nearAxis) return testEach(from, to, argb);
+      byCover(leftCover, from, std::min(to, leftEnd), argb);
+      testEach(std::max(from, leftEnd + 1), std::min(to, rightStart - 1), argb);
+      byCover(rightCover, std::max(from, rightStart), to, argb);
+    };
 
     if (fill) {
-      if (whole) {
-        FillPixels(row + first, last - first + 1, fillArgb);
-        painted(first);
-        painted(last);
-      } else {
-        for (i64 c = first; c <= last; ++c)
-          if (inSweep(c + 0.5, py0)) {
-            row[c] = fillArgb;
-            painted(c);
-          }
-      }
+      paintSwept(first, last, fillArgb);
       flush();
     }
     if (border) {
       // Columns inside the inset ellipse on this row are not part of the outline.
-      i64 holeFirst = 1, holeLast = 0;
+      i64 holeFirst = last + 1, holeLast = last;
       if (hasInner && std::fabs(dy) <= bi) {
         const double ti = dy / bi;
         const double hwi = ai * std::sqrt(std::max(0.0, 1 - ti * ti));
         holeFirst = ClampToI64(std::ceil(cx - hwi - 0.5), -2, px.width + 1);
         holeLast = ClampToI64(std::floor(cx + hwi - 0.5), -2, px.width + 1);
       }
-      for (i64 c = first; c <= last; ++c) {
-        if (c >= holeFirst && c <= holeLast) {
-          flush();  // the two sides of the hole are two runs
-          c = holeLast;
-          continue;
-        }
-        if (inSweep(c + 0.5, py0)) {
-          row[c] = borderArgb;
-          painted(c);
-        }
+      if (holeFirst > holeLast) {
+        paintSwept(first, last, borderArgb);
+      } else {
+        paintSwept(first, std::min(last, holeFirst - 1), borderArgb);
+        flush();  // the two sides of the hole are two runs
+        paintSwept(std::max(first, holeLast + 1), last, borderArgb);
       }
       flush();
     }

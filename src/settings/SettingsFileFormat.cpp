@@ -125,8 +125,8 @@ SettingsRecord CaptureSettings() {
   r.DataWindowLeft = PositionDWLeft;
   r.DataWindowTop = PositionDWTop;
   r.CWSaveLast = OC::SaveLast();
-  // The main window is never kept on top by us, so the stored state is always false.
-  r.Topmost = false;
+  // Always false: the window extensions never keep a window on top.
+  r.Topmost = OC::WindowTopmost();
   return r;
 }
 
@@ -239,7 +239,8 @@ void ApplySettings(const SettingsRecord& r) {
   PlaceMainWindow(r);
   PlaceDataWindow(r);
   OC::WriteSaveLast(r.CWSaveLast);
-  // Field 37, always on top, has no effect: the main window is never kept on top.
+  // Field 37 changes nothing: the window extensions never keep a window on top.
+  OC::SetWindowTopmost(r.Topmost);
 
   // Closing steps.
   if (LanguageModule::LanguageSetting != QLatin1String("English") ||

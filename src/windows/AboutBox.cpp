@@ -29,9 +29,9 @@ QString AboutBox::Notice() {
          QStringLiteral("Designed and developed by the Lunavarex team.") + cr + cr +
          QStringLiteral("We welcome your comments and suggestions, and reports of anything that does not work "
                         "as it should: please write to ") +
-         Links::CommentsMailAddress() + QStringLiteral(".") + cr + cr +
+         Links::MailAddress().path() + QStringLiteral(".") + cr + cr +
          QStringLiteral("The most recent version of Lunavarex is always available from our download page, ") +
-         Links::Address(Links::Link::Download).toString() + QStringLiteral(".") + cr;
+         Links::Download().toString() + QStringLiteral(".") + cr;
 }
 
 namespace {
@@ -137,9 +137,9 @@ void AboutBox::AWCloseBttn_Action() {
   CM::VisibleStatusAW = false;
 }
 
-void AboutBox::AWDownloadBttn_Action() { Links::Open(Links::Link::Download); }
+void AboutBox::AWDownloadBttn_Action() { Links::Open(Links::Download()); }
 
-void AboutBox::AWEmailBttn_Action() { Links::Open(Links::Link::CommentsMail); }
+void AboutBox::AWEmailBttn_Action() { Links::Open(Links::MailAddress()); }
 
 void AboutBox::Event_Close() {
   CM::PositionAWTop = y();

@@ -22,6 +22,7 @@
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 #include "windows/AboutBox.h"
+#include "windows/WindowExtensions.h"
 
 namespace CM = ControlModule;
 
@@ -146,7 +147,7 @@ void SupportWindow::CreateControls() {
             kCr,
         14, true, false);
   QLabel* step7 = Label(this, "SupportStep7", 19, 569, 561, 22,
-        QStringLiteral("Step 7) Send your email to ") + Links::SupportMailAddress() +
+        QStringLiteral("Step 7) Send your email to ") + Links::MailAddress().path() +
             QStringLiteral(".  Thank you.") + kCr,
         14, true, false);
   // The Close button lies over the end of this line: the text stops short of it.
@@ -224,7 +225,7 @@ void SupportWindow::SupportCopyBttn_Action() {
   ControlWindow::Instance().TabPanel()->SetValue(kOptionsPage);
 }
 
-void SupportWindow::SupportEmailBttn_Action() { Links::Open(Links::Link::SupportMail); }
+void SupportWindow::SupportEmailBttn_Action() { Links::Open(Links::MailAddress()); }
 
 void SupportWindow::ScreenshotBttn_Action() {
   // The capture waits for the screen to catch up; nothing may start a second one meanwhile.
@@ -232,6 +233,7 @@ void SupportWindow::ScreenshotBttn_Action() {
   capturing_ = true;
   ControlWindow& mainWindow = ControlWindow::Instance();
   mainWindow.TabPanel()->SetValue(kOptionsPage);
+  WindowExtensions::SetTopmost(mainWindow, true);
   MyOverlay* o = CM::o.get();
   QRect overlayArea;
   if (o) {
@@ -244,7 +246,8 @@ void SupportWindow::ScreenshotBttn_Action() {
     const FrameOff frameOff;
     const QRect area = CaptureArea(overlayArea, mainWindow.geometry(), ScreenAreas());
     if (!area.isEmpty()) {
-      SettleScreen({o, &mainWindow});
+      if (o) PresentNow(*o);
+      PresentNow(mainWindow);
       if (PicturePtr shot = ScreenshotRect(area.x(), area.y(), area.width(), area.height())) {
         Clipboard::SetPicture(shot->Image());
         captured = true;
@@ -263,9 +266,9 @@ void SupportWindow::SupportCloseBttn_Action() {
   SingleWindow<SupportWindow>::Instance()->hide();
 }
 
-void SupportWindow::InstallFAQbttn_Action() { Links::Open(Links::Link::InstallFaq); }
+void SupportWindow::InstallFAQbttn_Action() { Links::Open(Links::InstallFaq()); }
 
-void SupportWindow::GenSupportBttn_Action() { Links::Open(Links::Link::Faq); }
+void SupportWindow::GenSupportBttn_Action() { Links::Open(Links::Faq()); }
 
 void SupportWindow::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -196,8 +196,10 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
   EXPECT_TRUE(DataWindow::Instance()->DisplayChoice.isEmpty());
 
   EXPECT_EQ(ControlWindow::StubHandlerRuns, 0);
+  // The new window's handlers are bound: the start-up box's handler copies its value.
+  ASSERT_FALSE(ControlModule::SaveLastSettings);
   WriteKit::SetValue(again.CWSaveLast(), true);
-  EXPECT_EQ(ControlWindow::StubHandlerRuns, 1);
+  EXPECT_TRUE(ControlModule::SaveLastSettings);
 }
 
 TEST_F(ModuleStateTest, ReplacedSourcesAreTheRealOnesAgain) {

@@ -481,6 +481,53 @@ TEST_F(SurfaceTest, WholeArcsMatchOvals) {
   }
 }
 
+// An arc's pixels are those of its whole ellipse whose angle lies in the sweep:
+// the angle of each pixel of the whole outline (or pie) is worked out here, for
+// sweeps that start and end on the axes, as the figures' quarter arcs do, and
+// anywhere between, so that no shortcut over whole quarters changes a pixel.
+TEST_F(SurfaceTest, ArcsPaintTheSweptPixelsOfTheirWholeEllipse) {
+  struct Case {
+    double width, height, x, y, start, sweep, border;
+    bool fill;
+  };
+  const double q = 3.14159265358979 / 2;  // the figures' decimal quarter
+  const Case cases[] = {
+      {21, 15, 15, 15, 0, kHalfPi, 1, false},          {20, 16, 15, 15, q, q, 1, false},
+      {31, 31, 15.3, 14.7, -q * 2, -q, 2, false},      {30, 12, 16, 15, 0.3, 4.5, 3, false},
+      {27, 27, 15, 15, 2.9, -3.7, 1, true},            {25, 19, 14.5, 15.5, q * 3, q * 2, 1, true},
+      {40, 40, 15, 15, -7 * q, q, 1, false},           {9, 29, 15, 15, 1.2, 0.15, 1, false},
+      {29, 9, 15, 15, -0.2, 0.4, 4, true},             {26, 26, 15, 15, q * 2, -q * 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    ArcShape shape = Arc(c.width, c.height, c.start, c.sweep);
+    shape.BorderWidth = c.border;
+    if (c.fill) {
+      shape.Fill = 100;
+      shape.FillColor = kWhite;
+      shape.Border = 0;
+    }
+    Surface arc = Make();
+    arc.DrawObject(shape, c.x, c.y);
+    ArcShape round = shape;
+    round.ArcAngle = 2 * std::numbers::pi;
+    Surface whole = Make();
+    whole.DrawObject(round, c.x, c.y);
+
+    const double from = c.sweep >= 0 ? c.start : c.start + c.sweep;
+    const double span = std::fabs(c.sweep);
+    const double cx = c.x + 0.5, cy = c.y + 0.5;
+    PixelSet expected;
+    for (const auto& [px, py] : Painted(whole)) {
+      const double angle = std::atan2((py + 0.5 - cy) / (c.height / 2), (px + 0.5 - cx) / (c.width / 2));
+      double rel = std::fmod(angle - from, 2 * std::numbers::pi);
+      if (rel < 0) rel += 2 * std::numbers::pi;
+      if (rel <= span + 1e-9 || rel >= 2 * std::numbers::pi - 1e-9) expected.insert({px, py});
+    }
+    EXPECT_EQ(Painted(arc), expected) << c.width << "x" << c.height << " from " << c.start << " over " << c.sweep;
+    EXPECT_FALSE(expected.empty());
+  }
+}
+
 TEST_F(SurfaceTest, ArcFillBorderAndColours) {
   Surface s = Make();
   s.ForeColor = Color::FromHex(0x123456);  // arcs take their colours from the shape

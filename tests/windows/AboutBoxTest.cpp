@@ -38,14 +38,14 @@ TEST_F(AboutBoxTest, ShowsVersionBuildCodeAndOurNotice) {
   EXPECT_EQ(box->AWCloseBttn()->text(), QStringLiteral("Close"));
   EXPECT_EQ(box->AWDownloadBttn()->text(), QStringLiteral("Download"));
   EXPECT_EQ(box->AWEmailBttn()->text(), QStringLiteral("Email"));
-  // The notice: lines closed by carriage returns, the comments address and the
+  // The notice: lines closed by carriage returns, the mail address and the
   // download page of our own example host in it.
   const QString notice = AboutBox::Notice();
   EXPECT_EQ(box->AWNoticeText()->text(), QString(notice).replace(QLatin1Char('\r'), QLatin1Char('\n')));
   EXPECT_TRUE(notice.endsWith(QLatin1Char('\r')));
   EXPECT_FALSE(notice.contains(QLatin1Char('\n')));
   EXPECT_TRUE(notice.contains(QStringLiteral("\r\r")));
-  EXPECT_TRUE(notice.contains(QStringLiteral("comments@lunavarex.example.com")));
+  EXPECT_TRUE(notice.contains(QStringLiteral("support@lunavarex.example.com")));
   EXPECT_TRUE(notice.contains(QStringLiteral("https://lunavarex.example.com/download.htm")));
   // The language engine finds every control by its name.
   for (const char* name : {"AWNoticeText", "AWCloseBttn", "AWDownloadBttn", "AWEmailBttn", "Version", "LXBuildCode"})
@@ -135,7 +135,7 @@ TEST_F(AboutBoxTest, LinksAreOurConstants) {
   box->AWEmailBttn()->click();
   box->AWDownloadBttn()->click();
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:comments@lunavarex.example.com")));
+  EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:support@lunavarex.example.com")));
   EXPECT_EQ(opened[1], QUrl(QStringLiteral("https://lunavarex.example.com/download.htm")));
 }
 

@@ -1,0 +1,52 @@
+// The lock and visibility icons at the right edge of the Controls page. Each keeps
+// its View menu item's text in step; the menu items run these same handlers.
+#include <QAction>
+
+#include "controlwindow/ControlWindow.h"
+#include "menus/CWMenu.h"
+#include "overlay/MyOverlay.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+namespace {
+
+const QString kGridLockItem = QStringLiteral("GridLock");
+const QString kGridVisibleItem = QStringLiteral("GridVisible");
+const QString kLockOpenIcon = QStringLiteral("lxicon15lockopen");
+const QString kLockClosedIcon = QStringLiteral("lxicon15lockclosed");
+const QString kOnOffIcon = QStringLiteral("lxicon16onoff");
+// The same in every language.
+const QString kShowTheGrid = QStringLiteral("Show the Grid");
+const QString kHideTheGrid = QStringLiteral("Hide the Grid");
+
+void SetItemText(const QString& item, const QString& text) {
+  if (QAction* action = CWMenu::Instance().Item(item)) action->setText(text);
+}
+
+}  // namespace
+
+// The grid is not redrawn: a locked grid looks the same, it only lets clicks through.
+void ControlWindow::CWGridLockBttn_Action() {
+  const bool locking = !CM::GridLockStatus;
+  CM::GridLockStatus = locking;
+  SetItemText(kGridLockItem, locking ? LM::WordUnlockActivate : LM::WordLockDeactivate);
+  wCWGridLockBttn->SetPictureNamed(locking ? kLockClosedIcon : kLockOpenIcon);
+  if (CM::o) CM::o->SetIgnoreMouseClicks(locking);
+}
+
+// Decided by whether the overlay really shows, since the palette window hides it too.
+void ControlWindow::CWGridVisibleBttn_Action() {
+  if (!CM::o) return;
+  wCWGridVisibleBttn->SetPictureNamed(kOnOffIcon);
+  if (CM::o->Visible()) {
+    CM::o->SetVisible(false);
+    SetItemText(kGridVisibleItem, kShowTheGrid);
+    return;
+  }
+  CM::o->SetVisible(true);
+  SetItemText(kGridVisibleItem, kHideTheGrid);
+  CM::o->RedrawGrid();
+}

@@ -1,0 +1,34 @@
+// The Options page: the title and footer drawn with the grid, the indicator and
+// start-up check boxes, and the web links.
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "platform/Links.h"
+#include "settings/ControlModule.h"
+
+namespace CM = ControlModule;
+
+namespace {
+// The redraw reads the title, the footer and the indicator box itself.
+void Redraw() {
+  if (CM::o) CM::o->RedrawGrid();
+}
+}  // namespace
+
+void ControlWindow::CWGridTitle_TextChange() { Redraw(); }
+void ControlWindow::CWGridFooter_TextChange() { Redraw(); }
+void ControlWindow::CWIndicator_Action() { Redraw(); }
+
+// Runs for the factory reset, the presets and the settings readers too, so the
+// setting always follows the box.
+void ControlWindow::CWSaveLast_Action() {
+  CM::SaveLastSettings = wCWSaveLast->isChecked();
+  update();
+  Redraw();
+}
+
+// The hidden box is read by nothing.
+void ControlWindow::CWWidthSetting_Action() {}
+
+void ControlWindow::LunavarexBttn_Action() { Links::Open(Links::MakerHome()); }
+void ControlWindow::HollowbrightBttn_Action() { Links::Open(Links::CompanionHome()); }
+void ControlWindow::QuickStartBttn_Action() { Links::Open(Links::QuickStart()); }

@@ -1,0 +1,207 @@
+// The screen under the overlay copied, saved and passed through on a real display:
+// the picture holds the grid and the window below but no frame, and the frame is
+// back on the screen afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+#include <set>
+
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "overlay/MyOverlay.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+
+namespace {
+
+using e2e::Capture;
+using e2e::Near;
+using e2e::SaveArtifact;
+using e2e::WaitUntil;
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+constexpr QRgb kBelow = 0xFF2040C0;
+constexpr Color kGrid = Color::FromHex(0xE01010);
+const QRect kBelowRect(60, 60, 900, 600);
+constexpr int kLeft = 170;
+constexpr int kTop = 140;
+constexpr int kBorder = 12;
+constexpr int kWidth = 348;
+constexpr int kHeight = 224;
+
+// A 324 x 200 grid in a ring of 12 with two inward phi lines from each edge, pen 1:
+// the grid rectangle at 12 and 211 (335 across), the lines at 12 + 124 - 1 and
+// 12 + 76 - 1 down, Round(12 + 200.24) - 1 and Round(12 + 123.76) - 1 across.
+const std::set<int> kRows = {12, 87, 135, 211};
+const std::set<int> kColumns = {12, 135, 211, 335};
+
+// Down column `column` and along row `row`: the grid colour on the lines, the window
+// below everywhere else, the ring of the frame included.
+::testing::AssertionResult FramelessGrid(const QImage& shot, int column, int row) {
+  if (shot.isNull()) return ::testing::AssertionFailure() << "no picture";
+  if (shot.size() != QSize(kWidth, kHeight))
+    return ::testing::AssertionFailure() << "size " << shot.width() << "x" << shot.height();
+  for (int y = 0; y < kHeight; ++y) {
+    const bool line = kRows.count(y) > 0;
+    if (!Near(shot.pixel(column, y), line ? kGrid.Argb() : kBelow))
+      return ::testing::AssertionFailure() << "row " << y << " of column " << column << " is " << std::hex
+                                           << shot.pixel(column, y);
+  }
+  for (int x = 0; x < kWidth; ++x) {
+    const bool line = kColumns.count(x) > 0;
+    if (!Near(shot.pixel(x, row), line ? kGrid.Argb() : kBelow))
+      return ::testing::AssertionFailure() << "column " << x << " of row " << row << " is " << std::hex
+                                           << shot.pixel(x, row);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Pixels of the ring around the grid that do not show the window below.
+int FramePixels(const QImage& shot) {
+  int count = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const bool ring = x < kBorder || y < kBorder || x >= kWidth - kBorder || y >= kHeight - kBorder;
+      if (ring && !Near(shot.pixel(x, y), kBelow)) ++count;
+    }
+  return count;
+}
+
+class ImageOutputE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    ASSERT_TRUE(files_.isValid());
+    Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
+    FileDialogs::SetSaveDialog([this](const QString&, const QString&, const QString&) { return saveAnswer_; });
+
+    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
+        << "the window below never showed";
+
+    ControlWindow& cw = ControlWindow::Instance();
+    e2e::MakeOverlay(kLeft, kTop);
+    CM::o->SetIgnoreMouseClicks(false);
+    CM::o->SetAutoCaptureMouse(true);
+    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
+    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    WriteKit::SetQuietly(cw.CWIndicator(), false);
+    WriteKit::SetQuietly(cw.CWGridTitle(), QString());
+    WriteKit::SetQuietly(cw.CWGridFooter(), QString());
+    CM::Aspect = 0;
+    CM::Border = kBorder;
+    CM::Brush = 1;
+    CM::GridXYOrigin = kBorder;
+    CM::GridWidth = 324;
+    CM::GridHeight = 200;
+    CM::LineCountH = 2;
+    CM::LineCountV = 2;
+    CM::AxisH = 2;
+    CM::AxisV = 2;
+    CM::SymmetryH = 1;
+    CM::SymmetryV = 1;
+    CM::Ratio = 1.618033988749895;
+    // The frame shows: light bars and an outline in the ring.
+    CM::BorderType = LM::WordLineLight;
+    CM::GridColor = kGrid;
+    CM::GridLockStatus = false;
+    CM::o->SetAlpha(1);
+    CM::o->RecreateGrid();
+    CM::o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+        << "the overlay never showed";
+    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    ASSERT_TRUE(WaitUntil([this] { return FramePixels(framed_ = Capture(kLeft, kTop, kWidth, kHeight)) > 0; }, 3000))
+        << "the frame never showed";
+    SaveArtifact(framed_, "image-output-e2e-framed.png");
+  }
+
+  void TearDown() override {
+    e2e::CloseOverlay();
+    CM::GridLockStatus = false;
+    CM::BorderType.clear();
+    Messages::SetSink({});
+    FileDialogs::SetSaveDialog({});
+  }
+
+  // The screen shows the overlay with its frame again.
+  bool FrameBackOnScreen() {
+    return WaitUntil([this] { return Capture(kLeft, kTop, kWidth, kHeight) == framed_; }, 3000);
+  }
+
+  QTemporaryDir files_;
+  QString saveAnswer_;
+  std::vector<QString> messages_;
+  QImage framed_;
+  std::unique_ptr<e2e::BelowWindow> below_;
+};
+
+TEST_F(ImageOutputE2E, CopyAndSaveHoldTheGridAndTheWindowBelowButNoFrame) {
+  Clipboard::SetText(QStringLiteral("before"));
+  ControlWindow::Instance().CWCopyBttn()->click();
+  const QImage copied = Clipboard::Picture().convertToFormat(QImage::Format_RGB32);
+  SaveArtifact(copied, "image-output-e2e-copied.png");
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(FramelessGrid(copied, 60, 50));
+  EXPECT_TRUE(FramelessGrid(copied, 300, 180));
+  EXPECT_EQ(FramePixels(copied), 0);
+  EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+  EXPECT_TRUE(FrameBackOnScreen()) << "the frame did not come back";
+
+  saveAnswer_ = files_.filePath(QStringLiteral("grid.png"));
+  ControlWindow::Instance().CWSnapshotBttn()->click();
+  EXPECT_TRUE(messages_.empty());
+  const QImage saved = QImage(saveAnswer_).convertToFormat(QImage::Format_RGB32);
+  SaveArtifact(saved, "image-output-e2e-saved.png");
+  EXPECT_EQ(saved, copied) << "the saved picture differs from the copied one";
+  EXPECT_TRUE(FrameBackOnScreen()) << "the frame did not come back";
+}
+
+TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  auto xdo = [&xdotool](const QStringList& args) { return QProcess::execute(xdotool, args); };
+  auto moveTo = [&xdo](int x) {
+    return xdo({QStringLiteral("mousemove"), QString::number(kLeft + x), QString::number(kTop + 112)});
+  };
+  auto click = [&xdo] { return xdo({QStringLiteral("click"), QStringLiteral("1")}); };
+  IconButton* lock = ControlWindow::Instance().CWGridLockBttn();
+
+  lock->click();
+  ASSERT_TRUE(CM::GridLockStatus);
+  WaitUntil([] { return false; }, 100);
+  int presses = below_->presses;
+  ASSERT_EQ(moveTo(174), 0);
+  ASSERT_EQ(click(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, 3000)) << "the click did not pass";
+
+  lock->click();
+  ASSERT_FALSE(CM::GridLockStatus);
+  WaitUntil([] { return false; }, 100);
+  presses = below_->presses;
+  // The overlay sees the pointer arrive, then the press.
+  CM::BorderSelect.clear();
+  ASSERT_EQ(moveTo(180), 0);
+  ASSERT_TRUE(WaitUntil([] { return !CM::BorderSelect.isEmpty(); }, 3000)) << "the overlay did not see the pointer";
+  CM::BorderSelect.clear();
+  ASSERT_EQ(click(), 0);
+  EXPECT_TRUE(WaitUntil([] { return !CM::BorderSelect.isEmpty(); }, 3000)) << "the overlay did not get the click";
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(below_->presses, presses);
+}
+
+}  // namespace
