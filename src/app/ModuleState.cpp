@@ -1,5 +1,7 @@
 #include "app/ModuleState.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <type_traits>
 #include <vector>
@@ -57,6 +59,8 @@ void DiscardWindows() {
   if (SplashO) SplashO->close();
   DataWindow::Discard();
   SingleWindows::DiscardAll();
+  // Windows that closed themselves are deleted once their handler has returned.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (ControlWindow::Exists()) {
     ControlWindow* window = &ControlWindow::Instance();
     window->hide();

@@ -39,6 +39,14 @@ class SingleWindow {
     slot_.clear();
     delete window;
   }
+  // For a window that closes itself from its own handler: the instance is forgotten
+  // at once, so the next Instance() makes a new one, and deleted once that handler
+  // has returned.
+  static void Release() {
+    Window* window = slot_.data();
+    slot_.clear();
+    if (window) window->deleteLater();
+  }
 
  private:
   static inline QPointer<Window> slot_;

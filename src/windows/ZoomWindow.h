@@ -4,8 +4,13 @@
 
 #include "windows/SingleWindow.h"
 
-// The zoom dialog: scales the grid by a percentage.
-// Reached only through SingleWindow<ZoomWindow>.
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The zoom dialog: scales the grid and its border by a percentage, about the
+// overlay's outer top-left corner. It keeps nothing but the text of its field.
+// Reached only through SingleWindow<ZoomWindow>; closing it discards it.
 class ZoomWindow : public QWidget {
   Q_OBJECT
   friend class SingleWindow<ZoomWindow>;
@@ -14,6 +19,22 @@ class ZoomWindow : public QWidget {
   // Opening logic, run once when the instance is made.
   void Event_Open();
 
+  void EnterButton_Action();
+  void ZoomCloseButton_Action();
+
+  QLabel* ZoomFactorText() const { return wZoomFactorText; }
+  QLineEdit* ZoomFactorPercent() const { return wZoomFactorPercent; }
+  QPushButton* EnterButton() const { return wEnterButton; }
+  QPushButton* ZoomCloseButton() const { return wZoomCloseButton; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   ZoomWindow();
+
+  QLabel* wZoomFactorText = nullptr;
+  QLineEdit* wZoomFactorPercent = nullptr;
+  QPushButton* wEnterButton = nullptr;
+  QPushButton* wZoomCloseButton = nullptr;
 };

@@ -1,0 +1,159 @@
+// The zoom dialog, the about box and the problem-report form on a real display: a
+// picture of each for a person to look at, and the report's screenshot of the overlay
+// and the main window together, the overlay's frame absent from the picture and back
+// on the screen afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <memory>
+
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "overlay/MyOverlay.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+#include "windows/AboutBox.h"
+#include "windows/SupportWindow.h"
+#include "windows/ZoomWindow.h"
+
+namespace {
+
+using e2e::Capture;
+using e2e::Near;
+using e2e::SaveArtifact;
+using e2e::WaitUntil;
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+bool HasDisplay() { return qApp && QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+TEST(SecondaryWindowsE2E, PictureOfEachWindow) {
+  if (!HasDisplay()) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  LM::LanguageSetting = QStringLiteral("English");
+  struct Shot {
+    QWidget* window;
+    QSize size;
+    const char* name;
+  };
+  const Shot shots[] = {
+      {SingleWindow<ZoomWindow>::Instance(), QSize(229, 65), "ZoomWindow"},
+      {SingleWindow<AboutBox>::Instance(), QSize(290, 386), "AboutBox"},
+      {SingleWindow<SupportWindow>::Instance(), QSize(600, 616), "SupportWindow"},
+  };
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    EXPECT_TRUE(shot.window->isVisible());
+    Settle();
+    const QImage picture = shot.window->grab().toImage();
+    EXPECT_EQ(picture.size() / picture.devicePixelRatio(), shot.size);
+    SaveArtifact(picture, QStringLiteral("%1.png").arg(QLatin1String(shot.name)));
+  }
+  SingleWindow<ZoomWindow>::Discard();
+  SingleWindow<AboutBox>::Discard();
+  SingleWindow<SupportWindow>::Discard();
+}
+
+constexpr QRgb kBelow = 0xFF2040C0;
+constexpr Color kGrid = Color::FromHex(0xE01010);
+constexpr int kOverlayLeft = 600;
+constexpr int kOverlayTop = 150;
+constexpr int kBorder = 12;
+const QPoint kMainWindowAt(20, 40);
+
+class SupportScreenshotE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasDisplay()) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    below_ = std::make_unique<e2e::BelowWindow>(QRect(0, 0, 1280, 800), kBelow);
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(5, 5, 1, 1).pixel(0, 0), kBelow); }, 3000));
+
+    ControlWindow& cw = ControlWindow::Instance();
+    cw.show();
+    // With no window manager a window shown before keeps its old place in the
+    // stacking order, which may be below the window of one colour.
+    cw.raise();
+    Settle();
+    // Placed after its first showing, which centres it.
+    cw.move(kMainWindowAt);
+    e2e::MakeOverlay(kOverlayLeft, kOverlayTop);
+    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
+    WriteKit::SetQuietly(cw.CWIndicator(), false);
+    CM::Aspect = 0;
+    CM::Border = kBorder;
+    CM::Brush = 1;
+    CM::GridXYOrigin = kBorder;
+    CM::GridWidth = 324;
+    CM::GridHeight = 200;
+    CM::LineCountH = 1;
+    CM::LineCountV = 1;
+    CM::GridColor = kGrid;
+    // The outline of this frame is drawn in the grid colour along the overlay's edges.
+    CM::BorderType = LM::WordLineDark;
+    CM::o->SetAlpha(1);
+    CM::o->RecreateGrid();
+    CM::o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return FrameOnScreen(); }, 3000)) << "the overlay never showed its frame";
+    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  }
+
+  void TearDown() override {
+    SingleWindow<SupportWindow>::Discard();
+    e2e::CloseOverlay();
+    if (ControlWindow::Exists()) ControlWindow::Instance().hide();
+    below_.reset();
+    Settle();
+  }
+
+  // The frame's outline, in the grid colour, down the overlay's left edge.
+  static bool FrameOnScreen() {
+    return Near(Capture(kOverlayLeft, kOverlayTop + 60, 1, 1).pixel(0, 0), kGrid.Argb());
+  }
+
+  std::unique_ptr<e2e::BelowWindow> below_;
+};
+
+TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
+  QGuiApplication::clipboard()->clear();
+  SupportWindow* form = SingleWindow<SupportWindow>::Instance();
+  // Out of the way of the area captured: the form is not hidden for it.
+  form->move(1000, 100);
+  Settle();
+  const QRect mainWindow = ControlWindow::Instance().geometry();
+  const QRect overlay(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height());
+  ASSERT_EQ(overlay, QRect(kOverlayLeft, kOverlayTop, 324 + 2 * kBorder, 200 + 2 * kBorder));
+
+  form->findChild<QPushButton*>(QStringLiteral("ScreenshotBttn"))->click();
+
+  const QImage shot = QGuiApplication::clipboard()->image();
+  SaveArtifact(shot, QStringLiteral("SupportScreenshot.png"));
+  ASSERT_FALSE(shot.isNull());
+  const QRect area = overlay.united(mainWindow).intersected(QRect(0, 0, 1280, 800));
+  EXPECT_EQ(shot.size(), area.size());
+  const QPoint o = overlay.topLeft() - area.topLeft();
+  // Where the frame's outline stood, the window below shows; the grid's own border
+  // line, inside the ring, is there.
+  EXPECT_TRUE(Near(shot.pixel(o.x(), o.y() + 60), kBelow)) << std::hex << shot.pixel(o.x(), o.y() + 60);
+  EXPECT_TRUE(Near(shot.pixel(o.x() + kBorder, o.y() + 60), kGrid.Argb()))
+      << std::hex << shot.pixel(o.x() + kBorder, o.y() + 60);
+  // The main window is in the picture too.
+  const QPoint m = mainWindow.center() - area.topLeft();
+  EXPECT_FALSE(Near(shot.pixel(m), kBelow, 8));
+  // Afterwards the frame is back, on the screen and in the settings.
+  EXPECT_EQ(CM::BorderType, LM::WordLineDark);
+  EXPECT_TRUE(WaitUntil([] { return FrameOnScreen(); }, 3000)) << "the frame did not come back";
+  EXPECT_EQ(ControlWindow::Instance().TabPanel()->Value(), 0);
+}
+
+}  // namespace
