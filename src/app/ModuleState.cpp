@@ -6,6 +6,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
+#include "menus/WebPages.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
 #include "platform/ColorPicker.h"
@@ -83,6 +84,7 @@ void RestoreRealSources() {
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
+  WebPages::SetOpener({});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "menus/CWMenu.h"
+#include "menus/MenuCommands.h"
 #include "platform/OverlayWindow.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
@@ -33,6 +34,7 @@ ControlWindow& ControlWindow::Instance() {
     theWindow->Layout();
     theWindow->CreateControls();
     theWindow->FillLists();
+    MenuCommands::AddMenuHandlers(theWindow);
   }
   return *theWindow;
 }
