@@ -10,6 +10,7 @@
 
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
+#include "platform/KeyState.h"
 #include "platform/OverlayWindow.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
@@ -35,6 +36,7 @@ ControlWindow& ControlWindow::Instance() {
     theWindow->CreateControls();
     theWindow->FillLists();
     MenuCommands::AddMenuHandlers(theWindow);
+    KeyState::FollowSpaceBar();
   }
   return *theWindow;
 }
@@ -121,6 +123,7 @@ void ControlWindow::Event_Close() {
 }
 
 void ControlWindow::closeEvent(QCloseEvent* event) {
+  Event_CancelClose(false);
   Event_Close();
   event->accept();
 }
