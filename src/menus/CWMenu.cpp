@@ -127,9 +127,8 @@ QMenu* CWMenu::BuildMenu(const char* menuName) {
     QAction* action = nullptr;
     switch (entry.Kind) {
       case MenuKind::Separator:
-        // Drawn as a line; its text "-" is kept for whoever reads entries by text.
+        // A line alone: a text would be drawn beside it.
         action = AppendSeparator(parent, name);
-        if (action) action->setText(text);
         break;
       case MenuKind::Submenu:
         if (QMenu* sub = AppendMenu(parent, name, text)) action = sub->menuAction();

@@ -196,7 +196,8 @@ TEST_F(MenuBarTable, EveryEntryStandsInItsPlaceWithItsTextShortcutPictureAndRole
     SCOPED_TRACE(row.name);
     EXPECT_EQ(action->objectName(), QLatin1String(row.name));
     EXPECT_EQ(bar.Item(QLatin1String(row.name)), action);
-    if (row.text) {
+    // A separator is a line; its "-" is not drawn.
+    if (row.text && row.kind != '-') {
       EXPECT_EQ(action->text(), QString::fromUtf8(row.text));
     }
     // The parent: the menu the entry sits in.

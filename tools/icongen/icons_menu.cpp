@@ -75,30 +75,53 @@ void GoldenRect(QPainter& p, bool portrait) {
 void GoldenRectLand(QPainter& p, int, int) { GoldenRect(p, false); }
 void GoldenRectPort(QPainter& p, int, int) { GoldenRect(p, true); }
 
-// A spiral of quarter arcs winding into the named corner of the sheet.
+// A golden spiral of quarter arcs, one in each square cut from the sheet in turn
+// (left, top, right, bottom, ...), mirrored to wind from the named corner.
 void Spiral(QPainter& p, bool portrait, bool right, bool lower) {
-  const QRectF r = Sheet(p, portrait);
-  Gold(p, 1.2);
+  const QRectF sheet = Sheet(p, portrait);
+  // Worked on a landscape box, then turned for portrait.
+  const QRectF inner = sheet.adjusted(1, 1, -1, -1);
+  QRectF box = portrait ? QRectF(0, 0, inner.height(), inner.width()) : QRectF(0, 0, inner.width(), inner.height());
   QPainterPath path;
-  QRectF box = r.adjusted(1, 1, -1, -1);
-  // Build the spiral for the upper-left placement and mirror it.
-  path.moveTo(box.bottomLeft());
-  double side = std::min(box.width(), box.height());
-  QPointF corner = box.bottomLeft();
-  for (int k = 0; k < 4; ++k) {
-    path.arcTo(QRectF(corner.x(), corner.y() - 2 * side, 2 * side, 2 * side), 180, -90);
-    corner = path.currentPosition();
-    side *= kInv;
-    path.moveTo(corner);
-    corner = QPointF(corner.x(), corner.y() + side);
+  for (int k = 0; k < 6; ++k) {
+    double s = 0;
+    QPointF centre;
+    switch (k % 4) {
+      case 0:
+        s = box.height();
+        centre = QPointF(box.left() + s, box.top() + s);
+        box.setLeft(box.left() + s);
+        break;
+      case 1:
+        s = box.width();
+        centre = QPointF(box.left(), box.top() + s);
+        box.setTop(box.top() + s);
+        break;
+      case 2:
+        s = box.height();
+        centre = QPointF(box.right() - s, box.top());
+        box.setRight(box.right() - s);
+        break;
+      default:
+        s = box.width();
+        centre = QPointF(box.left() + s, box.bottom() - s);
+        box.setBottom(box.bottom() - s);
+        break;
+    }
+    const QRectF circle(centre.x() - s, centre.y() - s, 2 * s, 2 * s);
+    const double start = 180.0 - 90.0 * k;
+    if (k == 0) path.arcMoveTo(circle, start);
+    path.arcTo(circle, start, -90);
   }
   QTransform t;
-  t.translate(r.center().x(), r.center().y());
-  t.scale(right ? -1 : 1, lower ? -1 : 1);
-  t.translate(-r.center().x(), -r.center().y());
-  p.setClipRect(r);
-  p.drawPath(t.map(path));
-  p.setClipping(false);
+  t.translate(inner.left(), inner.top());
+  if (portrait) t = QTransform(0, 1, 1, 0, 0, 0) * t;
+  QTransform mirror;
+  mirror.translate(sheet.center().x(), sheet.center().y());
+  mirror.scale(right ? -1 : 1, lower ? -1 : 1);
+  mirror.translate(-sheet.center().x(), -sheet.center().y());
+  Gold(p, 1.2);
+  p.drawPath((t * mirror).map(path));
 }
 void SpiralLUL(QPainter& p, int, int) { Spiral(p, false, false, false); }
 void SpiralLUR(QPainter& p, int, int) { Spiral(p, false, true, false); }
