@@ -8,6 +8,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
+#include "menus/WebPages.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
 #include "platform/Clipboard.h"
@@ -93,6 +94,7 @@ void RestoreRealSources() {
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
+  WebPages::SetOpener({});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QScreen>
 
 #include "menus/CWMenu.h"
+#include "menus/MenuCommands.h"
+#include "platform/KeyState.h"
 #include "platform/OverlayWindow.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
@@ -33,6 +35,8 @@ ControlWindow& ControlWindow::Instance() {
     theWindow->Layout();
     theWindow->CreateControls();
     theWindow->FillLists();
+    MenuCommands::AddMenuHandlers(theWindow);
+    KeyState::FollowSpaceBar();
   }
   return *theWindow;
 }
@@ -119,6 +123,7 @@ void ControlWindow::Event_Close() {
 }
 
 void ControlWindow::closeEvent(QCloseEvent* event) {
+  Event_CancelClose(false);
   Event_Close();
   event->accept();
 }

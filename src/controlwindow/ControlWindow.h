@@ -42,6 +42,18 @@ class ControlWindow : public QMainWindow {
   // The window's close event, also reached by Quit: the coordinates window goes, and
   // Closed tells the application, which writes the last settings and ends.
   void Event_Close();
+  // The close's first step, also for Quit: marks the program as closing and lets the
+  // close go ahead (false).
+  bool Event_CancelClose(bool appQuitting);
+  // Keys the focused control leaves: the arrows re-count the lines or move and size
+  // the overlay; never claimed (false).
+  bool Event_KeyDown(const QString& key);
+  void Event_KeyUp(const QString& key);
+  // Minimising hides the overlay and the secondary windows; restoring shows those
+  // whose shown flag is set, then the main window and the overlay.
+  void Event_Minimize();
+  void Event_Restore();
+  void Event_Maximize();
 
   // Controls, in creation order.
   TabPanelWidget* TabPanel() const { return wTabPanel; }
@@ -265,6 +277,9 @@ class ControlWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   ControlWindow();

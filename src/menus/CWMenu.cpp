@@ -2,12 +2,28 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+
+#include "menus/MenuTable.h"
+#include "platform/IconStore.h"
 
 namespace {
 CWMenu* TheInstance = nullptr;
+
+// The picture an entry shows is read when its menu first opens, not at start-up.
+constexpr char kIconProperty[] = "lxIconName";
+
+void GiveIcons(QMenu* menu) {
+  for (QAction* action : menu->actions()) {
+    const QString name = action->property(kIconProperty).toString();
+    if (!name.isEmpty() && action->icon().isNull()) action->setIcon(QIcon(IconStore::Icon(name)));
+  }
 }
+}  // namespace
 
 // Runs at the start of the application object's destruction, while widgets can
 // still be deleted safely.
@@ -54,10 +70,15 @@ QMenu* CWMenu::Menu(const QString& name) const {
   return Bar->findChild<QMenu*>(name, Qt::FindChildrenRecursively);
 }
 
+QString CWMenu::IconName(const QAction* entry) {
+  return entry ? entry->property(kIconProperty).toString() : QString();
+}
+
 QMenu* CWMenu::AppendTopMenu(const QString& name, const QString& title) {
   auto* menu = new QMenu(title, Bar);
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { GiveIcons(menu); });
   Bar->addMenu(menu);
   return menu;
 }
@@ -67,6 +88,7 @@ QMenu* CWMenu::AppendMenu(QMenu* parent, const QString& name, const QString& tex
   auto* menu = new QMenu(text, parent);
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { GiveIcons(menu); });
   parent->addMenu(menu);
   return menu;
 }
@@ -88,11 +110,51 @@ QAction* CWMenu::AppendSeparator(QMenu* parent, const QString& name) {
   return action;
 }
 
-// "&File" keeps its access-key mark; the other titles have none.
-void CWMenu::Untitled0() { File = AppendTopMenu(QStringLiteral("FileMenu"), QStringLiteral("&File")); }
+// Builds one menu from the table: the menu itself, then its entries in table order,
+// each appended to its parent, which the table lists before it.
+QMenu* CWMenu::BuildMenu(const char* menuName) {
+  const std::span<const MenuEntry> entries = MenuTable::Entries();
+  auto row = std::find_if(entries.begin(), entries.end(),
+                          [menuName](const MenuEntry& e) { return qstrcmp(e.Name, menuName) == 0; });
+  if (row == entries.end()) return nullptr;
+  // "&File" and "&Quit" keep their access-key marks.
+  QMenu* menu = AppendTopMenu(QLatin1String(row->Name), QString::fromUtf8(row->Text));
+  for (++row; row != entries.end() && row->Kind != MenuKind::Menu; ++row) {
+    const MenuEntry& entry = *row;
+    QMenu* parent = Menu(QLatin1String(entry.Parent));
+    const QString name = QLatin1String(entry.Name);
+    const QString text = QString::fromUtf8(entry.Text);
+    QAction* action = nullptr;
+    switch (entry.Kind) {
+      case MenuKind::Separator:
+        // A line alone: a text would be drawn beside it.
+        action = AppendSeparator(parent, name);
+        break;
+      case MenuKind::Submenu:
+        if (QMenu* sub = AppendMenu(parent, name, text)) action = sub->menuAction();
+        break;
+      default:
+        action = AppendItem(parent, name, text);
+        break;
+    }
+    if (!action) continue;
+    // Only the About and Quit items move to the application menu where there is one;
+    // no other entry may be moved there for its text.
+    action->setMenuRole(entry.Kind == MenuKind::About  ? QAction::AboutRole
+                        : entry.Kind == MenuKind::Quit ? QAction::QuitRole
+                                                       : QAction::NoRole);
+    if (entry.Key != 0) action->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(QLatin1Char(entry.Key))));
+    const QString icon = MenuTable::IconName(entry);
+    if (!icon.isEmpty()) action->setProperty(kIconProperty, icon);
+    action->setEnabled(entry.Enabling != MenuEnabling::Never);
+  }
+  return menu;
+}
 
-void CWMenu::Untitled1() { View = AppendTopMenu(QStringLiteral("ViewMenu"), QStringLiteral("View")); }
+void CWMenu::Untitled0() { File = BuildMenu("FileMenu"); }
 
-void CWMenu::Untitled2() { Act = AppendTopMenu(QStringLiteral("ActMenu"), QStringLiteral("Act")); }
+void CWMenu::Untitled1() { View = BuildMenu("ViewMenu"); }
 
-void CWMenu::Untitled3() { Help = AppendTopMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help")); }
+void CWMenu::Untitled2() { Act = BuildMenu("ActMenu"); }
+
+void CWMenu::Untitled3() { Help = BuildMenu("HelpMenu"); }

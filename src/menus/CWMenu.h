@@ -8,7 +8,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The application's one menu bar: File, View, Act and Help. Made on the first call
+// The application's one menu bar: File, View, Act and Help, built from the entries of
+// menus/MenuTable. Made on the first call
 // of Instance() and kept for the whole run; the main window takes its QMenuBar as
 // its own (QMainWindow::setMenuBar), after which the window owns the widget.
 //
@@ -31,6 +32,8 @@ class CWMenu : public QObject {
   QAction* Item(const QString& name) const;
   // The menu or submenu of that name anywhere in the bar, or nullptr.
   QMenu* Menu(const QString& name) const;
+  // The name of the picture an entry shows once its menu has opened; empty for none.
+  static QString IconName(const QAction* entry);
 
   // Building blocks for the menus' entries: each names its entry and appends it
   // at the end of the parent.
@@ -48,6 +51,7 @@ class CWMenu : public QObject {
   ~CWMenu() override;
 
   QMenu* AppendTopMenu(const QString& name, const QString& title);
+  QMenu* BuildMenu(const char* menuName);
   void Untitled0();  // File menu
   void Untitled1();  // View menu
   void Untitled2();  // Act menu

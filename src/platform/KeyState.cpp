@@ -1,7 +1,10 @@
 #include "platform/KeyState.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 
 namespace KeyState {
 namespace {
@@ -17,17 +20,59 @@ bool SystemOptionKeyDown() { return ModifierDown(Qt::AltModifier); }
 
 QPoint SystemPointerPosition() { return QCursor::pos(); }
 
+bool spaceBarHeld = false;
+
+bool FollowedSpaceBarDown() { return spaceBarHeld; }
+
+// Sees every key event of the application before its receiver does, and takes none.
+class SpaceBarFollower : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) spaceBarHeld = true;
+        break;
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && !key->isAutoRepeat()) spaceBarHeld = false;
+        break;
+      }
+      case QEvent::ApplicationStateChange:
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+          spaceBarHeld = false;
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 std::function<bool()> ControlKeyDown = SystemControlKeyDown;
 std::function<bool()> ShiftKeyDown = SystemShiftKeyDown;
 std::function<bool()> OptionKeyDown = SystemOptionKeyDown;
+std::function<bool()> SpaceBarDown = FollowedSpaceBarDown;
 std::function<QPoint()> PointerPosition = SystemPointerPosition;
+
+void FollowSpaceBar() {
+  static QPointer<QObject> follower;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || follower) return;
+  follower = new SpaceBarFollower(app);
+  app->installEventFilter(follower);
+}
 
 void Restore() {
   ControlKeyDown = SystemControlKeyDown;
   ShiftKeyDown = SystemShiftKeyDown;
   OptionKeyDown = SystemOptionKeyDown;
+  SpaceBarDown = FollowedSpaceBarDown;
+  spaceBarHeld = false;
   PointerPosition = SystemPointerPosition;
 }
 

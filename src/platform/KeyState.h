@@ -16,10 +16,18 @@ extern std::function<bool()> ShiftKeyDown;
 // Whether the Option key (Alt on keyboards that name it so) is held now.
 extern std::function<bool()> OptionKeyDown;
 
+// Whether the space bar is held now. Followed from the key presses and releases the
+// program receives, and let go whenever the program loses the keyboard, so that a
+// release made elsewhere cannot leave it held.
+extern std::function<bool()> SpaceBarDown;
+
+// Starts following the space bar; once per application object, needs one.
+void FollowSpaceBar();
+
 // The pointer's position on the screen, in logical pixels from the main screen's top left.
 extern std::function<QPoint()> PointerPosition;
 
-// Puts the window system's readings back.
+// Puts the window system's readings back (the space bar counts as let go).
 void Restore();
 
 }  // namespace KeyState

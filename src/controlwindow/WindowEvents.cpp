@@ -1,0 +1,91 @@
+// The main window's own events beyond open and close: the close's first step, and
+// minimising and restoring, which carry the overlay and the secondary windows along.
+#include <QEvent>
+#include <QWindowStateChangeEvent>
+
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "palette/PaletteHelpWindow.h"
+#include "palette/PaletteWindow.h"
+#include "settings/ControlModule.h"
+#include "windows/AboutBox.h"
+#include "windows/DataWindow.h"
+
+namespace CM = ControlModule;
+
+namespace {
+
+// A window that does not exist has nothing to hide; making one only to hide it would
+// run its opening logic for nothing.
+template <class Window>
+void HideIfMade() {
+  if (Window* window = SingleWindow<Window>::Existing()) window->hide();
+}
+
+// Shown when its flag says it was open, else hidden.
+template <class Window>
+void FollowFlag(bool shown) {
+  if (shown) {
+    SingleWindow<Window>::Instance()->show();
+  } else {
+    HideIfMade<Window>();
+  }
+}
+
+}  // namespace
+
+bool ControlWindow::Event_CancelClose(bool) {
+  CM::ClosingFlag = true;
+  return false;
+}
+
+// The shown flags stay as they are, so that restoring can tell which were open.
+void ControlWindow::Event_Minimize() {
+  if (CM::o) CM::o->SetVisible(false);
+  HideIfMade<AboutBox>();
+  if (DataWindow::Exists()) DataWindow::Instance()->SetVisible(false);
+  HideIfMade<PaletteWindow>();
+  HideIfMade<PaletteHelpWindow>();
+}
+
+// The grid comes back whatever hid it before. Un-minimising the window from here
+// raises the state change that would restore a second time.
+void ControlWindow::Event_Restore() {
+  static bool restoring = false;
+  if (restoring) return;
+  restoring = true;
+  FollowFlag<AboutBox>(CM::VisibleStatusAW);
+  if (CM::VisibleStatusDW)
+    DataWindow::Instance()->SetVisible(true);
+  else if (DataWindow::Exists())
+    DataWindow::Instance()->SetVisible(false);
+  FollowFlag<PaletteWindow>(CM::VisibleStatusPW);
+  FollowFlag<PaletteHelpWindow>(CM::VisibleStatusPH);
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  if (CM::o) {
+    CM::o->SetVisible(true);
+    CM::o->RedrawGrid();
+    CM::o->Update();
+    CM::o->Show(0);
+  }
+  restoring = false;
+}
+
+void ControlWindow::Event_Maximize() { Event_Restore(); }
+
+void ControlWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  const bool wasMinimized = before.testFlag(Qt::WindowMinimized);
+  if (isMinimized() && !wasMinimized) {
+    Event_Minimize();
+  } else if (!isMinimized() && wasMinimized) {
+    Event_Restore();
+  } else if (isMaximized() && !before.testFlag(Qt::WindowMaximized)) {
+    Event_Maximize();
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <QString>
+
+// Every entry of the menu bar, in the order the bar is built: each menu, then its
+// entries, a submenu's entries right after the submenu's title. The bar, the command
+// binding and the enabling pass all read this one table.
+
+enum class MenuKind : std::uint8_t {
+  Menu,       // one of the four menus of the bar
+  Submenu,    // opens its entries; no command
+  Item,       // carries a command
+  Separator,  // a dividing line
+  Note,       // a text without a command
+  About,      // the About item: stands in the application menu where there is one
+  Quit,       // the Quit item: likewise; it closes the main window
+};
+
+enum class MenuEnabling : std::uint8_t {
+  Always,   // enabled by itself (menus, submenus, entries with a command)
+  ByEvent,  // enabled by the main window's enabling pass
+  Never,    // always shown disabled
+};
+
+struct MenuEntry {
+  const char* Name;    // unique within the bar
+  const char* Parent;  // the menu or submenu it belongs to; nullptr for a menu
+  MenuKind Kind;
+  const char* Text;       // UTF-8, as shown until a language is applied
+  char Key;               // the shortcut's letter, pressed with Ctrl; 0 for none
+  const char* Icon;       // picture name; nullptr for none (see MenuIconName)
+  MenuEnabling Enabling;
+  const char* CrossHair;  // the cross-hair mode an entry of the Diagonals submenu chooses
+};
+
+namespace MenuTable {
+
+// All entries in build order.
+std::span<const MenuEntry> Entries();
+
+// The entry of exactly that name, or nullptr.
+const MenuEntry* Find(const QString& name);
+
+// The picture an entry shows: its own, or for an entry of the Diagonals submenu the
+// picture of its cross-hair mode; empty for none.
+QString IconName(const MenuEntry& entry);
+
+// The submenu whose entries show the cross-hair modes' pictures.
+inline constexpr char kDiagonalsMenu[] = "ViewDiagonals";
+
+// The grid-visibility item's two texts, the same in every language.
+inline constexpr char kHideGridText[] = "Hide the Grid";
+inline constexpr char kShowGridText[] = "Show the Grid";
+
+}  // namespace MenuTable

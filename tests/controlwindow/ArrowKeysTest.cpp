@@ -1,0 +1,211 @@
+// The main window's arrow keys: the table of changes by key and modifier, the order in
+// which modifiers count, and what a key press does to the overlay and the fields.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "controlwindow/ArrowKeys.h"
+#include "controlwindow/RowHandlerFixture.h"
+
+namespace {
+
+using ArrowKeys::Modifier;
+
+// Shift moves a pixel toward the arrow; the space bar pushes the arrow's edge out;
+// Option pulls the opposite edge in; with none, up and right add a line and down and
+// left take one away.
+TEST(ArrowKeyTable, ChangesForEachKeyAndModifier) {
+  struct Case {
+    int code;
+    Modifier modifier;
+    ArrowKeys::Changes want;  // top, left, width, height, count H, count V
+  };
+  const Case cases[] = {
+      {30, Modifier::Shift, {-1, 0, 0, 0, 0, 0}},    {30, Modifier::SpaceBar, {-1, 0, 0, 1, 0, 0}},
+      {30, Modifier::Option, {0, 0, 0, -1, 0, 0}},   {30, Modifier::None, {0, 0, 0, 0, 1, 0}},
+      {31, Modifier::Shift, {1, 0, 0, 0, 0, 0}},     {31, Modifier::SpaceBar, {0, 0, 0, 1, 0, 0}},
+      {31, Modifier::Option, {1, 0, 0, -1, 0, 0}},   {31, Modifier::None, {0, 0, 0, 0, -1, 0}},
+      {28, Modifier::Shift, {0, -1, 0, 0, 0, 0}},    {28, Modifier::SpaceBar, {0, -1, 1, 0, 0, 0}},
+      {28, Modifier::Option, {0, 0, -1, 0, 0, 0}},   {28, Modifier::None, {0, 0, 0, 0, 0, -1}},
+      {29, Modifier::Shift, {0, 1, 0, 0, 0, 0}},     {29, Modifier::SpaceBar, {0, 0, 1, 0, 0, 0}},
+      {29, Modifier::Option, {0, 1, -1, 0, 0, 0}},   {29, Modifier::None, {0, 0, 0, 0, 0, 1}},
+      {'a', Modifier::None, {}},                     {13, Modifier::Shift, {}},
+      {27, Modifier::SpaceBar, {}},                  {32, Modifier::Option, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " modifier " << static_cast<int>(c.modifier));
+    const ArrowKeys::Changes got = ArrowKeys::For(c.code, c.modifier);
+    EXPECT_EQ(got.Top, c.want.Top);
+    EXPECT_EQ(got.Left, c.want.Left);
+    EXPECT_EQ(got.Width, c.want.Width);
+    EXPECT_EQ(got.Height, c.want.Height);
+    EXPECT_EQ(got.CountH, c.want.CountH);
+    EXPECT_EQ(got.CountV, c.want.CountV);
+  }
+}
+
+// Shift before the space bar before Option; Control and Command do not count.
+TEST(ArrowKeyTable, TheFirstHeldModifierCounts) {
+  struct Case {
+    bool shift, space, option;
+    Modifier want;
+  };
+  const Case cases[] = {
+      {true, true, true, Modifier::Shift},      {true, false, true, Modifier::Shift},
+      {false, true, true, Modifier::SpaceBar},  {false, true, false, Modifier::SpaceBar},
+      {false, false, true, Modifier::Option},   {false, false, false, Modifier::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shift << c.space << c.option);
+    EXPECT_EQ(ArrowKeys::Held(c.shift, c.space, c.option), c.want);
+  }
+}
+
+// A launched window (grid 324 x 200, no border) taking key presses as the window
+// system gives them.
+class ArrowKeysOnWindow : public RowHandlerTest {
+ protected:
+  void SetUp() override {
+    RowHandlerTest::SetUp();
+    HoldSpace(false);
+    O().Move(100, 100);
+  }
+  static void HoldSpace(bool held) {
+    KeyState::SpaceBarDown = [held] { return held; };
+  }
+  static void Press(Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? QStringLiteral("a") : QString());
+    QCoreApplication::sendEvent(&Cw(), &event);
+  }
+};
+
+// Space bar with up, no aspect: top 99, the overlay and the grid a pixel taller, and
+// the height field showing the new grid height.
+TEST_F(ArrowKeysOnWindow, SpaceBarWithUpPushesTheTopEdgeOut) {
+  MakeGrid(348, 224, 0, 1);
+  O().Move(100, 100);
+  HoldSpace(true);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(O().Top(), 99);
+  EXPECT_EQ(O().Left(), 100);
+  EXPECT_EQ(O().Height(), 225);
+  EXPECT_EQ(CM::GridHeight, 225);
+  EXPECT_EQ(CM::OverlayHeight, 225);
+  EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("225"));
+  EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("1"));
+}
+
+TEST_F(ArrowKeysOnWindow, ShiftMovesOptionShrinksNoneRecounts) {
+  struct Step {
+    bool shift, space, option;
+    Qt::Key key;
+    int left, top, width, height;
+    const char* countH;
+    const char* countV;
+  };
+  // From 100, 100, 324 x 200, one line each way.
+  const Step steps[] = {
+      {true, true, true, Qt::Key_Right, 101, 100, 324, 200, "1", "1"},    // Shift wins
+      {false, true, true, Qt::Key_Left, 100, 100, 325, 200, "1", "1"},    // space bar wins over Option
+      {false, false, true, Qt::Key_Right, 101, 100, 324, 200, "1", "1"},  // Option: left edge in
+      {false, false, true, Qt::Key_Down, 101, 101, 324, 199, "1", "1"},
+      {false, false, false, Qt::Key_Up, 101, 101, 324, 199, "2", "1"},
+      {false, false, false, Qt::Key_Right, 101, 101, 324, 199, "2", "2"},
+      {false, false, false, Qt::Key_Left, 101, 101, 324, 199, "2", "1"},
+      {false, false, false, Qt::Key_Down, 101, 101, 324, 199, "1", "1"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.key << " " << s.shift << s.space << s.option);
+    HoldKeys(false, s.option, s.shift);
+    HoldSpace(s.space);
+    Press(s.key);
+    EXPECT_EQ(O().Left(), s.left);
+    EXPECT_EQ(O().Top(), s.top);
+    EXPECT_EQ(O().Width(), s.width);
+    EXPECT_EQ(O().Height(), s.height);
+    EXPECT_EQ(CM::GridWidth, s.width);
+    EXPECT_EQ(CM::GridHeight, s.height);
+    EXPECT_EQ(Cw().CWLineCountH()->text(), QLatin1String(s.countH));
+    EXPECT_EQ(Cw().CWLineCountV()->text(), QLatin1String(s.countV));
+  }
+}
+
+// Down and left stop at no lines; a count never goes below 0, also from an empty text.
+TEST_F(ArrowKeysOnWindow, CountsStopAtZero) {
+  WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("1"));
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("0"));
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("0"));
+  EXPECT_EQ(CM::LineCountH, 0);
+  WriteKit::SetText(Cw().CWLineCountV(), QString());
+  Press(Qt::Key_Left);
+  EXPECT_EQ(Cw().CWLineCountV()->text(), QStringLiteral("0"));
+  EXPECT_EQ(CM::LineCountV, 0);
+}
+
+// Option never takes the grid below one pixel; the edge that would move stays.
+TEST_F(ArrowKeysOnWindow, TheGridKeepsAtLeastOnePixel) {
+  MakeGrid(1, 1, 0, 1);
+  O().Move(100, 100);
+  HoldKeys(false, true, false);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+    SCOPED_TRACE(key);
+    Press(key);
+    EXPECT_EQ(O().Left(), 100);
+    EXPECT_EQ(O().Top(), 100);
+    EXPECT_EQ(CM::GridWidth, 1);
+    EXPECT_EQ(CM::GridHeight, 1);
+  }
+}
+
+// Any other key moves nothing, but records the centre and rewrites the four fields
+// from their own values.
+TEST_F(ArrowKeysOnWindow, OtherKeysRewriteTheFields) {
+  WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("007"));
+  CM::GridCenterX = CM::GridCenterY = 0;
+  Press(Qt::Key_A);
+  EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("7"));
+  EXPECT_EQ(Cw().CWGridWidth()->text(), QStringLiteral("324"));
+  EXPECT_EQ(O().Left(), 100);
+  EXPECT_EQ(O().Top(), 100);
+  EXPECT_EQ(CM::GridCenterX, 100 + 324 / 2);
+  EXPECT_EQ(CM::GridCenterY, 100 + 200 / 2);
+}
+
+// Keys the focused control takes for itself never reach the window: a line-count
+// field keeps left and right for its cursor, and leaves up and down to the window.
+TEST_F(ArrowKeysOnWindow, OnlyKeysTheFieldLeavesReachTheWindow) {
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(Cw().CWLineCountV(), &event);
+  }
+  EXPECT_EQ(Cw().CWLineCountV()->text(), QStringLiteral("1"));
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(Cw().CWLineCountV(), &up);
+  EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("2"));
+}
+
+// The space bar is followed from the program's own key events and cannot stick: a
+// press held while the program loses the keyboard counts as let go.
+TEST_F(ArrowKeysOnWindow, TheSpaceBarIsFollowedAndLetGoWithTheKeyboard) {
+  KeyState::Restore();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QCoreApplication::sendEvent(Cw().CWLineCountH(), &press);
+  EXPECT_TRUE(KeyState::SpaceBarDown());
+  QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+  QCoreApplication::sendEvent(Cw().CWLineCountH(), &repeat);
+  EXPECT_TRUE(KeyState::SpaceBarDown());
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QCoreApplication::sendEvent(Cw().CWLineCountH(), &release);
+  EXPECT_FALSE(KeyState::SpaceBarDown());
+
+  QCoreApplication::sendEvent(Cw().CWLineCountH(), &press);
+  ASSERT_TRUE(KeyState::SpaceBarDown());
+  QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+  QCoreApplication::sendEvent(qApp, &away);
+  EXPECT_FALSE(KeyState::SpaceBarDown());
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The File menu's settings commands and Quit, on a launched program with a settings
+// folder of its own.
+#include <gtest/gtest.h>
+
+#include "app/Wiring.h"
+#include "menus/MenuCommands.h"
+#include "settings/SettingsFixture.h"
+
+namespace {
+
+using FileCommands = SettingsTest;
+
+void Choose(const char* name) { ASSERT_TRUE(MenuCommands::Run(QLatin1String(name))) << name; }
+
+// Quit goes through the main window's close: closing flag, coordinates window hidden
+// with its flag kept, and the last settings written.
+TEST_F(FileCommands, QuitWritesTheLastSettings) {
+  DataWindow::Instance()->SetVisible(true);
+  CM::VisibleStatusDW = true;
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("by quit"));
+  const QByteArray expected = CM::EncodeSettings(CM::CaptureSettings());
+  WireModules();
+  ASSERT_FALSE(QFile::exists(SettingsPath(QStringLiteral("last.lvx"))));
+
+  Choose("FileQuit");
+
+  EXPECT_TRUE(CM::ClosingFlag);
+  EXPECT_FALSE(Cw().isVisible());
+  EXPECT_FALSE(DataWindow::Instance()->Visible());
+  EXPECT_TRUE(CM::VisibleStatusDW);
+  EXPECT_EQ(ReadAll(SettingsPath(QStringLiteral("last.lvx"))), expected);
+}
+
+// Both files go, the start-with-last box is cleared, and the factory settings return;
+// without the files the same changes are made.
+TEST_F(FileCommands, RestoreOriginalDeletesBothFilesAndResets) {
+  for (const bool filesPresent : {true, false}) {
+    SCOPED_TRACE(filesPresent);
+    WriteKit::SetValue(Cw().CWSaveLast(), true);
+    WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("5"));
+    if (filesPresent) {
+      CM::SaveLastSub();
+      Choose("DefaultSave");
+      ASSERT_TRUE(QFile::exists(SettingsPath(QStringLiteral("default.lvx"))));
+      ASSERT_TRUE(QFile::exists(SettingsPath(QStringLiteral("last.lvx"))));
+      ASSERT_TRUE(CM::DefaultSettings);
+    }
+    Choose("DefaultDelete");
+    EXPECT_FALSE(QFile::exists(SettingsPath(QStringLiteral("default.lvx"))));
+    EXPECT_FALSE(QFile::exists(SettingsPath(QStringLiteral("last.lvx"))));
+    EXPECT_TRUE(QDir(SettingsPath(QString())).exists());
+    EXPECT_FALSE(Cw().CWSaveLast()->isChecked());
+    EXPECT_FALSE(CM::DefaultSettings);
+    EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("2"));  // the factory value
+    EXPECT_TRUE(messages_.empty());
+  }
+}
+
+TEST_F(FileCommands, ADeletionThatFailsSaysSo) {
+  // A folder in the default file's place cannot be removed as a file.
+  ASSERT_TRUE(QDir().mkpath(SettingsPath(QStringLiteral("default.lvx/inside"))));
+  Choose("DefaultDelete");
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains(QLatin1String("default.lvx")));
+  EXPECT_FALSE(CM::DefaultSettings);
+}
+
+// Reset reads the default file back while the settings came from it, else makes the
+// factory reset.
+TEST_F(FileCommands, ResetFollowsTheDefaultFile) {
+  WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("4"));
+  Choose("DefaultSave");
+  WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("9"));
+  Choose("Reset");
+  EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("4"));
+
+  Choose("DefaultDelete");
+  WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("9"));
+  Choose("Reset");
+  EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("2"));  // the factory value
+}
+
+}  // namespace
