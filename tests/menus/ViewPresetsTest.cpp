@@ -240,10 +240,6 @@ INSTANTIATE_TEST_SUITE_P(ViewPresets, EveryPreset, ::testing::Combine(::testing:
 // ---------------------------------------------------------------------------------
 
 TEST_F(ViewPresetsTest, EntriesAreTheThirtyThreeItemsInTheViewMenusOrder) {
-  QStringList items;
-  for (const Expected& e : kExpected) items << QString::fromLatin1(e.Item);
-  // The expected table lists the grid presets first; the menu puts the spirals after
-  // the golden rectangles and the triangles after the spirals.
   const QStringList menuOrder = {
       "PhiGridPhi1Inwardby618", "PhiGridPhiGrid1Outwardby1618", "PhiCirclesCentered", "PhiCirclesSides",
       "PhiOvalsCentered",       "PhiOvalsSides",                "GoldenRectangleLandscape", "GoldenRectanglePortrait",
@@ -255,11 +251,10 @@ TEST_F(ViewPresetsTest, EntriesAreTheThirtyThreeItemsInTheViewMenusOrder) {
       "Levin1LineRight",        "Levin1LineCenter",             "Levin2LineLeft",     "Levin2LineRight",
       "Levin2LineCenter"};
   EXPECT_EQ(ViewPresets::EntryNames(), menuOrder);
-  QStringList sortedItems = items;
-  QStringList sortedMenu = menuOrder;
-  sortedItems.sort();
-  sortedMenu.sort();
-  EXPECT_EQ(sortedItems, sortedMenu);
+  // And the table of resulting settings above covers each of them.
+  QStringList covered;
+  for (const Expected& e : kExpected) covered << QString::fromLatin1(e.Item);
+  EXPECT_EQ(covered, menuOrder);
 }
 
 TEST_F(ViewPresetsTest, OtherEntriesRunNothing) {
