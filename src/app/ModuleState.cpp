@@ -8,6 +8,8 @@
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
+#include "palette/PaletteWindow.h"
+#include "platform/Clipboard.h"
 #include "platform/ColorPicker.h"
 #include "platform/FileDialogs.h"
 #include "platform/KeyState.h"
@@ -83,6 +85,8 @@ void RestoreRealSources() {
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
+  Clipboard::SetSink({});
+  PaletteLanguageHook::SetReapplier({});
 }
 
 }  // namespace

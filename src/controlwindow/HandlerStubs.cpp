@@ -40,8 +40,6 @@ void ControlWindow::CWSnapshotBttn2_Action() { ++StubHandlerRuns; }
 
 void ControlWindow::CWGridLockBttn_Action() { ++StubHandlerRuns; }
 
-void ControlWindow::CWPaletteWindowBttn_Action() { ++StubHandlerRuns; }
-
 void ControlWindow::CWGridVisibleBttn_Action() { ++StubHandlerRuns; }
 
 void ControlWindow::CWSaveLast_Action() { ++StubHandlerRuns; }
