@@ -228,7 +228,9 @@ TEST_F(PaletteWindowTest, PickInAGapTakesTheBlackAndOutsideTheCanvasDoesNothing)
   EXPECT_EQ(clipboard.Text, "000 000 000 / 000 ");
 
   CM::GridColor = Hex(0x00FF00);
-  for (auto [x, y] : {std::pair{-1, 10}, {314, 10}, {10, 320}, {5000, -5000}}) EXPECT_FALSE(W().Canvas1_MouseDown(x, y));
+  for (auto [x, y] : {std::pair{-1, 10}, {314, 10}, {10, 320}, {5000, -5000}}) {
+    EXPECT_FALSE(W().Canvas1_MouseDown(x, y));
+  }
   EXPECT_EQ(CM::GridColor, Hex(0x00FF00));
   EXPECT_EQ(messages.size(), 1u);
 }
