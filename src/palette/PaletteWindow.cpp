@@ -91,6 +91,11 @@ void PaletteWindow::BindHandlers() {
   WriteKit::Bind(sliderSaturation_, [this] { SliderSaturation_ValueChanged(); });
   WriteKit::Bind(sliderLuminosity_, [this] { SliderLuminosity_ValueChanged(); });
   canvas1_->SetPressHook([this](int x, int y) { return Canvas1_MouseDown(x, y); });
+  // Typing runs no handler, but a swatch shows what its fields hold whenever it is
+  // painted: what is typed shows at once, over the parts an Update drew.
+  for (const auto& row : kFields)
+    for (const char* name : row)
+      connect(Control<QLineEdit>(name), &QLineEdit::textEdited, this, [this] { PaintSwatchesFromFields(); });
   connect(Control<QPushButton>("UpdateColorBttn"), &QPushButton::clicked, this, [this] { UpdateColorBttn_Action(); });
   connect(Control<QPushButton>("CopyPaletteBttn"), &QPushButton::clicked, this, [this] { CopyPaletteBttn_Action(); });
   connect(Control<QPushButton>("SavePaletteBttn"), &QPushButton::clicked, this, [this] { SavePaletteBttn_Action(); });

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "palette/PaletteFixture.h"
 #include "settings/FileTypes.h"
@@ -406,6 +407,28 @@ TEST_F(PaletteWindowTest, SaveWritesTheFormatTheEndingNames) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(clipboard.Images, 1);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// What is typed shows in the swatches at once, held to 0..255, without clamping the
+// fields or moving a slider.
+TEST_F(PaletteWindowTest, TypingRepaintsTheSwatchesFromTheFields) {
+  EXPECT_EQ(Shown("CanvasColorSelect1", 30, 8), Hex(0x000000));
+  QTest::keyClicks(Field("RGB1VR"), QStringLiteral("300"));
+  QTest::keyClicks(Field("RGB1VB"), QStringLiteral("-4"));
+  QTest::keyClicks(Field("RGB2VG"), QStringLiteral("128"));
+  EXPECT_EQ(Field("RGB1VR")->text(), "300");
+  EXPECT_EQ(Shown("CanvasColorSelect1", 30, 8), Hex(0xFF0000));
+  EXPECT_EQ(Shown("CanvasColorSelect2", 50, 8), Hex(0x008000));
+  EXPECT_EQ(W().SliderColor1()->value(), 38);
+  // After Update the second swatch shows three parts until a field is typed in again.
+  W().UpdateColorBttn_Action();
+  EXPECT_EQ(Shown("CanvasColorSelect2", 50, 8), PC::FromHsv(1.0 / 3, 1, 1));
+  QTest::keyClicks(Field("RGB2VR"), QStringLiteral("1"));
+  EXPECT_EQ(Shown("CanvasColorSelect2", 50, 8), Hex(0x018000));
 }
 
 }  // namespace
