@@ -52,7 +52,7 @@ constexpr QRgb kGoldText = 0xFFC800;
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kDarkRed = 0x400000;
 
-struct Spec {
+struct ControlRow {
   int Order;
   const char* Name;
   Kind What;
@@ -71,9 +71,9 @@ struct Spec {
 };
 
 // Every control of the window, band by band; # is the creation order.
-std::vector<Spec> Layout() {
+std::vector<ControlRow> Layout() {
   using K = Kind;
-  std::vector<Spec> specs = {
+  std::vector<ControlRow> rows = {
       // Title band
       {16, "PWTitle", K::Label, 5, 0, 344, 20, "Lunavarex Color Palette Creator", 16, true},
       {66, "Separator6", K::Separator, 0, 18, 1020, 6},
@@ -149,8 +149,8 @@ std::vector<Spec> Layout() {
       {7, "StaticText7", K::Label, 623, 338, 58, 22, "2.618 of 1:2", 9, false, kWhite, 0, true},
       {34, "RGBColor2618", K::Label, 622, 358, 58, 20, "Color 2.618", 9, false, kWhite, 0, true},
   };
-  std::sort(specs.begin(), specs.end(), [](const Spec& a, const Spec& b) { return a.Order < b.Order; });
-  return specs;
+  std::sort(rows.begin(), rows.end(), [](const ControlRow& a, const ControlRow& b) { return a.Order < b.Order; });
+  return rows;
 }
 
 // The labels ask for "Arial Unicode MS"; KitFont finds the closest family present.
@@ -163,7 +163,7 @@ void SetTextColor(QWidget* w, QPalette::ColorRole role, QRgb rgb) {
   w->setPalette(p);
 }
 
-QWidget* Make(QWidget* window, const Spec& s) {
+QWidget* Make(QWidget* window, const ControlRow& s) {
   QWidget* made = nullptr;
   switch (s.What) {
     case Kind::Label:
@@ -236,7 +236,7 @@ QWidget* Make(QWidget* window, const Spec& s) {
 }  // namespace
 
 void PaletteWindow::CreateControls() {
-  for (const Spec& spec : Layout()) Make(this, spec);
+  for (const ControlRow& row : Layout()) Make(this, row);
   sliderColor1_ = Control<QSlider>("SliderColor1");
   sliderColor2_ = Control<QSlider>("SliderColor2");
   sliderSaturation_ = Control<QSlider>("SliderSaturation");
