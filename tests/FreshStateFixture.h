@@ -6,12 +6,26 @@
 #include <cstdio>
 
 #include "app/ModuleState.h"
+#include "menus/WebPages.h"
 #include "platform/FileDialogs.h"
+#include "platform/Links.h"
 #include "platform/Messages.h"
+#include "platform/Printing.h"
 
-// What every test may meet when it expects no dialog or message: dialogs that are
-// cancelled at once and messages that go to standard error.
+// A printer whose page-setup dialog is declined at once.
+class DecliningPrinter : public Printer {
+ public:
+  bool PageSetupDialog(PrintSetup&) override { return false; }
+  Outcome PrintDialogAndDraw(const PrintSetup&, const QImage&) override { return Outcome::Cancelled; }
+};
+
+// What every test may meet when it expects no dialog, message or browser: dialogs
+// that are cancelled at once, messages that go to standard error, links that open
+// nothing.
 inline void InstallQuietDialogs() {
+  SetPrinter(std::make_unique<DecliningPrinter>());
+  Links::SetOpener([](const QUrl&) {});
+  WebPages::SetOpener([](const QUrl&) {});
   FileDialogs::SetSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
   FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
   Messages::SetSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });

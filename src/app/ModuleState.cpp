@@ -11,6 +11,7 @@
 #include "menus/WebPages.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
+#include "palette/PaletteWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/ColorPicker.h"
 #include "platform/FileDialogs.h"
@@ -95,6 +96,7 @@ void RestoreRealSources() {
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
   WebPages::SetOpener({});
+  PaletteLanguageHook::SetReapplier({});
 }
 
 }  // namespace

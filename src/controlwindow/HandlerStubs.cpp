@@ -1,6 +1,3 @@
 // Handlers whose work is still to come: each counts its run so that tests can tell
 // that nothing ran.
 #include "controlwindow/ControlWindow.h"
-
-
-void ControlWindow::CWPaletteWindowBttn_Action() { ++StubHandlerRuns; }

@@ -21,14 +21,6 @@ namespace {
 namespace OC = OptionControls;
 using OC::Option;
 
-// The coordinates window's show-and-hide is still a bare visibility toggle: it keeps
-// no border and no shown flag. Set this to true once the real window is merged; the
-// tests that open the window then run.
-constexpr bool kCoordinatesWindowBuilt = false;
-constexpr const char* kCoordinatesWindowPending =
-    "the coordinates window's show-and-hide (border kept in BorderHold, shown flag) is not built yet; "
-    "set kCoordinatesWindowBuilt once it is";
-
 // A value the preset leaves as it was.
 constexpr int kKept = INT_MIN;
 
@@ -405,11 +397,9 @@ TEST_F(ViewPresetsTest, WhatALaterPresetLeavesAloneStays) {
 TEST_F(ViewPresetsTest, ClearsOpenWithLastSettingsUsed) {
   FactoryState();
   OC::WriteSaveLast(true);
-  const bool handlerCopiesTheBox = CM::SaveLastSettings;
+  ASSERT_TRUE(CM::SaveLastSettings);
   RunPreset("ViewFibonacci");
   EXPECT_FALSE(OC::SaveLast());
-  if (!handlerCopiesTheBox)
-    GTEST_SKIP() << "the check box's handler does not copy it into SaveLastSettings yet";
   EXPECT_FALSE(CM::SaveLastSettings);
 }
 
@@ -455,7 +445,6 @@ const OpenWindowCase kClosingPresets[] = {
 // clang-format on
 
 TEST_F(ViewPresetsTest, AClosingPresetClosesAnOpenCoordinatesWindow) {
-  if (!kCoordinatesWindowBuilt) GTEST_SKIP() << kCoordinatesWindowPending;
   for (const OpenWindowCase& c : kClosingPresets) {
     SCOPED_TRACE(c.Item);
     FactoryState();
@@ -483,7 +472,6 @@ TEST_F(ViewPresetsTest, AClosingPresetClosesAnOpenCoordinatesWindow) {
 }
 
 TEST_F(ViewPresetsTest, ADentalPresetLeavesAnOpenCoordinatesWindowOpen) {
-  if (!kCoordinatesWindowBuilt) GTEST_SKIP() << kCoordinatesWindowPending;
   FactoryState();
   OC::Write(Option::CWBorder, QStringLiteral("5"));
   CM::DataWindowOpenSub();

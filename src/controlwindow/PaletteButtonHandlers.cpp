@@ -1,0 +1,23 @@
+// The palette button beside the colour swatch.
+#include "controlwindow/ControlWindow.h"
+#include "overlay/MyOverlay.h"
+#include "palette/PaletteWindow.h"
+#include "settings/ControlModule.h"
+
+namespace CM = ControlModule;
+
+// Always ends with the palette window shown over a hidden overlay: a press while the
+// window is open hides it and shows it again. Each step looks at the window afresh.
+void ControlWindow::CWPaletteWindowBttn_Action() {
+  PaletteWindow* window = SingleWindow<PaletteWindow>::Instance();
+  if (window->isVisible()) {
+    window->hide();
+    CM::VisibleStatusPW = false;
+    if (CM::o) CM::o->SetVisible(true);
+  }
+  window = SingleWindow<PaletteWindow>::Instance();
+  if (!window->isVisible()) {
+    PaletteWindow::ShowOverOverlay();
+    CM::VisibleStatusPW = true;
+  }
+}

@@ -1,0 +1,36 @@
+// A picture of the palette window on a real display, for a person to look at:
+// written into $LX_ARTIFACTS when it is set.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QSlider>
+#include <QWindow>
+
+#include "e2e/E2ESupport.h"
+#include "palette/PaletteCanvas.h"
+#include "palette/PaletteWindow.h"
+#include "platform/WriteKit.h"
+
+TEST(PaletteWindowScreenshot, ShowsThePaletteItComputed) {
+  if (!qApp) GTEST_SKIP() << "no display for end-to-end tests";
+  PaletteWindow* w = SingleWindow<PaletteWindow>::Instance();
+  WriteKit::SetValue(w->SliderColor1(), 20);
+  WriteKit::SetValue(w->SliderColor2(), 150);
+  ASSERT_TRUE(e2e::WaitUntil([&] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); },
+                             3000));
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const QImage shot = w->grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(1020, 395));
+  e2e::SaveArtifact(shot, QStringLiteral("PaletteWindow.png"));
+
+  // The window is black around its controls; the palette and the gradients show
+  // what the computation drew.
+  const QRgb want = w->Canvas1()->grab().toImage().pixel(40, 10);
+  EXPECT_TRUE(e2e::Near(shot.pixel(692 + 40, 58 + 10), want));
+  EXPECT_TRUE(e2e::Near(shot.pixel(692 + 26, 58 + 10), 0xFF000000));  // a gap
+  EXPECT_TRUE(e2e::Near(shot.pixel(1015, 390), 0xFF000000));
+  EXPECT_FALSE(e2e::Near(shot.pixel(93 + 500, 126 + 5), 0xFF000000));  // the spectrum
+  SingleWindow<PaletteWindow>::Discard();
+}
