@@ -25,6 +25,7 @@
 #include "platform/ScreenCapture.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
+#include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"
 #include "windows/SingleWindow.h"
@@ -79,6 +80,7 @@ void RestoreGlobals() {
   const std::vector<LanguageModule::WordSlot>& wordSlots = LanguageModule::WordSlots();
   for (std::size_t i = 0; i < wordSlots.size() && i < start.words.size(); ++i) *wordSlots[i].Text = start.words[i];
   LanguageModule::LanguageSetting = start.languageSetting;
+  LanguageModule::ForgetLanguageInForce();
   ControlWindow::StubHandlerRuns = start.stubHandlerRuns;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Screen.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
+#include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
 
 namespace ControlModule {
@@ -288,8 +289,11 @@ FileOutcome OpenSubSharedCode() {
 }
 
 void ReapplyStoredLanguage() {
-  // LanguageModule::Language1SetWindow belongs here once the language tables exist.
-  if (LanguageReapplier()) LanguageReapplier()();
+  if (LanguageReapplier()) {
+    LanguageReapplier()();
+  } else {
+    LanguageModule::Language1SetWindow();
+  }
 }
 
 void SetLanguageReapplier(std::function<void()> reapplier) { LanguageReapplier() = std::move(reapplier); }

@@ -89,8 +89,8 @@ FileOutcome SaveSubSharedCode(QString* error = nullptr);
 // nothing changes.
 FileOutcome OpenSubSharedCode();
 
-// Re-applies the stored language after a file is read. The language tables are not
-// there yet: until they are, it runs nothing. Tests replace it to watch the reader.
+// Re-applies the stored language after a file is read, through
+// LanguageModule::Language1SetWindow. Tests replace it to watch the reader.
 void ReapplyStoredLanguage();
 void SetLanguageReapplier(std::function<void()> reapplier);  // empty restores the default
 

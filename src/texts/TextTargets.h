@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "texts/TextSteps.h"
+
+class QObject;
+class QWidget;
+
+// Finding and writing the targets of the text steps. Nothing here makes a window:
+// a target in a window that does not exist is no target.
+namespace TextSteps {
+
+// The window a step's holder names, when it exists; nullptr for the module, the
+// menu bar and a window that has no instance.
+QWidget* ExistingWindow(Holder holder);
+
+// What the step writes into, when it exists now: the menu entry, the window itself
+// for a title, else the window's control of that name (not one inside another
+// window that this one parents). nullptr for module steps and missing targets.
+QObject* ExistingTarget(const Step& step);
+
+// Writes the text into the step's target; a target that is missing, or not of the
+// kind the step writes, is left alone. Module steps write the module's texts.
+void Write(const Step& step, const QString& text);
+
+}  // namespace TextSteps
