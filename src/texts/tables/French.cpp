@@ -1,4 +1,476 @@
 #include "texts/TextTable.h"
 
-// Filled when the French texts are written.
-const TextTable TextTables::French{};
+// The French interface texts, by the numbers of the English table. Every text stands exactly as the
+// screen shows it, English words, final blanks and the unclosed guillemet included: the option words
+// among them are compared, and stored in settings files, as whole texts.
+namespace {
+
+constexpr TextRow kRows[] = {
+    // The language, by its English name
+    {1, "French"},
+    // File menu (13 goes to the View menu's always-on-top item)
+    {2, "Dossier"},
+    {3, "Enregistrer l'image"},
+    {4, "Copier l'image"},
+    {5, "Imprimer l'image "},
+    {6, "Réinitialiser les paramètres"},
+    {7, "Enregistrer les paramètres"},
+    {8, "Ouvrir les paramètres "},
+    {9, "Enregistrer comme paramètres par défaut"},
+    {10, "Restaurer les paramètres d'origine"},
+    {11, "Fenêtre de données"},
+    {12, "Fenêtre de la palette de couleurs"},
+    {13, "'Toujours au-dessus'"},
+    {14, "Réduire"},
+    {15, "Quitter"},
+    // View menu; of 74/75 and 76/77 the second stands
+    {16, "Vue"},
+    {17, "Phi Grille"},
+    {18, "1 par 0.618 (par défaut)"},
+    {19, "1 par 1.618"},
+    {20, "Phi Cercles"},
+    {21, "Centré"},
+    {22, "Côtés"},
+    {23, "Ovales Phi"},
+    {24, "Centré"},
+    {25, "Côtés"},
+    {26, "Spirales d'or"},
+    {27, "Paysage en haut à gauche"},
+    {28, "Paysage en haut à droite"},
+    {29, "Paysage en bas à gauche"},
+    {30, "Paysage en bas à droite"},
+    {31, "Portrait en haut à gauche"},
+    {32, "Portrait en haut à droite"},
+    {33, "Portrait en bas à gauche"},
+    {34, "Portrait en bas à droite"},
+    {35, "Grille de Fibonacci"},
+    {36, "Règle des tiers"},
+    {37, "Triangles"},
+    {38, "Triangles intérieur"},
+    {39, "Triangles extérieur"},
+    {40, "Carrés"},
+    {41, "Rectangles"},
+    {42, "Rectangle d'or"},
+    {43, "Paysage"},
+    {44, "Portrait"},
+    {45, "Diagonales"},
+    {46, "Aucune"},
+    {47, "Visage"},
+    {48, "Levin grille dentaire"},
+    {49, "Dents - Gauche"},
+    {50, "Dents - Droite"},
+    {51, "Dents - Centre"},
+    {52, "Dents / Lèvres - Gauche"},
+    {53, "Dents / Lèvres - Droite"},
+    {54, "Centre Dents / Lèvres -"},
+    {55, "Dents / Lèvres / Nez - Gauche"},
+    {56, "Dents / Lèvres / Nez - Droite"},
+    {57, "Dents / Lèvres / Nez - Centre"},
+    {58, "Taille de la bordure"},
+    {59, "0 pixels"},
+    {60, "50 pixels"},
+    {61, "100 pixels"},
+    {62, "150 pixels"},
+    {63, "Cadre d'Or à partir de la Grille"},
+    {64, "Cadre d'Or à partir de la Bordure"},
+    {65, "Plus: voir le mode avancé"},
+    {66, "Orientation"},
+    {67, "Paysage"},
+    {68, "Portrait"},
+    {69, "Aspect Ratio"},
+    {70, "Variable"},
+    {71, "1: Phi"},
+    {72, "1:1"},
+    {73, "Plus: voir le mode avancé"},
+    {74, "Voir la grille"},
+    {75, "Masquer la grille"},
+    {76, "Déverrouiller et activer la grille"},
+    {77, "Bloquer et Désactiver la Grille "},
+    {78, "Agrandir la Grille en valeur de % "},
+    // Act and Help menus
+    {79, "Agir"},
+    {86, "Aide"},
+    {87, "A propos de Lunavarex"},
+    {88, "Démarrage Rapide (en ligne)"},
+    {89, "Aide (en ligne)"},
+    {90, "Visitez lunavarex.example.com"},
+    // Start-up values of the option boxes, replaced by the refill
+    {91, "Haut"},
+    {92, "Bas"},
+    {93, "Haut & Bas"},
+    {94, "Centre"},
+    {95, "Aucun"},
+    {96, "À gauche"},
+    {97, "Droit"},
+    {98, "Gauche et droite"},
+    {99, "Centre"},
+    {100, "Aucun"},
+    {101, "Variable"},
+    {102, "1: Phi"},
+    {103, "1:1"},
+    {104, "Digital 4:3"},
+    {105, "Digital 16:9"},
+    {106, "Photo 4x6"},
+    {107, "Photo 5x7"},
+    {108, "Photo 8x10"},
+    {109, "Photo 11x14"},
+    {110, "Livre 3x5"},
+    {111, "Livre 8.5x11"},
+    {112, "Livre 8.5x14"},
+    {113, "Papier 11x17"},
+    {114, "Papier A4"},
+    {115, "Utilisateur"},
+    {116, "Paysage"},
+    {117, "Portrait"},
+    {118, "Ligne/lumière"},
+    {119, "Seule lumière"},
+    {120, "Ligne/ombre"},
+    {121, "Dark seulement"},
+    {122, "En ligne seulement"},
+    {123, "Sans frontière"},
+    {124, "Phi"},
+    {125, "Racine carrée Phi"},
+    {126, "Marquardt Ratio"},
+    {127, "Série de Fibonacci"},
+    {128, "Levin dentaire"},
+    {129, "Phi Squared"},
+    {130, "1"},
+    {131, "2"},
+    {132, "3"},
+    {133, "Racine carrée 2"},
+    {134, "Racine carrée 3"},
+    {135, "Racine carrée 5"},
+    {136, "Ovale"},
+    {137, "Spirale"},
+    {138, "Utilisateur"},
+    {139, "Dans"},
+    {140, "Out"},
+    {141, "Dans"},
+    {142, "Out"},
+    // Tab captions
+    {143, "Contrôles"},
+    {144, "Options"},
+    {145, "Keys"},
+    // Labels of the Controls page; 165 is the text of the shape box itself, not its label
+    {146, "Cliquez sur"},
+    {147, "Contrôle"},
+    {148, "Description"},
+    {149, "Lignes Hor"},
+    {150, "Lignes Vert"},
+    {151, "Axe Hor"},
+    {152, "Axe Vert"},
+    {153, "Largeur Hor"},
+    {154, "Hauteur Vert"},
+    {155, "Coleur Ligne"},
+    {156, "Transparence"},
+    {157, "Grille Propriétés"},
+    {158, "Largeur ligne"},
+    {159, "Aspect"},
+    {160, "Orientation"},
+    {161, "Taille bordure"},
+    {162, "Type frontaliers"},
+    {163, "Ratios ligne"},
+    {164, "Ratios ligne"},
+    {165, "Forme"},
+    {166, "Progression Hor"},
+    {167, "Progression Ver"},
+    {168, "Fonctions du programme"},
+    {169, "Enregistrer l'image"},
+    {170, "Copier l'image"},
+    {171, "Réinitialisation des paramètres"},
+    {172, "Enregistrer les paramètres"},
+    {173, "Ouvrez Paramètres"},
+    {174, "Fenêtre de données"},
+    // Help tags of the Controls page
+    {175, "Passer la fenêtre de contrôle du mode de base au mode avancé, expert puis icônes"},
+    {176, "Enregistrer l'image à l'intérieur de la bordure dans un fichier image"},
+    {177, "Copier l'image dans le presse-papiers"},
+    {178, "Rétablir les valeurs par défaut de tous les contrôles"},
+    {179, "Sauvegardez les paramètres du programme sur disque"},
+    {180, "Charger les paramètres enregistrés du programme"},
+    {181, "Afficher les coordonnées XY des lignes de la grille"},
+    {182, "Enregistrer l'image à l'intérieur de la bordure dans un fichier image"},
+    {183, "Copier l'image dans le presse-papiers"},
+    {184, "Rétablir les valeurs par défaut de tous les contrôles"},
+    {185, "Sauvegarder les paramètres du programme sur disque"},
+    {186, "Charger les paramètres enregistrés du programme"},
+    {187, "Afficher les coordonnées XY des lignes de la grille"},
+    {188, "Cliquez sur les icônes ci-dessous pour modifier les valeurs ou parcourir les options les "
+        "plus courantes. La molette de la souris permet aussi de modifier les valeurs ou les options."},
+    {189, "Afficher ou masquer les descriptions avec les «descriptions de contrôle case à cocher "
+        "Afficher sur l'onglet Options"},
+    {190, "Lignes horizontales de la grille"},
+    {191, "Lignes verticales de la grille"},
+    {192, "Nombre de lignes horizontales de la grille"},
+    {193, "Nombre de lignes verticales de la grille"},
+    {194, "Axe horizontal"},
+    {195, "Axe vertical"},
+    {196, "Largeur de la grille. Touche Maj utilisation avec molette de la souris pour aller à gauche "
+        "ou à droite de grille."},
+    {197, "Hauteur de la grille. Touche Maj utilisation avec molette de la souris pour déplacer la "
+        "grille vers le haut ou vers le bas."},
+    {198, "Largeur de la grille"},
+    {199, "Hauteur de la grille"},
+    {200, "Couleur de ligne de la grille"},
+    {201, "Transparence"},
+    {202, "Largeur de ligne de la grille"},
+    {203, "Largeur des lignes de la grille"},
+    {204, "Rapport d'aspect"},
+    {205, "Orientation"},
+    {206, "Taille de la bordure"},
+    {207, "Taille de la bordure"},
+    {208, "Type de bordure"},
+    {209, "Rapport des lignes de la grille"},
+    {210, "Progression horizontale"},
+    {211, "Progression verticale"},
+    {212, "Nombre de lignes horizontales de la grille"},
+    {213, "Nombre de lignes verticales de la grille"},
+    {214, "Axe de le horizontal des lignes de grille comme haut, bas, haut et en bas, centrée ou pas"},
+    {215, "Axe de le vertical des lignes de grille comme à gauche, droite, gauche et droite, centré "
+        "ou pas"},
+    {216, "Largeur de la grille"},
+    {217, "Hauteur de la grille"},
+    {218, "Couleur des lignes de la grille"},
+    {219, "Transparence des lignes de la grille et de la bordure"},
+    {220, "Lunavarex Palette de couleurs Générateur"},
+    {221, "Afficher ou masquer la grille"},
+    {222, "Verrouiller ou déverrouiller le déplacement et le redimensionnement de la grille à la "
+        "souris"},
+    {223, "Largeur des lignes de la grille"},
+    {224, "Rapport entre la largeur et la hauteur de la grille"},
+    {225, "Orientation de la grille en mode paysage ou portrait lorsque l'un quelconque ratio "
+        "d'aspect autre que «variable» est choisie"},
+    {226, "Taille de la bordure autour de la grille, la zone d'image à enregistrer dans un fichier ou "
+        "à copier dans le presse-papiers"},
+    {227, "Type de bordure autour de la grille"},
+    {228, "Rapport entre chaque ligne de la grille et la suivante"},
+    {229, "Type de progression pour les lignes de la grille horizontale: Dans: 1 à 0 en 0618 ou le "
+        "rapport en ligne choisie. Départ: 1 à ∞ par 1.618 ou le ratio choisi la ligne."},
+    {230, "Type de progression pour les lignes verticales de la grille: Dans: 1 à 0 en 0618 ou le "
+        "rapport en ligne choisie. Départ: 1 à ∞ par 1.618 ou le ratio choisi la ligne."},
+    {231, "Nombre de lignes horizontales de la grille"},
+    {232, "Nombre de lignes verticales de la grille"},
+    {233, "Axe de l'axe horizontal des lignes de grille comme haut, bas, haut et en bas, centrée ou "
+        "pas"},
+    {234, "Axe de l'axe vertical des lignes de grille comme à gauche, droite, gauche et droite, "
+        "centré ou pas"},
+    {235, "Largeur de la grille"},
+    {236, "Hauteur de la grille"},
+    {237, "Couleur des lignes de la grille"},
+    {238, "Transparence des lignes de la grille et de la bordure"},
+    {239, "Largeur des lignes de la grille"},
+    {240, "Rapport entre la largeur et la hauteur de la grille"},
+    {241, "Orientation de la grille en mode paysage ou portrait lorsque l'un quelconque ratio "
+        "d'aspect autre que la variable est choisie"},
+    {242, "Taille de la bordure autour de la grille, la zone d'image à enregistrer dans un fichier ou "
+        "à copier dans le presse-papiers"},
+    {243, "Type de bordure autour de la grille"},
+    {244, "Rapport entre chaque ligne de la grille et la suivante"},
+    {245, "Type de progression pour les lignes de la grille horizontale: Dans: 1 à 0 en 0618 ou le "
+        "rapport en ligne choisie. Départ: 1 à ∞ par 1.618 ou le ratio choisi la ligne."},
+    {246, "Type de progression pour les lignes verticales de la grille: Dans: 1 à 0 en 0618 ou le "
+        "rapport en ligne choisie. Départ: 1 à ∞ par 1.618 ou le ratio choisi la ligne."},
+    // Options and Keys pages
+    {247, "Grille Titre"},
+    {248, "Grille de Foot"},
+    {249, "Ouvrir avec les derniers réglages"},
+    {250, "Montre la grille Définition des indicateurs"},
+    {255, "Vidéo de démarrage rapide Démo /"},
+    {256, "En savoir plus sur Phi"},
+    {257, "Pour placer le titre hors du périmètre de la grille, augmentez la taille de la bordure "
+        "dans les contrôles avancés"},
+    {258, "Ouvrir le programme avec les paramètres de sa dernière utilisation."},
+    {259, "En mode 'icônes seulement', afficher en haut de la bordure les types d'aspect, de rapport "
+        "et de progression choisis"},
+    {260, "Visitez lunavarex.example.com pour des guides de démarrage rapide, des exemples, des "
+        "tutoriels et d'autres documents"},
+    {261, "Visitez lunavarex.example.com pour des guides de démarrage rapide, des exemples, des "
+        "tutoriels et d'autres documents"},
+    {262, "Visitez hollowbright.example.com, développé par Dana Hollowbright, le créateur de "
+        "Lunavarex, pour en savoir plus sur Phi et la série de Fibonacci dans la vie, les "
+        "mathématiques, l'art, les marchés boursiers et d'autres domaines."},
+    {263, "Utilisez le clavier en cliquant sur cet onglet et en utilisant les touches fléchées "
+        "gauche, droite, haut et bas. Les touches fléchées modifient le nombre de lignes horizontales "
+        "et verticales. Espace avec les touches fléchées déplace la grille sur le bureau. Ctrl avec "
+        "les touches fléchées agrandit la grille. Alt avec les touches fléchées réduit la grille. La "
+        "molette de la souris modifie les options quand vous cliquez sur les contrôles et les icônes "
+        "ou les survolez. Maj avec la molette de la souris sur la largeur et la hauteur déplace la "
+        "grille."},
+    // Coordinates window
+    {264, "Coordonnées XY"},
+    {265, "Mode d'affichage"},
+    {266, "Hauteur"},
+    {267, "Largeur"},
+    {268, "Y-Hauteur"},
+    {269, "X-Largeur"},
+    {270, "Pour convertir les dimensions de la grille à ceux de votre propre projet, entrez la "
+        "hauteur de votre projet ici"},
+    {271, "Pour convertir les dimensions de la grille à ceux de votre propre projet, entrer la "
+        "largeur de votre projet ici"},
+    {272, "Copier les données des valeurs dans le presse papier"},
+    // Palette window
+    {273, "Palette de couleurs Lunavarex Creator"},
+    {274, "Couleur 1"},
+    {275, "Couleur 2"},
+    {276, "Mettre à jour"},
+    {277, "Copiez Palette"},
+    {278, "Sauvegarder Palette"},
+    {279, "Instructions"},
+    {280, "Hue 1"},
+    {281, "Hue 2"},
+    {282, "Hue à 0,382"},
+    {283, "Hue à 0,618"},
+    {284, "Hue à 1,618"},
+    {285, "Hue à 2,618"},
+    {286, "Saturation"},
+    {287, "Valeur"},
+    {288, "Teinte"},
+    {289, "Couleurs Phi HSV Ratio"},
+    {290, "Inverse couleurs complémentaires"},
+    {291, "Couleur 1"},
+    {292, "Couleur 2"},
+    {293, "Couleur 1"},
+    {294, "Couleur 2"},
+    {295, "Couleur 0,382"},
+    {296, "Couleur 0,618"},
+    {297, "Couleur 1,618"},
+    {298, "Couleur 2,618"},
+    // Palette instructions
+    {299, "Lunavarex Instructions Palette de couleurs Creator"},
+    {300, "LUNAVAREX - INSTRUCTIONS DE LA PALETTE DE COULEURS DU NOMBRE D'OR"},
+    {301, "La palette de couleurs permet de créer des harmonies de couleurs riches et attrayantes. "
+        "Toute la palette de couleurs de Lunavarex repose sur des rapports de nombre d'or (Phi) entre "
+        "les teintes de deux couleurs, présentées comme Couleur 1 et Couleur 2."},
+    {302, "CHOISISSEZ LA COULEUR 1 ET LA COULEUR 2 DE DEUX FAÇONS:"},
+    {303, "1) DÉPLACEZ LES CURSEURS - Déplacez les curseurs Hue 1 et Hue 2, puis réglez les curseurs "
+        "de Saturation et de Valeur (luminosité) pour définir la Couleur 1 et la Couleur 2 de la "
+        "palette. Lorsque vous déplacez les curseurs Hue 1 et Hue 2, quatre autres teintes sont "
+        "calculées selon diverses proportions du nombre d'or (0,382, 0,618, 1,618 et 2,618) appliquées "
+        "à l'écart entre Hue 1 et Hue 2 dans le spectre."},
+    {304, "2) SAISISSEZ LES VALEURS RGB ET CLIQUEZ SUR METTRE À JOUR - Saisissez les valeurs RGB de "
+        "la Couleur 1 et de la Couleur 2. Cliquez sur le bouton Mettre à jour pour régler "
+        "automatiquement tous les curseurs ci-dessous sur les couleurs représentées par ces valeurs "
+        "RGB. Si vous créez la Couleur 2 de cette façon, la Couleur 2 de la palette est ajustée à la "
+        "saturation et à la teinte de la Couleur 1, pour une apparence cohérente et esthétique. "
+        "Jusqu'à trois couleurs peuvent apparaître dans l'échantillon à droite de la Couleur 2. La "
+        "couleur de gauche provient des valeurs RGB saisies pour la Couleur 2. La couleur du milieu "
+        "est la teinte pure de la Couleur 2. La couleur de droite est la Couleur 2 ajustée à la "
+        "saturation et à la valeur de la Couleur 1."},
+    {305, "CHANGER LA COULEUR DE LA GRILLE / AFFICHER LES VALEURS RGB - Cliquez sur une couleur de la "
+        "palette pour afficher ses valeurs RGB et donner cette couleur à la grille de Lunavarex. Les "
+        "couleurs affichées à l'horizontale dans la palette résultent de rapports de nombre d'or "
+        "appliqués à la teinte et à la saturation."},
+    {306, "COPIER LA PALETTE DANS LE PRESSE-PAPIERS - Copiez la palette de couleurs dans le "
+        "presse-papiers pour la coller dans d'autres programmes en cliquant sur le bouton Copiez "
+        "Palette. La plupart des logiciels de retouche photo permettent ensuite de prélever les "
+        "couleurs de la palette pour les appliquer à votre image."},
+    {307, "ENREGISTRER LA PALETTE SUR LE DISQUE - Enregistrez la palette de couleurs dans un fichier "
+        "image (jpg, png, gif, bmp ou pict) en cliquant sur le bouton Sauvegarder Palette. Vous "
+        "pourrez ensuite ouvrir l'image dans d'autres programmes."},
+    // Help tags of the palette window
+    {308, "Cette couleur provient des valeurs RGB saisies pour la Couleur 1."},
+    {309, "La couleur de gauche provient des valeurs RGB saisies pour la Couleur 2. La couleur du "
+        "milieu est la teinte pure de la Couleur 2. La couleur de droite est la Couleur 2 ajustée à la "
+        "saturation et à la valeur de la Couleur 1."},
+    {310, "Cliquez sur Mettre à jour pour régler les curseurs ci-dessous sur les couleurs des valeurs "
+        "RGB de la Couleur 1 et de la Couleur 2."},
+    {311, "Copier la palette dans le presse-papiers pour la coller dans d'autres programmes."},
+    {312, "Enregistrer la palette de couleurs dans un fichier image."},
+    {313, "Instructions d'utilisation du Créateur de palette de couleurs Lunavarex."},
+    {314, "Ce curseur suit automatiquement les curseurs Hue 1 et Hue 2 et ne peut pas être déplacé "
+        "par l'utilisateur."},
+    {315, "Ce curseur suit automatiquement les curseurs Hue 1 et Hue 2 et ne peut pas être déplacé "
+        "par l'utilisateur."},
+    {316, "Ce curseur suit automatiquement les curseurs Hue 1 et Hue 2 et ne peut pas être déplacé "
+        "par l'utilisateur."},
+    {317, "Ce curseur suit automatiquement les curseurs Hue 1 et Hue 2 et ne peut pas être déplacé "
+        "par l'utilisateur."},
+    {318, "Cliquez sur une couleur de la palette pour afficher ses valeurs RGB et appliquer cette "
+        "couleur à la grille."},
+    // Zoom dialog
+    {319, "Taille de la fenêtre ajuster"},
+    {320, "Entrez le% de la taille"},
+    // About box
+    {321, "A propos de Lunavarex"},
+    {322, "Copyright Lunavarex Software. Tous droits réservés. Logiciel développé par Dana "
+        "Hollowbright. Merci de votre soutien. Envoyez vos commentaires, suggestions et rapports "
+        "d'erreurs à comments@lunavarex.example.com. La version la plus récente de Lunavarex est "
+        "disponible sur la page de téléchargement de lunavarex.example.com."},
+    {323, "Email"},
+    {324, "Télécharger"},
+    {325, "Fermer"},
+    // Option vocabulary and other run-time words
+    {326, "1"},
+    {327, "1: Phi"},
+    {328, "2"},
+    {329, "3"},
+    {331, "Toujours au-dessus' activer "},
+    {332, "Toujours au-dessus' désactiver"},
+    {333, "Frontière/Image"},
+    {334, "Bas"},
+    {335, "Centre"},
+    {338, "Ombre seulement"},
+    {339, "Digital 16:09"},
+    {340, "Digital 04:03"},
+    {341, "Série de Fibonacci"},
+    {342, "Couleur de la grille a pour valeur RGB"},
+    {343, "Hue 1"},
+    {344, "Hue 2"},
+    {345, "Dans"},
+    {346, "Paysage"},
+    {347, "À gauche"},
+    {348, "Gauche/Droite"},
+    {349, "Levin dentaire"},
+    {350, "Seule lumière"},
+    {351, "Ligne/Ombre"},
+    {352, "Ligne/Lumière"},
+    {353, "Ligne seulement"},
+    {354, "Lock et Désactiver la grille"},
+    {355, "Débloquer et activer la grille"},
+    {356, "Marquardt Ratio"},
+    {357, "Sans Bordure"},
+    {358, "Aucun"},
+    {359, "Sortie"},
+    {360, "Ovale"},
+    {361, "Papier 11x17"},
+    {362, "Livre 3x5"},
+    {363, "Livre 8.5x14"},
+    {364, "Livre 8.5x11"},
+    {365, "Papier A4"},
+    {366, "Pour cent"},
+    {367, "Phi"},
+    {368, "Palette de couleurs Lunavarex"},
+    {369, "Palette de couleurs Lunavarex Ratio d'Or"},
+    {370, "Phi Carre"},
+    {371, "Photo 11x14"},
+    {372, "Photo 4x6"},
+    {373, "Photo 5x7"},
+    {374, "Photo 8x10"},
+    {375, "Pixels"},
+    {376, "Portrait"},
+    {378, "Rectangle"},
+    {379, "Droit"},
+    {380, "Saturation"},
+    {381, "Spirale"},
+    {382, "Racine carrée 2"},
+    {383, "Racine carrée 3"},
+    {384, "Racine carrée 5"},
+    {385, "Racine carrée Phi"},
+    {386, "Haut"},
+    {387, "Haut / Bas"},
+    {388, "Triangles"},
+    {389, "Triangles intérieur"},
+    {390, "Triangles extérieur"},
+    {391, "Utilisateur"},
+    {392, "Dimensions du projet de l'utilisateur"},
+    {393, "Valeur"},
+    {394, "Variable"},
+    {395, "Dossier"},
+    {396, "Vue"},
+    {397, "Agir"},
+    {398, "Aider"},
+};
+
+}  // namespace
+
+const TextTable TextTables::French{kRows};

@@ -1,4 +1,477 @@
 #include "texts/TextTable.h"
 
-// Filled when the Portuguese texts are written.
-const TextTable TextTables::Portuguese{};
+// The Portuguese interface texts, by the numbers of the English table. Every text stands exactly as
+// the screen shows it, English words, odd spellings and blanks included: the option words among them
+// are compared, and stored in settings files, as whole texts. Three help tags run past 255 bytes and
+// are kept whole.
+namespace {
+
+constexpr TextRow kRows[] = {
+    // The language, by its English name
+    {1, "Portuguese"},
+    // File menu (13 goes to the View menu's always-on-top item)
+    {2, "Arquivo"},
+    {3, "Salvar Imagem"},
+    {4, "Copiar Imagem"},
+    {5, "Imprimir Imagem"},
+    {6, "Redefinir Configurações"},
+    {7, "Salvar Configurações"},
+    {8, "Abra Definições"},
+    {9, "Salvar Configurações como Padrão"},
+    {10, "Restaurar Configurações Originais"},
+    {11, "Janela de Dados"},
+    {12, "Cor Janela Paleta"},
+    {13, "'Sempre em cima' "},
+    {14, "Minimizar"},
+    {15, "Sair"},
+    // View menu; of 74/75 and 76/77 the second stands
+    {16, "Vista"},
+    {17, "Phi Grade"},
+    {18, "Em um por 0.618 (padrão)"},
+    {19, "1 Fora de 1,618"},
+    {20, "Phi Circulos"},
+    {21, "Centralizado"},
+    {22, "Lados"},
+    {23, "Phi Elipses"},
+    {24, "Centralizado"},
+    {25, "Lados"},
+    {26, "Espirais Douradas"},
+    {27, "Paisagem Superior Esquerda"},
+    {28, "Paisagem Superior Direita"},
+    {29, "Paisagem Inferior Esquerda"},
+    {30, "Paisagem Inferior Direita"},
+    {31, "Retrato Superior Esquerda"},
+    {32, "Retrato Superior Direita"},
+    {33, "Retrato Inferior Esquerda"},
+    {34, "Retrato Inferior Direita"},
+    {35, "Grade Fibonacci"},
+    {36, "Regra dos Terços"},
+    {37, "Triângulos"},
+    {38, "Triângulos dentro"},
+    {39, "Triângulos fora"},
+    {40, "Praças"},
+    {41, "Retângulos"},
+    {42, "Retângulo Dourado"},
+    {43, "Paisagem"},
+    {44, "Retrato"},
+    {45, "Diagonais"},
+    {46, "Nenhum"},
+    {47, "Rosto"},
+    {48, "Levin Grade Dentes"},
+    {49, "Dentes - Esquerda"},
+    {50, "Dentes - Direito"},
+    {51, "Dentes - Centro"},
+    {52, "Dentes / Lip - Esquerda"},
+    {53, "Dentes / Lip - Direito"},
+    {54, "Dentes Center / Lip -"},
+    {55, "Labios dentes / Nariz / - Esquerda"},
+    {56, "Labios dentes / Nariz / - Direito"},
+    {57, "Labios dentes / Nariz / - Centro"},
+    {58, "Tamanho da Borda"},
+    {59, "0 Pixels"},
+    {60, "50 Pixels"},
+    {61, "100 pixels"},
+    {62, "150 pixels"},
+    {63, "Golden Frame fora da grade"},
+    {64, "Golden Frame dentro de fronteiras"},
+    {65, "Mais: Ver Avançado Modo"},
+    {66, "Orientação"},
+    {67, "Paisagem"},
+    {68, "Retrato"},
+    {69, "Relacao Aspecto"},
+    {70, "Variável"},
+    {71, "1: Phi"},
+    {72, "1:1"},
+    {73, "Mais: Ver Avançado Modo"},
+    {74, "Show da grade"},
+    {75, "Ocultar a grade"},
+    {76, "Desbloquear e ativar Grade"},
+    {77, "Bloquear e desativar Grade"},
+    {78, "Ajuste a Grid Size Novo"},
+    // Act and Help menus
+    {79, "Ato"},
+    {86, "Ajuda"},
+    {87, "Sobre Lunavarex"},
+    {88, "Início rápido (Online)"},
+    {89, "Ajuda (Online)"},
+    {90, "Visite lunavarex.example.com"},
+    // Start-up values of the option boxes, replaced by the refill
+    {91, "Superior"},
+    {92, "Inferior"},
+    {93, "Sup. & Inf."},
+    {94, "Centro"},
+    {95, "Nenhum"},
+    {96, "Esquerda"},
+    {97, "Direito"},
+    {98, "Esqu. & Dir."},
+    {99, "Centro"},
+    {100, "Nenhum"},
+    {101, "Variável"},
+    {102, "1: Phi"},
+    {103, "1:1"},
+    {104, "Digital 4:3"},
+    {105, "Digital 16:9"},
+    {106, "Foto 4x6"},
+    {107, "Foto 5x7"},
+    {108, "Foto 8x10"},
+    {109, "Foto 11x14"},
+    {110, "Livro 3x5"},
+    {111, "Livro 8.5x11"},
+    {112, "Livro 8.5x14"},
+    {113, "Papel 11x17"},
+    {114, "Papel A4"},
+    {115, "Usuário"},
+    {116, "Paisagem"},
+    {117, "Retrato"},
+    {118, "Linha/Luz"},
+    {119, "Só Luz"},
+    {120, "Linha/Escuro"},
+    {121, "Apenas Escuro"},
+    {122, "Apenas Linha"},
+    {123, "Sem Fronteiras"},
+    {124, "Fi"},
+    {125, "Raiz Quad Phi"},
+    {126, "Marquardt Proporção"},
+    {127, "Fibonacci Series"},
+    {128, "Levin Dentes"},
+    {129, "Phi Quadrado"},
+    {130, "1"},
+    {131, "2"},
+    {132, "3"},
+    {133, "Raiz Quad 2"},
+    {134, "Raiz Quad 3"},
+    {135, "Raiz Quad 5"},
+    {136, "Elipse"},
+    {137, "Espiral"},
+    {138, "Usuário"},
+    {139, "Em"},
+    {140, "Fora"},
+    {141, "Em"},
+    {142, "Fora"},
+    // Tab captions
+    {143, "Controles"},
+    {144, "Opções"},
+    {145, "Keys"},
+    // Labels of the Controls page; 165 is the text of the shape box itself, not its label
+    {146, "Clique"},
+    {147, "Controle"},
+    {148, "Descrição"},
+    {149, "Linhas Hor"},
+    {150, "Linhas Vert"},
+    {151, "Eixo Hor"},
+    {152, "Eixo Vert"},
+    {153, "Largura Hor"},
+    {154, "Altura Vert"},
+    {155, "Cor da Linha"},
+    {156, "Transparência"},
+    {157, "Grade propriedades"},
+    {158, "Largura Linha"},
+    {159, "Aspecto"},
+    {160, "Orientação"},
+    {161, "Tamanho Borda"},
+    {162, "Tipo Fronteira"},
+    {163, "Razões Grade Linha"},
+    {164, "Linha Proporção"},
+    {165, "Formato"},
+    {166, "Progressão Hor"},
+    {167, "Progressão Ver"},
+    {168, "Programa de Funções"},
+    {169, "Salvar Imagem"},
+    {170, "Copiar imagem"},
+    {171, "Reset Configurações"},
+    {172, "Salvar configurações"},
+    {173, "Abra Definições"},
+    {174, "Janela Dados"},
+    // Help tags of the Controls page
+    {175, "Alterar a janela de controle do modo básico para avançado, especialista e ícones"},
+    {176, "Salvar a imagem dentro da área da borda em um arquivo de imagem"},
+    {177, "Copiar a imagem para a área de transferência"},
+    {178, "Redefinir todos os controles para os valores padrão"},
+    {179, "configurações do programa Salvar em disco"},
+    {180, "Carregar configurações salvas do programa"},
+    {181, "Mostrar as coordenadas XY das linhas da grade"},
+    {182, "Salvar a imagem dentro da área da borda em um arquivo de imagem"},
+    {183, "Copiar a imagem para a área de transferência"},
+    {184, "Redefinir todos os controles para os valores padrão"},
+    {185, "Configurações do programa Salvar em disco"},
+    {186, "Carregar configurações salvas do programa"},
+    {187, "Mostrar as coordenadas XY das linhas da grade"},
+    {188, "Click on the icons below to change the control values or cycle through the most common "
+        "options. Clique nos ícones abaixo para mudar os valores dos controles ou percorrer as opções "
+        "mais comuns. The mouse wheel can also be used to change values or options. A roda do mouse "
+        "também pode ser usada para mudar os valores e as opções."},
+    {189, "Mostre ou oculte as descrições com a caixa 'mostrar descrições dos controles' na aba Opções"},
+    {190, "Linhas horizontais da grade"},
+    {191, "Linhas verticais da grade"},
+    {192, "Número de linhas horizontais da grade"},
+    {193, "Número de linhas verticais da grade"},
+    {194, "Eixo horizontal"},
+    {195, "Eixo vertical"},
+    {196, "A tecla shift com a roda do mouse para mover para a esquerda ou direita da grade."},
+    {197, "A tecla shift, com roda do mouse para mover para cima ou para baixo da rede."},
+    {198, "Largura da grade"},
+    {199, "Altura da grade"},
+    {200, "Cor da linha da grade"},
+    {201, "Transparência"},
+    {202, "Largura da linha da grade"},
+    {203, "Largura das linhas da grade"},
+    {204, "Relação de aspecto"},
+    {205, "Orientação"},
+    {206, "Tamanho da borda"},
+    {207, "Tamanho da borda"},
+    {208, "Tipo Border"},
+    {209, "Proporção das linhas da grade"},
+    {210, "Progressão horizontal"},
+    {211, "Progressão vertical"},
+    {212, "Número de linhas horizontais da grade"},
+    {213, "Número de linhas verticais da grade"},
+    {214, "Eixo das linhas horizontais da grade: superior, inferior, superior e inferior, "
+        "centralizado ou nenhum"},
+    {215, "Eixo das linhas verticais da grade: esquerda, direita, esquerda e direita, centralizado ou "
+        "nenhum"},
+    {216, "Largura da grade"},
+    {217, "Altura da grade"},
+    {218, "Cor das linhas da grade"},
+    {219, "Transparência das linhas da grade e da borda"},
+    {220, "Lunavarex Generator paleta de cores"},
+    {221, "Mostrar ou ocultar a grade"},
+    {222, "Bloquear ou desbloquear arrastar e redimensionar a grade com o mouse"},
+    {223, "Largura das linhas da grade"},
+    {224, "Proporção entre a largura e a altura da grade"},
+    {225, "Orientação da grade como paisagem ou retrato quando qualquer relação de aspecto diferente "
+        "de 'variável' é escolhido"},
+    {226, "Tamanho da borda em volta da grade, a área da imagem para salvar em arquivo ou copiar para "
+        "a área de transferência"},
+    {227, "Tipo de borda ao redor do grade"},
+    {228, "Proporção de cada linha da grade para a linha seguinte"},
+    {229, "Type of progression for horizontal grid lines: In: 1 to 0 by 0,618 or the chosen line "
+        "ratio. Tipo de progressão para as linhas da grade horizontal: In: 1-0 por 0618 ou a relação "
+        "da linha escolhida. Out: 1 to ∞ by 1.618 or the chose line ratio. Saída: 1 para ∞ por 1,618 "
+        "ou a escolheu razão linha."},
+    {230, "Type of progression for vertical grid lines: In: 1 to 0 by 0,618 or the chosen line ratio. "
+        "Tipo de progressão de linhas de grelha vertical: In: 1-0 por 0618 ou a relação da linha "
+        "escolhida. Out: 1 to ∞ by 1.618 or the chose line ratio. Saída: 1 para ∞ por 1,618 ou a "
+        "escolheu razão linha."},
+    {231, "Número de linhas horizontais da grade"},
+    {232, "Número de linhas verticais da grade"},
+    {233, "Eixo das linhas horizontais da grade: superior, inferior, superior e inferior, "
+        "centralizado ou nenhum"},
+    {234, "Eixo das linhas verticais da grade: esquerda, direita, esquerda e direita, centralizado ou "
+        "nenhum"},
+    {235, "Largura da grade"},
+    {236, "Altura da grade"},
+    {237, "Cor das linhas da grade"},
+    {238, "Transparência das linhas da grade e da borda"},
+    {239, "Largura das linhas da grade"},
+    {240, "Proporção entre a largura e a altura da grade"},
+    {241, "Orientação da grade como paisagem ou retrato quando qualquer relação de aspecto diferente "
+        "variável é escolhida"},
+    {242, "Tamanho da borda em volta da grade, a área da imagem para salvar em arquivo ou copiar para "
+        "a área de transferência"},
+    {243, "Tipo de borda ao redor do grade"},
+    {244, "Proporção de cada linha da grade para a linha seguinte"},
+    {245, "Tipo de progressão para as linhas da grade horizontais: In: 1-0 por 0618 ou a relação da "
+        "linha escolhida. Saída: 1 para ∞ por 1,618 ou a escolheu razão linha."},
+    {246, "Tipo de progressão de linhas de grelha verticais: In: 1-0 por 0618 ou a relação da linha "
+        "escolhida. Saída: 1 para ∞ por 1,618 ou a escolheu razão linha."},
+    // Options and Keys pages
+    {247, "Grade título"},
+    {248, "Grade Rodapé"},
+    {249, "Abrir com as últimas definições"},
+    {250, "Montrar grade definindo indicadores"},
+    {255, "Início rápido (Online)"},
+    {256, "Mais sobre Phi"},
+    {257, "Para colocar o título fora do perímetro da grade, aumente o tamanho da borda nos controles "
+        "avançados"},
+    {258, "Abrir o programa com as configurações da última vez em que foi usado."},
+    {259, "No modo 'somente ícones', mostrar no topo da borda os tipos de aspecto, proporção e "
+        "progressão escolhidos"},
+    {260, "Visite lunavarex.example.com para guias de início rápido, exemplos, tutoriais e outra "
+        "documentação"},
+    {261, "Visite lunavarex.example.com para guias de início rápido, exemplos, tutoriais e outra "
+        "documentação"},
+    {262, "Visite hollowbright.example.com, desenvolvido por Dana Hollowbright, o criador do "
+        "Lunavarex, para saber mais sobre Phi e a série de Fibonacci na vida, na matemática, na arte, "
+        "nos mercados e em outras áreas."},
+    {263, "Use os controles do teclado clicando nesta aba e usando as teclas de cursor esquerda, "
+        "direita, para cima e para baixo. As teclas de cursor alteram o número de linhas horizontais e "
+        "verticais. Espaço com as teclas de cursor move a grade na área de trabalho. Ctrl com as "
+        "teclas de cursor aumenta o tamanho da grade. Alt com as teclas de cursor diminui o tamanho da "
+        "grade. A roda do mouse altera as opções ao clicar ou pousar o ponteiro sobre os controles e "
+        "ícones. Shift com a roda do mouse sobre a largura e a altura move a grade."},
+    // Coordinates window
+    {264, "Coordenadas XY"},
+    {265, "Montrar"},
+    {266, "Altura"},
+    {267, "Largura"},
+    {268, "Y-Altura"},
+    {269, "X-Width"},
+    {270, "Para converter as dimensões da grade para os de seu próprio projeto, entre a altura do seu "
+        "projeto aqui"},
+    {271, "Para converter as dimensões da grade para os de seu próprio projeto, digite a largura do "
+        "seu projeto aqui"},
+    {272, "valores Copiar dados para o clipboard"},
+    // Palette window
+    {273, "Lunavarex Criador paleta de cores"},
+    {274, "Cor 1"},
+    {275, "Cor 2"},
+    {276, "Atualizar"},
+    {277, "Copie Paleta"},
+    {278, "Salvar Palette"},
+    {279, "Instruções"},
+    {280, "Tom 1"},
+    {281, "Tom 2"},
+    {282, "Tom em 0,382"},
+    {283, "Tom em 0,618"},
+    {284, "Tom em 1,618"},
+    {285, "Tom em 2,618"},
+    {286, "Saturação"},
+    {287, "Valor"},
+    {288, "Matiz"},
+    {289, "HSV Phi Cores Proporção"},
+    {290, "Cores invertidas cortesia"},
+    {291, "Cor 1"},
+    {292, "Cor 2"},
+    {293, "Cor 1"},
+    {294, "Cor 2"},
+    {295, "Cor 0,382"},
+    {296, "Cor 0,618"},
+    {297, "Cor 1,618"},
+    {298, "Cor 2,618"},
+    // Palette instructions
+    {299, "Cor Paleta Criador Instruções Lunavarex"},
+    {300, "LUNAVAREX PROPORÇÃO ÁUREA 'COLOR PALETA INSTRUÇÕES"},
+    {301, "A Paleta de Cores pode ser usada para gerar esquemas de cores ricos e atraentes. Toda a "
+        "paleta de cores do Lunavarex baseia-se em relações de proporção áurea (Phi) entre os tons de "
+        "duas cores, mostradas como Cor 1 e Cor 2."},
+    {302, "SELECIONE A COR 1 E A COR 2 DE DUAS MANEIRAS:"},
+    {303, "1) MOVA OS CONTROLES DESLIZANTES - Mova os controles deslizantes de Tom 1 e Tom 2 e depois "
+        "ajuste os de Saturação e Valor (Luminosidade) para definir a Cor 1 e a Cor 2 na paleta de "
+        "cores. Ao mover os controles de Tom 1 e Tom 2, outros quatro tons são calculados a partir de "
+        "proporções áureas (0,382, 0,618, 1,618 e 2,618) aplicadas à distância no espectro entre o Tom "
+        "1 e o Tom 2."},
+    {304, "2) DIGITE VALORES RGB E CLIQUE EM ATUALIZAR - Digite os valores RGB da Cor 1 e da Cor 2. "
+        "Clique no botão Atualizar para ajustar automaticamente todos os controles deslizantes abaixo "
+        "às cores representadas pelos valores RGB da Cor 1 e da Cor 2. Se você criar a Cor 2 desta "
+        "forma, a Cor 2 da paleta é ajustada à Saturação e ao Tom da Cor 1, para uma aparência "
+        "coerente e estética. Até três cores podem aparecer na amostra à direita da Cor 2. A cor da "
+        "esquerda baseia-se nos valores RGB digitados para a Cor 2. A cor do meio é o Tom puro da Cor "
+        "2. A cor da direita é a Cor 2 ajustada à Saturação e ao Valor da Cor 1."},
+    {305, "ALTERAR A COR DA GRADE / MOSTRAR VALORES RGB - Clique em qualquer cor da paleta para "
+        "mostrar os seus valores RGB e mudar a grade do Lunavarex para essa cor. As cores mostradas na "
+        "horizontal na paleta resultam da aplicação de relações de proporção áurea ao Tom e à "
+        "Saturação."},
+    {306, "COPY PALETTE TO CLIPBOARD - Copy the color palette to the clipboard for pasting into other "
+        "programs by clicking on the Copy Palette button. COPIAR PALETA PARA A ÁREA DE TRANSFERÊNCIA - "
+        "Copie a paleta de cores para a área de transferência, para colar em outros programas, "
+        "clicando no botão Copie Paleta. In most photo editing programs you can then sample the colors "
+        "in the palette for application into your image. Na maioria dos programas de edição de fotos, "
+        "você pode então coletar amostras das cores da paleta para aplicá-las à sua imagem."},
+    {307, "SALVAR PALETA NO DISCO - Salve a paleta de cores em um arquivo de imagem (jpg, png, gif, "
+        "bmp ou pict) clicando no botão Salvar Palette. Depois você pode abrir a imagem em outros "
+        "programas."},
+    // Help tags of the palette window
+    {308, "Esta cor baseia-se nos valores RGB digitados para a Cor 1."},
+    {309, "A cor da esquerda baseia-se nos valores RGB digitados para a Color 2. A cor do meio é o "
+        "seu Tom puro. A cor da direita é a Cor 2 ajustada à Saturação e ao Valor da Cor 1."},
+    {310, "Clique em Atualizar para ajustar os controles deslizantes abaixo às cores representadas "
+        "pelos valores RGB da Cor 1 e da Cor 2."},
+    {311, "Copy paleta à prancheta para colar em outros programas."},
+    {312, "Salvar a paleta de cores em um arquivo de imagem."},
+    {313, "Instruções para o uso do Lunavarex Color Palette Creator."},
+    {314, "Esse controle deslizante se move automaticamente com as mudanças no sliders para Tom 1 e 2 "
+        "Tom e não pode ser movido pelo usuário."},
+    {315, "Esse controle deslizante se move automaticamente com as mudanças no sliders para Tom 1 e 2 "
+        "Tom e não pode ser movido pelo usuário."},
+    {316, "Esse controle deslizante se move automaticamente com as mudanças no sliders para Tom 1 e 2 "
+        "Tom e não pode ser movido pelo usuário."},
+    {317, "Esse controle deslizante se move automaticamente com as mudanças no sliders para Tom 1 e 2 "
+        "Tom e não pode ser movido pelo usuário."},
+    {318, "Clique em qualquer cor da paleta para mostrar seus valores RGB e aplicar essa cor à grade."},
+    // Zoom dialog
+    {319, "Ajuste o tamanho da janela"},
+    {320, "Digite o tamanho%"},
+    // About box
+    {321, "Sobre Lunavarex"},
+    {322, "Copyright Lunavarex Software. Todos os direitos reservados. Software desenvolvido por Dana "
+        "Hollowbright. Obrigado pelo seu apoio. Envie comentários, sugestões e relatórios de erros "
+        "para comments@lunavarex.example.com. A versão mais recente do Lunavarex está disponível na "
+        "página de download de lunavarex.example.com."},
+    {323, "Email"},
+    {324, "Baixar"},
+    {325, "Fechar"},
+    // Option vocabulary and other run-time words
+    {326, "1"},
+    {327, "1: Phi"},
+    {328, "2"},
+    {329, "3"},
+    {331, "Sempre em cima' ativar"},
+    {332, "Sempre em cima' desativar"},
+    {333, "Fronteira/Imagem"},
+    {334, "Inferior"},
+    {335, "Centro"},
+    {338, "Apenas Escuro"},
+    {339, "Digital 16:9"},
+    {340, "Digital 4:3"},
+    {341, "Fibonacci Series"},
+    {342, "Cor da grelha definida para RGB"},
+    {343, "Tom 1"},
+    {344, "Tom 2"},
+    {345, "Em"},
+    {346, "Paisagem"},
+    {347, "Esquerda"},
+    {348, "Esq./Dir."},
+    {349, "Levin Dental"},
+    {350, "Só Luz"},
+    {351, "Linha/Escuro"},
+    {352, "Linha/Luz"},
+    {353, "Apenas Line"},
+    {354, "Lock e desativar Grade"},
+    {355, "Desbloquear e ativar Grade"},
+    {356, "Marquardt Proporção"},
+    {357, "Sem Fronteiras"},
+    {358, "Nenhum"},
+    {359, "Fora"},
+    {360, "Elipse"},
+    {361, "Papel 11x17"},
+    {362, "Livro 3x5"},
+    {363, "Livro 8.5x14"},
+    {364, "Livro 8.5x11"},
+    {365, "Papel A4"},
+    {366, "Por cento"},
+    {367, "Fi"},
+    {368, "Lunavarex paleta de cores"},
+    {369, "Lunavarex paleta de cores Proporção de Ouro"},
+    {370, "Phi Quadrado"},
+    {371, "Foto 11x14"},
+    {372, "Foto 4x6"},
+    {373, "Foto 5x7"},
+    {374, "Foto 8x10"},
+    {375, "Pixels"},
+    {376, "Retrato"},
+    {378, "Retângulo"},
+    {379, "Direito"},
+    {380, "Saturação"},
+    {381, "Espiral"},
+    {382, "Raiz Quad 2"},
+    {383, "Raiz Quad 3"},
+    {384, "Raiz Quad 5"},
+    {385, "Raiz Quad Phi"},
+    {386, "Superior"},
+    {387, "Sup. / Inf."},
+    {388, "Triângulos"},
+    {389, "Triângulos dentro"},
+    {390, "Triângulos fora"},
+    {391, "Usuário"},
+    {392, "Projeto Dimensões Usuário"},
+    {393, "Valor"},
+    {394, "Variável"},
+    {395, "Arquivo"},
+    {396, "Vista"},
+    {397, "Ato"},
+    {398, "Ajuda"},
+};
+
+}  // namespace
+
+const TextTable TextTables::Portuguese{kRows};
