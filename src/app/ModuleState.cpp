@@ -98,7 +98,6 @@ void RestoreRealSources() {
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
   WebPages::SetOpener({});
-  PaletteLanguageHook::SetReapplier({});
 }
 
 }  // namespace

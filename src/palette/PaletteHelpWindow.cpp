@@ -7,6 +7,7 @@
 
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
+#include "texts/LanguageFunctions.h"
 
 namespace CM = ControlModule;
 
@@ -77,6 +78,7 @@ void PaletteHelpWindow::SetInstructions(const QString& text) {
 }
 
 void PaletteHelpWindow::Event_Open() {
+  LanguageModule::TextNewWindow(this);
   move(CM::PositionPHLeft, CM::PositionPHTop);
   update();
 }

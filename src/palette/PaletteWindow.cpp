@@ -1,5 +1,7 @@
 #include "palette/PaletteWindow.h"
 
+#include "settings/SettingsFileFormat.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -27,22 +29,6 @@
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 namespace PC = PaletteColors;
-
-namespace PaletteLanguageHook {
-namespace {
-std::function<void()>& Replacement() {
-  static std::function<void()> reapplier;
-  return reapplier;
-}
-}  // namespace
-
-void Reapply() {
-  // LanguageModule::Language1SetWindow belongs here once the language engine has it.
-  if (Replacement()) Replacement()();
-}
-
-void SetReapplier(std::function<void()> reapplier) { Replacement() = std::move(reapplier); }
-}  // namespace PaletteLanguageHook
 
 namespace {
 
@@ -304,7 +290,7 @@ void PaletteWindow::HelpPaletteBttn_Action() {
     PaletteHelpWindow* help = SingleWindow<PaletteHelpWindow>::Instance();
     help->SetInstructions(InstructionsText());
     help->update();
-    PaletteLanguageHook::Reapply();
+    CM::ReapplyStoredLanguage();
   }
   PaletteHelpWindow* help = SingleWindow<PaletteHelpWindow>::Instance();
   if (help->isVisible()) {
@@ -321,7 +307,7 @@ void PaletteWindow::HelpPaletteBttn_Action() {
 void PaletteWindow::Event_Open() {
   move(CM::PositionPWLeft, CM::PositionPWTop);
   show();
-  if (LM::LanguageSetting != kEnglish) PaletteLanguageHook::Reapply();
+  if (LM::LanguageSetting != kEnglish) CM::ReapplyStoredLanguage();
   UpdateColors();
   PaintSwatchesFromFields();
   update();

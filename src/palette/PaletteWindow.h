@@ -93,12 +93,3 @@ class PaletteWindow : public QWidget {
   PaletteCanvas* canvas1_ = nullptr;
   bool restoring_ = false;
 };
-
-// Re-applies the interface language for the palette's Open and Instructions steps.
-// The language engine's re-application (LanguageModule::Language1SetWindow) is not
-// there yet; until it is wired in here, this runs the replacement a test installed,
-// or nothing.
-namespace PaletteLanguageHook {
-void Reapply();
-void SetReapplier(std::function<void()> reapplier);  // empty: back to the default
-}  // namespace PaletteLanguageHook

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "overlay/MyOverlay.h"
+#include "texts/LanguageFunctions.h"
 #include "overlay/OptionsView.h"
 #include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
@@ -89,7 +90,11 @@ ZoomWindow::ZoomWindow() : QWidget(nullptr) {
 }
 
 // Comes up where the platform puts a new window, the moment it is made.
-void ZoomWindow::Event_Open() { show(); }
+void ZoomWindow::Event_Open() {
+  // Made while another language is in force, the dialog speaks it from the start.
+  LanguageModule::TextNewWindow(this);
+  show();
+}
 
 void ZoomWindow::EnterButton_Action() {
   MyOverlay* o = CM::o.get();

@@ -15,6 +15,7 @@
 #include "palette/PaletteWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
+#include "settings/SettingsFileFormat.h"
 
 // The overlay and main window of the row-handler fixture, with the clipboard and the
 // message box caught, and the palette window reached by name.
@@ -24,7 +25,7 @@ class PaletteTest : public RowHandlerTest {
     RowHandlerTest::SetUp();
     ClipboardRecorder::Install(&clipboard);
     Messages::SetSink([this](const QString& text) { messages.push_back(text); });
-    PaletteLanguageHook::SetReapplier([this] { ++reapplied; });
+    ControlModule::SetLanguageReapplier([this] { ++reapplied; });
   }
 
   static PaletteWindow& W() { return *SingleWindow<PaletteWindow>::Instance(); }

@@ -238,14 +238,14 @@ TEST_F(LanguageSwitchingTest, ChoosingEnglishTwiceGivesTheSameTexts) {
 // shown; a window made later takes the language's texts when it is made.
 TEST_F(LanguageSwitchingTest, ALanguageMakesNoWindowAndALaterWindowTakesItsTexts) {
   const std::map<std::string, int> before = WindowStates();
-  LM::LanguageEnglish();
+  LM::LanguageGerman();
   EXPECT_EQ(WindowStates(), before);
   EXPECT_FALSE(SingleWindow<AboutBox>::Exists());
+  EXPECT_FALSE(SingleWindow<ZoomWindow>::Exists());
 
-  AboutBox* about = SingleWindow<AboutBox>::Instance();
-  EXPECT_NE(about->windowTitle(), QStringLiteral("About Lunavarex"));  // its own start-up title
-  LM::TextNewWindow(about);
-  EXPECT_EQ(about->windowTitle(), QStringLiteral("About Lunavarex"));
+  // The about box re-applies the language as it opens; the zoom dialog takes it.
+  EXPECT_EQ(SingleWindow<AboutBox>::Instance()->windowTitle(), QStringLiteral("Über Lunavarex"));
+  EXPECT_EQ(SingleWindow<ZoomWindow>::Instance()->windowTitle(), QStringLiteral("Passen Sie Größe Fenster"));
 }
 
 TEST_F(LanguageSwitchingTest, AWindowMadeBeforeAnyLanguageKeepsItsOwnTexts) {
@@ -254,12 +254,10 @@ TEST_F(LanguageSwitchingTest, AWindowMadeBeforeAnyLanguageKeepsItsOwnTexts) {
   LM::TextNewWindow(zoom);
   EXPECT_EQ(zoom->windowTitle(), own);
   // Nor after the module reset forgets a language that was in force.
-  LM::LanguageEnglish();
+  LM::LanguageGerman();
   ResetModuleState();
   InstallQuietDialogs();
-  ZoomWindow* again = SingleWindow<ZoomWindow>::Instance();
-  LM::TextNewWindow(again);
-  EXPECT_NE(again->windowTitle(), QStringLiteral("Zoom Factor"));
+  EXPECT_EQ(SingleWindow<ZoomWindow>::Instance()->windowTitle(), own);
 }
 
 // Re-applying keeps the nine options' words, makes, hides and shows no window,
