@@ -167,8 +167,6 @@ TEST_F(TextStepsTest, EveryTableIsKeyedByTheSteps) {
 // The windows that are built with their controls: their targets must all be there.
 // The others are still placeholders; their missing targets are listed, not failed,
 // until they are built (then add them here).
-bool BuiltWithControls(Holder holder) { return holder == Holder::ControlWindow; }
-
 const char* HolderName(Holder holder) {
   switch (holder) {
     case Holder::Module: return "LanguageModule";
@@ -210,7 +208,6 @@ TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
   SingleWindow<ZoomWindow>::Instance();
   SingleWindow<AboutBox>::Instance();
 
-  std::vector<std::string> missing;
   auto check = [&](const Step& step) {
     SCOPED_TRACE(std::to_string(step.Number) + " " + (step.Name ? step.Name : "(title)"));
     if (step.Where == Holder::Module) {
@@ -219,12 +216,7 @@ TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
     }
     QObject* target = TextSteps::ExistingTarget(step);
     if (!target) {
-      if (BuiltWithControls(step.Where)) {
-        ADD_FAILURE() << "no target in " << HolderName(step.Where);
-      } else {
-        missing.push_back(std::to_string(step.Number) + " " + HolderName(step.Where) + "." +
-                          (step.Name ? step.Name : "(title)"));
-      }
+      ADD_FAILURE() << "no target in " << HolderName(step.Where);
       return;
     }
     EXPECT_TRUE(KindFits(step, target)) << target->metaObject()->className();
@@ -237,11 +229,6 @@ TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
     if (step.Number == 165) check(TextSteps::ForLanguage(step, true));
   }
 
-  if (!missing.empty()) {
-    std::cout << "[ listed   ] " << missing.size() << " text targets are not built yet:";
-    for (const std::string& m : missing) std::cout << "\n    " << m;
-    std::cout << std::endl;
-  }
 }
 
 }  // namespace
