@@ -367,3 +367,46 @@ TEST_F(LanguageSwitchingTest, ASettingsFileReadUnderAnotherLanguageKeepsItsWords
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file written in each language, read by a program that has just started:
+// the language comes into force with every text, and the options keep the words the
+// file stored, not the first word of each list.
+TEST_F(LanguageSwitchingTest, ASettingsFileWrittenInEachLanguageReadsBackWholeInAFreshProgram) {
+  const std::pair<const char*, void (*)()> languages[] = {
+      {"English", LM::LanguageEnglish}, {"German", LM::LanguageGerman},       {"Spanish", LM::LanguageSpanish},
+      {"Italian", LM::LanguageItalian}, {"Portuguese", LM::LanguagePortuguese}, {"French", LM::LanguageFrench},
+      {"Hungarian", LM::LanguageHungarian}, {"Polish", LM::LanguagePolish},
+  };
+  // A program that has just started: nothing of the last one is left.
+  const auto freshProgram = [] {
+    ResetModuleState();
+    InstallQuietDialogs();
+    Cw().show();
+    CM::LaunchOverlay();
+  };
+  for (const auto& [name, choose] : languages) {
+    SCOPED_TRACE(name);
+    freshProgram();
+    choose();
+    ChooseLaterWords();
+    // The oval brings its own border type when the file is read (the shape comes
+    // after the border type in the file); a triangle brings nothing.
+    WriteKit::SetText(Cw().CWShape(), LM::WordTriangleInside);
+    const QStringList words = Texts(RefillBoxes());
+    const std::vector<std::string> texts = Everything();
+    const QByteArray file = CM::EncodeSettings(CM::CaptureSettings());
+
+    freshProgram();
+    ASSERT_TRUE(CM::ReadSettingsBytes(file));
+
+    EXPECT_EQ(LM::LanguageSetting, QLatin1String(name));
+    EXPECT_EQ(Texts(RefillBoxes()), words);
+    const std::vector<std::string> read = Everything();
+    ASSERT_EQ(read.size(), texts.size());
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i], texts[i]);
+  }
+}
+
+}  // namespace
