@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "app/ModuleState.h"
-#include "menus/WebPages.h"
 #include "platform/FileDialogs.h"
 #include "platform/Links.h"
 #include "platform/Messages.h"
@@ -25,7 +24,6 @@ class DecliningPrinter : public Printer {
 inline void InstallQuietDialogs() {
   SetPrinter(std::make_unique<DecliningPrinter>());
   Links::SetOpener([](const QUrl&) {});
-  WebPages::SetOpener([](const QUrl&) {});
   FileDialogs::SetSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
   FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
   Messages::SetSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });

@@ -8,7 +8,6 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
-#include "menus/WebPages.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
 #include "palette/PaletteWindow.h"
@@ -97,7 +96,6 @@ void RestoreRealSources() {
   SetMainScreenSizeSource({});
   SetScreenAreasSource({});
   ControlModule::SetLanguageReapplier({});
-  WebPages::SetOpener({});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "menus/CommandList.h"
-#include "menus/WebPages.h"
+#include "platform/Links.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"
 #include "platform/Messages.h"
@@ -84,9 +84,9 @@ void HelpAbout_Action(const MenuEntry&) {
   CM::VisibleStatusAW = true;
 }
 
-void HelpQuickStart_Action(const MenuEntry&) { WebPages::Open(QLatin1String(WebPages::kQuickStartPage)); }
-void HelpOnline_Action(const MenuEntry&) { WebPages::Open(QLatin1String(WebPages::kHelpPage)); }
-void HelpHomePage_Action(const MenuEntry&) { WebPages::Open(QString()); }
+void HelpQuickStart_Action(const MenuEntry&) { Links::Open(Links::QuickStart()); }
+void HelpOnline_Action(const MenuEntry&) { Links::Open(Links::OnlineHelp()); }
+void HelpHomePage_Action(const MenuEntry&) { Links::Open(Links::MakerHome()); }
 
 void ActSupportMenuItem_Action(const MenuEntry&) {
   SupportWindow* support = SingleWindow<SupportWindow>::Instance();

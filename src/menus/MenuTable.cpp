@@ -2,10 +2,12 @@
 
 #include <array>
 
-#include "menus/WebPages.h"
 #include "overlay/CrossHairModes.h"
 
 namespace {
+
+// The Help menu's invitation to the maker's home page names its host.
+constexpr char kHomePageInvitation[] = "Visit lunavarex.example.com";
 
 using K = MenuKind;
 constexpr MenuEnabling A = MenuEnabling::Always;
@@ -165,7 +167,7 @@ constexpr auto kEntries = std::to_array<MenuEntry>({
     {"HelpAbout", H, K::About, "About Lunavarex", 0, nullptr, E, nullptr},
     Item("HelpQuickStart", H, "QuickStart (Online)", 0, nullptr, E),
     Item("HelpOnline", H, "Help (Online)", 0, nullptr, E),
-    Item("HelpHomePage", H, WebPages::kHomePageInvitation, 0, nullptr, E),
+    Item("HelpHomePage", H, kHomePageInvitation, 0, nullptr, E),
     Item("ActSupportMenuItem", H, "Report a Problem / Ask for Help", 0, nullptr, E),
 });
 

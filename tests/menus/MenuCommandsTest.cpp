@@ -14,7 +14,7 @@
 #include "menus/MenuCommands.h"
 #include "menus/MenuTable.h"
 #include "menus/ViewPresets.h"
-#include "menus/WebPages.h"
+#include "platform/Links.h"
 #include "palette/PaletteWindow.h"
 #include "windows/AboutBox.h"
 #include "windows/SingleWindow.h"
@@ -96,7 +96,7 @@ class MenuEveryEntryTest : public RowHandlerTest {};
 
 TEST_F(MenuEveryEntryTest, ChoosingEachEntryOnceRunsItsCommand) {
   std::vector<QUrl> opened;
-  WebPages::SetOpener([&opened](const QUrl& url) { opened.push_back(url); });
+  Links::SetOpener([&opened](const QUrl& url) { opened.push_back(url); });
   CWMenu& bar = CWMenu::Instance();
   int triggered = 0;
   for (const MenuEntry& entry : MenuTable::Entries()) {
@@ -115,7 +115,7 @@ TEST_F(MenuEveryEntryTest, ChoosingEachEntryOnceRunsItsCommand) {
   ASSERT_EQ(opened.size(), 3u);
   EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://lunavarex.example.com/quickstart.htm")));
   EXPECT_EQ(opened[1], QUrl(QStringLiteral("https://lunavarex.example.com/help.htm")));
-  EXPECT_EQ(opened[2], QUrl(QStringLiteral("https://lunavarex.example.com")));
+  EXPECT_EQ(opened[2], QUrl(QStringLiteral("https://lunavarex.example.com/")));
   EXPECT_TRUE(SingleWindow<AboutBox>::Exists());
   EXPECT_TRUE(SingleWindow<SupportWindow>::Exists());
   EXPECT_TRUE(SingleWindow<ZoomWindow>::Exists());
