@@ -15,6 +15,7 @@
 #include <set>
 
 #include "controlwindow/ControlWindow.h"
+#include "app/ModuleState.h"
 #include "e2e/E2ESupport.h"
 #include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
@@ -118,9 +119,10 @@ class OverlayGridE2E : public ::testing::Test {
     if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
+  // The next test meets the program as it starts, whatever this one changed.
   void TearDown() override {
     e2e::CloseOverlay();
-    CM::GridLockStatus = false;
+    ResetModuleState();
   }
 
   // Runs xdotool and lets the overlay handle what it caused.
