@@ -1,7 +1,11 @@
 #include "platform/Picture.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <tuple>
 
@@ -13,10 +17,31 @@ namespace {
 // every step of a resize; their memory is handed on through a small pool instead of
 // going back to the system, where a block of a large picture would be mapped afresh
 // and every page of it faulted in again.
+//
+// Blocks are aligned to and asked for in huge pages where the system has them: a
+// vertical line touches every row of the picture, each row on its own small page,
+// and with small pages a drawing of many such lines spends its time on page-table
+// misses rather than on pixels.
+struct FreeBlock {
+  void operator()(std::uint32_t* data) const { std::free(data); }
+};
+
 struct Block {
-  std::unique_ptr<std::uint32_t[]> Data;
+  std::unique_ptr<std::uint32_t, FreeBlock> Data;
   std::size_t Capacity = 0;  // in pixels
 };
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+std::uint32_t* AllocatePixels(std::size_t pixels) {
+  if (pixels > std::numeric_limits<std::size_t>::max() / 4 - kHugePage) return nullptr;
+  const std::size_t bytes = (pixels * 4 + kHugePage - 1) / kHugePage * kHugePage;
+  void* data = std::aligned_alloc(kHugePage, bytes);
+#ifdef MADV_HUGEPAGE
+  if (data) madvise(data, bytes, MADV_HUGEPAGE);
+#endif
+  return static_cast<std::uint32_t*>(data);
+}
 
 // Enough for a picture, its mask and the overlay's frame of the size before.
 constexpr std::size_t kPoolSize = 3;
@@ -45,7 +70,7 @@ Block* TakeBlock(std::size_t pixels) {
   const std::size_t capacity = pixels + pixels / 8;
   auto* block = new (std::nothrow) Block;
   if (!block) return nullptr;
-  block->Data.reset(new (std::nothrow) std::uint32_t[capacity]);
+  block->Data.reset(AllocatePixels(capacity));
   if (!block->Data) {
     delete block;
     return nullptr;
