@@ -247,9 +247,30 @@ void Picture::Record(const Op& op) {
   ops_.push_back(op);
 }
 
+namespace {
+// What filling a rect costs, in pixels of a plain fill: every row it reaches is a
+// trip to memory of its own, worth about a cache line of pixels, whatever its width.
+long long FillCost(const QRect& r) { return static_cast<long long>(r.height()) * (r.width() + 16); }
+}  // namespace
+
 void Picture::Diverge() {
   replaying_ = false;
   const std::uint32_t background = uniform_.value_or(0);
+  // Many tall, narrow rects (a thousand vertical lines) cost more to clear one by
+  // one than the whole picture in one pass; then the whole is cleared, the agreed
+  // calls painted again and the whole picture counts as changed.
+  long long clearCost = 0, wholeCost = static_cast<long long>(image_.width()) * image_.height();
+  for (std::size_t k = agreed_; k < before_.size(); ++k) clearCost += FillCost(before_[k].Rect);
+  for (std::size_t k = 0; k < agreed_; ++k) wholeCost += FillCost(before_[k].Rect);
+  if (clearCost > wholeCost) {
+    FillRows(image_, image_.rect(), background);
+    for (std::size_t k = 0; k < agreed_; ++k) FillRows(image_, before_[k].Rect, before_[k].Argb);
+    changed_ = Changes{};
+    changedPixels_.clear();
+    before_.clear();
+    agreed_ = 0;
+    return;
+  }
   // What the earlier drawing left beyond the agreed calls goes back to the background...
   std::vector<QRect> cleared;
   for (std::size_t k = agreed_; k < before_.size(); ++k) cleared.push_back(before_[k].Rect);
