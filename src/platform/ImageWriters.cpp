@@ -1,12 +1,12 @@
 #include "platform/ImageWriters.h"
 
-#include <Magick++.h>
-
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QSaveFile>
+#include <QStringList>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 namespace ImageWriters {
@@ -42,9 +42,38 @@ const char* MagickFormat(Format format) {
   }
 }
 
-void InitMagick() {
-  static std::once_flag once;
-  std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+// ImageMagick lives in a module of its own (modules/magick), loaded the first time a
+// GIF or PICT is written or read: linked into the program it would load, with the
+// libraries it needs, at every start.
+struct MagickModule {
+  using Encode = int (*)(const unsigned char*, int, int, const char*, unsigned char**, std::size_t*);
+  using Decode = int (*)(const unsigned char*, std::size_t, const char*, unsigned char**, int*, int*);
+  using Free = void (*)(void*);
+  Encode encode = nullptr;
+  Decode decode = nullptr;
+  Free free = nullptr;
+  bool Loaded() const { return encode && decode && free; }
+};
+
+const MagickModule& Magick() {
+  static const MagickModule module = [] {
+    MagickModule m;
+    const QString name = QStringLiteral("liblunavarex_magick.so");
+    QStringList places;
+    if (QCoreApplication::instance()) places << QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    places << QStringLiteral(LX_MAGICK_MODULE);
+    for (const QString& place : places) {
+      QLibrary library(place);
+      if (!library.load()) continue;
+      m.encode = reinterpret_cast<MagickModule::Encode>(library.resolve("lx_magick_encode"));
+      m.decode = reinterpret_cast<MagickModule::Decode>(library.resolve("lx_magick_decode"));
+      m.free = reinterpret_cast<MagickModule::Free>(library.resolve("lx_magick_free"));
+      if (m.Loaded()) break;
+      m = MagickModule{};
+    }
+    return m;
+  }();
+  return module;
 }
 
 QByteArray EncodeWithQt(const QImage& image, const char* format) {
@@ -58,27 +87,23 @@ QByteArray EncodeWithQt(const QImage& image, const char* format) {
 }
 
 QByteArray EncodeWithMagick(const QImage& image, const char* format) {
-  InitMagick();
+  const MagickModule& magick = Magick();
+  if (!magick.Loaded()) return QByteArray();
   // Screen pictures are opaque: the alpha channel would only make GIF spend a colour
-  // on transparency.
+  // on transparency. Rows of a QImage are padded to 32 bits; the module wants them packed.
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  try {
-    // Rows of a QImage are padded to 32 bits; Magick++ wants them packed.
-    std::string packed;
-    packed.reserve(static_cast<std::size_t>(rgb.width()) * 3 * static_cast<std::size_t>(rgb.height()));
-    for (int y = 0; y < rgb.height(); ++y)
-      packed.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), static_cast<std::size_t>(rgb.width()) * 3);
-    Magick::Image picture(static_cast<std::size_t>(rgb.width()), static_cast<std::size_t>(rgb.height()), "RGB",
-                          Magick::CharPixel, packed.data());
-    picture.magick(format);
-    Magick::Blob blob;
-    picture.write(&blob);
-    return QByteArray(static_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.length()));
-  } catch (const Magick::Exception&) {
+  std::string packed;
+  packed.reserve(static_cast<std::size_t>(rgb.width()) * 3 * static_cast<std::size_t>(rgb.height()));
+  for (int y = 0; y < rgb.height(); ++y)
+    packed.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), static_cast<std::size_t>(rgb.width()) * 3);
+  unsigned char* bytes = nullptr;
+  std::size_t length = 0;
+  if (!magick.encode(reinterpret_cast<const unsigned char*>(packed.data()), rgb.width(), rgb.height(), format, &bytes,
+                     &length))
     return QByteArray();
-  } catch (const std::exception&) {
-    return QByteArray();
-  }
+  QByteArray encoded(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
+  magick.free(bytes);
+  return encoded;
 }
 
 }  // namespace
@@ -92,27 +117,19 @@ QByteArray Encode(const QImage& image, Format format) {
 
 QImage DecodeWithMagick(const QByteArray& bytes, Format format) {
   const char* magickFormat = MagickFormat(format);
-  if (!magickFormat || bytes.isEmpty()) return QImage();
-  InitMagick();
-  try {
-    Magick::Blob blob(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    Magick::Image picture;
-    picture.magick(magickFormat);
-    picture.read(blob);
-    const int width = static_cast<int>(picture.columns());
-    const int height = static_cast<int>(picture.rows());
-    QImage image(width, height, QImage::Format_RGB888);
-    if (image.isNull()) return QImage();
-    std::string packed(static_cast<std::size_t>(width) * 3 * static_cast<std::size_t>(height), '\0');
-    picture.write(0, 0, static_cast<std::size_t>(width), static_cast<std::size_t>(height), "RGB", Magick::CharPixel,
-                  packed.data());
-    for (int y = 0; y < height; ++y)
-      std::memcpy(image.scanLine(y), packed.data() + static_cast<std::size_t>(y) * width * 3,
-                  static_cast<std::size_t>(width) * 3);
-    return image;
-  } catch (const std::exception&) {
+  const MagickModule& magick = Magick();
+  if (!magickFormat || bytes.isEmpty() || !magick.Loaded()) return QImage();
+  unsigned char* rgb = nullptr;
+  int width = 0, height = 0;
+  if (!magick.decode(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
+                     magickFormat, &rgb, &width, &height))
     return QImage();
-  }
+  QImage image(width, height, QImage::Format_RGB888);
+  if (!image.isNull())
+    for (int y = 0; y < height; ++y)
+      std::memcpy(image.scanLine(y), rgb + static_cast<std::size_t>(y) * width * 3, static_cast<std::size_t>(width) * 3);
+  magick.free(rgb);
+  return image;
 }
 
 Outcome Write(const QImage& image, const QString& fileName) {
