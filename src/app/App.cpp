@@ -37,12 +37,15 @@ void StartUp() {
   FileTypesImage::Jpeg();
   InstallKitStyle();
   CWMenu::Instance();
-  ControlWindow& window = ControlWindow::Instance();
+  ControlWindow::Instance();
   WireModules();
-  window.show();
+  // The main window shows as its open event begins, right after the overlay's launch:
+  // laying out its texts first would only keep the grid waiting.
   QTimer::singleShot(0, [] {
     App::Event_Open();
-    ControlWindow::Instance().Event_Open();
+    ControlWindow& window = ControlWindow::Instance();
+    window.show();
+    window.Event_Open();
   });
 }
 
