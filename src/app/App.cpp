@@ -37,15 +37,12 @@ void StartUp() {
   FileTypesImage::Jpeg();
   InstallKitStyle();
   CWMenu::Instance();
-  ControlWindow::Instance();
+  ControlWindow& window = ControlWindow::Instance();
   WireModules();
-  // The main window shows as its open event begins, right after the overlay's launch:
-  // laying out its texts first would only keep the grid waiting.
+  window.show();
   QTimer::singleShot(0, [] {
     App::Event_Open();
-    ControlWindow& window = ControlWindow::Instance();
-    window.show();
-    window.Event_Open();
+    ControlWindow::Instance().Event_Open();
   });
 }
 
