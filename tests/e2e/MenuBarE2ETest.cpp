@@ -1,6 +1,7 @@
 // The menu bar on a real display: its menus open with their entries and pictures
 // (captured into $LX_ARTIFACTS for a person to look at), a shortcut locks the grid,
-// and a pick through the Border Size submenu rings the grid with a border.
+// a pick through the Border Size submenu rings the grid with a border, and each
+// language re-texts the menus and the main window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,10 +15,13 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
 #include "menus/CWMenu.h"
+#include "texts/LanguageModule.h"
+#include "texts/TextTable.h"
 
 namespace {
 
 namespace CM = ControlModule;
+namespace LM = LanguageModule;
 
 void Settle(int ms = 200) {
   e2e::WaitUntil([] { return false; }, ms);
@@ -135,6 +139,60 @@ TEST_F(MenuBarE2E, ABorderPickedFromTheMenuRingsTheGrid) {
   EXPECT_EQ(CM::o->Top(), before.top() - 50);
   EXPECT_EQ(CM::GridWidth, 348);
   EXPECT_FALSE(view->isVisible());
+}
+
+// The text a table gives a step, by the step's number.
+QString TextOf(const TextTable& table, int number) {
+  for (const TextRow& row : table)
+    if (row.Number == number) return QString::fromUtf8(row.Text);
+  return {};
+}
+
+// Each interface language chosen from its item of the Act menu re-texts the main
+// window and the menus; pictures of the main window and of the opened File and View
+// menus are kept for all eight.
+TEST_F(MenuBarE2E, EachLanguageRetextsTheMainWindowAndTheMenus) {
+  struct Case {
+    const char* item;
+    const char* name;
+    const TextTable& table;
+  };
+  const Case cases[] = {
+      {"LanguageGermanDeutsch", "German", TextTables::German},
+      {"LanguageSpanishEspanol", "Spanish", TextTables::Spanish},
+      {"LanguageItalianItaliano", "Italian", TextTables::Italian},
+      {"LanguagePortuguesePortugues", "Portuguese", TextTables::Portuguese},
+      {"LanguageFrenchFrancais", "French", TextTables::French},
+      {"LanguageHungarianMagyar", "Hungarian", TextTables::Hungarian},
+      {"LanguagePolishPolski", "Polish", TextTables::Polish},
+      {"LanguageEnglish", "English", TextTables::English},
+  };
+  CWMenu& menus = CWMenu::Instance();
+  QMenuBar* bar = menus.MenuBar();
+  ControlWindow& w = ControlWindow::Instance();
+  // The grid is not what these pictures are about; a language's option reset moves it.
+  CM::o->hide();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QAction* item = menus.Item(QLatin1String(c.item));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(LM::LanguageSetting, QLatin1String(c.name));
+    // The refill titles the menus from the vocabulary (texts 395 to 398).
+    EXPECT_EQ(menus.FileMenu()->title(), TextOf(c.table, 395));
+    EXPECT_EQ(menus.Item(QStringLiteral("ImageSave"))->text(), TextOf(c.table, 3));
+    Settle();
+    e2e::SaveArtifact(e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height()), QStringLiteral("Language-%1-Main.png").arg(QLatin1String(c.name)));
+
+    for (QMenu* menu : {menus.FileMenu(), menus.ViewMenu()}) {
+      OpenFromBar(bar, menu);
+      ASSERT_TRUE(menu->isVisible());
+      Settle();
+      e2e::SaveArtifact(CaptureMenus({menu}, bar),
+                        QStringLiteral("Language-%1-%2.png").arg(QLatin1String(c.name), menu->objectName()));
+      menu->hide();
+    }
+  }
 }
 
 }  // namespace
