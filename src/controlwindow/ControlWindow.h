@@ -267,8 +267,8 @@ class ControlWindow : public QMainWindow {
   void CWShape_TextChanged();
   void CWAspectLockBttn_Action();
 
-  // Test hook: runs of handlers whose bodies are still empty (none are left; the
-  // tests that count them guard against a handler left unbound).
+  // Test hook: runs of handlers whose bodies are still empty. None is left; the
+  // count stays for the tests that check that nothing ran.
   static inline int StubHandlerRuns = 0;
 
  signals:
