@@ -24,7 +24,7 @@ class DataWindowTest : public OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    RecordingClipboard::Install(&clipboard_);
+    ClipboardRecorder::Install(&clipboard_);
   }
 
   static DataWindow& Dw() { return *DataWindow::Instance(); }
@@ -46,7 +46,7 @@ class DataWindowTest : public OverlayTest {
   // Runs what a close leaves for the event loop: the closed instance goes.
   static void LetClosedWindowsGo() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  std::vector<QString> clipboard_;
+  ClipboardRecord clipboard_;
 };
 
 // Every control in its place with its start-up text, help tag and focus.
@@ -297,12 +297,12 @@ TEST_F(DataWindowTest, CopyPutsBothListsWithTheirHeadingsOnTheClipboard) {
     Dw().ListY = QString::fromLatin1(c.listY);
     Dw().ListX = QString::fromLatin1(c.listX);
     Dw().ShowLists();
-    clipboard_.clear();
+    clipboard_ = ClipboardRecord{};
     Dw().CWCopyBttn()->click();
-    ASSERT_EQ(clipboard_.size(), 1u);
-    EXPECT_EQ(clipboard_[0], y + QString::fromLatin1(c.listY) + between + x + QString::fromLatin1(c.listX));
+    ASSERT_EQ(clipboard_.Texts, 1);
+    EXPECT_EQ(clipboard_.Text, y + QString::fromLatin1(c.listY) + between + x + QString::fromLatin1(c.listX));
   }
-  EXPECT_EQ(clipboard_[0].size(), 26 + 13 + 7 + 26);
+  EXPECT_EQ(clipboard_.Text.size(), 26 + 13 + 7 + 26);
   // A list longer than its field shows from its start.
   Dw().ListY = QString(400, QLatin1Char('9'));
   Dw().ShowLists();
@@ -313,9 +313,9 @@ TEST_F(DataWindowTest, CopyPutsBothListsWithTheirHeadingsOnTheClipboard) {
   Dw().ShowLists();
   Dw().DWCoordinatesY()->setFocus();
   QTest::keyClicks(Dw().DWCoordinatesY(), QStringLiteral("12  "));
-  clipboard_.clear();
+  clipboard_ = ClipboardRecord{};
   Dw().CWCopyBttn_Action();
-  EXPECT_EQ(clipboard_.at(0), y + QStringLiteral("12  ") + between + x);
+  EXPECT_EQ(clipboard_.Text, y + QStringLiteral("12  ") + between + x);
   CM::AxisH = 3;
   CM::AxisV = 3;
   O().RedrawGrid();
