@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "RecordingClipboard.h"
 #include "menus/CWMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/Links.h"
@@ -28,24 +29,12 @@ class PlainScreen : public ScreenGrabber {
   int* grabs_;
 };
 
-class CountingClipboard : public ClipboardBackend {
- public:
-  explicit CountingClipboard(int* pictures) : pictures_(pictures) {}
-  void SetText(const QString&) override {}
-  QString Text() const override { return QString(); }
-  void SetPicture(const QImage&) override { ++*pictures_; }
-  QImage Picture() const override { return QImage(); }
-
- private:
-  int* pictures_;
-};
-
 class CommandButtons : public SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
     SetScreenGrabber(std::make_unique<PlainScreen>(&grabs_));
-    SetClipboardBackend(std::make_unique<CountingClipboard>(&clipboardPictures_));
+    ClipboardRecorder::Install(&clipboard_);
     Links::SetOpener([this](const QUrl& url) { opened_.push_back(url); });
     CM::o->RedrawTrace = &trace_;
   }
@@ -69,7 +58,7 @@ class CommandButtons : public SettingsTest {
   }
 
   int grabs_ = 0;
-  int clipboardPictures_ = 0;
+  ClipboardRecord clipboard_;
   std::vector<QUrl> opened_;
   std::vector<QString> trace_;
 };
@@ -97,7 +86,7 @@ TEST_F(CommandButtons, BothIconsOfEachRowRunTheSameCommand) {
   };
   auto effects = [this] {
     return Effects{static_cast<int>(saveRequests_.size()), static_cast<int>(openFilters_.size()), grabs_,
-                   clipboardPictures_};
+                   clipboard_.Images};
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.command);
@@ -105,7 +94,7 @@ TEST_F(CommandButtons, BothIconsOfEachRowRunTheSameCommand) {
       saveRequests_.clear();
       openFilters_.clear();
       grabs_ = 0;
-      clipboardPictures_ = 0;
+      clipboard_ = ClipboardRecord{};
       (Cw().*button)()->click();
       EXPECT_EQ(effects(), row.once);
     }
