@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/RowBands.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -238,28 +240,47 @@ void ComposeRects(const QImage& pict, const QImage& mask, const OpacityTable& ta
   rects.erase(std::unique(rects.begin(), rects.end()), rects.end());
 
   const QRect bounds = frame.rect();
+  for (QRect& r : rects) r = r.intersected(bounds);
   auto* frameBits = reinterpret_cast<std::uint32_t*>(frame.bits());
   const qsizetype frameStride = frame.bytesPerLine() / 4;
   const auto* pictBits = reinterpret_cast<const std::uint32_t*>(pict.constBits());
   const qsizetype pictStride = pict.bytesPerLine() / 4;
   const auto* maskBits = reinterpret_cast<const std::uint32_t*>(mask.constBits());
   const qsizetype maskStride = mask.bytesPerLine() / 4;
-  for (const QRect& r0 : rects) {
-    const QRect r = r0.intersected(bounds);
-    if (r.isEmpty()) continue;
-    const int width = r.width();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      const std::uint32_t* p = pictBits + y * pictStride + r.left();
-      const std::uint32_t* m = maskBits + y * maskStride + r.left();
-      std::uint32_t* out = frameBits + y * frameStride + r.left();
-      // Columns of a vertical line are a pixel or a few wide.
-      if (width < 8) {
-        for (int x = 0; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
-      } else {
-        ComposeRow<false>(p, m, out, width, table);
-      }
-    }
+  // The three pictures' rows of a band stay in the cache while the band's rects are
+  // composed: the columns of a grid are composed row after row, not column by column.
+  constexpr int kBand = 8;
+  VisitInBands(
+      rects.size(), [&rects](std::size_t k) { return rects[k]; }, kBand,
+      [&](std::size_t k, int top, int bottom) {
+        const QRect& r = rects[k];
+        const int width = r.width();
+        for (int y = top; y <= bottom; ++y) {
+          const std::uint32_t* p = pictBits + y * pictStride + r.left();
+          const std::uint32_t* m = maskBits + y * maskStride + r.left();
+          std::uint32_t* out = frameBits + y * frameStride + r.left();
+          // Columns of a vertical line are a pixel or a few wide.
+          if (width < 8) {
+            for (int x = 0; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
+          } else {
+            ComposeRow<false>(p, m, out, width, table);
+          }
+        }
+      });
+}
+
+// Whether composing these rects costs less than composing every pixel. Each row of a
+// rect is a trip to memory of its own, worth about a cache line of pixels; a whole
+// compose streams through three pictures where the rects' compose, on top of a fill
+// or of what was composed before, reaches each pixel once more.
+bool RectsCheaperThanWhole(const std::vector<QRect>& rects, const QSize& size) {
+  const long long whole = static_cast<long long>(size.width()) * size.height();
+  long long cost = 0;
+  for (const QRect& r : rects) {
+    cost += static_cast<long long>(r.height()) * (r.width() + 16);
+    if (cost > whole) return false;
   }
+  return true;
 }
 
 bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& frame) {
@@ -272,11 +293,12 @@ bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const Op
   // frame pixel everywhere, and the drawn rects on top: no pass reads every pixel.
   const int width = pict->Width();
   const int height = pict->Height();
+  std::vector<QRect>& rects = pictLayout->Drawn;
+  rects.insert(rects.end(), maskLayout->Drawn.begin(), maskLayout->Drawn.end());
+  if (!RectsCheaperThanWhole(rects, QSize(width, height))) return false;
   if (!FrameOfSize(frame, width, height)) return false;
   const std::uint32_t background = ComposePixel(pictLayout->Background, maskLayout->Background, table);
   frame.fill(background);
-  std::vector<QRect>& rects = pictLayout->Drawn;
-  rects.insert(rects.end(), maskLayout->Drawn.begin(), maskLayout->Drawn.end());
   ComposeRects(std::as_const(*pict).Image(), std::as_const(*mask).Image(), table, frame, rects);
   return true;
 }
@@ -427,9 +449,9 @@ void OverlayWindow::ComposeNow() {
   composedMask_ = mask_.get();
   composedAlpha_ = alpha_;
   const OpacityTable table = TranslucentTable(std::clamp(alpha_, 0.0, 1.0));
-  if (sameAsBefore && !pictChanges.All && !maskChanges.All) {
-    std::vector<QRect>& rects = pictChanges.Rects;
-    rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
+  std::vector<QRect>& rects = pictChanges.Rects;
+  rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
+  if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
     ComposeRects(pict, mask, table, frame_, rects);
   } else if (translucent && ComposeFromLayouts(pict_, mask_, table, frame_)) {
     if (shaped_) {

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "platform/PixelFill.h"
+#include "platform/RowBands.h"
 
 namespace {
 
@@ -168,18 +169,103 @@ Picture::~Picture() = default;
 
 long long Picture::MadeCount() { return Made(); }
 
-void Picture::Materialise() const {
-  if (!pending_) return;
-  const std::uint32_t argb = *pending_;
+namespace {
+// Rows of a band of held-back fills: a band of the widest picture in every cache.
+constexpr int kFillBand = 16;
+}  // namespace
+
+void Picture::PaintHeldBack() const {
+  if (!pending_ && heldBack_.empty()) return;
+  if (image_.isNull()) {
+    pending_.reset();
+    heldBack_.clear();
+    return;
+  }
+  // A pending whole fill goes first, as a rect of its own.
+  if (pending_) heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
   pending_.reset();
-  if (image_.isNull()) return;
-  image_.fill(argb);
+  auto* base = reinterpret_cast<std::uint32_t*>(image_.bits());
+  const qsizetype stride = image_.bytesPerLine() / 4;
+  const int width = image_.width();
+  std::vector<std::uint32_t> shared;  // a row of what the band's long rects paint
+  std::vector<std::uint32_t> longs;   // the band's rects over all of its rows
+  std::vector<std::uint32_t> across;  // the band's rects that miss some of its rows
+  std::vector<std::optional<std::uint32_t>> tailColour;
+  std::vector<bool> onTop;
+  const auto rectAt = [this](std::size_t k) { return heldBack_[k].Rect; };
+  const auto paintRow = [&](int y, std::uint32_t k) {
+    const RectFill& f = heldBack_[k];
+    std::uint32_t* row = base + y * stride + f.Rect.left();
+    if (f.Rect.width() == 1)
+      *row = f.Argb;
+    else
+      FillPixels(row, f.Rect.width(), f.Argb);
+  };
+  VisitBands(heldBack_.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
+    bottom = std::min(bottom, image_.height() - 1);
+    const QRect& first = heldBack_[active.front()].Rect;
+    const bool wholeRows = first.left() == 0 && first.width() == width && first.top() <= top && first.bottom() >= bottom;
+    if (!wholeRows) {
+      for (std::uint32_t k : active) {
+        const QRect& r = heldBack_[k].Rect;
+        for (int y = std::max(r.top(), top); y <= std::min(r.bottom(), bottom); ++y) paintRow(y, k);
+      }
+      return;
+    }
+    // The first rect paints whole rows: every row of the band is what the rects over
+    // all of its rows paint (the columns of a grid, a clear), painted once into a
+    // row of its own and copied, with the rects over some of its rows (the rows of a
+    // grid) on top in their order. That is right for a rect as long as no long rect
+    // after it paints another colour; a row with one that is not is painted rect by
+    // rect.
+    shared.assign(static_cast<std::size_t>(width), 0);
+    longs.clear();
+    across.clear();
+    for (std::uint32_t k : active) {
+      const RectFill& f = heldBack_[k];
+      if (f.Rect.top() > top || f.Rect.bottom() < bottom) {
+        across.push_back(k);
+        continue;
+      }
+      FillPixels(shared.data() + f.Rect.left(), f.Rect.width(), f.Argb);
+      longs.push_back(k);
+    }
+    // The one colour of the long rects from the i-th on, when they have one.
+    tailColour.resize(longs.size());
+    for (std::size_t i = longs.size(); i-- > 0;) {
+      const std::uint32_t argb = heldBack_[longs[i]].Argb;
+      tailColour[i] = i + 1 == longs.size() || tailColour[i + 1] == argb ? std::optional(argb) : std::nullopt;
+    }
+    onTop.clear();
+    for (std::uint32_t k : across) {
+      const auto after = std::upper_bound(longs.begin(), longs.end(), k) - longs.begin();
+      onTop.push_back(after == std::ssize(longs) ||
+                      tailColour[static_cast<std::size_t>(after)] == std::optional(heldBack_[k].Argb));
+    }
+    for (int y = top; y <= bottom; ++y) {
+      std::uint32_t* row = base + y * stride;
+      bool copied = true;
+      for (std::size_t i = 0; i < across.size(); ++i) {
+        const QRect& r = heldBack_[across[i]].Rect;
+        if (!onTop[i] && r.top() <= y && r.bottom() >= y) copied = false;
+      }
+      if (copied) {
+        std::memcpy(row, shared.data(), static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+        for (std::uint32_t k : across)
+          if (heldBack_[k].Rect.top() <= y && heldBack_[k].Rect.bottom() >= y) paintRow(y, k);
+      } else {
+        for (std::uint32_t k : active)
+          if (heldBack_[k].Rect.top() <= y && heldBack_[k].Rect.bottom() >= y) paintRow(y, k);
+      }
+    }
+  });
+  heldBack_.clear();
 }
 
 void Picture::Settle() const {
-  Materialise();
-  // Reading or showing the pixels ends the comparison: they are brought up to date.
+  // Reading, showing or painting the pixels otherwise ends the comparison.
   if (replaying_) const_cast<Picture*>(this)->Diverge();
+  PaintHeldBack();
 }
 
 QImage& Picture::Image() {
@@ -194,7 +280,46 @@ const QImage& Picture::Image() const {
 }
 
 QImage& Picture::Canvas() {
-  Materialise();
+  Settle();
+  return image_;
+}
+
+QImage& Picture::Canvas(const QRect& area0) {
+  if (replaying_) Diverge();
+  const QRect area = area0.intersected(image_.rect());
+  if (area.isEmpty() || (!pending_ && heldBack_.empty())) return image_;
+  // A small area (a note's text amid a grid) is brought up to date alone: the fills
+  // held back are painted there and keep the rest of their rects for later, cut
+  // around it, so that they are still painted a band at a time. A large one, or one
+  // that would cut the fills into too many pieces, brings everything up to date.
+  const long long areaPixels = static_cast<long long>(area.width()) * area.height();
+  const long long wholePixels = static_cast<long long>(image_.width()) * image_.height();
+  if (areaPixels * 16 > wholePixels || heldBack_.size() > kMaxRects / 4) {
+    PaintHeldBack();
+    return image_;
+  }
+  if (pending_) heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
+  pending_.reset();
+  std::vector<RectFill> rest;
+  rest.reserve(heldBack_.size() + 4);
+  for (const RectFill& f : heldBack_) {
+    const QRect& r = f.Rect;
+    const QRect inside = r.intersected(area);
+    if (inside.isEmpty()) {
+      rest.push_back(f);
+      continue;
+    }
+    FillRows(image_, inside, f.Argb);
+    // What lies above, below, left and right of the area.
+    if (r.top() < area.top()) rest.push_back({QRect(QPoint(r.left(), r.top()), QPoint(r.right(), area.top() - 1)), f.Argb});
+    if (r.bottom() > area.bottom())
+      rest.push_back({QRect(QPoint(r.left(), area.bottom() + 1), QPoint(r.right(), r.bottom())), f.Argb});
+    if (r.left() < area.left())
+      rest.push_back({QRect(QPoint(r.left(), inside.top()), QPoint(area.left() - 1, inside.bottom())), f.Argb});
+    if (r.right() > area.right())
+      rest.push_back({QRect(QPoint(area.right() + 1, inside.top()), QPoint(r.right(), inside.bottom())), f.Argb});
+  }
+  heldBack_ = std::move(rest);
   return image_;
 }
 
@@ -218,7 +343,7 @@ std::optional<Picture::Layout> Picture::UniformLayout() const {
 bool Picture::RepeatsRecentFill(const QRect& rect, std::uint32_t argb) const {
   const int known = std::min<int>(recentCount_, static_cast<int>(recentFills_.size()));
   for (int k = 0; k < known; ++k) {
-    const Fill& f = recentFills_[static_cast<std::size_t>(k)];
+    const RectFill& f = recentFills_[static_cast<std::size_t>(k)];
     if (f.Rect == rect && f.Argb == argb) return true;
   }
   return false;
@@ -258,13 +383,15 @@ void Picture::Diverge() {
   const std::uint32_t background = uniform_.value_or(0);
   // Many tall, narrow rects (a thousand vertical lines) cost more to clear one by
   // one than the whole picture in one pass; then the whole is cleared, the agreed
-  // calls painted again and the whole picture counts as changed.
+  // calls painted again and the whole picture counts as changed. Everything before
+  // is painted over, so what was held back goes.
   long long clearCost = 0, wholeCost = static_cast<long long>(image_.width()) * image_.height();
   for (std::size_t k = agreed_; k < before_.size(); ++k) clearCost += FillCost(before_[k].Rect);
   for (std::size_t k = 0; k < agreed_; ++k) wholeCost += FillCost(before_[k].Rect);
   if (clearCost > wholeCost) {
-    FillRows(image_, image_.rect(), background);
-    for (std::size_t k = 0; k < agreed_; ++k) FillRows(image_, before_[k].Rect, before_[k].Argb);
+    heldBack_.clear();
+    pending_ = background;
+    for (std::size_t k = 0; k < agreed_; ++k) heldBack_.push_back({before_[k].Rect, before_[k].Argb});
     changed_ = Changes{};
     changedPixels_.clear();
     before_.clear();
@@ -275,7 +402,7 @@ void Picture::Diverge() {
   std::vector<QRect> cleared;
   for (std::size_t k = agreed_; k < before_.size(); ++k) cleared.push_back(before_[k].Rect);
   for (const QRect& r : cleared) {
-    FillRows(image_, r, background);
+    heldBack_.push_back({r, background});
     Changed(r);
   }
   // ...and the agreed calls are painted again where that cleared them, in their order.
@@ -284,7 +411,7 @@ void Picture::Diverge() {
       const Op& op = before_[k];
       for (const QRect& r : cleared) {
         const QRect both = op.Rect.intersected(r);
-        if (!both.isEmpty()) FillRows(image_, both, op.Argb);
+        if (!both.isEmpty()) heldBack_.push_back({both, op.Argb});
       }
     }
   }
@@ -292,9 +419,9 @@ void Picture::Diverge() {
   agreed_ = 0;
 }
 
-bool Picture::FillOp(const QRect& rect0, std::uint32_t argb) {
+void Picture::Fill(const QRect& rect0, std::uint32_t argb) {
   const QRect rect = rect0.intersected(image_.rect());
-  if (rect.isEmpty()) return false;
+  if (rect.isEmpty()) return;
   const Op op{rect, argb, true};
   if (replaying_) {
     if (agreed_ < before_.size()) {
@@ -302,14 +429,14 @@ bool Picture::FillOp(const QRect& rect0, std::uint32_t argb) {
       if (was.Plain && was.Rect == rect && was.Argb == argb) {
         ++agreed_;
         Record(op);
-        return false;
+        return;
       }
     }
     Diverge();
   }
   Record(op);
   Changed(rect);
-  return true;
+  heldBack_.push_back({rect, argb});
 }
 
 namespace {
@@ -376,12 +503,7 @@ void Picture::PaintedAll() {
 void Picture::FillAll(std::uint32_t argb) {
   if (image_.isNull()) return;
   recentCount_ = 0;
-  if (pending_) {
-    // Never written yet: one pass in the fill's colour.
-    pending_ = argb;
-    Materialise();
-    PaintedAll();
-  } else if (uniform_ && *uniform_ == argb) {
+  if (uniform_ && *uniform_ == argb) {
     // Cleared lazily: see replaying_.
     if (replaying_) Diverge();
     before_ = std::move(ops_);
@@ -389,11 +511,12 @@ void Picture::FillAll(std::uint32_t argb) {
     agreed_ = 0;
     replaying_ = true;
     return;
-  } else {
-    if (replaying_) Diverge();
-    image_.fill(argb);
-    PaintedAll();
   }
+  // Every pixel is painted over: nothing before needs painting, and the fill itself
+  // waits for the drawing that follows.
+  replaying_ = false;
+  heldBack_.clear();
+  pending_ = argb;
+  PaintedAll();
   uniform_ = argb;
-  ops_.clear();
 }

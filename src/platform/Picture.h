@@ -30,6 +30,10 @@ class Picture {
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
 
+  // The device text is measured and laid out for (its resolution); taking it
+  // paints nothing. nullptr for an empty picture.
+  QPaintDevice* FontDevice() const { return image_.isNull() ? nullptr : &image_; }
+
   // Direct access for the platform layer (compose, capture, image writers).
   QImage& Image();
   const QImage& Image() const;
@@ -57,12 +61,16 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // For the drawing surface. Canvas gives the pixels without counting a change.
-  // Every drawing call announces what it is about to paint: a plain fill of a rect in
-  // one colour through FillOp, which answers whether to paint it at all; anything
-  // else through Painted (clipped there; empty rects are ignored).
+  // For the drawing surface, which tells the picture of every drawing call. A plain
+  // fill of a rect in one colour goes through Fill, and the picture paints it itself:
+  // it may find it painted already, and it may paint it later, together with the
+  // fills that follow, a band of rows at a time. Anything else takes the pixels
+  // through Canvas, which brings them up to date (and counts no change), only within
+  // `area` when it is given and the call paints nowhere else, and says through
+  // Painted what it paints (clipped there; empty rects are ignored).
   QImage& Canvas();
-  bool FillOp(const QRect& rect, std::uint32_t argb);
+  QImage& Canvas(const QRect& area);
+  void Fill(const QRect& rect, std::uint32_t argb);
   void Painted(QRect rect);
   void PaintedAll();
   // Fills every pixel with argb.
@@ -83,17 +91,25 @@ class Picture {
     long long Pixels = 0;  // of Rect, those the call announced
   };
 
-  void Materialise() const;
-  // Brings the pixels up to date with what was drawn (see FillAll).
+  // Brings the pixels up to date with what was drawn: the comparison of a redraw
+  // ended (see FillAll) and every fill held back painted.
   void Settle() const;
+  void PaintHeldBack() const;
   void Diverge();
   void Record(const Op& op);
   void Changed(const QRect& rect);
 
   mutable QImage image_;  // always QImage::Format_RGB32
-  // A new picture's pixels are written on first use, often straight in the colour
-  // of the first fill, so that a new picture costs one pass over its memory.
+  // Fills not painted yet: first every pixel in the colour pending_ (when set), then
+  // the rects of heldBack_ in their order. A new picture, a clear of every pixel and
+  // the drawing that follows thus cost one pass over the picture's memory, however
+  // many tall, narrow rects they paint.
+  struct RectFill {
+    QRect Rect;
+    std::uint32_t Argb = 0;
+  };
   mutable std::optional<std::uint32_t> pending_;
+  mutable std::vector<RectFill> heldBack_;
   // Every pixel outside the rects of ops_ has the colour uniform_ (when set).
   std::optional<std::uint32_t> uniform_;
   std::vector<Op> ops_;
@@ -108,11 +124,7 @@ class Picture {
   Changes changed_;
   // Pixels announced in each of the last changed rects that other calls may join.
   std::vector<long long> changedPixels_;
-  struct Fill {
-    QRect Rect;
-    std::uint32_t Argb = 0;
-  };
-  std::array<Fill, 2> recentFills_{};
+  std::array<RectFill, 2> recentFills_{};
   int recentCount_ = 0;
 };
 

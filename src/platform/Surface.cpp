@@ -21,9 +21,10 @@ namespace {
 using i64 = std::int64_t;
 __extension__ typedef __int128 i128;
 
-// Raw access to the scan lines of one picture for the duration of one drawing call.
-// Everything geometric is painted through Span(), Rect() or Run(), which tell the
-// picture what they painted.
+// Raw access to the scan lines of one picture for the duration of one drawing call,
+// for everything but plain fills (FillBox): the pixels are brought up to date when it
+// is made, and everything geometric is painted through Span() or after Run(), which
+// tell the picture what they paint.
 struct Pixels {
   Picture* picture = nullptr;
   std::uint32_t* base = nullptr;
@@ -63,20 +64,18 @@ struct Pixels {
     right = std::min<i64>(right, width - 1);
     return left <= right;
   }
-
-  // Columns left..right, rows top..bottom (all inclusive), clipped: a plain fill,
-  // which the picture may find already painted.
-  void Rect(i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) const {
-    top = std::max<i64>(top, 0);
-    bottom = std::min<i64>(bottom, height - 1);
-    left = std::max<i64>(left, 0);
-    right = std::min<i64>(right, width - 1);
-    if (left > right || top > bottom) return;
-    if (!picture->FillOp(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), argb)) return;
-    const i64 count = right - left + 1;
-    for (i64 y = top; y <= bottom; ++y) FillPixels(base + y * stride + left, count, argb);
-  }
 };
+
+// Columns left..right, rows top..bottom (all inclusive), clipped: a plain fill, which
+// the picture paints itself (or finds painted already).
+void FillBox(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) {
+  top = std::max<i64>(top, 0);
+  bottom = std::min<i64>(bottom, picture.Height() - 1);
+  left = std::max<i64>(left, 0);
+  right = std::min<i64>(right, picture.Width() - 1);
+  if (left > right || top > bottom) return;
+  picture.Fill(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), argb);
+}
 
 template <typename T>
 T FloorDiv(T a, T b) {  // b > 0
@@ -325,30 +324,28 @@ void Surface::FillRect(int left, int top, int width, int height) {
     picture_->FillAll(ForeColor.Argb());
     return;
   }
-  const Pixels px(picture_);
-  if (!px.Valid()) return;
-  px.Rect(left, top, i64(left) + width - 1, i64(top) + height - 1, ForeColor.Argb());
+  FillBox(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1, ForeColor.Argb());
 }
 
 void Surface::DrawLine(int x1, int y1, int x2, int y2) {
-  if (PenWidth <= 0 || PenHeight <= 0) return;
-  const Pixels px(picture_);
-  if (!px.Valid()) return;
+  if (PenWidth <= 0 || PenHeight <= 0 || !picture_) return;
   const std::uint32_t argb = ForeColor.Argb();
   const i64 pw = PenWidth, ph = PenHeight;
   // Axis-aligned lines, the bulk of every grid, are the rectangle the pen sweeps.
   if (y1 == y2 || x1 == x2) {
     const i64 left = std::max<i64>(std::min(x1, x2), 0);
     const i64 top = std::max<i64>(std::min(y1, y2), 0);
-    const i64 right = std::min<i64>(i64(std::max(x1, x2)) + pw - 1, px.width - 1);
-    const i64 bottom = std::min<i64>(i64(std::max(y1, y2)) + ph - 1, px.height - 1);
+    const i64 right = std::min<i64>(i64(std::max(x1, x2)) + pw - 1, picture_->Width() - 1);
+    const i64 bottom = std::min<i64>(i64(std::max(y1, y2)) + ph - 1, picture_->Height() - 1);
     if (left > right || top > bottom) return;
     const QRect swept{QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
     if (picture_->RepeatsRecentFill(swept, argb)) return;
-    px.Rect(left, top, right, bottom, argb);
+    picture_->Fill(swept, argb);
     picture_->RememberFill(swept, argb);
     return;
   }
+  const Pixels px(picture_);
+  if (!px.Valid()) return;
   // 64-bit products suffice while every coordinate stays within 2^28; beyond that
   // (saturated or absurd values) the same formulas run in 128 bits.
   constexpr int kSmall = 1 << 28;
@@ -360,19 +357,18 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void Surface::DrawRect(int left, int top, int width, int height) {
-  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0) return;
-  const Pixels px(picture_);
-  if (!px.Valid()) return;
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_) return;
+  Picture& p = *picture_;
   const std::uint32_t argb = ForeColor.Argb();
   const i64 l = left, t = top, r = i64(left) + width - 1, b = i64(top) + height - 1;
   if (2 * i64(PenWidth) >= width || 2 * i64(PenHeight) >= height) {
-    px.Rect(l, t, r, b, argb);
+    FillBox(p, l, t, r, b, argb);
     return;
   }
-  px.Rect(l, t, r, t + PenHeight - 1, argb);
-  px.Rect(l, b - PenHeight + 1, r, b, argb);
-  px.Rect(l, t + PenHeight, l + PenWidth - 1, b - PenHeight, argb);
-  px.Rect(r - PenWidth + 1, t + PenHeight, r, b - PenHeight, argb);
+  FillBox(p, l, t, r, t + PenHeight - 1, argb);
+  FillBox(p, l, b - PenHeight + 1, r, b, argb);
+  FillBox(p, l, t + PenHeight, l + PenWidth - 1, b - PenHeight, argb);
+  FillBox(p, r - PenWidth + 1, t + PenHeight, r, b - PenHeight, argb);
 }
 
 void Surface::DrawOval(int left, int top, int width, int height) {
@@ -559,9 +555,7 @@ QFont Surface::Font() const {
 namespace {
 
 QFontMetricsF MetricsFor(const QFont& font, const PicturePtr& picture) {
-  // Read only: metrics change no pixel.
-  if (picture && !std::as_const(*picture).Image().isNull())
-    return QFontMetricsF(font, const_cast<QImage*>(&std::as_const(*picture).Image()));
+  if (QPaintDevice* device = picture ? picture->FontDevice() : nullptr) return QFontMetricsF(font, device);
   return QFontMetricsF(font);
 }
 
@@ -588,12 +582,35 @@ QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDev
   return lines;
 }
 
-// Tells the picture where a line of text went: its glyphs' bounds, widened for the
-// antialiasing that spills past them.
-void TextPainted(Picture& picture, const QFontMetricsF& metrics, const QString& line, double x, double baseline) {
+// A line of text placed on the picture, with the pixels it may paint: its glyphs'
+// bounds, widened for the antialiasing that spills past them.
+struct PlacedLine {
+  QString Text;
+  QPointF At;
+  QRect Ink;
+};
+
+PlacedLine Place(const QFontMetricsF& metrics, const QString& line, double x, double baseline) {
   const QRectF ink = metrics.boundingRect(line).united(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(line),
                                                               metrics.ascent() + metrics.descent()));
-  picture.Painted(ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect());
+  return {line, QPointF(x, baseline), ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect()};
+}
+
+// Paints the lines, first bringing the picture up to date where they go and then
+// telling it where each went.
+void PaintLines(Picture& picture, const QFont& font, const Color& colour, const std::vector<PlacedLine>& lines) {
+  if (lines.empty()) return;
+  QRect area;
+  for (const PlacedLine& line : lines) area = area.united(line.Ink);
+  QImage& image = picture.Canvas(area);
+  if (image.isNull()) return;
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(colour.ToQColor());
+  for (const PlacedLine& line : lines) {
+    picture.Painted(line.Ink);
+    painter.drawText(line.At, line.Text);
+  }
 }
 
 }  // namespace
@@ -601,11 +618,12 @@ void TextPainted(Picture& picture, const QFontMetricsF& metrics, const QString& 
 void Surface::DrawString(const QString& text, double x, double y, double wrapWidth) {
   if (!picture_ || text.isEmpty() || !qGuiApp) return;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  QImage& image = picture_->Canvas();
-  if (image.isNull()) return;
+  const int width = picture_->Width(), height = picture_->Height();
+  if (width <= 0 || height <= 0) return;
 
   const QFont font = Font();
-  const QFontMetricsF metrics(font, &image);
+  QPaintDevice* device = picture_->FontDevice();
+  const QFontMetricsF metrics(font, device);
   const double ascent = metrics.ascent();
   const double lineStep = ascent + metrics.descent();
   const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
@@ -615,48 +633,40 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   normal.replace(u'\r', u'\n');
   const QStringList paragraphs = normal.split(u'\n');
 
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(ForeColor.ToQColor());
+  std::vector<PlacedLine> placed;
   double baseline = y;
   for (const QString& paragraph : paragraphs) {
-    const QStringList lines = wrap ? WrapParagraph(paragraph, font, &image, wrapWidth) : QStringList{paragraph};
+    const QStringList lines = wrap ? WrapParagraph(paragraph, font, device, wrapWidth) : QStringList{paragraph};
     for (const QString& line : lines) {
       // Lines wholly above, below or beside the picture are skipped; this also keeps
       // far-off coordinates away from the rasteriser.
-      const bool visible = baseline + lineStep > 0 && baseline - lineStep < image.height() && x < image.width() &&
-                           !line.isEmpty() && x + metrics.horizontalAdvance(line) > 0;
-      if (visible) {
-        TextPainted(*picture_, metrics, line, x, baseline);
-        painter.drawText(QPointF(x, baseline), line);
-      }
+      const bool visible = baseline + lineStep > 0 && baseline - lineStep < height && x < width && !line.isEmpty() &&
+                           x + metrics.horizontalAdvance(line) > 0;
+      if (visible) placed.push_back(Place(metrics, line, x, baseline));
       baseline += lineStep;
-      if (baseline - lineStep > image.height()) return;
+      if (baseline - lineStep > height) break;
     }
+    if (baseline - lineStep > height) break;
   }
+  PaintLines(*picture_, font, ForeColor, placed);
 }
 
 void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
   if (!picture_ || text.isEmpty() || !qGuiApp) return;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  QImage& image = picture_->Canvas();
-  if (image.isNull()) return;
+  if (picture_->Width() <= 0 || picture_->Height() <= 0) return;
   const QFont font = Font();
-  const QFontMetricsF metrics(font, &image);
+  const QFontMetricsF metrics(font, picture_->FontDevice());
   QString line = text;
   line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   line.replace(u'\r', u' ');
   line.replace(u'\n', u' ');
   if (std::isfinite(width) && width > 0) line = metrics.elidedText(line, Qt::ElideRight, width);
   const double lineStep = metrics.ascent() + metrics.descent();
-  if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= image.height() || x >= image.width() ||
+  if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= picture_->Height() || x >= picture_->Width() ||
       x + metrics.horizontalAdvance(line) <= 0)
     return;
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(ForeColor.ToQColor());
-  TextPainted(*picture_, metrics, line, x, y);
-  painter.drawText(QPointF(x, y), line);
+  PaintLines(*picture_, font, ForeColor, {Place(metrics, line, x, y)});
 }
 
 double Surface::StringWidth(const QString& text) const {

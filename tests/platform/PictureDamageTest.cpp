@@ -18,7 +18,7 @@ constexpr int kH = 48;
 constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
 
 // One drawing call, by number: plain fills and lines in two colours, and calls that
-// are no plain fill (ovals, diagonals, single pixels, text).
+// are no plain fill (ovals, arcs, diagonals, single pixels).
 void Draw(Surface& s, int call) {
   const Color colours[] = {Color::FromHex(0x000000), Color::FromHex(0x808080)};
   s.ForeColor = colours[call % 2];
@@ -26,12 +26,23 @@ void Draw(Surface& s, int call) {
   s.PenHeight = 1 + (call / 3) % 2;
   const int a = (call * 7) % kW;
   const int b = (call * 11) % kH;
-  switch (call % 6) {
+  switch (call % 7) {
     case 0: s.DrawLine(0, b, kW - 1, b); break;
     case 1: s.DrawLine(a, 0, a, kH - 1); break;
     case 2: s.FillRect(a - 5, b - 3, 9, 7); break;
     case 3: s.DrawOval(a - 10, b - 8, 20, 16); break;
     case 4: s.DrawLine(a, b, kW - 1 - a, kH - 1 - b); break;
+    case 5: {
+      ArcShape arc;
+      arc.BorderColor = s.ForeColor;
+      arc.BorderWidth = 1 + call % 4;
+      arc.StartAngle = call * 0.3;
+      arc.ArcAngle = 1 + call % 5;
+      arc.Width = 10 + call % 20;
+      arc.Height = 8 + call % 16;
+      s.DrawObject(arc, a, b);
+      break;
+    }
     default: s.SetPixel(a, b, s.ForeColor); break;
   }
 }
@@ -57,10 +68,10 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
     const int pick = static_cast<int>(random() % 6);
     const std::size_t at = next.empty() ? 0 : random() % next.size();
     if (pick == 0 && !next.empty()) next.erase(next.begin() + static_cast<long>(at));
-    if (pick == 1) next.insert(next.begin() + static_cast<long>(at), static_cast<int>(random() % 60));
-    if (pick == 2 && !next.empty()) next[at] = static_cast<int>(random() % 60);
+    if (pick == 1) next.insert(next.begin() + static_cast<long>(at), static_cast<int>(random() % 70));
+    if (pick == 2 && !next.empty()) next[at] = static_cast<int>(random() % 70);
     if (pick == 3 && !next.empty()) next.insert(next.begin() + static_cast<long>(at), next[at]);
-    if (pick == 4) next.push_back(static_cast<int>(random() % 60));
+    if (pick == 4) next.push_back(static_cast<int>(random() % 70));
     calls = next;
 
     s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
@@ -108,6 +119,29 @@ TEST(PictureDamage, TextComesAndGoesLikeAnyDrawing) {
   EXPECT_EQ(blackPixels(), 0) << "the text was not cleared";
   redraw(true);
   EXPECT_EQ(blackPixels(), inked);
+}
+
+// An arc as the first call after a clear, the same arc as before in another colour:
+// every one of its rows, the first included, shows the new colour.
+TEST(PictureDamage, AnArcFirstAfterAClearKeepsEveryRow) {
+  auto redraw = [](Surface& s, std::uint32_t rgb) {
+    s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
+    s.FillRect(0, 0, kW, kH);
+    ArcShape arc;
+    arc.BorderColor = Color::FromHex(rgb);
+    arc.BorderWidth = 2;
+    arc.ArcAngle = 3;
+    arc.Width = 30;
+    arc.Height = 20;
+    s.DrawObject(arc, 30, 20);
+  };
+  Surface again(Picture::Create(kW, kH));
+  redraw(again, 0x000000);
+  (void)again.Target()->TakeChanges();
+  redraw(again, 0x808080);
+  Surface once(Picture::Create(kW, kH));
+  redraw(once, 0x808080);
+  EXPECT_TRUE(std::as_const(*again.Target()).Image() == std::as_const(*once.Target()).Image());
 }
 
 }  // namespace
