@@ -13,26 +13,30 @@
 
 namespace {
 
-constexpr int kW = 64;
-constexpr int kH = 48;
+constexpr int kW = 160;
+constexpr int kH = 96;
 constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
 
-// One drawing call, by number: plain fills and lines in two colours, and calls that
-// are no plain fill (ovals, arcs, diagonals, single pixels).
+// One drawing call, by number: plain fills and lines in two colours, more often than
+// calls that are no plain fill (ovals, arcs, diagonals, text, single pixels), so
+// that many plain fills come together.
 void Draw(Surface& s, int call) {
   const Color colours[] = {Color::FromHex(0x000000), Color::FromHex(0x808080)};
-  s.ForeColor = colours[call % 2];
+  s.ForeColor = colours[(call / 10) % 2];
   s.PenWidth = 1 + call % 3;
   s.PenHeight = 1 + (call / 3) % 2;
   const int a = (call * 7) % kW;
   const int b = (call * 11) % kH;
-  switch (call % 7) {
-    case 0: s.DrawLine(0, b, kW - 1, b); break;
-    case 1: s.DrawLine(a, 0, a, kH - 1); break;
-    case 2: s.FillRect(a - 5, b - 3, 9, 7); break;
-    case 3: s.DrawOval(a - 10, b - 8, 20, 16); break;
-    case 4: s.DrawLine(a, b, kW - 1 - a, kH - 1 - b); break;
-    case 5: {
+  switch (call % 10) {
+    case 0:
+    case 1: s.DrawLine(0, b, kW - 1, b); break;
+    case 2:
+    case 3: s.DrawLine(a, 0, a, kH - 1); break;
+    case 4:
+    case 5: s.FillRect(a - 5, b - 3, 9 + call % 40, 7 + call % 20); break;
+    case 6: s.DrawOval(a - 10, b - 8, 20, 16); break;
+    case 7: s.DrawLine(a, b, kW - 1 - a, kH - 1 - b); break;
+    case 8: {
       ArcShape arc;
       arc.BorderColor = s.ForeColor;
       arc.BorderWidth = 1 + call % 4;
@@ -43,15 +47,27 @@ void Draw(Surface& s, int call) {
       s.DrawObject(arc, a, b);
       break;
     }
-    default: s.SetPixel(a, b, s.ForeColor); break;
+    default:
+      s.TextSize = 8 + call % 5;
+      if (call % 20 == 9 && qGuiApp)
+        s.DrawString(QStringLiteral("1.618"), a - 8, b);
+      else
+        s.SetPixel(a, b, s.ForeColor);
+      break;
   }
 }
 
-QImage Reference(const std::vector<int>& calls) {
+// The same drawing on a new picture, its pixels read after every call, so that each
+// call is painted at once and alone.
+QImage Reference(const std::vector<int>& calls, std::uint32_t background) {
   Surface s(Picture::Create(kW, kH));
-  s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
+  s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
   s.FillRect(0, 0, kW, kH);
-  for (int call : calls) Draw(s, call);
+  (void)std::as_const(*s.Target()).Image();
+  for (int call : calls) {
+    Draw(s, call);
+    (void)std::as_const(*s.Target()).Image();
+  }
   return std::as_const(*s.Target()).Image().copy();
 }
 
@@ -68,19 +84,21 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
     const int pick = static_cast<int>(random() % 6);
     const std::size_t at = next.empty() ? 0 : random() % next.size();
     if (pick == 0 && !next.empty()) next.erase(next.begin() + static_cast<long>(at));
-    if (pick == 1) next.insert(next.begin() + static_cast<long>(at), static_cast<int>(random() % 70));
-    if (pick == 2 && !next.empty()) next[at] = static_cast<int>(random() % 70);
+    if (pick == 1) next.insert(next.begin() + static_cast<long>(at), static_cast<int>(random() % 100));
+    if (pick == 2 && !next.empty()) next[at] = static_cast<int>(random() % 100);
     if (pick == 3 && !next.empty()) next.insert(next.begin() + static_cast<long>(at), next[at]);
-    if (pick == 4) next.push_back(static_cast<int>(random() % 70));
+    if (pick == 4) next.push_back(static_cast<int>(random() % 100));
     calls = next;
+    // Now and then a new background: every pixel is painted anew.
+    const std::uint32_t background = round % 5 == 4 ? 0xFFE0D0C0u : kBackground;
 
-    s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
+    s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
     s.FillRect(0, 0, kW, kH);
     for (int call : calls) Draw(s, call);
 
     Picture::Changes changes = s.Target()->TakeChanges();
     const QImage& now = std::as_const(*s.Target()).Image();
-    ASSERT_TRUE(now == Reference(calls)) << "round " << round;
+    ASSERT_TRUE(now == Reference(calls, background)) << "round " << round;
     // Every pixel that differs from the last shown lies in a reported change.
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
@@ -90,6 +108,28 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
         ASSERT_TRUE(covered) << "round " << round << ": pixel " << x << "," << y << " changed unreported";
       }
     shown = now.copy();
+  }
+}
+
+// Plain fills are held back and painted together, a band of rows at a time, on top
+// of a clear of every pixel: whatever their order, colours and overlaps, and with
+// text amid them, the pixels are those of painting each call at once.
+TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
+  std::mt19937 random(1618);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<int> calls;
+    const int count = 1 + static_cast<int>(random() % 40);
+    for (int k = 0; k < count; ++k) {
+      // Lines across and down, rects, and now and then text.
+      const int kinds[] = {0, 2, 4, 19};
+      calls.push_back(kinds[random() % (k % 7 == 6 ? 4 : 3)] + 10 * static_cast<int>(random() % 10));
+    }
+    const std::uint32_t background = round % 2 ? 0xFFE0D0C0u : kBackground;
+    Surface s(Picture::Create(kW, kH));
+    s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
+    s.FillRect(0, 0, kW, kH);
+    for (int call : calls) Draw(s, call);
+    ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background)) << "round " << round;
   }
 }
 
