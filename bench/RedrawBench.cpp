@@ -21,7 +21,7 @@
 #include "windows/DataWindow.h"
 
 // What a change costs on a large overlay, each beside the bare fill of two pictures
-// of the overlay's size measured in the same run (the counter "fills"): a full redraw
+// of the overlay's size measured between its steps (the counter "fills"): a full redraw
 // with its compose, one step of dragging an edge, and applying a settings file. Every
 // change of an option pays one of these, so each must stay a small multiple of the fill.
 
@@ -31,21 +31,37 @@ namespace CM = ControlModule;
 namespace OC = OptionControls;
 using OC::Option;
 
-// Seconds for QImage::fill of two w x h pictures, the median of a few runs.
-double FillSeconds(int w, int h) {
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Runs `step` once per iteration, and between steps fills two pictures of w x h with
+// the benchmark's clock stopped; the counter "fills" is the median step over the
+// median fill. Measured side by side, both see the machine equally busy, and the
+// fill pushes the overlay's pictures out of the caches as other work would.
+template <typename Step>
+void TimeAgainstFill(benchmark::State& state, int w, int h, Step step) {
   QImage a(w, h, QImage::Format_RGB32);
   QImage b(w, h, QImage::Format_RGB32);
-  std::vector<double> runs;
-  for (int k = 0; k < 15; ++k) {
-    const auto start = std::chrono::steady_clock::now();
+  std::vector<double> steps, fills;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    step();
+    const auto stepped = Clock::now();
+    state.PauseTiming();
+    const auto fillStart = Clock::now();
     a.fill(0xFFFF0000u);
     b.fill(0xFFFFFFFFu);
     benchmark::DoNotOptimize(a.constBits());
     benchmark::DoNotOptimize(b.constBits());
-    runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    fills.push_back(std::chrono::duration<double>(Clock::now() - fillStart).count());
+    steps.push_back(std::chrono::duration<double>(stepped - start).count());
+    state.ResumeTiming();
   }
-  std::sort(runs.begin(), runs.end());
-  return runs[runs.size() / 2];
+  state.counters["fills"] = Median(fills) > 0 ? Median(steps) / Median(fills) : 0;
 }
 
 // The program as launched, with factory settings and no settings files, its grid
@@ -67,22 +83,15 @@ void Launched(int w, int h, int lines) {
   QCoreApplication::processEvents();
 }
 
-void ReportFills(benchmark::State& state, int w, int h) {
-  // Seconds per iteration over seconds per fill.
-  state.counters["fills"] = benchmark::Counter(FillSeconds(w, h),
-                                               benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
-}
-
-// The timed loop of a redraw that draws every pixel anew: the grid colour changes at
-// each one, between two colours by turns.
-void RedrawInNewColours(benchmark::State& state) {
+// A redraw that draws every pixel anew: the grid colour changes at each one, between
+// two colours by turns.
+void RedrawInNewColours(benchmark::State& state, int w, int h) {
   bool red = false;
-  for (auto _ : state) {
+  TimeAgainstFill(state, w, h, [&red] {
     red = !red;
     CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
     benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -100,24 +109,22 @@ void BM_FullRedraw(benchmark::State& state) {
   const int w = int(state.range(0)), h = int(state.range(1));
   Launched(w, h, int(state.range(2)));
   bool both = false;
-  for (auto _ : state) {
+  TimeAgainstFill(state, w, h, [&both] {
     both = !both;
     CM::AxisH = both ? 2 : 0;
     CM::AxisV = both ? 2 : 0;
     CM::o->RedrawGrid();
     benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  });
   CM::AxisH = 2;
   CM::AxisV = 2;
-  ReportFills(state, w, h);
 }
 
 // A redraw that must draw every pixel anew: a new grid colour.
 void BM_NewColourRedraw(benchmark::State& state) {
   const int w = int(state.range(0)), h = int(state.range(1));
   Launched(w, h, int(state.range(2)));
-  RedrawInNewColours(state);
-  ReportFills(state, w, h);
+  RedrawInNewColours(state, w, h);
 }
 BENCHMARK(BM_NewColourRedraw)->Apply(Sizes);
 BENCHMARK(BM_FullRedraw)->Apply(Sizes);
@@ -137,15 +144,14 @@ void BM_DragStep(benchmark::State& state) {
     step = -step;
     CM::o->Event_MouseDragged(0, 0);
   }
-  for (auto _ : state) {
+  TimeAgainstFill(state, w, h, [&pointer, &step] {
     pointer += QPoint(step, 0);
     step = -step;
     CM::o->Event_MouseDragged(0, 0);
     benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  });
   CM::o->Event_MouseUp(0, 0);
   KeyState::Restore();
-  ReportFills(state, w, h);
 }
 BENCHMARK(BM_DragStep)->Apply(Sizes);
 
@@ -163,13 +169,12 @@ void BM_SettingsApply(benchmark::State& state) {
   other.Option(Option::CWBorderType) = LanguageModule::WordDarkOnly;
   const QByteArray files[2] = {CM::EncodeSettings(one), CM::EncodeSettings(other)};
   int next = 0;
-  for (auto _ : state) {
+  TimeAgainstFill(state, w, h, [&files, &next] {
     CM::ReadSettingsBytes(files[next]);
     next = 1 - next;
     benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  });
   CM::ReadSettingsBytes(files[0]);
-  ReportFills(state, w, h);
 }
 BENCHMARK(BM_SettingsApply)->Apply(Sizes);
 
@@ -199,12 +204,11 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   OC::Write(Option::CWProgressionH, figure.Progression);
   OC::Write(Option::CWProgressionV, figure.Progression);
   state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
-  RedrawInNewColours(state);
+  RedrawInNewColours(state, kW, kH);
   OC::Write(Option::CWShape, LanguageModule::WordRectangle);
   OC::Write(Option::CWRatio, LanguageModule::WordPhi);
   OC::Write(Option::CWProgressionH, LanguageModule::WordInward);
   OC::Write(Option::CWProgressionV, LanguageModule::WordInward);
-  ReportFills(state, kW, kH);
 }
 BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -221,7 +225,7 @@ void BM_ListedLineFigureRedraw(benchmark::State& state) {
   CM::DataWindowOpenSub();
   DataWindow::Instance()->DisplayModeBttn(1)->click();
   state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
-  RedrawInNewColours(state);
+  RedrawInNewColours(state, kW, kH);
   state.counters["entries"] = double(DataWindow::Instance()->ListY.count(QLatin1Char('%')) +
                                      DataWindow::Instance()->ListX.count(QLatin1Char('%')));
   CM::DataWindowOpenSub();
@@ -229,7 +233,6 @@ void BM_ListedLineFigureRedraw(benchmark::State& state) {
   OC::Write(Option::CWRatio, LanguageModule::WordPhi);
   OC::Write(Option::CWProgressionH, LanguageModule::WordInward);
   OC::Write(Option::CWProgressionV, LanguageModule::WordInward);
-  ReportFills(state, kW, kH);
 }
 BENCHMARK(BM_ListedLineFigureRedraw)
     ->ArgName("figure")
@@ -247,11 +250,10 @@ void BM_CurveRedraw(benchmark::State& state) {
   OC::Write(Option::CWAxisH, figure == 1 ? LanguageModule::WordTopBottom : LanguageModule::WordTop);
   OC::Write(Option::CWAxisV, figure == 1 ? LanguageModule::WordLeftRight : LanguageModule::WordLeft);
   OC::Write(Option::CWShape, shapes[figure]);
-  RedrawInNewColours(state);
+  RedrawInNewColours(state, w, h);
   OC::Write(Option::CWShape, LanguageModule::WordRectangle);
   OC::Write(Option::CWAxisH, LanguageModule::WordTopBottom);
   OC::Write(Option::CWAxisV, LanguageModule::WordLeftRight);
-  ReportFills(state, w, h);
 }
 BENCHMARK(BM_CurveRedraw)
     ->ArgNames({"figure"})
@@ -268,13 +270,12 @@ void BM_WorstLegalRedraw(benchmark::State& state) {
   Launched(largest.width(), largest.height(), 99999);
   OC::Write(Option::CWBrush, QStringLiteral("30"));
   OC::Write(Option::CWRatio, QStringLiteral("1.0001"));
-  for (auto _ : state) {
+  TimeAgainstFill(state, CM::o->Width(), CM::o->Height(), [] {
     CM::o->RedrawGrid();
     benchmark::DoNotOptimize(CM::o->Frame().constBits());
-  }
+  });
   OC::Write(Option::CWBrush, QStringLiteral("1"));
   OC::Write(Option::CWRatio, LanguageModule::WordPhi);
-  ReportFills(state, CM::o->Width(), CM::o->Height());
 }
 BENCHMARK(BM_WorstLegalRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 

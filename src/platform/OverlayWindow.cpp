@@ -185,7 +185,26 @@ bool FrameOfSize(QImage& frame, int width, int height) {
   return !frame.isNull();
 }
 
-void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table, QImage& frame) {
+// Copies a row of count pixels, past the caches when `stream`.
+void CopyRow(const std::uint32_t* from, std::uint32_t* out, int count, bool stream) {
+#if defined(__SSE2__)
+  if (stream) {
+    int x = 0;
+    for (; x < count && (reinterpret_cast<std::uintptr_t>(out + x) & 15) != 0; ++x) out[x] = from[x];
+    for (; x + 4 <= count; x += 4)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+    for (; x < count; ++x) out[x] = from[x];
+    return;
+  }
+#endif
+  std::memcpy(out, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+}
+
+// Rows known alike in the picture (pictKinds) and in the mask (maskKinds), as
+// Picture::RowKinds tells them, compose alike: the frame row of a pair of kinds met
+// before in this compose is copied, not composed again. Either may be empty.
+void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table, QImage& frame,
+                 const std::vector<std::uint32_t>& pictKinds = {}, const std::vector<std::uint32_t>& maskKinds = {}) {
   if (pictIn.isNull()) {
     frame = QImage();
     return;
@@ -199,6 +218,15 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
   const bool stream = qsizetype(height) * frame.bytesPerLine() > kStreamBytes;
   const int overlapW = mask.isNull() ? 0 : std::min(width, mask.width());
   const int overlapH = mask.isNull() ? 0 : std::min(height, mask.height());
+  const bool kinds = pictKinds.size() >= static_cast<std::size_t>(overlapH) &&
+                     maskKinds.size() >= static_cast<std::size_t>(overlapH);
+  // The frame rows of the last few pairs of kinds composed.
+  struct Known {
+    std::uint32_t Pict = 0, Mask = 0;
+    std::vector<std::uint32_t> Pixels;
+  };
+  std::array<Known, 4> known;
+  std::size_t nextKnown = 0;
 
   uchar* frameBits = frame.bits();
   const qsizetype frameStride = frame.bytesPerLine();
@@ -213,10 +241,24 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
     if (y < overlapH) {
       const auto* p = reinterpret_cast<const std::uint32_t*>(pictBits + y * pictStride);
       const auto* m = reinterpret_cast<const std::uint32_t*>(maskBits + y * maskStride);
-      if (stream)
+      const std::uint32_t pictKind = kinds ? pictKinds[static_cast<std::size_t>(y)] : 0;
+      const std::uint32_t maskKind = kinds ? maskKinds[static_cast<std::size_t>(y)] : 0;
+      if (pictKind != 0 && maskKind != 0) {
+        auto hit = std::find_if(known.begin(), known.end(),
+                                [&](const Known& k) { return k.Pict == pictKind && k.Mask == maskKind; });
+        if (hit == known.end()) {
+          hit = known.begin() + static_cast<std::ptrdiff_t>(nextKnown++ % known.size());
+          hit->Pict = pictKind;
+          hit->Mask = maskKind;
+          hit->Pixels.resize(static_cast<std::size_t>(overlapW));
+          ComposeRow<false>(p, m, hit->Pixels.data(), overlapW, table);
+        }
+        CopyRow(hit->Pixels.data(), out, overlapW, stream);
+      } else if (stream) {
         ComposeRow<true>(p, m, out, overlapW, table);
-      else
+      } else {
         ComposeRow<false>(p, m, out, overlapW, table);
+      }
       x = overlapW;
     }
     std::fill(out + x, out + width, 0u);
@@ -434,6 +476,7 @@ void OverlayWindow::ComposeNow() {
   composePending_ = false;
   ++composeCount_;
   static const QImage kNoImage;
+  static const std::vector<std::uint32_t> kNoKinds;
   const QImage& pict = pict_ ? std::as_const(*pict_).Image() : kNoImage;
   const QImage& mask = mask_ ? std::as_const(*mask_).Image() : kNoImage;
   Picture::Changes pictChanges = pict_ ? pict_->TakeChanges() : Picture::Changes{};
@@ -459,13 +502,14 @@ void OverlayWindow::ComposeNow() {
       shaped_ = false;
     }
   } else if (translucent) {
-    Compose(pict, mask, alpha_, frame_);
+    ComposeWith(pict, mask, table, frame_, pict_ ? pict_->RowKinds() : kNoKinds, mask_ ? mask_->RowKinds() : kNoKinds);
     if (shaped_) {
       clearMask();
       shaped_ = false;
     }
   } else {
-    ComposeWith(pict, mask, ShapeTable(alpha_), frame_);
+    ComposeWith(pict, mask, ShapeTable(alpha_), frame_, pict_ ? pict_->RowKinds() : kNoKinds,
+                mask_ ? mask_->RowKinds() : kNoKinds);
     ApplyFallbackShape();
   }
 }

@@ -181,16 +181,32 @@ void Picture::PaintHeldBack() const {
     heldBack_.clear();
     return;
   }
-  // A pending whole fill goes first, as a rect of its own.
-  if (pending_) heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
-  pending_.reset();
+  // Kinds of rows painted since the picture was last painted anew pile up: past a
+  // bound they are all forgotten.
+  if (kinds_.size() > 4 * static_cast<std::size_t>(image_.height()) + 1024) {
+    kinds_.clear();
+    rowKinds_.clear();
+  }
+  if (pending_) {
+    // Every row is painted anew, each with its kind where it is known.
+    rowKinds_.assign(static_cast<std::size_t>(image_.height()), 0);
+    kinds_.clear();
+    // The whole fill goes first, as a rect of its own.
+    heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
+    pending_.reset();
+  }
   auto* base = reinterpret_cast<std::uint32_t*>(image_.bits());
   const qsizetype stride = image_.bytesPerLine() / 4;
   const int width = image_.width();
+  // Rows of a picture far larger than the caches that are painted whole go past them.
+  const bool stream = static_cast<long long>(image_.bytesPerLine()) * image_.height() > (16ll << 20);
   std::vector<std::uint32_t> shared;  // a row of what the band's long rects paint
   std::vector<std::uint32_t> longs;   // the band's rects over all of its rows
   std::vector<std::uint32_t> across;  // the band's rects that miss some of its rows
   std::vector<std::optional<std::uint32_t>> tailColour;
+  std::vector<std::uint32_t> key;
+  std::vector<std::uint32_t> sharedFrom;  // the long rects the shared row was made of
+  std::uint32_t sharedKind = 0;
   std::vector<bool> onTop;
   const auto rectAt = [this](std::size_t k) { return heldBack_[k].Rect; };
   const auto paintRow = [&](int y, std::uint32_t k) {
@@ -206,6 +222,7 @@ void Picture::PaintHeldBack() const {
     const QRect& first = heldBack_[active.front()].Rect;
     const bool wholeRows = first.left() == 0 && first.width() == width && first.top() <= top && first.bottom() >= bottom;
     if (!wholeRows) {
+      ForgetRowKinds(top, bottom);
       for (std::uint32_t k : active) {
         const QRect& r = heldBack_[k].Rect;
         for (int y = std::max(r.top(), top); y <= std::min(r.bottom(), bottom); ++y) paintRow(y, k);
@@ -218,23 +235,36 @@ void Picture::PaintHeldBack() const {
     // grid) on top in their order. That is right for a rect as long as no long rect
     // after it paints another colour; a row with one that is not is painted rect by
     // rect.
-    shared.assign(static_cast<std::size_t>(width), 0);
     longs.clear();
     across.clear();
     for (std::uint32_t k : active) {
-      const RectFill& f = heldBack_[k];
-      if (f.Rect.top() > top || f.Rect.bottom() < bottom) {
-        across.push_back(k);
-        continue;
-      }
-      FillPixels(shared.data() + f.Rect.left(), f.Rect.width(), f.Argb);
-      longs.push_back(k);
+      const QRect& r = heldBack_[k].Rect;
+      (r.top() > top || r.bottom() < bottom ? across : longs).push_back(k);
     }
-    // The one colour of the long rects from the i-th on, when they have one.
-    tailColour.resize(longs.size());
-    for (std::size_t i = longs.size(); i-- > 0;) {
-      const std::uint32_t argb = heldBack_[longs[i]].Argb;
-      tailColour[i] = i + 1 == longs.size() || tailColour[i + 1] == argb ? std::optional(argb) : std::nullopt;
+    const auto describe = [&key](const RectFill& f) {
+      key.push_back(static_cast<std::uint32_t>(f.Rect.left()));
+      key.push_back(static_cast<std::uint32_t>(f.Rect.width()));
+      key.push_back(f.Argb);
+    };
+    // The columns of a grid are the long rects of band after band: their row is
+    // made once.
+    if (longs != sharedFrom) {
+      sharedFrom = longs;
+      shared.assign(static_cast<std::size_t>(width), 0);
+      // The key of the shared row starts with 0, which no kind has.
+      key.assign(1, 0);
+      for (std::uint32_t k : longs) {
+        const RectFill& f = heldBack_[k];
+        FillPixels(shared.data() + f.Rect.left(), f.Rect.width(), f.Argb);
+        describe(f);
+      }
+      sharedKind = rowKinds_.empty() ? 0 : KindOf(key);
+      // The one colour of the long rects from the i-th on, when they have one.
+      tailColour.resize(longs.size());
+      for (std::size_t i = longs.size(); i-- > 0;) {
+        const std::uint32_t argb = heldBack_[longs[i]].Argb;
+        tailColour[i] = i + 1 == longs.size() || tailColour[i + 1] == argb ? std::optional(argb) : std::nullopt;
+      }
     }
     onTop.clear();
     for (std::uint32_t k : across) {
@@ -250,16 +280,61 @@ void Picture::PaintHeldBack() const {
         if (!onTop[i] && r.top() <= y && r.bottom() >= y) copied = false;
       }
       if (copied) {
-        std::memcpy(row, shared.data(), static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-        for (std::uint32_t k : across)
-          if (heldBack_[k].Rect.top() <= y && heldBack_[k].Rect.bottom() >= y) paintRow(y, k);
+        // What a rect across the whole row paints over (the shared row, rows of the
+        // grid that fall on the same row) is not painted at all.
+        std::size_t from = 0;
+        bool fromShared = true;
+        for (std::size_t i = 0; i < across.size(); ++i) {
+          const QRect& r = heldBack_[across[i]].Rect;
+          if (r.top() <= y && r.bottom() >= y && r.left() == 0 && r.width() == width) {
+            from = i;
+            fromShared = false;
+          }
+        }
+        if (fromShared) {
+          if (stream)
+            StreamCopy(row, shared.data(), width);
+          else
+            std::memcpy(row, shared.data(), static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+        }
+        key.assign(1, fromShared ? sharedKind : 0);
+        for (std::size_t i = from; i < across.size(); ++i) {
+          const std::uint32_t k = across[i];
+          if (heldBack_[k].Rect.top() <= y && heldBack_[k].Rect.bottom() >= y) {
+            if (stream && !fromShared && i == from)
+              StreamPixels(row, width, heldBack_[k].Argb);
+            else
+              paintRow(y, k);
+            describe(heldBack_[k]);
+          }
+        }
+        if (sharedKind != 0) rowKinds_[static_cast<std::size_t>(y)] = KindOf(key);
       } else {
         for (std::uint32_t k : active)
           if (heldBack_[k].Rect.top() <= y && heldBack_[k].Rect.bottom() >= y) paintRow(y, k);
+        ForgetRowKinds(y, y);
       }
     }
   });
+  if (stream) StreamDone();
   heldBack_.clear();
+}
+
+void Picture::ForgetRowKinds(int top, int bottom) const {
+  if (rowKinds_.empty()) return;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, static_cast<int>(rowKinds_.size()) - 1);
+  for (int y = top; y <= bottom; ++y) rowKinds_[static_cast<std::size_t>(y)] = 0;
+}
+
+std::uint32_t Picture::KindOf(const std::vector<std::uint32_t>& key) const {
+  const auto [at, added] = kinds_.try_emplace(key, static_cast<std::uint32_t>(kinds_.size() + 1));
+  return at->second;
+}
+
+const std::vector<std::uint32_t>& Picture::RowKinds() const {
+  Settle();
+  return rowKinds_;
 }
 
 void Picture::Settle() const {
@@ -271,6 +346,7 @@ void Picture::Settle() const {
 QImage& Picture::Image() {
   Settle();
   PaintedAll();
+  rowKinds_.clear();
   return image_;
 }
 
@@ -300,6 +376,7 @@ QImage& Picture::Canvas(const QRect& area0) {
   }
   if (pending_) heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
   pending_.reset();
+  ForgetRowKinds(area.top(), area.bottom());
   std::vector<RectFill> rest;
   rest.reserve(heldBack_.size() + 4);
   for (const RectFill& f : heldBack_) {
@@ -471,6 +548,7 @@ void Picture::Painted(QRect rect) {
   recentCount_ = 0;
   rect = rect.intersected(image_.rect());
   if (rect.isEmpty()) return;
+  ForgetRowKinds(rect.top(), rect.bottom());
   if (replaying_) Diverge();
   const long long pixels = static_cast<long long>(rect.width()) * rect.height();
 

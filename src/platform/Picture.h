@@ -4,6 +4,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,12 @@ class Picture {
     std::vector<QRect> Rects;
   };
   Changes TakeChanges();
+
+  // Rows known to hold the same pixels, told by number: rows of one number above 0
+  // are alike, and 0 is a row not known; empty when no row is known. The rows of a
+  // grid between its horizontal lines are alike, and a compose need work out only
+  // one of them. Brings the pixels up to date first; valid until they next change.
+  const std::vector<std::uint32_t>& RowKinds() const;
 
   // When every pixel has one colour but those drawn on since (within Drawn): that
   // colour and those rects; nothing when the picture does not know.
@@ -95,6 +102,9 @@ class Picture {
   // ended (see FillAll) and every fill held back painted.
   void Settle() const;
   void PaintHeldBack() const;
+  void ForgetRowKinds(int top, int bottom) const;
+  // The number of the rows that the fills described by key paint alike.
+  std::uint32_t KindOf(const std::vector<std::uint32_t>& key) const;
   void Diverge();
   void Record(const Op& op);
   void Changed(const QRect& rect);
@@ -110,6 +120,10 @@ class Picture {
   };
   mutable std::optional<std::uint32_t> pending_;
   mutable std::vector<RectFill> heldBack_;
+  // Rows painted by held-back fills that paint whole rows, by kind: a row's key lists
+  // the fills that made it, by column, width and colour. See RowKinds().
+  mutable std::vector<std::uint32_t> rowKinds_;
+  mutable std::map<std::vector<std::uint32_t>, std::uint32_t> kinds_;
   // Every pixel outside the rects of ops_ has the colour uniform_ (when set).
   std::optional<std::uint32_t> uniform_;
   std::vector<Op> ops_;

@@ -17,12 +17,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "FreshStateFixture.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
+#include "platform/Surface.h"
 
 namespace {
 
@@ -333,6 +335,57 @@ TEST(OverlayWindowTest, FrameChangesOnlyAtUpdate) {
   // The redraw draws into the same pictures it got back.
   EXPECT_EQ(w.Pict(), pict);
   EXPECT_EQ(w.Mask(), mask);
+}
+
+// The overlay composes only what changed, or rows the pictures know alike once: after
+// any drawing, with or without a new background, the frame is the whole compose of the
+// pictures as they stand.
+TEST(OverlayWindowTest, EveryFrameIsTheWholeComposeOfThePictures) {
+  constexpr int kW = 200, kH = 120;
+  OverlayWindow w(0, 0, kW, kH, false, true);
+  Surface pict(Picture::Create(kW, kH));
+  Surface mask(Picture::Create(kW, kH));
+  w.SetPict(pict.Target());
+  w.SetMask(mask.Target());
+  w.SetAlpha(0.7);
+  std::mt19937 random(2160);
+  for (int round = 0; round < 80; ++round) {
+    const Color backgrounds[] = {Color::FromHex(0x102030), Color::FromHex(0x405060)};
+    pict.ForeColor = backgrounds[round % 7 == 6];
+    mask.ForeColor = Color::FromHex(round % 5 == 4 ? 0xC0C0C0 : 0xFFFFFF);
+    pict.FillRect(0, 0, kW, kH);
+    mask.FillRect(0, 0, kW, kH);
+    const int lines = static_cast<int>(random() % 60);
+    for (int k = 0; k < lines; ++k) {
+      const int at = static_cast<int>(random() % kW);
+      const int grey = static_cast<int>(random() % 3) * 0x404040;
+      pict.ForeColor = Color::FromHex(0xE0A000 + static_cast<std::uint32_t>(k % 2) * 0x20);
+      mask.ForeColor = Color::FromHex(static_cast<std::uint32_t>(grey));
+      // Diagonals, drawn row by row, only in some rounds.
+      switch (random() % (round % 4 == 0 ? 4 : 3)) {
+        case 0:
+          pict.DrawLine(at, 0, at, kH - 1);
+          mask.DrawLine(at, 0, at, kH - 1);
+          break;
+        case 1:
+          pict.DrawLine(0, at % kH, kW - 1, at % kH);
+          mask.DrawLine(0, at % kH, kW - 1, at % kH);
+          break;
+        case 2:
+          pict.FillRect(at - 10, at % kH - 5, 25, 12);
+          mask.FillRect(at - 10, at % kH - 5, 25, 12);
+          break;
+        default:
+          pict.DrawLine(at, 0, kW - 1 - at, kH - 1);
+          mask.DrawLine(at, 0, kW - 1 - at, kH - 1);
+          break;
+      }
+    }
+    w.Update();
+    QImage whole;
+    OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.7, whole);
+    ASSERT_TRUE(w.Frame() == whole) << "round " << round;
+  }
 }
 
 TEST(OverlayWindowTest, UpdateAndPaintWithMissingOrMismatchedPictures) {
