@@ -498,7 +498,8 @@ void Picture::Diverge() {
 
 void Picture::Fill(const QRect& rect0, std::uint32_t argb) {
   const QRect rect = rect0.intersected(image_.rect());
-  if (rect.isEmpty()) return;
+  if (rect.isEmpty() || IsAll(rect, argb)) return;
+  if (uniform_ && argb != *uniform_) PaintsOther(rect);
   const Op op{rect, argb, true};
   if (replaying_) {
     if (agreed_ < before_.size()) {
@@ -567,6 +568,25 @@ void Picture::Painted(QRect rect) {
   if (!changed_.Rects.empty() && changed_.Rects.back() == rect) changedPixels_.back() = pixels;
 }
 
+bool Picture::IsAll(const QRect& rect, std::uint32_t argb) const {
+  if (!uniform_ || *uniform_ != argb || othersEverywhere_) return false;
+  for (const QRect& r : others_)
+    if (r.intersects(rect)) return false;
+  return true;
+}
+
+void Picture::PaintsOther(const QRect& rect) {
+  constexpr std::size_t kMaxOthers = 16;
+  if (others_.size() >= kMaxOthers)
+    othersEverywhere_ = true;
+  else
+    others_.push_back(rect);
+}
+
+void Picture::Paints(const QRect& rect, std::optional<std::uint32_t> argb) {
+  if (uniform_ && argb != uniform_) PaintsOther(rect);
+}
+
 void Picture::PaintedAll() {
   recentCount_ = 0;
   replaying_ = false;
@@ -588,6 +608,8 @@ void Picture::FillAll(std::uint32_t argb) {
     ops_.clear();
     agreed_ = 0;
     replaying_ = true;
+    others_.clear();
+    othersEverywhere_ = false;
     return;
   }
   // Every pixel is painted over: nothing before needs painting, and the fill itself
@@ -597,4 +619,6 @@ void Picture::FillAll(std::uint32_t argb) {
   pending_ = argb;
   PaintedAll();
   uniform_ = argb;
+  others_.clear();
+  othersEverywhere_ = false;
 }

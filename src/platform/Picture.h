@@ -82,6 +82,14 @@ class Picture {
   void PaintedAll();
   // Fills every pixel with argb.
   void FillAll(std::uint32_t argb);
+  // Whether every pixel within rect is known to have the colour argb, so that
+  // painting there in that colour would change nothing: the overlay's picture is
+  // filled with the grid colour and its figures drawn on it in that colour (the mask
+  // shows them), with a few bars in other colours at its edges.
+  bool IsAll(const QRect& rect, std::uint32_t argb) const;
+  // Tells the picture that a call other than Fill is about to paint within rect in
+  // argb, or in colours it does not know (nullopt).
+  void Paints(const QRect& rect, std::optional<std::uint32_t> argb);
   // Whether filling rect with argb would change nothing: the same fill was one of the
   // last two painted, with nothing else painted since. Far steps of a progression
   // land on lines already drawn. RememberFill notes a fill just announced.
@@ -127,6 +135,11 @@ class Picture {
   // Every pixel outside the rects of ops_ has the colour uniform_ (when set).
   std::optional<std::uint32_t> uniform_;
   std::vector<Op> ops_;
+  // Where, since the last FillAll, anything was painted in a colour other than
+  // uniform_: a few rects, or anywhere once there were too many.
+  std::vector<QRect> others_;
+  bool othersEverywhere_ = false;
+  void PaintsOther(const QRect& rect);
   // A fill in the colour uniform_ already has does not clear at once: the drawing that
   // follows is held against the drawing before it, call by call, and as long as they
   // agree nothing is painted. Where they part, what the earlier drawing left beyond

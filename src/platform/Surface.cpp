@@ -32,8 +32,11 @@ struct Pixels {
   i64 width = 0;
   i64 height = 0;
 
-  explicit Pixels(const PicturePtr& target) {
+  // The call paints within area (in picture coordinates, clipped here) in argb, or
+  // in colours not known beforehand (nullopt).
+  Pixels(const PicturePtr& target, const QRect& area, std::optional<std::uint32_t> argb) {
     if (!target) return;
+    target->Paints(area, argb);
     QImage& image = target->Canvas();
     if (image.isNull() || image.depth() != 32) return;
     picture = target.get();
@@ -66,15 +69,22 @@ struct Pixels {
   }
 };
 
-// Columns left..right, rows top..bottom (all inclusive), clipped: a plain fill, which
-// the picture paints itself (or finds painted already).
-void FillBox(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) {
+// Columns left..right, rows top..bottom (all inclusive) of the picture; empty when
+// they miss it.
+QRect Box(const Picture& picture, i64 left, i64 top, i64 right, i64 bottom) {
   top = std::max<i64>(top, 0);
   bottom = std::min<i64>(bottom, picture.Height() - 1);
   left = std::max<i64>(left, 0);
   right = std::min<i64>(right, picture.Width() - 1);
-  if (left > right || top > bottom) return;
-  picture.Fill(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), argb);
+  if (left > right || top > bottom) return {};
+  return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+// Columns left..right, rows top..bottom (all inclusive), clipped: a plain fill, which
+// the picture paints itself (or finds painted already).
+void FillBox(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) {
+  const QRect box = Box(picture, left, top, right, bottom);
+  if (!box.isEmpty()) picture.Fill(box, argb);
 }
 
 template <typename T>
@@ -344,7 +354,11 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2) {
     picture_->RememberFill(swept, argb);
     return;
   }
-  const Pixels px(picture_);
+  // A path where the picture is all in its colour changes nothing.
+  const QRect box = Box(*picture_, std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + pw - 1,
+                        i64(std::max(y1, y2)) + ph - 1);
+  if (box.isEmpty() || picture_->IsAll(box, argb)) return;
+  const Pixels px(picture_, box, argb);
   if (!px.Valid()) return;
   // 64-bit products suffice while every coordinate stays within 2^28; beyond that
   // (saturated or absurd values) the same formulas run in 128 bits.
@@ -376,16 +390,20 @@ void Surface::DrawOval(int left, int top, int width, int height) {
 }
 
 void Surface::FillOval(int left, int top, int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  const Pixels px(picture_);
+  if (width <= 0 || height <= 0 || !picture_) return;
+  const QRect box = Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1);
+  if (box.isEmpty() || picture_->IsAll(box, ForeColor.Argb())) return;
+  const Pixels px(picture_, box, ForeColor.Argb());
   if (!px.Valid()) return;
   const RoundShape outer{width, height, width, height};
   PaintRoundShape(px, left, top, width, height, outer, nullptr, ForeColor.Argb());
 }
 
 void Surface::DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight) {
-  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0) return;
-  const Pixels px(picture_);
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_) return;
+  const QRect box = Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1);
+  if (box.isEmpty() || picture_->IsAll(box, ForeColor.Argb())) return;
+  const Pixels px(picture_, box, ForeColor.Argb());
   if (!px.Valid()) return;
   const RoundShape outer{width, height, std::clamp(cornerWidth, 0, width), std::clamp(cornerHeight, 0, height)};
   const RoundShape inner = outer.Inset(PenWidth, PenHeight);
@@ -393,8 +411,7 @@ void Surface::DrawRoundRect(int left, int top, int width, int height, int corner
 }
 
 void Surface::DrawObject(const ArcShape& shape, double x, double y) {
-  const Pixels px(picture_);
-  if (!px.Valid()) return;
+  if (!picture_) return;
   const bool fill = shape.Fill > 0;
   const bool border = shape.Border > 0 && shape.BorderWidth > 0;
   if (!fill && !border) return;
@@ -402,6 +419,18 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
     return;
   if (!(shape.Width > 0) || !(shape.Height > 0) || !std::isfinite(shape.Width) || !std::isfinite(shape.Height))
     return;
+  // The ellipse's box, a pixel wider each way; an arc painted where the picture is all
+  // in its colours changes nothing.
+  const auto bound = [](double v) { return ClampToI64(std::floor(v), -(i64(1) << 40), i64(1) << 40); };
+  const QRect box = Box(*picture_, bound(x - shape.Width / 2) - 1, bound(y - shape.Height / 2) - 1,
+                        bound(x + shape.Width / 2) + 1, bound(y + shape.Height / 2) + 1);
+  if (box.isEmpty()) return;
+  if ((!fill || picture_->IsAll(box, shape.FillColor.Argb())) &&
+      (!border || picture_->IsAll(box, shape.BorderColor.Argb())))
+    return;
+  if (fill && border) picture_->Paints(box, shape.FillColor.Argb());
+  const Pixels px(picture_, box, (border ? shape.BorderColor : shape.FillColor).Argb());
+  if (!px.Valid()) return;
 
   const double a = shape.Width / 2, b = shape.Height / 2;
   const double cx = x + 0.5, cy = y + 0.5;
@@ -602,6 +631,7 @@ void PaintLines(Picture& picture, const QFont& font, const Color& colour, const 
   if (lines.empty()) return;
   QRect area;
   for (const PlacedLine& line : lines) area = area.united(line.Ink);
+  picture.Paints(area, std::nullopt);
   QImage& image = picture.Canvas(area);
   if (image.isNull()) return;
   QPainter painter(&image);
@@ -693,14 +723,17 @@ Color Surface::Pixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Color c) {
-  const Pixels px(picture_);
+  if (!picture_ || picture_->IsAll(QRect(x, y, 1, 1), c.Argb())) return;
+  const Pixels px(picture_, QRect(x, y, 1, 1), c.Argb());
   if (!px.Valid() || x < 0 || y < 0 || x >= px.width || y >= px.height) return;
   px.Run(x, y, x, y);
   px.base[i64(y) * px.stride + x] = c.Argb();
 }
 
 void Surface::DrawPicture(const Picture& source, int x, int y) {
-  const Pixels px(picture_);
+  if (!picture_) return;
+  const QSize size = source.Image().size();
+  const Pixels px(picture_, Box(*picture_, x, y, i64(x) + size.width() - 1, i64(y) + size.height() - 1), std::nullopt);
   if (!px.Valid() || source.Image().isNull()) return;
   // Drawing a picture onto itself reads from a copy, so overlapping rows are not
   // read after they were written.

@@ -17,11 +17,12 @@ constexpr int kW = 160;
 constexpr int kH = 96;
 constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
 
-// One drawing call, by number: plain fills and lines in two colours, more often than
+// One drawing call, by number: plain fills and lines in black or in the usual
+// background (which changes nothing where the picture is all background), more often than
 // calls that are no plain fill (ovals, arcs, diagonals, text, single pixels), so
 // that many plain fills come together.
 void Draw(Surface& s, int call) {
-  const Color colours[] = {Color::FromHex(0x000000), Color::FromHex(0x808080)};
+  const Color colours[] = {Color::FromHex(0x000000), Color::FromHex(kBackground & 0xFFFFFFu)};
   s.ForeColor = colours[(call / 10) % 2];
   s.PenWidth = 1 + call % 3;
   s.PenHeight = 1 + (call / 3) % 2;
@@ -57,13 +58,13 @@ void Draw(Surface& s, int call) {
   }
 }
 
-// The same drawing on a new picture, its pixels read after every call, so that each
-// call is painted at once and alone.
+// The same drawing on a picture made from an image of the background, which knows
+// nothing of what its pixels hold, its pixels read after every call: each call is
+// painted at once and alone, and none is left out.
 QImage Reference(const std::vector<int>& calls, std::uint32_t background) {
-  Surface s(Picture::Create(kW, kH));
-  s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
-  s.FillRect(0, 0, kW, kH);
-  (void)std::as_const(*s.Target()).Image();
+  QImage blank(kW, kH, QImage::Format_RGB32);
+  blank.fill(background);
+  Surface s(Picture::FromImage(blank));
   for (int call : calls) {
     Draw(s, call);
     (void)std::as_const(*s.Target()).Image();
