@@ -319,7 +319,7 @@ bool RectsCheaperThanWhole(const std::vector<QRect>& rects, const QSize& size) {
   const long long whole = static_cast<long long>(size.width()) * size.height();
   long long cost = 0;
   for (const QRect& r : rects) {
-    cost += static_cast<long long>(r.height()) * (r.width() + 16);
+    cost += PaintCost(r);
     if (cost > whole) return false;
   }
   return true;

@@ -404,7 +404,7 @@ Picture::Changes Picture::TakeChanges() {
   Settle();
   Changes taken = std::move(changed_);
   changed_ = Changes{false, {}};
-  changedPixels_.clear();
+  changedCost_.clear();
   return taken;
 }
 
@@ -435,7 +435,7 @@ void Picture::Changed(const QRect& rect) {
   if (changed_.All) return;
   Add(changed_.Rects, rect);
   // A plain fill's rect is joined by nothing.
-  changedPixels_.resize(changed_.Rects.size(), 0);
+  changedCost_.resize(changed_.Rects.size(), 0);
 }
 
 void Picture::Record(const Op& op) {
@@ -449,11 +449,6 @@ void Picture::Record(const Op& op) {
   ops_.push_back(op);
 }
 
-namespace {
-// What filling a rect costs, in pixels of a plain fill: every row it reaches is a
-// trip to memory of its own, worth about a cache line of pixels, whatever its width.
-long long FillCost(const QRect& r) { return static_cast<long long>(r.height()) * (r.width() + 16); }
-}  // namespace
 
 void Picture::Diverge() {
   replaying_ = false;
@@ -463,14 +458,14 @@ void Picture::Diverge() {
   // calls painted again and the whole picture counts as changed. Everything before
   // is painted over, so what was held back goes.
   long long clearCost = 0, wholeCost = static_cast<long long>(image_.width()) * image_.height();
-  for (std::size_t k = agreed_; k < before_.size(); ++k) clearCost += FillCost(before_[k].Rect);
-  for (std::size_t k = 0; k < agreed_; ++k) wholeCost += FillCost(before_[k].Rect);
+  for (std::size_t k = agreed_; k < before_.size(); ++k) clearCost += PaintCost(before_[k].Rect);
+  for (std::size_t k = 0; k < agreed_; ++k) wholeCost += PaintCost(before_[k].Rect);
   if (clearCost > wholeCost) {
     heldBack_.clear();
     pending_ = background;
     for (std::size_t k = 0; k < agreed_; ++k) heldBack_.push_back({before_[k].Rect, before_[k].Argb});
     changed_ = Changes{};
-    changedPixels_.clear();
+    changedCost_.clear();
     before_.clear();
     agreed_ = 0;
     return;
@@ -520,25 +515,25 @@ void Picture::Fill(const QRect& rect0, std::uint32_t argb) {
 namespace {
 
 // A shape painted row by row announces a run per row. A run that meets a rect (rows
-// touching) joins it as long as the joined rect holds at most twice the pixels
-// announced in it, so that a shape takes a few rects, not one per row. Pixels of 0
-// mark a rect nothing joins.
-bool JoinRun(QRect& rect, long long& pixels, const QRect& run, long long runPixels) {
-  if (pixels <= 0) return false;
+// touching) joins it as long as the joined rect costs at most about twice what the
+// runs in it would cost alone, so that a shape takes a few rects, not one per row.
+// A cost of 0 marks a rect nothing joins.
+bool JoinRun(QRect& rect, long long& cost, const QRect& run, long long runCost) {
+  if (cost <= 0) return false;
   if (run.top() > rect.bottom() + 1 || run.bottom() < rect.top() - 1) return false;
   const QRect both = rect.united(run);
-  if (static_cast<long long>(both.width()) * both.height() > 2 * (pixels + runPixels) + 64) return false;
+  if (PaintCost(both) > 2 * (cost + runCost) + 64) return false;
   rect = both;
-  pixels += runPixels;
+  cost += runCost;
   return true;
 }
 
-// Tries the last two of a list, whose k-th rect and pixel count `at` gives.
+// Tries the last two of a list, whose k-th rect and cost `at` gives.
 template <typename At>
-bool JoinLastTwo(std::size_t count, At at, const QRect& run, long long runPixels) {
+bool JoinLastTwo(std::size_t count, At at, const QRect& run, long long runCost) {
   for (std::size_t back = 1; back <= 2 && back <= count; ++back) {
-    auto [rect, pixels] = at(count - back);
-    if (JoinRun(rect, pixels, run, runPixels)) return true;
+    auto [rect, cost] = at(count - back);
+    if (JoinRun(rect, cost, run, runCost)) return true;
   }
   return false;
 }
@@ -551,21 +546,21 @@ void Picture::Painted(QRect rect) {
   if (rect.isEmpty()) return;
   ForgetRowKinds(rect.top(), rect.bottom());
   if (replaying_) Diverge();
-  const long long pixels = static_cast<long long>(rect.width()) * rect.height();
+  const long long cost = PaintCost(rect);
 
-  // The calls kept for the next clear (a plain fill, recorded with pixels of 0 to the
+  // The calls kept for the next clear (a plain fill, recorded with a cost of 0 to the
   // joining, never joins another).
-  const auto op = [this](std::size_t k) { return std::tie(ops_[k].Rect, ops_[k].Pixels); };
-  if (!uniform_ || !JoinLastTwo(ops_.size(), op, rect, pixels)) Record(Op{rect, 0, false, pixels});
+  const auto op = [this](std::size_t k) { return std::tie(ops_[k].Rect, ops_[k].Cost); };
+  if (!uniform_ || !JoinLastTwo(ops_.size(), op, rect, cost)) Record(Op{rect, 0, false, cost});
 
   // The rects the next compose covers.
   if (changed_.All) return;
-  changedPixels_.resize(changed_.Rects.size(), 0);
-  const auto changed = [this](std::size_t k) { return std::tie(changed_.Rects[k], changedPixels_[k]); };
-  if (JoinLastTwo(changed_.Rects.size(), changed, rect, pixels)) return;
+  changedCost_.resize(changed_.Rects.size(), 0);
+  const auto changed = [this](std::size_t k) { return std::tie(changed_.Rects[k], changedCost_[k]); };
+  if (JoinLastTwo(changed_.Rects.size(), changed, rect, cost)) return;
   Add(changed_.Rects, rect);
-  changedPixels_.resize(changed_.Rects.size(), 0);
-  if (!changed_.Rects.empty() && changed_.Rects.back() == rect) changedPixels_.back() = pixels;
+  changedCost_.resize(changed_.Rects.size(), 0);
+  if (!changed_.Rects.empty() && changed_.Rects.back() == rect) changedCost_.back() = cost;
 }
 
 bool Picture::IsAll(const QRect& rect, std::uint32_t argb) const {
@@ -595,7 +590,7 @@ void Picture::PaintedAll() {
   uniform_.reset();
   ops_.clear();
   changed_ = Changes{};
-  changedPixels_.clear();
+  changedCost_.clear();
 }
 
 void Picture::FillAll(std::uint32_t argb) {

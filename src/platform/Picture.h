@@ -12,6 +12,11 @@
 // The largest side a picture may have; larger requests make no picture at all.
 inline constexpr int kMaxPictureSide = 16384;
 
+// What painting, clearing or composing a rect of a large picture costs, in pixels of
+// a plain fill: each of its rows is a trip to memory of its own, worth about a cache
+// line of pixels, however narrow.
+inline long long PaintCost(const QRect& r) { return static_cast<long long>(r.height()) * (r.width() + 16); }
+
 // A 32-bit picture. Pictures are held through shared pointers and never copied, so
 // nested redraws and the overlay window always draw on and show the same pixels.
 //
@@ -103,7 +108,7 @@ class Picture {
     QRect Rect;
     std::uint32_t Argb = 0;
     bool Plain = false;
-    long long Pixels = 0;  // of Rect, those the call announced
+    long long Cost = 0;  // the PaintCost of the runs the call announced within Rect
   };
 
   // Brings the pixels up to date with what was drawn: the comparison of a redraw
@@ -149,8 +154,9 @@ class Picture {
   std::vector<Op> before_;
   std::size_t agreed_ = 0;
   Changes changed_;
-  // Pixels announced in each of the last changed rects that other calls may join.
-  std::vector<long long> changedPixels_;
+  // The PaintCost of the runs announced in each of the changed rects that other calls
+  // may join.
+  std::vector<long long> changedCost_;
   std::array<RectFill, 2> recentFills_{};
   int recentCount_ = 0;
 };

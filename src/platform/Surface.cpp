@@ -23,8 +23,8 @@ __extension__ typedef __int128 i128;
 
 // Raw access to the scan lines of one picture for the duration of one drawing call,
 // for everything but plain fills (FillBox): the pixels are brought up to date when it
-// is made, and everything geometric is painted through Span() or after Run(), which
-// tell the picture what they paint.
+// is made, and everything geometric is painted after Run(), which tells the picture
+// what is about to be painted.
 struct Pixels {
   Picture* picture = nullptr;
   std::uint32_t* base = nullptr;
@@ -32,7 +32,7 @@ struct Pixels {
   i64 width = 0;
   i64 height = 0;
 
-  // The call paints within area (in picture coordinates, clipped here) in argb, or
+  // The call paints within area (clipped to the picture) in argb, or
   // in colours not known beforehand (nullopt).
   Pixels(const PicturePtr& target, const QRect& area, std::optional<std::uint32_t> argb) {
     if (!target) return;
@@ -51,13 +51,6 @@ struct Pixels {
   // already clipped) are about to be painted, by anything but a plain fill.
   void Run(i64 left, i64 top, i64 right, i64 bottom) const {
     picture->Painted(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))));
-  }
-
-  // Columns left..right (inclusive) of row y, clipped.
-  void Span(i64 y, i64 left, i64 right, std::uint32_t argb) const {
-    if (!Clip(y, left, right)) return;
-    Run(left, y, right, y);
-    FillPixels(base + y * stride + left, right - left + 1, argb);
   }
 
   // Clips a row run to the picture; false when nothing of it is left.
@@ -85,6 +78,59 @@ QRect Box(const Picture& picture, i64 left, i64 top, i64 right, i64 bottom) {
 void FillBox(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) {
   const QRect box = Box(picture, left, top, right, bottom);
   if (!box.isEmpty()) picture.Fill(box, argb);
+}
+
+// Runs of a shape painted row by row, as columns left..right of row y (unclipped); a
+// shape with two runs on a row (the sides of an outline) gives the right one side 1.
+struct ShapeRun {
+  i64 y, left, right;
+  int side;
+};
+
+// Paints the runs, in order of their rows. Rows go in bands: a band's runs are told
+// to the picture first, then painted, so that a shape is a few rects to the picture,
+// not a run per row. Along a side the runs of consecutive rows share a rect as long
+// as it costs at most about twice what they would alone (PaintCost): where an outline
+// runs flat its rows step sideways, and one rect over a whole band there would be
+// mostly empty, yet cleared and composed again on every redraw.
+void PaintRuns(const Pixels& px, const std::vector<ShapeRun>& runs, std::uint32_t argb) {
+  struct Box {
+    i64 l = 0, t = 0, r = -1, b = -1, cost = 0;  // cost: what its runs alone would cost
+  };
+  const auto tell = [&px](Box& box) {
+    if (box.r >= box.l) px.Run(box.l, box.t, box.r, box.b);
+    box = Box{};
+  };
+  constexpr i64 kBand = 16;
+  std::size_t k = 0;
+  while (k < runs.size()) {
+    const i64 bandEnd = runs[k].y + kBand;
+    std::size_t end = k;
+    Box box[2];
+    for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
+      i64 from = runs[end].left, to = runs[end].right;
+      if (!px.Clip(runs[end].y, from, to)) continue;
+      Box& side = box[runs[end].side];
+      const i64 y = runs[end].y;
+      const i64 cost = PaintCost(QRect(int(from), int(y), int(to - from + 1), 1));
+      if (side.r >= side.l) {
+        const i64 l = std::min(side.l, from), r = std::max(side.r, to);
+        const i64 t = std::min(side.t, y), b = std::max(side.b, y);
+        if (PaintCost(QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)))) <= 2 * (side.cost + cost) + 64) {
+          side = Box{l, t, r, b, side.cost + cost};
+          continue;
+        }
+        tell(side);
+      }
+      side = Box{from, y, to, y, cost};
+    }
+    tell(box[0]);
+    tell(box[1]);
+    for (; k < end; ++k) {
+      i64 from = runs[k].left, to = runs[k].right;
+      if (px.Clip(runs[k].y, from, to)) FillPixels(px.base + runs[k].y * px.stride + from, to - from + 1, argb);
+    }
+  }
 }
 
 template <typename T>
@@ -118,6 +164,8 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
   const i64 yMax = std::max(y1, y2);
   const i64 rowFirst = std::max<i64>(0, yMin);
   const i64 rowLast = std::min<i64>(px.height - 1, yMax + penH - 1);
+  std::vector<ShapeRun> runs;
+  runs.reserve(static_cast<std::size_t>(std::max<i64>(rowLast - rowFirst + 1, 0)));
 
   if (xMajor) {
     if (x1 > x2) {
@@ -142,7 +190,7 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
       tLo = std::max<T>(tLo, 0);
       tHi = std::min<T>(tHi, d);
       if (tLo > tHi) continue;
-      px.Span(r, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, argb);
+      runs.push_back({r, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, 0});
     }
   } else {
     if (y1 > y2) {
@@ -158,9 +206,10 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
       if (sa > sb) continue;
       const i64 ca = columnAt(sa);
       const i64 cb = columnAt(sb);
-      px.Span(r, std::min(ca, cb), std::max(ca, cb) + penW - 1, argb);
+      runs.push_back({r, std::min(ca, cb), std::max(ca, cb) + penW - 1, 0});
     }
   }
+  PaintRuns(px, runs, argb);
 }
 
 // Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0).
@@ -205,12 +254,6 @@ struct RoundShape {
   }
 };
 
-// The row runs of a round shape in its box, as columns from..to per row; the second
-// run of a row (the right side of an outline) has side 1.
-struct ShapeRun {
-  i64 y, left, right;
-  int side;
-};
 
 // Every figure is drawn twice, on the picture and then on the mask: the runs of the
 // last shape are kept, so the exact geometry is worked out once for both.
@@ -255,54 +298,12 @@ const std::vector<ShapeRun>& RoundShapeRuns(i64 left, i64 top, i64 width, i64 he
 }
 
 // Paints the pixels of the box left, top, width, height whose centres lie in outer
-// but not in inner (inner may be empty). Both shapes are closed. Rows go in bands: a
-// band's runs are told to the picture first, then painted, so that a shape is a few
-// rects to the picture, not a run per row. Along a side the runs of consecutive rows
-// share a rect as long as it holds at most about twice their pixels: where an
-// outline runs flat its rows step sideways, and one rect over a whole band there
-// would be mostly empty, yet cleared and composed again on every redraw.
+// but not in inner (inner may be empty). Both shapes are closed.
 void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
                      const RoundShape* inner, std::uint32_t argb) {
   const i64 rowFirst = std::max<i64>(top, 0);
   const i64 rowLast = std::min<i64>(top + height - 1, px.height - 1);
-  const std::vector<ShapeRun>& runs = RoundShapeRuns(left, top, width, height, outer, inner, rowFirst, rowLast);
-  struct Box {
-    i64 l = 0, t = 0, r = -1, b = -1, pixels = 0;
-  };
-  const auto tell = [&px](Box& box) {
-    if (box.r >= box.l) px.Run(box.l, box.t, box.r, box.b);
-    box = Box{};
-  };
-  constexpr i64 kBand = 16;
-  std::size_t k = 0;
-  while (k < runs.size()) {
-    const i64 bandEnd = runs[k].y + kBand;
-    std::size_t end = k;
-    Box box[2];
-    for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
-      i64 from = runs[end].left, to = runs[end].right;
-      if (!px.Clip(runs[end].y, from, to)) continue;
-      Box& side = box[runs[end].side];
-      const i64 y = runs[end].y;
-      const i64 pixels = to - from + 1;
-      if (side.r >= side.l) {
-        const i64 l = std::min(side.l, from), r = std::max(side.r, to);
-        const i64 t = std::min(side.t, y), b = std::max(side.b, y);
-        if ((r - l + 1) * (b - t + 1) <= 2 * (side.pixels + pixels) + 64) {
-          side = Box{l, t, r, b, side.pixels + pixels};
-          continue;
-        }
-        tell(side);
-      }
-      side = Box{from, y, to, y, pixels};
-    }
-    tell(box[0]);
-    tell(box[1]);
-    for (; k < end; ++k) {
-      i64 from = runs[k].left, to = runs[k].right;
-      if (px.Clip(runs[k].y, from, to)) FillPixels(px.base + runs[k].y * px.stride + from, to - from + 1, argb);
-    }
-  }
+  PaintRuns(px, RoundShapeRuns(left, top, width, height, outer, inner, rowFirst, rowLast), argb);
 }
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
