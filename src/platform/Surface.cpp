@@ -212,10 +212,12 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
   PaintRuns(px, runs, argb);
 }
 
-// Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0).
-i64 FloorSqrtRatio(i128 num, i128 den) {
+// Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0), worked out in T,
+// which must hold (m + 1)^2 * den.
+template <typename T>
+i64 FloorSqrtRatio(T num, T den) {
   double guess = std::floor(std::sqrt(static_cast<double>(num) / static_cast<double>(den)));
-  i128 m = static_cast<i128>(guess);
+  T m = static_cast<T>(guess);
   if (m < 0) m = 0;
   while (m > 0 && m * m * den > num) --m;
   while ((m + 1) * (m + 1) * den <= num) ++m;
@@ -239,9 +241,15 @@ struct RoundShape {
     const i64 straight = h - ch;
     if (av <= straight) return w;
     const i128 dv = av - straight;
+    // Corners of up to twice the largest picture keep every product within 64 bits.
+    constexpr i64 kSmall = i64(1) << 15;
+    if (cw <= kSmall && ch <= kSmall) {
+      const i64 dv64 = static_cast<i64>(dv);
+      return (w - cw) + FloorSqrtRatio<i64>(cw * cw * (ch * ch - dv64 * dv64), ch * ch);
+    }
     const i128 cw2 = i128(cw) * cw;
     const i128 ch2 = i128(ch) * ch;
-    return (w - cw) + FloorSqrtRatio(cw2 * (ch2 - dv * dv), ch2);
+    return (w - cw) + FloorSqrtRatio<i128>(cw2 * (ch2 - dv * dv), ch2);
   }
 
   RoundShape Inset(i64 penW, i64 penH) const {
