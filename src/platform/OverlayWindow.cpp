@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/PixelFill.h"
 #include "platform/RowBands.h"
 
 #if defined(__SSE2__)
@@ -187,17 +188,10 @@ bool FrameOfSize(QImage& frame, int width, int height) {
 
 // Copies a row of count pixels, past the caches when `stream`.
 void CopyRow(const std::uint32_t* from, std::uint32_t* out, int count, bool stream) {
-#if defined(__SSE2__)
-  if (stream) {
-    int x = 0;
-    for (; x < count && (reinterpret_cast<std::uintptr_t>(out + x) & 15) != 0; ++x) out[x] = from[x];
-    for (; x + 4 <= count; x += 4)
-      _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
-    for (; x < count; ++x) out[x] = from[x];
-    return;
-  }
-#endif
-  std::memcpy(out, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+  if (stream)
+    StreamCopy(out, from, count);
+  else
+    std::memcpy(out, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
 }
 
 // Rows known alike in the picture (pictKinds) and in the mask (maskKinds), as
