@@ -319,6 +319,16 @@ bool RectsCheaperThanWhole(const std::vector<QRect>& rects, const QSize& size) {
   return true;
 }
 
+// Whether nearly every row of the picture and of the mask is of a known kind: the
+// whole compose then works out a few rows and copies the rest, which costs less than
+// filling the frame and composing the drawn rects on top.
+bool RowsMostlyKnown(const std::vector<std::uint32_t>& pictKinds, const std::vector<std::uint32_t>& maskKinds) {
+  if (pictKinds.empty() || pictKinds.size() != maskKinds.size()) return false;
+  std::size_t unknown = 0;
+  for (std::size_t y = 0; y < pictKinds.size(); ++y) unknown += pictKinds[y] == 0 || maskKinds[y] == 0;
+  return unknown * 8 <= pictKinds.size();
+}
+
 bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& frame) {
   if (!pict || !mask || pict->Width() != mask->Width() || pict->Height() != mask->Height()) return false;
   std::optional<Picture::Layout> pictLayout = std::as_const(*pict).UniformLayout();
@@ -488,22 +498,23 @@ void OverlayWindow::ComposeNow() {
   const OpacityTable table = TranslucentTable(std::clamp(alpha_, 0.0, 1.0));
   std::vector<QRect>& rects = pictChanges.Rects;
   rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
+  const std::vector<std::uint32_t>& pictKinds = pict_ ? pict_->RowKinds() : kNoKinds;
+  const std::vector<std::uint32_t>& maskKinds = mask_ ? mask_->RowKinds() : kNoKinds;
   if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
     ComposeRects(pict, mask, table, frame_, rects);
-  } else if (translucent && ComposeFromLayouts(pict_, mask_, table, frame_)) {
+  } else if (translucent && !RowsMostlyKnown(pictKinds, maskKinds) && ComposeFromLayouts(pict_, mask_, table, frame_)) {
     if (shaped_) {
       clearMask();
       shaped_ = false;
     }
   } else if (translucent) {
-    ComposeWith(pict, mask, table, frame_, pict_ ? pict_->RowKinds() : kNoKinds, mask_ ? mask_->RowKinds() : kNoKinds);
+    ComposeWith(pict, mask, table, frame_, pictKinds, maskKinds);
     if (shaped_) {
       clearMask();
       shaped_ = false;
     }
   } else {
-    ComposeWith(pict, mask, ShapeTable(alpha_), frame_, pict_ ? pict_->RowKinds() : kNoKinds,
-                mask_ ? mask_->RowKinds() : kNoKinds);
+    ComposeWith(pict, mask, ShapeTable(alpha_), frame_, pictKinds, maskKinds);
     ApplyFallbackShape();
   }
 }
