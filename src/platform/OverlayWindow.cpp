@@ -186,14 +186,6 @@ bool FrameOfSize(QImage& frame, int width, int height) {
   return !frame.isNull();
 }
 
-// Copies a row of count pixels, past the caches when `stream`.
-void CopyRow(const std::uint32_t* from, std::uint32_t* out, int count, bool stream) {
-  if (stream)
-    StreamCopy(out, from, count);
-  else
-    std::memcpy(out, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
-}
-
 // Rows known alike in the picture (pictKinds) and in the mask (maskKinds), as
 // Picture::RowKinds tells them, compose alike: the frame row of a pair of kinds met
 // before in this compose is copied, not composed again. Either may be empty.
@@ -247,7 +239,7 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
           hit->Pixels.resize(static_cast<std::size_t>(overlapW));
           ComposeRow<false>(p, m, hit->Pixels.data(), overlapW, table);
         }
-        CopyRow(hit->Pixels.data(), out, overlapW, stream);
+        CopyPixels(out, hit->Pixels.data(), overlapW, stream);
       } else if (stream) {
         ComposeRow<true>(p, m, out, overlapW, table);
       } else {

@@ -125,12 +125,7 @@ void FillRows(QImage& image, const QRect& r, std::uint32_t argb) {
   const qsizetype stride = image.bytesPerLine() / 4;
   const int width = r.width();
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    std::uint32_t* row = base + y * stride + r.left();
-    if (width == 1) {
-      *row = argb;
-    } else {
-      FillPixels(row, width, argb);
-    }
+    FillPixels(base + y * stride + r.left(), width, argb);
   }
 }
 
@@ -211,11 +206,7 @@ void Picture::PaintHeldBack() const {
   const auto rectAt = [this](std::size_t k) { return heldBack_[k].Rect; };
   const auto paintRow = [&](int y, std::uint32_t k) {
     const RectFill& f = heldBack_[k];
-    std::uint32_t* row = base + y * stride + f.Rect.left();
-    if (f.Rect.width() == 1)
-      *row = f.Argb;
-    else
-      FillPixels(row, f.Rect.width(), f.Argb);
+    FillPixels(base + y * stride + f.Rect.left(), f.Rect.width(), f.Argb);
   };
   VisitBands(heldBack_.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
     bottom = std::min(bottom, image_.height() - 1);
@@ -291,12 +282,7 @@ void Picture::PaintHeldBack() const {
             fromShared = false;
           }
         }
-        if (fromShared) {
-          if (stream)
-            StreamCopy(row, shared.data(), width);
-          else
-            std::memcpy(row, shared.data(), static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-        }
+        if (fromShared) CopyPixels(row, shared.data(), width, stream);
         key.assign(1, fromShared ? sharedKind : 0);
         for (std::size_t i = from; i < across.size(); ++i) {
           const std::uint32_t k = across[i];

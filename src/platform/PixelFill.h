@@ -44,6 +44,14 @@ inline void StreamCopy(std::uint32_t* to, const std::uint32_t* from, std::int64_
 #endif
 }
 
+// A copy past the caches when `stream`, a plain one otherwise.
+inline void CopyPixels(std::uint32_t* to, const std::uint32_t* from, std::int64_t count, bool stream) {
+  if (stream)
+    StreamCopy(to, from, count);
+  else
+    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+}
+
 inline void StreamDone() {
 #if defined(__SSE2__)
   _mm_sfence();
