@@ -320,7 +320,71 @@ std::uint32_t Picture::KindOf(const std::vector<std::uint32_t>& key) const {
 
 const std::vector<std::uint32_t>& Picture::RowKinds() const {
   Settle();
+  const std::size_t height = static_cast<std::size_t>(std::max(image_.height(), 0));
+  const std::size_t unknown = rowKinds_.empty() ? height : static_cast<std::size_t>(std::count(rowKinds_.begin(), rowKinds_.end(), 0u));
+  if (unknown * 8 > height) DescribeRows();
   return rowKinds_;
+}
+
+namespace {
+// The first word of the keys DescribeRows makes, which no key of PaintHeldBack starts
+// with: those start with 0 or with a kind's number.
+constexpr std::uint32_t kLongsKey = 0xFFFFFFFFu;
+constexpr std::uint32_t kRowKey = 0xFFFFFFFEu;
+}  // namespace
+
+void Picture::DescribeRows() const {
+  // Rows painted otherwise than by held-back fills of whole rows are not known by
+  // their painting; when every call since the picture was last one colour is a plain
+  // fill, the calls themselves tell them: rows that the same fills reach, in the same
+  // order, hold the same pixels.
+  if (!uniform_ || image_.isNull()) return;
+  for (const Op& op : ops_)
+    if (!op.Plain) return;
+  const int height = image_.height();
+  if (kinds_.size() > 4 * static_cast<std::size_t>(height) + 1024) kinds_.clear();
+  std::vector<std::uint32_t> key;
+  const auto describe = [&key](const Op& op) {
+    key.push_back(static_cast<std::uint32_t>(op.Rect.left()));
+    key.push_back(static_cast<std::uint32_t>(op.Rect.width()));
+    key.push_back(op.Argb);
+  };
+  // A band's fills over all of its rows (the columns of a grid) come first, by the
+  // number of their list; the others by their place among them.
+  std::vector<std::uint32_t> longs{0xFFFFFFFFu}, across;
+  std::uint32_t longsKind = 0;
+  const auto kindOfLongs = [&](const std::vector<std::uint32_t>& now) {
+    if (now == longs && longsKind != 0) return;
+    longs = now;
+    key.assign(1, kLongsKey);
+    for (std::uint32_t k : longs) describe(ops_[k]);
+    longsKind = KindOf(key);
+  };
+  kindOfLongs({});
+  key.assign({kRowKey, *uniform_, longsKind});
+  rowKinds_.assign(static_cast<std::size_t>(height), KindOf(key));
+  std::vector<std::uint32_t> nowLongs;
+  const auto rectAt = [this](std::size_t k) { return ops_[k].Rect; };
+  VisitBands(ops_.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
+    bottom = std::min(bottom, height - 1);
+    nowLongs.clear();
+    across.clear();
+    for (std::uint32_t k : active) {
+      const QRect& r = ops_[k].Rect;
+      (r.top() > top || r.bottom() < bottom ? across : nowLongs).push_back(k);
+    }
+    kindOfLongs(nowLongs);
+    for (int y = top; y <= bottom; ++y) {
+      key.assign({kRowKey, *uniform_, longsKind});
+      for (std::uint32_t k : across) {
+        const QRect& r = ops_[k].Rect;
+        if (r.top() > y || r.bottom() < y) continue;
+        key.push_back(static_cast<std::uint32_t>(std::upper_bound(longs.begin(), longs.end(), k) - longs.begin()));
+        describe(ops_[k]);
+      }
+      rowKinds_[static_cast<std::size_t>(y)] = KindOf(key);
+    }
+  });
 }
 
 void Picture::Settle() const {

@@ -116,6 +116,9 @@ class Picture {
   void Settle() const;
   void PaintHeldBack() const;
   void ForgetRowKinds(int top, int bottom) const;
+  // Numbers every row from the calls since the picture was last one colour, when
+  // they are all plain fills.
+  void DescribeRows() const;
   // The number of the rows that the fills described by key paint alike.
   std::uint32_t KindOf(const std::vector<std::uint32_t>& key) const;
   void Diverge();

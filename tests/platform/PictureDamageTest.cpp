@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -72,6 +74,22 @@ QImage Reference(const std::vector<int>& calls, std::uint32_t background) {
   return std::as_const(*s.Target()).Image().copy();
 }
 
+// Rows the picture numbers alike, for the compose to work out once, hold the same
+// pixels; the first row of each number stands for the others.
+::testing::AssertionResult RowsNumberedAlikeAreAlike(const Picture& picture) {
+  const std::vector<std::uint32_t>& kinds = picture.RowKinds();
+  const QImage& image = picture.Image();
+  std::map<std::uint32_t, int> first;
+  for (int y = 0; y < static_cast<int>(kinds.size()); ++y) {
+    const std::uint32_t kind = kinds[static_cast<std::size_t>(y)];
+    if (kind == 0) continue;
+    const auto [at, isNew] = first.try_emplace(kind, y);
+    if (!isNew && std::memcmp(image.constScanLine(y), image.constScanLine(at->second), image.width() * 4) != 0)
+      return ::testing::AssertionFailure() << "rows " << at->second << " and " << y << " are both of kind " << kind;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
   std::mt19937 random(20261213);
   Surface s(Picture::Create(kW, kH));
@@ -100,6 +118,7 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
     Picture::Changes changes = s.Target()->TakeChanges();
     const QImage& now = std::as_const(*s.Target()).Image();
     ASSERT_TRUE(now == Reference(calls, background)) << "round " << round;
+    ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
     // Every pixel that differs from the last shown lies in a reported change.
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
@@ -131,6 +150,7 @@ TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
     s.FillRect(0, 0, kW, kH);
     for (int call : calls) Draw(s, call);
     ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background)) << "round " << round;
+    ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
   }
 }
 
