@@ -186,6 +186,30 @@ bool FrameOfSize(QImage& frame, int width, int height) {
   return !frame.isNull();
 }
 
+// Copies of the last few rows of one picture of known kinds (Picture::RowKinds).
+class RowsByKind {
+ public:
+  // The pixels of a row of that kind, from the copy when there is one; row itself
+  // when its kind is not known.
+  const std::uint32_t* Row(std::uint32_t kind, const std::uint32_t* row, int width) {
+    if (kind == 0) return row;
+    for (const Copy& c : copies_)
+      if (c.Kind == kind) return c.Pixels.data();
+    Copy& c = copies_[next_++ % copies_.size()];
+    c.Kind = kind;
+    c.Pixels.assign(row, row + width);
+    return c.Pixels.data();
+  }
+
+ private:
+  struct Copy {
+    std::uint32_t Kind = 0;
+    std::vector<std::uint32_t> Pixels;
+  };
+  std::array<Copy, 4> copies_;
+  std::size_t next_ = 0;
+};
+
 // Rows known alike in the picture (pictKinds) and in the mask (maskKinds), as
 // Picture::RowKinds tells them, compose alike: the frame row of a pair of kinds met
 // before in this compose is copied, not composed again. Either may be empty.
@@ -213,6 +237,10 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
   };
   std::array<Known, 4> known;
   std::size_t nextKnown = 0;
+  // Where only one of the two rows is of a known kind, that row is read from a copy of
+  // the last row of its kind, which stays in the cache, rather than from memory: the
+  // picture's rows between the diagonals of a figure drawn in its own colour.
+  RowsByKind pictRows, maskRows;
 
   uchar* frameBits = frame.bits();
   const qsizetype frameStride = frame.bytesPerLine();
@@ -241,9 +269,11 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
         }
         CopyPixels(out, hit->Pixels.data(), overlapW, stream);
       } else if (stream) {
-        ComposeRow<true>(p, m, out, overlapW, table);
+        ComposeRow<true>(pictRows.Row(pictKind, p, overlapW), maskRows.Row(maskKind, m, overlapW), out, overlapW,
+                         table);
       } else {
-        ComposeRow<false>(p, m, out, overlapW, table);
+        ComposeRow<false>(pictRows.Row(pictKind, p, overlapW), maskRows.Row(maskKind, m, overlapW), out, overlapW,
+                          table);
       }
       x = overlapW;
     }

@@ -9,6 +9,8 @@
 #include <new>
 #include <tuple>
 
+#include <QRegion>
+
 #include "platform/PixelFill.h"
 #include "platform/RowBands.h"
 
@@ -335,13 +337,23 @@ constexpr std::uint32_t kRowKey = 0xFFFFFFFEu;
 
 void Picture::DescribeRows() const {
   // Rows painted otherwise than by held-back fills of whole rows are not known by
-  // their painting; when every call since the picture was last one colour is a plain
-  // fill, the calls themselves tell them: rows that the same fills reach, in the same
-  // order, hold the same pixels.
+  // their painting. The calls since the picture was last one colour tell them: rows
+  // that the same plain fills reach, in the same order, and no other call, hold the
+  // same pixels.
   if (!uniform_ || image_.isNull()) return;
-  for (const Op& op : ops_)
-    if (!op.Plain) return;
   const int height = image_.height();
+  // Calls other than plain fills that begin (+1) and end (-1) at each row.
+  std::vector<int> other(static_cast<std::size_t>(height) + 1, 0);
+  std::vector<Op> plain;
+  plain.reserve(ops_.size());
+  for (const Op& op : ops_) {
+    if (op.Plain) {
+      plain.push_back(op);
+    } else if (!op.Rect.isEmpty()) {
+      ++other[static_cast<std::size_t>(std::clamp(op.Rect.top(), 0, height))];
+      --other[static_cast<std::size_t>(std::clamp(op.Rect.bottom() + 1, 0, height))];
+    }
+  }
   if (kinds_.size() > 4 * static_cast<std::size_t>(height) + 1024) kinds_.clear();
   std::vector<std::uint32_t> key;
   const auto describe = [&key](const Op& op) {
@@ -357,34 +369,39 @@ void Picture::DescribeRows() const {
     if (now == longs && longsKind != 0) return;
     longs = now;
     key.assign(1, kLongsKey);
-    for (std::uint32_t k : longs) describe(ops_[k]);
+    for (std::uint32_t k : longs) describe(plain[k]);
     longsKind = KindOf(key);
   };
   kindOfLongs({});
   key.assign({kRowKey, *uniform_, longsKind});
   rowKinds_.assign(static_cast<std::size_t>(height), KindOf(key));
   std::vector<std::uint32_t> nowLongs;
-  const auto rectAt = [this](std::size_t k) { return ops_[k].Rect; };
-  VisitBands(ops_.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
+  const auto rectAt = [&plain](std::size_t k) { return plain[k].Rect; };
+  VisitBands(plain.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
     bottom = std::min(bottom, height - 1);
     nowLongs.clear();
     across.clear();
     for (std::uint32_t k : active) {
-      const QRect& r = ops_[k].Rect;
+      const QRect& r = plain[k].Rect;
       (r.top() > top || r.bottom() < bottom ? across : nowLongs).push_back(k);
     }
     kindOfLongs(nowLongs);
     for (int y = top; y <= bottom; ++y) {
       key.assign({kRowKey, *uniform_, longsKind});
       for (std::uint32_t k : across) {
-        const QRect& r = ops_[k].Rect;
+        const QRect& r = plain[k].Rect;
         if (r.top() > y || r.bottom() < y) continue;
         key.push_back(static_cast<std::uint32_t>(std::upper_bound(longs.begin(), longs.end(), k) - longs.begin()));
-        describe(ops_[k]);
+        describe(plain[k]);
       }
       rowKinds_[static_cast<std::size_t>(y)] = KindOf(key);
     }
   });
+  int painting = 0;
+  for (int y = 0; y < height; ++y) {
+    painting += other[static_cast<std::size_t>(y)];
+    if (painting > 0) rowKinds_[static_cast<std::size_t>(y)] = 0;
+  }
 }
 
 void Picture::Settle() const {
@@ -503,49 +520,92 @@ void Picture::Record(const Op& op) {
 void Picture::Diverge() {
   replaying_ = false;
   const std::uint32_t background = uniform_.value_or(0);
+  const std::vector<Op> agreed(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(agreed_));
+  std::vector<QRect> cleared;
+  for (std::size_t k = agreed_; k < before_.size(); ++k) cleared.push_back(before_[k].Rect);
+  before_.clear();
+  agreed_ = 0;
   // Many tall, narrow rects (a thousand vertical lines) cost more to clear one by
   // one than the whole picture in one pass; then the whole is cleared, the agreed
   // calls painted again and the whole picture counts as changed. Everything before
-  // is painted over, so what was held back goes.
+  // is painted over, so what was held back goes. So too when many agreed calls would
+  // each be painted again in many of the cleared rects.
   long long clearCost = 0, wholeCost = static_cast<long long>(image_.width()) * image_.height();
-  for (std::size_t k = agreed_; k < before_.size(); ++k) clearCost += PaintCost(before_[k].Rect);
-  for (std::size_t k = 0; k < agreed_; ++k) wholeCost += PaintCost(before_[k].Rect);
-  if (clearCost > wholeCost) {
+  for (const QRect& r : cleared) clearCost += PaintCost(r);
+  for (const Op& op : agreed) wholeCost += PaintCost(op.Rect);
+  constexpr int kMaxRepaints = 64;
+  int repaints = 0;
+  for (std::size_t k = 0; k < agreed.size() && repaints <= kMaxRepaints; ++k)
+    if (agreed[k].Of)
+      for (const QRect& r : cleared) repaints += agreed[k].Rect.intersects(r);
+  if (clearCost > wholeCost || repaints > kMaxRepaints) {
     heldBack_.clear();
     pending_ = background;
-    for (std::size_t k = 0; k < agreed_; ++k) heldBack_.push_back({before_[k].Rect, before_[k].Argb});
     changed_ = Changes{};
     changedCost_.clear();
-    before_.clear();
-    agreed_ = 0;
+    RepaintAgreed(agreed, {image_.rect()});
     return;
   }
   // What the earlier drawing left beyond the agreed calls goes back to the background...
-  std::vector<QRect> cleared;
-  for (std::size_t k = agreed_; k < before_.size(); ++k) cleared.push_back(before_[k].Rect);
   for (const QRect& r : cleared) {
     heldBack_.push_back({r, background});
     Changed(r);
   }
   // ...and the agreed calls are painted again where that cleared them, in their order.
-  if (!cleared.empty()) {
-    for (std::size_t k = 0; k < agreed_; ++k) {
-      const Op& op = before_[k];
+  if (!cleared.empty()) RepaintAgreed(agreed, cleared);
+}
+
+void Picture::RepaintAgreed(const std::vector<Op>& agreed, const std::vector<QRect>& cleared) {
+  for (std::size_t k = 0; k < agreed.size();) {
+    const Op& op = agreed[k];
+    if (!op.Of) {  // a plain fill: only those and told calls are ever agreed
       for (const QRect& r : cleared) {
         const QRect both = op.Rect.intersected(r);
         if (!both.isEmpty()) heldBack_.push_back({both, op.Argb});
       }
+      ++k;
+      continue;
     }
+    std::size_t end = k;
+    QRect bounds;
+    for (; end < agreed.size() && agreed[end].Of == op.Of; ++end) bounds |= agreed[end].Rect;
+    // Each pixel is painted once: text blends with what lies beneath it.
+    QRegion where;
+    for (const QRect& r : cleared) {
+      bool meets = false;
+      for (std::size_t j = k; j < end && !meets; ++j) meets = agreed[j].Rect.intersects(r);
+      if (meets) where |= r & bounds;
+    }
+    // The call paints through Canvas, which paints what is held back first: the
+    // order holds. Its pixels were counted as changed with the cleared rects.
+    repainting_ = true;
+    for (const QRect& r : where) op.Of->Repaint(r);
+    repainting_ = false;
+    k = end;
   }
-  before_.clear();
-  agreed_ = 0;
 }
+
+bool Picture::BeginCall(std::shared_ptr<const Call> call) {
+  if (replaying_) {
+    if (agreed_ < before_.size() && before_[agreed_].Of && before_[agreed_].Of->Key == call->Key) {
+      recentCount_ = 0;
+      const Call* was = before_[agreed_].Of.get();
+      while (agreed_ < before_.size() && before_[agreed_].Of.get() == was) Record(before_[agreed_++]);
+      return false;
+    }
+    Diverge();
+  }
+  current_ = std::move(call);
+  return true;
+}
+
+void Picture::EndCall() { current_.reset(); }
 
 void Picture::Fill(const QRect& rect0, std::uint32_t argb) {
   const QRect rect = rect0.intersected(image_.rect());
   if (rect.isEmpty() || IsAll(rect, argb)) return;
   if (uniform_ && argb != *uniform_) PaintsOther(rect);
-  const Op op{rect, argb, true};
+  const Op op{rect, argb, true, 0, nullptr};
   if (replaying_) {
     if (agreed_ < before_.size()) {
       const Op& was = before_[agreed_];
@@ -595,13 +655,19 @@ void Picture::Painted(QRect rect) {
   rect = rect.intersected(image_.rect());
   if (rect.isEmpty()) return;
   ForgetRowKinds(rect.top(), rect.bottom());
+  if (repainting_) return;
   if (replaying_) Diverge();
   const long long cost = PaintCost(rect);
 
   // The calls kept for the next clear (a plain fill, recorded with a cost of 0 to the
-  // joining, never joins another).
-  const auto op = [this](std::size_t k) { return std::tie(ops_[k].Rect, ops_[k].Cost); };
-  if (!uniform_ || !JoinLastTwo(ops_.size(), op, rect, cost)) Record(Op{rect, 0, false, cost});
+  // joining, never joins another; nor does a rect of another call, which a redraw may
+  // keep while it clears this one).
+  QRect noRect;
+  long long noCost = 0;
+  const auto op = [&](std::size_t k) {
+    return ops_[k].Of == current_ ? std::tie(ops_[k].Rect, ops_[k].Cost) : std::tie(noRect, noCost = 0);
+  };
+  if (!uniform_ || !JoinLastTwo(ops_.size(), op, rect, cost)) Record(Op{rect, 0, false, cost, current_});
 
   // The rects the next compose covers.
   if (changed_.All) return;

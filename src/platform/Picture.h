@@ -4,9 +4,11 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The largest side a picture may have; larger requests make no picture at all.
@@ -101,6 +103,19 @@ class Picture {
   bool RepeatsRecentFill(const QRect& rect, std::uint32_t argb) const;
   void RememberFill(const QRect& rect, std::uint32_t argb);
 
+  // A drawing call other than a plain fill, as the surface describes it: its kind and
+  // every value its pixels depend on (Key), and how to paint it again within a rect
+  // of the picture (Repaint), which paints through Canvas and Painted as the call did.
+  struct Call {
+    std::string Key;
+    std::function<void(const QRect& clip)> Repaint;
+  };
+  // Starts a call: false when it repeats the call the redraw before made at this
+  // point, and so changes no pixel; otherwise what it paints (Painted) until EndCall
+  // is kept with it, so that the next redraw can tell it again.
+  bool BeginCall(std::shared_ptr<const Call> call);
+  void EndCall();
+
  private:
   // One drawing call since the picture was last one colour: a plain fill that can be
   // painted again from these values, or any other drawing within Rect.
@@ -109,6 +124,9 @@ class Picture {
     std::uint32_t Argb = 0;
     bool Plain = false;
     long long Cost = 0;  // the PaintCost of the runs the call announced within Rect
+    // The call that painted within Rect, when it told itself (see BeginCall); one call
+    // may paint several rects.
+    std::shared_ptr<const Call> Of;
   };
 
   // Brings the pixels up to date with what was drawn: the comparison of a redraw
@@ -122,6 +140,9 @@ class Picture {
   // The number of the rows that the fills described by key paint alike.
   std::uint32_t KindOf(const std::vector<std::uint32_t>& key) const;
   void Diverge();
+  // Paints the calls of `agreed` again where `cleared` was set back to the background,
+  // in their order.
+  void RepaintAgreed(const std::vector<Op>& agreed, const std::vector<QRect>& cleared);
   void Record(const Op& op);
   void Changed(const QRect& rect);
 
@@ -154,6 +175,8 @@ class Picture {
   // the agreed calls is cleared and the agreed calls painted again there. A redraw
   // that draws what the last one drew thus costs no pixel at all.
   bool replaying_ = false;
+  std::shared_ptr<const Call> current_;  // the call under way
+  bool repainting_ = false;              // a call of the redraw before is painted again
   std::vector<Op> before_;
   std::size_t agreed_ = 0;
   Changes changed_;

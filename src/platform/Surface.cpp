@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,28 +26,26 @@ __extension__ typedef __int128 i128;
 // Raw access to the scan lines of one picture for the duration of one drawing call,
 // for everything but plain fills (FillBox): the pixels are brought up to date when it
 // is made, and everything geometric is painted after Run(), which tells the picture
-// what is about to be painted.
+// what is about to be painted. Nothing is painted outside clip.
 struct Pixels {
   Picture* picture = nullptr;
   std::uint32_t* base = nullptr;
   i64 stride = 0;  // in pixels
   i64 width = 0;
   i64 height = 0;
+  QRect clip;
 
-  // The call paints within area (clipped to the picture) in argb, or
-  // in colours not known beforehand (nullopt).
-  Pixels(const PicturePtr& target, const QRect& area, std::optional<std::uint32_t> argb) {
-    if (!target) return;
-    target->Paints(area, argb);
-    QImage& image = target->Canvas();
+  Pixels(Picture& target, const QRect& within) {
+    QImage& image = target.Canvas();
     if (image.isNull() || image.depth() != 32) return;
-    picture = target.get();
+    picture = &target;
     base = reinterpret_cast<std::uint32_t*>(image.bits());
     stride = image.bytesPerLine() / 4;
     width = image.width();
     height = image.height();
+    clip = within.intersected(image.rect());
   }
-  bool Valid() const { return base != nullptr; }
+  bool Valid() const { return base != nullptr && !clip.isEmpty(); }
 
   // Tells the picture that columns left..right of rows top..bottom (inclusive,
   // already clipped) are about to be painted, by anything but a plain fill.
@@ -53,14 +53,50 @@ struct Pixels {
     picture->Painted(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))));
   }
 
-  // Clips a row run to the picture; false when nothing of it is left.
+  // Clips a row run; false when nothing of it is left.
   bool Clip(i64 y, i64& left, i64& right) const {
-    if (y < 0 || y >= height) return false;
-    left = std::max<i64>(left, 0);
-    right = std::min<i64>(right, width - 1);
+    if (y < clip.top() || y > clip.bottom()) return false;
+    left = std::max<i64>(left, clip.left());
+    right = std::min<i64>(right, clip.right());
     return left <= right;
   }
 };
+
+// What a drawing call's pixels depend on, written out value by value: two calls of
+// one kind with the same key paint the same pixels.
+class CallKey {
+ public:
+  explicit CallKey(char kind) { key_.push_back(kind); }
+  template <typename T>
+  CallKey& operator<<(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return *this;
+  }
+  CallKey& operator<<(const QString& text) {
+    *this << text.size();
+    key_.append(reinterpret_cast<const char*>(text.constData()), static_cast<std::size_t>(text.size()) * 2);
+    return *this;
+  }
+  std::string Take() { return std::move(key_); }
+
+ private:
+  std::string key_;
+};
+
+// Paints a call that is no plain fill through paint(clip), which paints only within
+// clip: the whole picture now, and later only where a redraw clears what came after
+// it. Nothing is painted when the picture finds that the call repeats the one the
+// redraw before made at this point. paint must hold copies of what it reads.
+template <typename Paint>
+void PaintCall(Picture& picture, CallKey key, Paint paint) {
+  auto call = std::make_shared<Picture::Call>();
+  call->Key = key.Take();
+  call->Repaint = paint;
+  if (!picture.BeginCall(std::move(call))) return;
+  paint(QRect(0, 0, picture.Width(), picture.Height()));
+  picture.EndCall();
+}
 
 // Columns left..right, rows top..bottom (all inclusive) of the picture; empty when
 // they miss it.
@@ -106,6 +142,18 @@ void PaintRuns(const Pixels& px, const std::vector<ShapeRun>& runs, std::uint32_
   while (k < runs.size()) {
     const i64 bandEnd = runs[k].y + kBand;
     std::size_t end = k;
+    // A band where the picture is all in the colour already (a figure in the grid
+    // colour on the overlay's picture, away from its bars) is left alone.
+    QRect bounds;
+    for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
+      i64 from = runs[end].left, to = runs[end].right;
+      if (px.Clip(runs[end].y, from, to)) bounds |= QRect(int(from), int(runs[end].y), int(to - from + 1), 1);
+    }
+    if (bounds.isEmpty() || px.picture->IsAll(bounds, argb)) {
+      k = end;
+      continue;
+    }
+    end = k;
     Box box[2];
     for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
       i64 from = runs[end].left, to = runs[end].right;
@@ -162,8 +210,8 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
   const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
   const i64 yMin = std::min(y1, y2);
   const i64 yMax = std::max(y1, y2);
-  const i64 rowFirst = std::max<i64>(0, yMin);
-  const i64 rowLast = std::min<i64>(px.height - 1, yMax + penH - 1);
+  const i64 rowFirst = std::max<i64>(px.clip.top(), yMin);
+  const i64 rowLast = std::min<i64>(px.clip.bottom(), yMax + penH - 1);
   std::vector<ShapeRun> runs;
   runs.reserve(static_cast<std::size_t>(std::max<i64>(rowLast - rowFirst + 1, 0)));
 
@@ -309,8 +357,8 @@ const std::vector<ShapeRun>& RoundShapeRuns(i64 left, i64 top, i64 width, i64 he
 // but not in inner (inner may be empty). Both shapes are closed.
 void PaintRoundShape(const Pixels& px, i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
                      const RoundShape* inner, std::uint32_t argb) {
-  const i64 rowFirst = std::max<i64>(top, 0);
-  const i64 rowLast = std::min<i64>(top + height - 1, px.height - 1);
+  const i64 rowFirst = std::max<i64>(top, px.clip.top());
+  const i64 rowLast = std::min<i64>(top + height - 1, px.clip.bottom());
   PaintRuns(px, RoundShapeRuns(left, top, width, height, outer, inner, rowFirst, rowLast), argb);
 }
 
@@ -327,6 +375,8 @@ i64 ClampToI64(double v, i64 lo, i64 hi) {
   if (v > static_cast<double>(hi)) return hi;
   return static_cast<i64>(v);
 }
+
+void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y);
 
 }  // namespace
 
@@ -367,16 +417,20 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2) {
   const QRect box = Box(*picture_, std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + pw - 1,
                         i64(std::max(y1, y2)) + ph - 1);
   if (box.isEmpty() || picture_->IsAll(box, argb)) return;
-  const Pixels px(picture_, box, argb);
-  if (!px.Valid()) return;
-  // 64-bit products suffice while every coordinate stays within 2^28; beyond that
-  // (saturated or absurd values) the same formulas run in 128 bits.
-  constexpr int kSmall = 1 << 28;
-  auto small = [](int v) { return v > -kSmall && v < kSmall; };
-  if (small(x1) && small(y1) && small(x2) && small(y2))
-    PaintLineRows<i64>(px, x1, y1, x2, y2, pw, ph, argb);
-  else
-    PaintLineRows<i128>(px, x1, y1, x2, y2, pw, ph, argb);
+  picture_->Paints(box, argb);
+  Picture& picture = *picture_;
+  PaintCall(picture, CallKey('L') << x1 << y1 << x2 << y2 << pw << ph << argb, [&picture, x1, y1, x2, y2, pw, ph, argb](const QRect& clip) {
+    const Pixels px(picture, clip);
+    if (!px.Valid()) return;
+    // 64-bit products suffice while every coordinate stays within 2^28; beyond that
+    // (saturated or absurd values) the same formulas run in 128 bits.
+    constexpr int kSmall = 1 << 28;
+    auto small = [](int v) { return v > -kSmall && v < kSmall; };
+    if (small(x1) && small(y1) && small(x2) && small(y2))
+      PaintLineRows<i64>(px, x1, y1, x2, y2, pw, ph, argb);
+    else
+      PaintLineRows<i128>(px, x1, y1, x2, y2, pw, ph, argb);
+  });
 }
 
 void Surface::DrawRect(int left, int top, int width, int height) {
@@ -401,22 +455,33 @@ void Surface::DrawOval(int left, int top, int width, int height) {
 void Surface::FillOval(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || !picture_) return;
   const QRect box = Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1);
-  if (box.isEmpty() || picture_->IsAll(box, ForeColor.Argb())) return;
-  const Pixels px(picture_, box, ForeColor.Argb());
-  if (!px.Valid()) return;
-  const RoundShape outer{width, height, width, height};
-  PaintRoundShape(px, left, top, width, height, outer, nullptr, ForeColor.Argb());
+  const std::uint32_t argb = ForeColor.Argb();
+  if (box.isEmpty() || picture_->IsAll(box, argb)) return;
+  picture_->Paints(box, argb);
+  Picture& picture = *picture_;
+  PaintCall(picture, CallKey('O') << left << top << width << height << argb, [&picture, left, top, width, height, argb](const QRect& clip) {
+    const Pixels px(picture, clip);
+    if (!px.Valid()) return;
+    const RoundShape outer{width, height, width, height};
+    PaintRoundShape(px, left, top, width, height, outer, nullptr, argb);
+  });
 }
 
 void Surface::DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight) {
   if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_) return;
   const QRect box = Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1);
-  if (box.isEmpty() || picture_->IsAll(box, ForeColor.Argb())) return;
-  const Pixels px(picture_, box, ForeColor.Argb());
-  if (!px.Valid()) return;
+  const std::uint32_t argb = ForeColor.Argb();
+  if (box.isEmpty() || picture_->IsAll(box, argb)) return;
+  picture_->Paints(box, argb);
   const RoundShape outer{width, height, std::clamp(cornerWidth, 0, width), std::clamp(cornerHeight, 0, height)};
   const RoundShape inner = outer.Inset(PenWidth, PenHeight);
-  PaintRoundShape(px, left, top, width, height, outer, inner.Empty() ? nullptr : &inner, ForeColor.Argb());
+  Picture& picture = *picture_;
+  PaintCall(picture, CallKey('R') << left << top << width << height << outer.cw << outer.ch << PenWidth << PenHeight << argb,
+            [&picture, left, top, width, height, outer, inner, argb](const QRect& clip) {
+              const Pixels px(picture, clip);
+              if (!px.Valid()) return;
+              PaintRoundShape(px, left, top, width, height, outer, inner.Empty() ? nullptr : &inner, argb);
+            });
 }
 
 void Surface::DrawObject(const ArcShape& shape, double x, double y) {
@@ -438,9 +503,23 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
       (!border || picture_->IsAll(box, shape.BorderColor.Argb())))
     return;
   if (fill && border) picture_->Paints(box, shape.FillColor.Argb());
-  const Pixels px(picture_, box, (border ? shape.BorderColor : shape.FillColor).Argb());
-  if (!px.Valid()) return;
+  picture_->Paints(box, (border ? shape.BorderColor : shape.FillColor).Argb());
+  Picture& picture = *picture_;
+  CallKey key('A');
+  key << fill << border << shape.FillColor.Argb() << shape.BorderColor.Argb() << shape.BorderWidth << shape.StartAngle
+      << shape.ArcAngle << shape.Width << shape.Height << x << y;
+  PaintCall(picture, std::move(key), [&picture, shape, x, y](const QRect& clip) {
+    const Pixels px(picture, clip);
+    if (px.Valid()) PaintArc(px, shape, x, y);
+  });
+}
 
+namespace {
+
+// The pixels of an arc shape (see DrawObject) within the clip of px.
+void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y) {
+  const bool fill = shape.Fill > 0;
+  const bool border = shape.Border > 0 && shape.BorderWidth > 0;
   const double a = shape.Width / 2, b = shape.Height / 2;
   const double cx = x + 0.5, cy = y + 0.5;
   const double bw = std::isfinite(shape.BorderWidth) ? shape.BorderWidth : a + b;
@@ -494,8 +573,8 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
 
   const std::uint32_t fillArgb = shape.FillColor.Argb();
   const std::uint32_t borderArgb = shape.BorderColor.Argb();
-  const i64 rowFirst = ClampToI64(std::ceil(cy - b - 0.5), 0, px.height);
-  const i64 rowLast = ClampToI64(std::floor(cy + b - 0.5), -1, px.height - 1);
+  const i64 rowFirst = std::max<i64>(ClampToI64(std::ceil(cy - b - 0.5), 0, px.height), px.clip.top());
+  const i64 rowLast = std::min<i64>(ClampToI64(std::floor(cy + b - 0.5), -1, px.height - 1), px.clip.bottom());
   for (i64 r = rowFirst; r <= rowLast; ++r) {
     const double py0 = r + 0.5;
     const double dy = py0 - cy;
@@ -504,7 +583,7 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
     const double hw = a * std::sqrt(std::max(0.0, 1 - t * t));
     const i64 c0 = ClampToI64(std::ceil(cx - hw - 0.5), -1, px.width);
     const i64 c1 = ClampToI64(std::floor(cx + hw - 0.5), -1, px.width);
-    const i64 first = std::max<i64>(c0, 0), last = std::min<i64>(c1, px.width - 1);
+    const i64 first = std::max<i64>(c0, px.clip.left()), last = std::min<i64>(c1, px.clip.right());
     if (first > last) continue;
     std::uint32_t* row = px.base + r * px.stride;
     // Only the columns painted count as changed: an arc's rows leave most of the
@@ -579,6 +658,8 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
   }
 }
 
+}  // namespace
+
 QFont Surface::Font() const {
   QFont font = QGuiApplication::font();
   if (!TextFont.isEmpty()) font.setFamily(TextFont);
@@ -641,15 +722,23 @@ void PaintLines(Picture& picture, const QFont& font, const Color& colour, const 
   QRect area;
   for (const PlacedLine& line : lines) area = area.united(line.Ink);
   picture.Paints(area, std::nullopt);
-  QImage& image = picture.Canvas(area);
-  if (image.isNull()) return;
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(colour.ToQColor());
-  for (const PlacedLine& line : lines) {
-    picture.Painted(line.Ink);
-    painter.drawText(line.At, line.Text);
-  }
+  CallKey key('T');
+  key << font.key() << colour.Argb();
+  for (const PlacedLine& line : lines) key << line.Text << line.At.x() << line.At.y();
+  PaintCall(picture, std::move(key), [&picture, font, colour, lines, area](const QRect& clip) {
+    const QRect within = area.intersected(clip);
+    if (within.isEmpty()) return;
+    QImage& image = picture.Canvas(within);
+    if (image.isNull()) return;
+    QPainter painter(&image);
+    painter.setClipRect(within);
+    painter.setFont(font);
+    painter.setPen(colour.ToQColor());
+    for (const PlacedLine& line : lines) {
+      picture.Painted(line.Ink.intersected(within));
+      painter.drawText(line.At, line.Text);
+    }
+  });
 }
 
 }  // namespace
@@ -733,8 +822,9 @@ Color Surface::Pixel(int x, int y) const {
 
 void Surface::SetPixel(int x, int y, Color c) {
   if (!picture_ || picture_->IsAll(QRect(x, y, 1, 1), c.Argb())) return;
-  const Pixels px(picture_, QRect(x, y, 1, 1), c.Argb());
-  if (!px.Valid() || x < 0 || y < 0 || x >= px.width || y >= px.height) return;
+  picture_->Paints(QRect(x, y, 1, 1), c.Argb());
+  const Pixels px(*picture_, QRect(x, y, 1, 1));
+  if (!px.Valid()) return;
   px.Run(x, y, x, y);
   px.base[i64(y) * px.stride + x] = c.Argb();
 }
@@ -742,7 +832,9 @@ void Surface::SetPixel(int x, int y, Color c) {
 void Surface::DrawPicture(const Picture& source, int x, int y) {
   if (!picture_) return;
   const QSize size = source.Image().size();
-  const Pixels px(picture_, Box(*picture_, x, y, i64(x) + size.width() - 1, i64(y) + size.height() - 1), std::nullopt);
+  const QRect box = Box(*picture_, x, y, i64(x) + size.width() - 1, i64(y) + size.height() - 1);
+  picture_->Paints(box, std::nullopt);
+  const Pixels px(*picture_, box);
   if (!px.Valid() || source.Image().isNull()) return;
   // Drawing a picture onto itself reads from a copy, so overlapping rows are not
   // read after they were written.

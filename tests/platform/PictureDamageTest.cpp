@@ -97,16 +97,18 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
   shown.fill(0xFF000000u);
   std::vector<int> calls;
   for (int round = 0; round < 400; ++round) {
-    // Each round changes the last drawing a little: a call dropped, added, changed or
-    // repeated, or the same drawing again.
+    // Each round changes the last drawing a little: a call dropped, added, changed,
+    // changed into another of its kind (another place, pen or colour) or repeated, or
+    // the same drawing again.
     std::vector<int> next = calls;
-    const int pick = static_cast<int>(random() % 6);
+    const int pick = static_cast<int>(random() % 7);
     const std::size_t at = next.empty() ? 0 : random() % next.size();
     if (pick == 0 && !next.empty()) next.erase(next.begin() + static_cast<long>(at));
     if (pick == 1) next.insert(next.begin() + static_cast<long>(at), static_cast<int>(random() % 100));
     if (pick == 2 && !next.empty()) next[at] = static_cast<int>(random() % 100);
     if (pick == 3 && !next.empty()) next.insert(next.begin() + static_cast<long>(at), next[at]);
     if (pick == 4) next.push_back(static_cast<int>(random() % 100));
+    if (pick == 5 && !next.empty()) next[at] = next[at] % 10 + 10 * static_cast<int>(random() % 10);
     calls = next;
     // Now and then a new background: every pixel is painted anew.
     const std::uint32_t background = round % 5 == 4 ? 0xFFE0D0C0u : kBackground;
