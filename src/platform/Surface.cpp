@@ -506,8 +506,9 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
   picture_->Paints(box, (border ? shape.BorderColor : shape.FillColor).Argb());
   Picture& picture = *picture_;
   CallKey key('A');
-  key << fill << border << shape.FillColor.Argb() << shape.BorderColor.Argb() << shape.BorderWidth << shape.StartAngle
-      << shape.ArcAngle << shape.Width << shape.Height << x << y;
+  key << shape.StartAngle << shape.ArcAngle << shape.Width << shape.Height << x << y << fill << border;
+  if (fill) key << shape.FillColor.Argb();
+  if (border) key << shape.BorderColor.Argb() << shape.BorderWidth;
   PaintCall(picture, std::move(key), [&picture, shape, x, y](const QRect& clip) {
     const Pixels px(picture, clip);
     if (px.Valid()) PaintArc(px, shape, x, y);
