@@ -186,17 +186,43 @@ bool FrameOfSize(QImage& frame, int width, int height) {
   return !frame.isNull();
 }
 
+// Where a compose reads the rows of a picture: an image, or the picture's own reader,
+// which need not paint it first. Rows are read top to bottom, each at most once.
+class RowSource {
+ public:
+  RowSource() = default;
+  explicit RowSource(const QImage& image)
+      : image_(image.isNull() ? QImage() : As32Bit(image)), width_(image_.width()), height_(image_.height()) {}
+  explicit RowSource(Picture& picture) : width_(picture.Width()), height_(picture.Height()) {
+    reader_.emplace(picture);
+  }
+  bool IsNull() const { return width_ <= 0 || height_ <= 0; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::uint32_t* Row(int y) {
+    if (reader_) return reader_->Row(y);
+    return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+  }
+
+ private:
+  QImage image_;
+  std::optional<Picture::RowReader> reader_;
+  int width_ = 0, height_ = 0;
+};
+
 // Copies of the last few rows of one picture of known kinds (Picture::RowKinds).
 class RowsByKind {
  public:
-  // The pixels of a row of that kind, from the copy when there is one; row itself
-  // when its kind is not known.
-  const std::uint32_t* Row(std::uint32_t kind, const std::uint32_t* row, int width) {
-    if (kind == 0) return row;
+  // The pixels of a row of that kind, from the copy when there is one; the row
+  // itself, as read(), when its kind is not known.
+  template <typename Read>
+  const std::uint32_t* Row(std::uint32_t kind, Read read, int width) {
+    if (kind == 0) return read();
     for (const Copy& c : copies_)
       if (c.Kind == kind) return c.Pixels.data();
     Copy& c = copies_[next_++ % copies_.size()];
     c.Kind = kind;
+    const std::uint32_t* row = read();
     c.Pixels.assign(row, row + width);
     return c.Pixels.data();
   }
@@ -212,22 +238,21 @@ class RowsByKind {
 
 // Rows known alike in the picture (pictKinds) and in the mask (maskKinds), as
 // Picture::RowKinds tells them, compose alike: the frame row of a pair of kinds met
-// before in this compose is copied, not composed again. Either may be empty.
-void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table, QImage& frame,
+// before in this compose is copied, not composed again, and the rows of one kind are
+// read once. Either may be empty.
+void ComposeWith(RowSource& pict, RowSource& mask, const OpacityTable& table, QImage& frame,
                  const std::vector<std::uint32_t>& pictKinds = {}, const std::vector<std::uint32_t>& maskKinds = {}) {
-  if (pictIn.isNull()) {
+  if (pict.IsNull()) {
     frame = QImage();
     return;
   }
-  const QImage pict = As32Bit(pictIn);
-  const QImage mask = maskIn.isNull() ? QImage() : As32Bit(maskIn);
-  const int width = pict.width();
-  const int height = pict.height();
+  const int width = pict.Width();
+  const int height = pict.Height();
   if (!FrameOfSize(frame, width, height)) return;
   ClearAvxUpperState();
   const bool stream = qsizetype(height) * frame.bytesPerLine() > kStreamBytes;
-  const int overlapW = mask.isNull() ? 0 : std::min(width, mask.width());
-  const int overlapH = mask.isNull() ? 0 : std::min(height, mask.height());
+  const int overlapW = mask.IsNull() ? 0 : std::min(width, mask.Width());
+  const int overlapH = mask.IsNull() ? 0 : std::min(height, mask.Height());
   const bool kinds = pictKinds.size() >= static_cast<std::size_t>(overlapH) &&
                      maskKinds.size() >= static_cast<std::size_t>(overlapH);
   // The frame rows of the last few pairs of kinds composed.
@@ -244,19 +269,14 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
 
   uchar* frameBits = frame.bits();
   const qsizetype frameStride = frame.bytesPerLine();
-  const uchar* pictBits = pict.constBits();
-  const qsizetype pictStride = pict.bytesPerLine();
-  const uchar* maskBits = mask.isNull() ? nullptr : mask.constBits();
-  const qsizetype maskStride = mask.isNull() ? 0 : mask.bytesPerLine();
-
   for (int y = 0; y < height; ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride);
     int x = 0;
     if (y < overlapH) {
-      const auto* p = reinterpret_cast<const std::uint32_t*>(pictBits + y * pictStride);
-      const auto* m = reinterpret_cast<const std::uint32_t*>(maskBits + y * maskStride);
       const std::uint32_t pictKind = kinds ? pictKinds[static_cast<std::size_t>(y)] : 0;
       const std::uint32_t maskKind = kinds ? maskKinds[static_cast<std::size_t>(y)] : 0;
+      const auto p = [&] { return pictRows.Row(pictKind, [&] { return pict.Row(y); }, overlapW); };
+      const auto m = [&] { return maskRows.Row(maskKind, [&] { return mask.Row(y); }, overlapW); };
       if (pictKind != 0 && maskKind != 0) {
         auto hit = std::find_if(known.begin(), known.end(),
                                 [&](const Known& k) { return k.Pict == pictKind && k.Mask == maskKind; });
@@ -265,15 +285,13 @@ void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable&
           hit->Pict = pictKind;
           hit->Mask = maskKind;
           hit->Pixels.resize(static_cast<std::size_t>(overlapW));
-          ComposeRow<false>(p, m, hit->Pixels.data(), overlapW, table);
+          ComposeRow<false>(p(), m(), hit->Pixels.data(), overlapW, table);
         }
         CopyPixels(out, hit->Pixels.data(), overlapW, stream);
       } else if (stream) {
-        ComposeRow<true>(pictRows.Row(pictKind, p, overlapW), maskRows.Row(maskKind, m, overlapW), out, overlapW,
-                         table);
+        ComposeRow<true>(p(), m(), out, overlapW, table);
       } else {
-        ComposeRow<false>(pictRows.Row(pictKind, p, overlapW), maskRows.Row(maskKind, m, overlapW), out, overlapW,
-                          table);
+        ComposeRow<false>(p(), m(), out, overlapW, table);
       }
       x = overlapW;
     }
@@ -503,8 +521,8 @@ void OverlayWindow::ComposeNow() {
   ++composeCount_;
   static const QImage kNoImage;
   static const std::vector<std::uint32_t> kNoKinds;
-  const QImage& pict = pict_ ? std::as_const(*pict_).Image() : kNoImage;
-  const QImage& mask = mask_ ? std::as_const(*mask_).Image() : kNoImage;
+  const QSize pictSize = pict_ ? QSize(pict_->Width(), pict_->Height()) : QSize();
+  const QSize maskSize = mask_ ? QSize(mask_->Width(), mask_->Height()) : QSize();
   Picture::Changes pictChanges = pict_ ? pict_->TakeChanges() : Picture::Changes{};
   Picture::Changes maskChanges = mask_ ? mask_->TakeChanges() : Picture::Changes{};
   const bool translucent = Translucent();
@@ -512,8 +530,8 @@ void OverlayWindow::ComposeNow() {
   // Only what was painted since the last compose changes the frame, as long as it
   // shows the same pictures the same way.
   const bool sameAsBefore = translucent && !shaped_ && pict_.get() == composedPict_ && mask_.get() == composedMask_ &&
-                            alpha_ == composedAlpha_ && !pict.isNull() && mask.size() == pict.size() &&
-                            frame_.size() == pict.size() && frame_.format() == QImage::Format_ARGB32_Premultiplied;
+                            alpha_ == composedAlpha_ && !pictSize.isEmpty() && maskSize == pictSize &&
+                            frame_.size() == pictSize && frame_.format() == QImage::Format_ARGB32_Premultiplied;
   composedPict_ = pict_.get();
   composedMask_ = mask_.get();
   composedAlpha_ = alpha_;
@@ -522,8 +540,12 @@ void OverlayWindow::ComposeNow() {
   rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
   const std::vector<std::uint32_t>& pictKinds = pict_ ? pict_->RowKinds() : kNoKinds;
   const std::vector<std::uint32_t>& maskKinds = mask_ ? mask_->RowKinds() : kNoKinds;
+  // The pictures are read through their readers, which paint them only where they
+  // must: a redraw's pictures are often composed without being painted at all.
+  RowSource pict = pict_ ? RowSource(*pict_) : RowSource();
+  RowSource mask = mask_ ? RowSource(*mask_) : RowSource();
   if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
-    ComposeRects(pict, mask, table, frame_, rects);
+    ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, frame_, rects);
   } else if (translucent && !RowsMostlyKnown(pictKinds, maskKinds) && ComposeFromLayouts(pict_, mask_, table, frame_)) {
     if (shaped_) {
       clearMask();
@@ -558,7 +580,8 @@ void OverlayWindow::SetAutoCaptureMouse(bool capture) { autoCaptureMouse_ = capt
 
 void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
   if (std::isnan(alpha)) alpha = 0;
-  ComposeWith(pict, mask, TranslucentTable(std::clamp(alpha, 0.0, 1.0)), frame);
+  RowSource pictRows(pict), maskRows(mask);
+  ComposeWith(pictRows, maskRows, TranslucentTable(std::clamp(alpha, 0.0, 1.0)), frame);
 }
 
 bool OverlayWindow::MouseDown(int, int) { return false; }

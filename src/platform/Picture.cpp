@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <tuple>
 
 #include <QRegion>
@@ -321,16 +322,19 @@ std::uint32_t Picture::KindOf(const std::vector<std::uint32_t>& key) const {
 }
 
 const std::vector<std::uint32_t>& Picture::RowKinds() const {
+  EndReplay();
+  // Numbered by the calls, the rows need not be painted first.
+  if (uniform_ && !image_.isNull()) {
+    if (describedAt_ != version_) DescribeRows();
+    return described_;
+  }
   Settle();
-  const std::size_t height = static_cast<std::size_t>(std::max(image_.height(), 0));
-  const std::size_t unknown = rowKinds_.empty() ? height : static_cast<std::size_t>(std::count(rowKinds_.begin(), rowKinds_.end(), 0u));
-  if (unknown * 8 > height) DescribeRows();
   return rowKinds_;
 }
 
 namespace {
-// The first word of the keys DescribeRows makes, which no key of PaintHeldBack starts
-// with: those start with 0 or with a kind's number.
+// The first word of the keys of DescribeRows: of the fills over all rows of a band, and
+// of a row.
 constexpr std::uint32_t kLongsKey = 0xFFFFFFFFu;
 constexpr std::uint32_t kRowKey = 0xFFFFFFFEu;
 }  // namespace
@@ -341,7 +345,12 @@ void Picture::DescribeRows() const {
   // that the same plain fills reach, in the same order, and no other call, hold the
   // same pixels.
   if (!uniform_ || image_.isNull()) return;
+  describedAt_ = version_;
   const int height = image_.height();
+  std::map<std::vector<std::uint32_t>, std::uint32_t> kinds;
+  const auto kindOf = [&kinds](const std::vector<std::uint32_t>& key) {
+    return kinds.try_emplace(key, static_cast<std::uint32_t>(kinds.size() + 1)).first->second;
+  };
   // Calls other than plain fills that begin (+1) and end (-1) at each row.
   std::vector<int> other(static_cast<std::size_t>(height) + 1, 0);
   std::vector<Op> plain;
@@ -354,7 +363,6 @@ void Picture::DescribeRows() const {
       --other[static_cast<std::size_t>(std::clamp(op.Rect.bottom() + 1, 0, height))];
     }
   }
-  if (kinds_.size() > 4 * static_cast<std::size_t>(height) + 1024) kinds_.clear();
   std::vector<std::uint32_t> key;
   const auto describe = [&key](const Op& op) {
     key.push_back(static_cast<std::uint32_t>(op.Rect.left()));
@@ -370,11 +378,11 @@ void Picture::DescribeRows() const {
     longs = now;
     key.assign(1, kLongsKey);
     for (std::uint32_t k : longs) describe(plain[k]);
-    longsKind = KindOf(key);
+    longsKind = kindOf(key);
   };
   kindOfLongs({});
   key.assign({kRowKey, *uniform_, longsKind});
-  rowKinds_.assign(static_cast<std::size_t>(height), KindOf(key));
+  described_.assign(static_cast<std::size_t>(height), kindOf(key));
   std::vector<std::uint32_t> nowLongs;
   const auto rectAt = [&plain](std::size_t k) { return plain[k].Rect; };
   VisitBands(plain.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
@@ -394,19 +402,23 @@ void Picture::DescribeRows() const {
         key.push_back(static_cast<std::uint32_t>(std::upper_bound(longs.begin(), longs.end(), k) - longs.begin()));
         describe(plain[k]);
       }
-      rowKinds_[static_cast<std::size_t>(y)] = KindOf(key);
+      described_[static_cast<std::size_t>(y)] = kindOf(key);
     }
   });
   int painting = 0;
   for (int y = 0; y < height; ++y) {
     painting += other[static_cast<std::size_t>(y)];
-    if (painting > 0) rowKinds_[static_cast<std::size_t>(y)] = 0;
+    if (painting > 0) described_[static_cast<std::size_t>(y)] = 0;
   }
+}
+
+void Picture::EndReplay() const {
+  if (replaying_) const_cast<Picture*>(this)->Diverge();
 }
 
 void Picture::Settle() const {
   // Reading, showing or painting the pixels otherwise ends the comparison.
-  if (replaying_) const_cast<Picture*>(this)->Diverge();
+  EndReplay();
   PaintHeldBack();
 }
 
@@ -468,7 +480,7 @@ QImage& Picture::Canvas(const QRect& area0) {
 }
 
 Picture::Changes Picture::TakeChanges() {
-  Settle();
+  EndReplay();
   Changes taken = std::move(changed_);
   changed_ = Changes{false, {}};
   changedCost_.clear();
@@ -476,7 +488,7 @@ Picture::Changes Picture::TakeChanges() {
 }
 
 std::optional<Picture::Layout> Picture::UniformLayout() const {
-  Settle();
+  EndReplay();
   if (!uniform_) return std::nullopt;
   Layout layout{*uniform_, {}};
   layout.Drawn.reserve(ops_.size());
@@ -507,6 +519,7 @@ void Picture::Changed(const QRect& rect) {
 
 void Picture::Record(const Op& op) {
   if (!uniform_) return;
+  ++version_;
   if (ops_.size() >= kMaxRects) {
     // Past this many calls the picture no longer keeps track: the next clear is whole.
     uniform_.reset();
@@ -699,6 +712,7 @@ void Picture::Paints(const QRect& rect, std::optional<std::uint32_t> argb) {
 }
 
 void Picture::PaintedAll() {
+  ++version_;
   recentCount_ = 0;
   replaying_ = false;
   before_.clear();
@@ -711,6 +725,7 @@ void Picture::PaintedAll() {
 
 void Picture::FillAll(std::uint32_t argb) {
   if (image_.isNull()) return;
+  ++version_;
   recentCount_ = 0;
   if (uniform_ && *uniform_ == argb) {
     // Cleared lazily: see replaying_.
@@ -732,4 +747,56 @@ void Picture::FillAll(std::uint32_t argb) {
   uniform_ = argb;
   others_.clear();
   othersEverywhere_ = false;
+}
+
+Picture::RowReader::RowReader(Picture& picture) : picture_(picture) {
+  picture.EndReplay();
+  const bool heldBack = picture.pending_ || !picture.heldBack_.empty();
+  if (!heldBack || picture.image_.isNull()) return;
+  if (!picture.uniform_) {
+    picture.Settle();
+    return;
+  }
+  direct_ = false;
+  const std::vector<Op>& ops = picture.ops_;
+  byTop_.resize(ops.size());
+  std::iota(byTop_.begin(), byTop_.end(), 0u);
+  std::stable_sort(byTop_.begin(), byTop_.end(),
+                   [&ops](std::uint32_t a, std::uint32_t b) { return ops[a].Rect.top() < ops[b].Rect.top(); });
+  row_.resize(static_cast<std::size_t>(picture.image_.width()));
+  // Past the work of painting the picture and reading it, the pixels are brought up
+  // to date instead.
+  budget_ = static_cast<long long>(picture.image_.width()) * picture.image_.height();
+}
+
+const std::uint32_t* Picture::RowReader::Row(int y) {
+  const QImage& image = picture_.image_;
+  const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+  if (direct_) return pixels;
+  const std::vector<Op>& ops = picture_.ops_;
+  const std::size_t known = active_.size();
+  for (; next_ < byTop_.size() && ops[byTop_[next_]].Rect.top() <= y; ++next_) active_.push_back(byTop_[next_]);
+  if (active_.size() != known) {
+    std::sort(active_.begin() + static_cast<std::ptrdiff_t>(known), active_.end());
+    std::inplace_merge(active_.begin(), active_.begin() + static_cast<std::ptrdiff_t>(known), active_.end());
+  }
+  std::erase_if(active_, [&ops, y](std::uint32_t k) { return ops[k].Rect.bottom() < y; });
+  std::uint32_t* out = row_.data();
+  FillPixels(out, static_cast<std::int64_t>(row_.size()), *picture_.uniform_);
+  long long cost = static_cast<long long>(row_.size());
+  for (std::uint32_t k : active_) {
+    const Op& op = ops[k];
+    const int left = op.Rect.left(), width = op.Rect.width();
+    if (op.Plain)
+      FillPixels(out + left, width, op.Argb);
+    else  // what other calls painted is in the pixels, painted when they were made
+      std::memcpy(out + left, pixels + left, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    cost += PaintCost(QRect(0, 0, width, 1));
+  }
+  budget_ -= cost;
+  if (budget_ < 0) {
+    picture_.Settle();
+    direct_ = true;
+  }
+  return out;
 }

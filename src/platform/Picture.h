@@ -56,8 +56,30 @@ class Picture {
   // Rows known to hold the same pixels, told by number: rows of one number above 0
   // are alike, and 0 is a row not known; empty when no row is known. The rows of a
   // grid between its horizontal lines are alike, and a compose need work out only
-  // one of them. Brings the pixels up to date first; valid until they next change.
+  // one of them. Valid until the picture is next drawn on.
   const std::vector<std::uint32_t>& RowKinds() const;
+
+  // Reads the rows of a picture as they stand, top to bottom, without painting what
+  // it holds back where it knows the rows otherwise: over the colour it was last
+  // filled with, the plain fills since are painted into a row of the reader's own, and
+  // only what other calls painted is read from the pixels. A picture drawn anew is
+  // thus composed without being painted. Past a bound of work it paints what it holds
+  // back and reads the pixels.
+  class RowReader {
+   public:
+    explicit RowReader(Picture& picture);
+    // Row y's pixels, valid until the next call; y grows from call to call.
+    const std::uint32_t* Row(int y);
+
+   private:
+    Picture& picture_;
+    bool direct_ = true;
+    std::vector<std::uint32_t> row_;
+    std::vector<std::uint32_t> byTop_;   // the calls by their top row
+    std::size_t next_ = 0;
+    std::vector<std::uint32_t> active_;  // the calls over the row, in their order
+    long long budget_ = 0;
+  };
 
   // When every pixel has one colour but those drawn on since (within Drawn): that
   // colour and those rects; nothing when the picture does not know.
@@ -134,11 +156,12 @@ class Picture {
   void Settle() const;
   void PaintHeldBack() const;
   void ForgetRowKinds(int top, int bottom) const;
-  // Numbers every row from the calls since the picture was last one colour, when
-  // they are all plain fills.
+  // Numbers the rows from the calls since the picture was last one colour.
   void DescribeRows() const;
   // The number of the rows that the fills described by key paint alike.
   std::uint32_t KindOf(const std::vector<std::uint32_t>& key) const;
+  // Ends a comparison under way (see replaying_).
+  void EndReplay() const;
   void Diverge();
   // Paints the calls of `agreed` again where `cleared` was set back to the background,
   // in their order.
@@ -161,6 +184,11 @@ class Picture {
   // the fills that made it, by column, width and colour. See RowKinds().
   mutable std::vector<std::uint32_t> rowKinds_;
   mutable std::map<std::vector<std::uint32_t>, std::uint32_t> kinds_;
+  // Rows numbered by the calls since the picture was last one colour (DescribeRows), as
+  // of the version of the calls they were numbered for.
+  mutable std::vector<std::uint32_t> described_;
+  mutable std::uint64_t describedAt_ = 0;
+  std::uint64_t version_ = 1;  // grows whenever ops_ changes
   // Every pixel outside the rects of ops_ has the colour uniform_ (when set).
   std::optional<std::uint32_t> uniform_;
   std::vector<Op> ops_;

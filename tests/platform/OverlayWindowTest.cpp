@@ -337,9 +337,10 @@ TEST(OverlayWindowTest, FrameChangesOnlyAtUpdate) {
   EXPECT_EQ(w.Mask(), mask);
 }
 
-// The overlay composes only what changed, or rows the pictures know alike once: after
-// any drawing, with or without a new background, the frame is the whole compose of the
-// pictures as they stand.
+// The overlay composes only what changed, or rows the pictures know alike once, and
+// reads pictures drawn anew without painting them where it can: after any drawing,
+// the same drawing again, a new background or new pictures, the frame is the whole
+// compose of the pictures as they stand.
 TEST(OverlayWindowTest, EveryFrameIsTheWholeComposeOfThePictures) {
   constexpr int kW = 200, kH = 120;
   OverlayWindow w(0, 0, kW, kH, false, true);
@@ -349,42 +350,58 @@ TEST(OverlayWindowTest, EveryFrameIsTheWholeComposeOfThePictures) {
   w.SetMask(mask.Target());
   w.SetAlpha(0.7);
   std::mt19937 random(2160);
-  for (int round = 0; round < 80; ++round) {
+  std::uint32_t seed = 0;
+  for (int round = 0; round < 120; ++round) {
+    // Now and then new pictures, as a new size makes.
+    if (round % 17 == 16) {
+      pict = Surface(Picture::Create(kW, kH));
+      mask = Surface(Picture::Create(kW, kH));
+      w.SetPict(pict.Target());
+      w.SetMask(mask.Target());
+    }
+    // Every third round draws what the last one drew.
+    if (round % 3 != 2) seed = static_cast<std::uint32_t>(random());
+    std::mt19937 draw(seed);
     const Color backgrounds[] = {Color::FromHex(0x102030), Color::FromHex(0x405060)};
     pict.ForeColor = backgrounds[round % 7 == 6];
     mask.ForeColor = Color::FromHex(round % 5 == 4 ? 0xC0C0C0 : 0xFFFFFF);
     pict.FillRect(0, 0, kW, kH);
     mask.FillRect(0, 0, kW, kH);
-    const int lines = static_cast<int>(random() % 60);
+    const int lines = static_cast<int>(draw() % 60);
     for (int k = 0; k < lines; ++k) {
-      const int at = static_cast<int>(random() % kW);
-      const int grey = static_cast<int>(random() % 3) * 0x404040;
-      pict.ForeColor = Color::FromHex(0xE0A000 + static_cast<std::uint32_t>(k % 2) * 0x20);
+      const int at = static_cast<int>(draw() % kW);
+      const int grey = static_cast<int>(draw() % 3) * 0x404040;
+      // Lines in the picture's own colour now and then, which change none of its pixels.
+      pict.ForeColor = draw() % 4 == 0 ? backgrounds[round % 7 == 6]
+                                       : Color::FromHex(0xE0A000 + static_cast<std::uint32_t>(k % 2) * 0x20);
       mask.ForeColor = Color::FromHex(static_cast<std::uint32_t>(grey));
-      // Diagonals, drawn row by row, only in some rounds.
-      switch (random() % (round % 4 == 0 ? 4 : 3)) {
+      // Diagonals, ovals and text, painted otherwise than plain fills, only in some rounds.
+      switch (draw() % (round % 4 == 0 ? 6 : 3)) {
         case 0:
-          pict.DrawLine(at, 0, at, kH - 1);
-          mask.DrawLine(at, 0, at, kH - 1);
+          for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, at, kH - 1);
           break;
         case 1:
-          pict.DrawLine(0, at % kH, kW - 1, at % kH);
-          mask.DrawLine(0, at % kH, kW - 1, at % kH);
+          for (Surface* s : {&pict, &mask}) s->DrawLine(0, at % kH, kW - 1, at % kH);
           break;
         case 2:
-          pict.FillRect(at - 10, at % kH - 5, 25, 12);
-          mask.FillRect(at - 10, at % kH - 5, 25, 12);
+          for (Surface* s : {&pict, &mask}) s->FillRect(at - 10, at % kH - 5, 25, 12);
+          break;
+        case 3:
+          for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, kW - 1 - at, kH - 1);
+          break;
+        case 4:
+          for (Surface* s : {&pict, &mask}) s->DrawOval(at - 30, at % kH - 20, 60, 40);
           break;
         default:
-          pict.DrawLine(at, 0, kW - 1 - at, kH - 1);
-          mask.DrawLine(at, 0, kW - 1 - at, kH - 1);
+          for (Surface* s : {&pict, &mask}) s->DrawString(QStringLiteral("0.618"), at, at % kH);
           break;
       }
     }
     w.Update();
+    const QImage frame = w.Frame().copy();
     QImage whole;
     OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.7, whole);
-    ASSERT_TRUE(w.Frame() == whole) << "round " << round;
+    ASSERT_TRUE(frame == whole) << "round " << round;
   }
 }
 
