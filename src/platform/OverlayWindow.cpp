@@ -359,17 +359,18 @@ bool RectsCheaperThanWhole(const std::vector<QRect>& rects, const QSize& size) {
   return true;
 }
 
-// Whether nearly every row of the picture and of the mask is of a known kind: the
-// whole compose then works out a few rows and copies the rest, which costs less than
-// filling the frame and composing the drawn rects on top.
-bool RowsMostlyKnown(const std::vector<std::uint32_t>& pictKinds, const std::vector<std::uint32_t>& maskKinds) {
-  if (pictKinds.empty() || pictKinds.size() != maskKinds.size()) return false;
-  std::size_t unknown = 0;
-  for (std::size_t y = 0; y < pictKinds.size(); ++y) unknown += pictKinds[y] == 0 || maskKinds[y] == 0;
-  return unknown * 8 <= pictKinds.size();
+// The rows of a picture whose kind is not known, each of which a whole compose reads.
+long long UnknownRows(const std::vector<std::uint32_t>& kinds, int height) {
+  if (kinds.size() < static_cast<std::size_t>(height)) return height;
+  return std::count(kinds.begin(), kinds.begin() + height, 0u);
 }
 
-bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& frame) {
+// Composes the frame as the background's frame pixel with the drawn rects composed on
+// top, when that costs less than a whole compose: the rects' compose reads the
+// picture, the mask and the frame there, and both pictures must be painted first,
+// where the whole compose writes the frame and reads only the rows of kinds not known.
+bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& frame,
+                        const std::vector<std::uint32_t>& pictKinds, const std::vector<std::uint32_t>& maskKinds) {
   if (!pict || !mask || pict->Width() != mask->Width() || pict->Height() != mask->Height()) return false;
   std::optional<Picture::Layout> pictLayout = std::as_const(*pict).UniformLayout();
   if (!pictLayout) return false;
@@ -381,7 +382,13 @@ bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const Op
   const int height = pict->Height();
   std::vector<QRect>& rects = pictLayout->Drawn;
   rects.insert(rects.end(), maskLayout->Drawn.begin(), maskLayout->Drawn.end());
-  if (!RectsCheaperThanWhole(rects, QSize(width, height))) return false;
+  const long long whole = static_cast<long long>(width) * height;
+  const long long wholeCost = whole + (UnknownRows(pictKinds, height) + UnknownRows(maskKinds, height)) * width;
+  long long cost = whole + pict->HeldBackCost() + mask->HeldBackCost();
+  for (const QRect& r : rects) {
+    cost += 3 * PaintCost(r);
+    if (cost >= wholeCost) return false;
+  }
   if (!FrameOfSize(frame, width, height)) return false;
   const std::uint32_t background = ComposePixel(pictLayout->Background, maskLayout->Background, table);
   frame.fill(background);
@@ -546,7 +553,7 @@ void OverlayWindow::ComposeNow() {
   RowSource mask = mask_ ? RowSource(*mask_) : RowSource();
   if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
     ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, frame_, rects);
-  } else if (translucent && !RowsMostlyKnown(pictKinds, maskKinds) && ComposeFromLayouts(pict_, mask_, table, frame_)) {
+  } else if (translucent && ComposeFromLayouts(pict_, mask_, table, frame_, pictKinds, maskKinds)) {
     if (shaped_) {
       clearMask();
       shaped_ = false;

@@ -173,6 +173,8 @@ constexpr int kFillBand = 16;
 }  // namespace
 
 void Picture::PaintHeldBack() const {
+  cutWork_ = 0;
+  ready_ = QRect();
   if (!pending_ && heldBack_.empty()) return;
   if (image_.isNull()) {
     pending_.reset();
@@ -412,6 +414,12 @@ void Picture::DescribeRows() const {
   }
 }
 
+long long Picture::HeldBackCost() const {
+  long long cost = pending_ ? PaintCost(image_.rect()) : 0;
+  for (const RectFill& f : heldBack_) cost += PaintCost(f.Rect);
+  return cost;
+}
+
 void Picture::EndReplay() const {
   if (replaying_) const_cast<Picture*>(this)->Diverge();
 }
@@ -443,13 +451,19 @@ QImage& Picture::Canvas(const QRect& area0) {
   if (replaying_) Diverge();
   const QRect area = area0.intersected(image_.rect());
   if (area.isEmpty() || (!pending_ && heldBack_.empty())) return image_;
+  // A call brings up to date band after band of what it paints, and then the rects it
+  // tells, which lie within those bands: the area brought up to date last, as long as
+  // nothing was held back since, need not be looked at again.
+  const bool readyHolds = !pending_ && heldBack_.size() == readyCount_;
+  if (readyHolds && ready_.contains(area)) return image_;
   // A small area (a note's text amid a grid) is brought up to date alone: the fills
   // held back are painted there and keep the rest of their rects for later, cut
   // around it, so that they are still painted a band at a time. A large one, or one
   // that would cut the fills into too many pieces, brings everything up to date.
   const long long areaPixels = static_cast<long long>(area.width()) * area.height();
   const long long wholePixels = static_cast<long long>(image_.width()) * image_.height();
-  if (areaPixels * 16 > wholePixels || heldBack_.size() > kMaxRects / 4) {
+  cutWork_ += static_cast<long long>(heldBack_.size());
+  if (areaPixels * 16 > wholePixels || cutWork_ > kMaxCutWork) {
     PaintHeldBack();
     return image_;
   }
@@ -476,6 +490,18 @@ QImage& Picture::Canvas(const QRect& area0) {
       rest.push_back({QRect(QPoint(area.right() + 1, inside.top()), QPoint(r.right(), inside.bottom())), f.Argb});
   }
   heldBack_ = std::move(rest);
+  // Two areas whose union is a rect, such as bands of the same columns one below the
+  // other, are remembered as one.
+  const QRect both = ready_ | area;
+  const long long bothPixels = static_cast<long long>(both.width()) * both.height();
+  const bool oneRect = readyHolds && !ready_.isEmpty() &&
+                       (ready_.contains(area) || area.contains(ready_) ||
+                        (ready_.left() == area.left() && ready_.right() == area.right() &&
+                         bothPixels <= static_cast<long long>(ready_.width()) * (ready_.height() + area.height())) ||
+                        (ready_.top() == area.top() && ready_.bottom() == area.bottom() &&
+                         bothPixels <= static_cast<long long>(ready_.height()) * (ready_.width() + area.width())));
+  ready_ = oneRect ? both : area;
+  readyCount_ = heldBack_.size();
   return image_;
 }
 
@@ -592,7 +618,11 @@ void Picture::RepaintAgreed(const std::vector<Op>& agreed, const std::vector<QRe
     // The call paints through Canvas, which paints what is held back first: the
     // order holds. Its pixels were counted as changed with the cleared rects.
     repainting_ = true;
-    for (const QRect& r : where) op.Of->Repaint(r);
+    for (const QRect& r : where) {
+      // The call's rects are read back whole (see RowReader), the pixels it leaves too.
+      Canvas(r);
+      op.Of->Repaint(r);
+    }
     repainting_ = false;
     k = end;
   }
@@ -681,6 +711,10 @@ void Picture::Painted(QRect rect) {
     return ops_[k].Of == current_ ? std::tie(ops_[k].Rect, ops_[k].Cost) : std::tie(noRect, noCost = 0);
   };
   if (!uniform_ || !JoinLastTwo(ops_.size(), op, rect, cost)) Record(Op{rect, 0, false, cost, current_});
+  // What other calls painted is read back from their rects (see RowReader): a rect
+  // grown beyond what the call brought up to date is brought up to date too.
+  if (uniform_ && !ops_.empty() && ops_.back().Rect != rect) Canvas(ops_.back().Rect);
+  if (uniform_ && ops_.size() >= 2 && ops_[ops_.size() - 2].Rect.contains(rect)) Canvas(ops_[ops_.size() - 2].Rect);
 
   // The rects the next compose covers.
   if (changed_.All) return;

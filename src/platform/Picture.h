@@ -89,6 +89,10 @@ class Picture {
   };
   std::optional<Layout> UniformLayout() const;
 
+  // What reading every pixel would first cost in painting what is held back, in
+  // PaintCost units: the whole picture when it is to be filled anew.
+  long long HeldBackCost() const;
+
   // Pictures made so far in this process, for tests and benchmarks that count them.
   static long long MadeCount();
 
@@ -180,6 +184,14 @@ class Picture {
   };
   mutable std::optional<std::uint32_t> pending_;
   mutable std::vector<RectFill> heldBack_;
+  // The held-back fills looked at by the areas brought up to date alone since all
+  // were last painted (see Canvas(area)): past a bound everything is painted instead,
+  // so that many small areas (the bands of a thousand diagonals) cost no more than that.
+  mutable long long cutWork_ = 0;
+  // The area brought up to date alone last, while heldBack_ still has readyCount_ fills.
+  mutable QRect ready_;
+  std::size_t readyCount_ = 0;
+  static constexpr long long kMaxCutWork = 1 << 18;
   // Rows painted by held-back fills that paint whole rows, by kind: a row's key lists
   // the fills that made it, by column, width and colour. See RowKinds().
   mutable std::vector<std::uint32_t> rowKinds_;

@@ -24,9 +24,11 @@ using i64 = std::int64_t;
 __extension__ typedef __int128 i128;
 
 // Raw access to the scan lines of one picture for the duration of one drawing call,
-// for everything but plain fills (FillBox): the pixels are brought up to date when it
-// is made, and everything geometric is painted after Run(), which tells the picture
-// what is about to be painted. Nothing is painted outside clip.
+// for everything but plain fills (FillBox): every area is brought up to date (Ready)
+// before it is painted, and everything geometric is painted after Run(), which tells
+// the picture what is about to be painted. Nothing is painted outside clip. A figure
+// in the grid colour on the overlay's picture paints only beside its bars: the rest of
+// the picture, filled anew, need not be painted for it.
 struct Pixels {
   Picture* picture = nullptr;
   std::uint32_t* base = nullptr;
@@ -36,7 +38,7 @@ struct Pixels {
   QRect clip;
 
   Pixels(Picture& target, const QRect& within) {
-    QImage& image = target.Canvas();
+    QImage& image = target.Canvas(QRect());
     if (image.isNull() || image.depth() != 32) return;
     picture = &target;
     base = reinterpret_cast<std::uint32_t*>(image.bits());
@@ -46,6 +48,7 @@ struct Pixels {
     clip = within.intersected(image.rect());
   }
   bool Valid() const { return base != nullptr && !clip.isEmpty(); }
+  void Ready(const QRect& area) const { picture->Canvas(area); }
 
   // Tells the picture that columns left..right of rows top..bottom (inclusive,
   // already clipped) are about to be painted, by anything but a plain fill.
@@ -153,6 +156,7 @@ void PaintRuns(const Pixels& px, const std::vector<ShapeRun>& runs, std::uint32_
       k = end;
       continue;
     }
+    px.Ready(bounds);
     end = k;
     Box box[2];
     for (; end < runs.size() && runs[end].y < bandEnd; ++end) {
@@ -576,7 +580,15 @@ void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y) {
   const std::uint32_t borderArgb = shape.BorderColor.Argb();
   const i64 rowFirst = std::max<i64>(ClampToI64(std::ceil(cy - b - 0.5), 0, px.height), px.clip.top());
   const i64 rowLast = std::min<i64>(ClampToI64(std::floor(cy + b - 0.5), -1, px.height - 1), px.clip.bottom());
+  // The ellipse's columns are brought up to date a band of rows at a time.
+  const i64 colFirst = std::max<i64>(ClampToI64(std::ceil(cx - a - 0.5), -1, px.width), px.clip.left());
+  const i64 colLast = std::min<i64>(ClampToI64(std::floor(cx + a - 0.5), -1, px.width), px.clip.right());
+  i64 readyTo = rowFirst - 1;
   for (i64 r = rowFirst; r <= rowLast; ++r) {
+    if (r > readyTo && colFirst <= colLast) {
+      readyTo = std::min<i64>(r + 15, rowLast);
+      px.Ready(QRect(QPoint(int(colFirst), int(r)), QPoint(int(colLast), int(readyTo))));
+    }
     const double py0 = r + 0.5;
     const double dy = py0 - cy;
     const double t = dy / b;
@@ -826,6 +838,7 @@ void Surface::SetPixel(int x, int y, Color c) {
   picture_->Paints(QRect(x, y, 1, 1), c.Argb());
   const Pixels px(*picture_, QRect(x, y, 1, 1));
   if (!px.Valid()) return;
+  px.Ready(px.clip);
   px.Run(x, y, x, y);
   px.base[i64(y) * px.stride + x] = c.Argb();
 }
@@ -837,6 +850,7 @@ void Surface::DrawPicture(const Picture& source, int x, int y) {
   picture_->Paints(box, std::nullopt);
   const Pixels px(*picture_, box);
   if (!px.Valid() || source.Image().isNull()) return;
+  px.Ready(px.clip);
   // Drawing a picture onto itself reads from a copy, so overlapping rows are not
   // read after they were written.
   QImage from = source.Image().format() == QImage::Format_RGB32 ? source.Image()
