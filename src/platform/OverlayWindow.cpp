@@ -210,16 +210,39 @@ class RowSource {
   int width_ = 0, height_ = 0;
 };
 
+// How many rows of each kind (Picture::RowKinds) are still to come in a compose that
+// goes from the top: a row is worth keeping only when another of its kind follows.
+class KindsAhead {
+ public:
+  KindsAhead(const std::vector<std::uint32_t>& kinds, int rows) {
+    if (kinds.size() < static_cast<std::size_t>(rows)) return;
+    const std::uint32_t most = rows > 0 ? *std::max_element(kinds.begin(), kinds.begin() + rows) : 0;
+    // Kinds are numbered from 1 as they are met; past that bound every kind counts as
+    // coming again.
+    if (most > 8u * static_cast<std::uint32_t>(rows) + 1024u) return;
+    ahead_.assign(most + 1, 0);
+    for (int y = 0; y < rows; ++y) ++ahead_[kinds[static_cast<std::size_t>(y)]];
+  }
+  bool Again(std::uint32_t kind) const { return ahead_.empty() || ahead_[kind] > 1; }
+  void Passed(std::uint32_t kind) {
+    if (!ahead_.empty()) --ahead_[kind];
+  }
+
+ private:
+  std::vector<std::uint32_t> ahead_;
+};
+
 // Copies of the last few rows of one picture of known kinds (Picture::RowKinds).
 class RowsByKind {
  public:
   // The pixels of a row of that kind, from the copy when there is one; the row
-  // itself, as read(), when its kind is not known.
+  // itself, as read(), when its kind is not known or none of it follows.
   template <typename Read>
-  const std::uint32_t* Row(std::uint32_t kind, Read read, int width) {
+  const std::uint32_t* Row(std::uint32_t kind, Read read, int width, bool again) {
     if (kind == 0) return read();
     for (const Copy& c : copies_)
       if (c.Kind == kind) return c.Pixels.data();
+    if (!again) return read();
     Copy& c = copies_[next_++ % copies_.size()];
     c.Kind = kind;
     const std::uint32_t* row = read();
@@ -266,6 +289,7 @@ void ComposeWith(RowSource& pict, RowSource& mask, const OpacityTable& table, QI
   // the last row of its kind, which stays in the cache, rather than from memory: the
   // picture's rows between the diagonals of a figure drawn in its own colour.
   RowsByKind pictRows, maskRows;
+  KindsAhead pictAhead(pictKinds, kinds ? overlapH : 0), maskAhead(maskKinds, kinds ? overlapH : 0);
 
   uchar* frameBits = frame.bits();
   const qsizetype frameStride = frame.bytesPerLine();
@@ -275,11 +299,19 @@ void ComposeWith(RowSource& pict, RowSource& mask, const OpacityTable& table, QI
     if (y < overlapH) {
       const std::uint32_t pictKind = kinds ? pictKinds[static_cast<std::size_t>(y)] : 0;
       const std::uint32_t maskKind = kinds ? maskKinds[static_cast<std::size_t>(y)] : 0;
-      const auto p = [&] { return pictRows.Row(pictKind, [&] { return pict.Row(y); }, overlapW); };
-      const auto m = [&] { return maskRows.Row(maskKind, [&] { return mask.Row(y); }, overlapW); };
-      if (pictKind != 0 && maskKind != 0) {
-        auto hit = std::find_if(known.begin(), known.end(),
-                                [&](const Known& k) { return k.Pict == pictKind && k.Mask == maskKind; });
+      const bool pictAgain = pictAhead.Again(pictKind), maskAgain = maskAhead.Again(maskKind);
+      if (kinds) {
+        pictAhead.Passed(pictKind);
+        maskAhead.Passed(maskKind);
+      }
+      const auto p = [&] { return pictRows.Row(pictKind, [&] { return pict.Row(y); }, overlapW, pictAgain); };
+      const auto m = [&] { return maskRows.Row(maskKind, [&] { return mask.Row(y); }, overlapW, maskAgain); };
+      auto hit = known.end();
+      if (pictKind != 0 && maskKind != 0)
+        hit = std::find_if(known.begin(), known.end(),
+                           [&](const Known& k) { return k.Pict == pictKind && k.Mask == maskKind; });
+      // A pair of kinds met before, or that may come again, is composed once.
+      if (hit != known.end() || (pictKind != 0 && maskKind != 0 && pictAgain && maskAgain)) {
         if (hit == known.end()) {
           hit = known.begin() + static_cast<std::ptrdiff_t>(nextKnown++ % known.size());
           hit->Pict = pictKind;
