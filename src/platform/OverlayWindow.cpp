@@ -94,11 +94,9 @@ void ClearAvxUpperState() {
 #if defined(__SSE2__)
 // Four pixels at their table opacities, premultiplied in 16-bit lanes with the same
 // rounding as ByteMul, so that both paths give the same pixels.
-inline __m128i ComposeFour(__m128i pict, const std::uint32_t* mask, const OpacityTable& table) {
+// a holds each pixel's opacity in both 16-bit halves of its lane.
+inline __m128i ComposeFourAt(__m128i pict, __m128i a) {
   const __m128i zero = _mm_setzero_si128();
-  __m128i a = _mm_set_epi32(table[(mask[3] >> 16) & 0xffu], table[(mask[2] >> 16) & 0xffu],
-                            table[(mask[1] >> 16) & 0xffu], table[(mask[0] >> 16) & 0xffu]);
-  a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
   pict = _mm_or_si128(pict, _mm_set1_epi32(static_cast<int>(0xff000000u)));
   __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(pict, zero), _mm_unpacklo_epi32(a, a));
   __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(pict, zero), _mm_unpackhi_epi32(a, a));
@@ -108,6 +106,12 @@ inline __m128i ComposeFour(__m128i pict, const std::uint32_t* mask, const Opacit
   lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
   hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
   return _mm_packus_epi16(lo, hi);
+}
+
+inline __m128i ComposeFour(__m128i pict, const std::uint32_t* mask, const OpacityTable& table) {
+  const __m128i a = _mm_set_epi32(table[(mask[3] >> 16) & 0xffu], table[(mask[2] >> 16) & 0xffu],
+                                  table[(mask[1] >> 16) & 0xffu], table[(mask[0] >> 16) & 0xffu]);
+  return ComposeFourAt(pict, _mm_or_si128(a, _mm_slli_epi32(a, 16)));
 }
 #endif
 
@@ -132,14 +136,23 @@ void ComposeRow(const std::uint32_t* __restrict p, const std::uint32_t* __restri
       _mm_storeu_si128(target, value);
   };
   const __m128i red = _mm_set1_epi32(static_cast<int>(kRedBits));
+  const __m128i black = _mm_set1_epi32(static_cast<int>(table[0] | (std::uint32_t{table[0]} << 16)));
   for (; x + 4 <= width; x += 4) {
-    const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
+    const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
     __m128i* const target = reinterpret_cast<__m128i*>(out + x);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mask, red), red)) == 0xffff) {
+    const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
+    if (_mm_movemask_epi8(hides) == 0xffff) {
       store(target, _mm_setzero_si128());
       continue;
     }
-    store(target, ComposeFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), m + x, table));
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    // Lines in black amid white, as most masks are, take one opacity and no lookups.
+    const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
+    if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
+      store(target, _mm_and_si128(ComposeFourAt(pixels, black), shows));
+      continue;
+    }
+    store(target, ComposeFour(pixels, m + x, table));
   }
 #else
   constexpr int kBlock = 8;

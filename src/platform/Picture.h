@@ -191,7 +191,7 @@ class Picture {
   // The area brought up to date alone last, while heldBack_ still has readyCount_ fills.
   mutable QRect ready_;
   std::size_t readyCount_ = 0;
-  static constexpr long long kMaxCutWork = 1 << 18;
+  static constexpr long long kMaxCutWork = 1 << 15;
   // Rows painted by held-back fills that paint whole rows, by kind: a row's key lists
   // the fills that made it, by column, width and colour. See RowKinds().
   mutable std::vector<std::uint32_t> rowKinds_;
