@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <new>
 #include <numeric>
 #include <tuple>
@@ -181,16 +182,7 @@ void Picture::PaintHeldBack() const {
     heldBack_.clear();
     return;
   }
-  // Kinds of rows painted since the picture was last painted anew pile up: past a
-  // bound they are all forgotten.
-  if (kinds_.size() > 4 * static_cast<std::size_t>(image_.height()) + 1024) {
-    kinds_.clear();
-    rowKinds_.clear();
-  }
   if (pending_) {
-    // Every row is painted anew, each with its kind where it is known.
-    rowKinds_.assign(static_cast<std::size_t>(image_.height()), 0);
-    kinds_.clear();
     // The whole fill goes first, as a rect of its own.
     heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
     pending_.reset();
@@ -204,9 +196,7 @@ void Picture::PaintHeldBack() const {
   std::vector<std::uint32_t> longs;   // the band's rects over all of its rows
   std::vector<std::uint32_t> across;  // the band's rects that miss some of its rows
   std::vector<std::optional<std::uint32_t>> tailColour;
-  std::vector<std::uint32_t> key;
   std::vector<std::uint32_t> sharedFrom;  // the long rects the shared row was made of
-  std::uint32_t sharedKind = 0;
   std::vector<bool> onTop;
   const auto rectAt = [this](std::size_t k) { return heldBack_[k].Rect; };
   const auto paintRow = [&](int y, std::uint32_t k) {
@@ -218,7 +208,6 @@ void Picture::PaintHeldBack() const {
     const QRect& first = heldBack_[active.front()].Rect;
     const bool wholeRows = first.left() == 0 && first.width() == width && first.top() <= top && first.bottom() >= bottom;
     if (!wholeRows) {
-      ForgetRowKinds(top, bottom);
       for (std::uint32_t k : active) {
         const QRect& r = heldBack_[k].Rect;
         for (int y = std::max(r.top(), top); y <= std::min(r.bottom(), bottom); ++y) paintRow(y, k);
@@ -237,24 +226,15 @@ void Picture::PaintHeldBack() const {
       const QRect& r = heldBack_[k].Rect;
       (r.top() > top || r.bottom() < bottom ? across : longs).push_back(k);
     }
-    const auto describe = [&key](const RectFill& f) {
-      key.push_back(static_cast<std::uint32_t>(f.Rect.left()));
-      key.push_back(static_cast<std::uint32_t>(f.Rect.width()));
-      key.push_back(f.Argb);
-    };
     // The columns of a grid are the long rects of band after band: their row is
     // made once.
     if (longs != sharedFrom) {
       sharedFrom = longs;
       shared.assign(static_cast<std::size_t>(width), 0);
-      // The key of the shared row starts with 0, which no kind has.
-      key.assign(1, 0);
       for (std::uint32_t k : longs) {
         const RectFill& f = heldBack_[k];
         FillPixels(shared.data() + f.Rect.left(), f.Rect.width(), f.Argb);
-        describe(f);
       }
-      sharedKind = rowKinds_.empty() ? 0 : KindOf(key);
       // The one colour of the long rects from the i-th on, when they have one.
       tailColour.resize(longs.size());
       for (std::size_t i = longs.size(); i-- > 0;) {
@@ -288,7 +268,6 @@ void Picture::PaintHeldBack() const {
           }
         }
         if (fromShared) CopyPixels(row, shared.data(), width, stream);
-        key.assign(1, fromShared ? sharedKind : 0);
         for (std::size_t i = from; i < across.size(); ++i) {
           const std::uint32_t k = across[i];
           if (heldBack_[k].Rect.top() <= y && heldBack_[k].Rect.bottom() >= y) {
@@ -296,31 +275,16 @@ void Picture::PaintHeldBack() const {
               StreamPixels(row, width, heldBack_[k].Argb);
             else
               paintRow(y, k);
-            describe(heldBack_[k]);
           }
         }
-        if (sharedKind != 0) rowKinds_[static_cast<std::size_t>(y)] = KindOf(key);
       } else {
         for (std::uint32_t k : active)
           if (heldBack_[k].Rect.top() <= y && heldBack_[k].Rect.bottom() >= y) paintRow(y, k);
-        ForgetRowKinds(y, y);
       }
     }
   });
   if (stream) StreamDone();
   heldBack_.clear();
-}
-
-void Picture::ForgetRowKinds(int top, int bottom) const {
-  if (rowKinds_.empty()) return;
-  top = std::max(top, 0);
-  bottom = std::min(bottom, static_cast<int>(rowKinds_.size()) - 1);
-  for (int y = top; y <= bottom; ++y) rowKinds_[static_cast<std::size_t>(y)] = 0;
-}
-
-std::uint32_t Picture::KindOf(const std::vector<std::uint32_t>& key) const {
-  const auto [at, added] = kinds_.try_emplace(key, static_cast<std::uint32_t>(kinds_.size() + 1));
-  return at->second;
 }
 
 const std::vector<std::uint32_t>& Picture::RowKinds() const {
@@ -330,8 +294,8 @@ const std::vector<std::uint32_t>& Picture::RowKinds() const {
     if (describedAt_ != version_) DescribeRows();
     return described_;
   }
-  Settle();
-  return rowKinds_;
+  static const std::vector<std::uint32_t> kNone;
+  return kNone;
 }
 
 namespace {
@@ -433,7 +397,6 @@ void Picture::Settle() const {
 QImage& Picture::Image() {
   Settle();
   PaintedAll();
-  rowKinds_.clear();
   return image_;
 }
 
@@ -469,7 +432,6 @@ QImage& Picture::Canvas(const QRect& area0) {
   }
   if (pending_) heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
   pending_.reset();
-  ForgetRowKinds(area.top(), area.bottom());
   std::vector<RectFill> rest;
   rest.reserve(heldBack_.size() + 4);
   for (const RectFill& f : heldBack_) {
@@ -697,7 +659,6 @@ void Picture::Painted(QRect rect) {
   recentCount_ = 0;
   rect = rect.intersected(image_.rect());
   if (rect.isEmpty()) return;
-  ForgetRowKinds(rect.top(), rect.bottom());
   if (repainting_) return;
   if (replaying_) Diverge();
   const long long cost = PaintCost(rect);

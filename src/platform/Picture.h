@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,11 +158,9 @@ class Picture {
   // ended (see FillAll) and every fill held back painted.
   void Settle() const;
   void PaintHeldBack() const;
-  void ForgetRowKinds(int top, int bottom) const;
   // Numbers the rows from the calls since the picture was last one colour.
   void DescribeRows() const;
   // The number of the rows that the fills described by key paint alike.
-  std::uint32_t KindOf(const std::vector<std::uint32_t>& key) const;
   // Ends a comparison under way (see replaying_).
   void EndReplay() const;
   void Diverge();
@@ -192,10 +189,6 @@ class Picture {
   mutable QRect ready_;
   std::size_t readyCount_ = 0;
   static constexpr long long kMaxCutWork = 1 << 15;
-  // Rows painted by held-back fills that paint whole rows, by kind: a row's key lists
-  // the fills that made it, by column, width and colour. See RowKinds().
-  mutable std::vector<std::uint32_t> rowKinds_;
-  mutable std::map<std::vector<std::uint32_t>, std::uint32_t> kinds_;
   // Rows numbered by the calls since the picture was last one colour (DescribeRows), as
   // of the version of the calls they were numbered for.
   mutable std::vector<std::uint32_t> described_;
