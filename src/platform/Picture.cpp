@@ -539,7 +539,11 @@ void Picture::Diverge() {
   for (std::size_t k = 0; k < agreed.size() && repaints <= kMaxRepaints; ++k)
     if (agreed[k].Of)
       for (const QRect& r : cleared) repaints += agreed[k].Rect.intersects(r);
-  if (clearCost > wholeCost || repaints > kMaxRepaints) {
+  // Every agreed call is held against every cleared rect: past a bound of such pairs
+  // that costs more than clearing the whole.
+  constexpr long long kMaxPairs = 1 << 18;
+  const long long pairs = static_cast<long long>(agreed.size()) * static_cast<long long>(cleared.size());
+  if (clearCost > wholeCost || repaints > kMaxRepaints || pairs > kMaxPairs) {
     heldBack_.clear();
     pending_ = background;
     changed_ = Changes{};
