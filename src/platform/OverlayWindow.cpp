@@ -571,7 +571,6 @@ void OverlayWindow::ComposeNow() {
   if (!composePending_) return;
   composePending_ = false;
   ++composeCount_;
-  static const QImage kNoImage;
   static const std::vector<std::uint32_t> kNoKinds;
   const QSize pictSize = pict_ ? QSize(pict_->Width(), pict_->Height()) : QSize();
   const QSize maskSize = mask_ ? QSize(mask_->Width(), mask_->Height()) : QSize();
