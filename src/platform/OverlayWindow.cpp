@@ -589,28 +589,24 @@ void OverlayWindow::ComposeNow() {
   const OpacityTable table = TranslucentTable(std::clamp(alpha_, 0.0, 1.0));
   std::vector<QRect>& rects = pictChanges.Rects;
   rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
-  const std::vector<std::uint32_t>& pictKinds = pict_ ? pict_->RowKinds() : kNoKinds;
-  const std::vector<std::uint32_t>& maskKinds = mask_ ? mask_->RowKinds() : kNoKinds;
-  // The pictures are read through their readers, which paint them only where they
-  // must: a redraw's pictures are often composed without being painted at all.
-  RowSource pict = pict_ ? RowSource(*pict_) : RowSource();
-  RowSource mask = mask_ ? RowSource(*mask_) : RowSource();
   if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
     ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, frame_, rects);
-  } else if (translucent && ComposeFromLayouts(pict_, mask_, table, frame_, pictKinds, maskKinds)) {
-    if (shaped_) {
-      clearMask();
-      shaped_ = false;
-    }
-  } else if (translucent) {
-    ComposeWith(pict, mask, table, frame_, pictKinds, maskKinds);
-    if (shaped_) {
-      clearMask();
-      shaped_ = false;
-    }
-  } else {
-    ComposeWith(pict, mask, ShapeTable(alpha_), frame_, pictKinds, maskKinds);
+    return;
+  }
+  const std::vector<std::uint32_t>& pictKinds = pict_ ? pict_->RowKinds() : kNoKinds;
+  const std::vector<std::uint32_t>& maskKinds = mask_ ? mask_->RowKinds() : kNoKinds;
+  if (!translucent || !ComposeFromLayouts(pict_, mask_, table, frame_, pictKinds, maskKinds)) {
+    // A whole compose reads the pictures through their readers, which paint them only
+    // where they must: a redraw's pictures are often composed without being painted.
+    RowSource pict = pict_ ? RowSource(*pict_) : RowSource();
+    RowSource mask = mask_ ? RowSource(*mask_) : RowSource();
+    ComposeWith(pict, mask, translucent ? table : ShapeTable(alpha_), frame_, pictKinds, maskKinds);
+  }
+  if (!translucent) {
     ApplyFallbackShape();
+  } else if (shaped_) {
+    clearMask();
+    shaped_ = false;
   }
 }
 

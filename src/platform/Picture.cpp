@@ -306,10 +306,9 @@ constexpr std::uint32_t kRowKey = 0xFFFFFFFEu;
 }  // namespace
 
 void Picture::DescribeRows() const {
-  // Rows painted otherwise than by held-back fills of whole rows are not known by
-  // their painting. The calls since the picture was last one colour tell them: rows
-  // that the same plain fills reach, in the same order, and no other call, hold the
-  // same pixels.
+  // The calls since the picture was last one colour tell the rows apart without
+  // their pixels: rows that the same plain fills reach, in the same order, and no
+  // other call, hold the same pixels.
   if (!uniform_ || image_.isNull()) return;
   describedAt_ = version_;
   const int height = image_.height();
@@ -337,7 +336,7 @@ void Picture::DescribeRows() const {
   };
   // A band's fills over all of its rows (the columns of a grid) come first, by the
   // number of their list; the others by their place among them.
-  std::vector<std::uint32_t> longs{0xFFFFFFFFu}, across;
+  std::vector<std::uint32_t> longs, across;
   std::uint32_t longsKind = 0;
   const auto kindOfLongs = [&](const std::vector<std::uint32_t>& now) {
     if (now == longs && longsKind != 0) return;
