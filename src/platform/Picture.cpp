@@ -175,13 +175,14 @@ constexpr int kFillBand = 16;
 
 void Picture::PaintHeldBack() const {
   cutWork_ = 0;
-  ready_ = QRect();
-  if (!pending_ && heldBack_.empty()) return;
   if (image_.isNull()) {
     pending_.reset();
     heldBack_.clear();
+    readyTiles_.clear();
     return;
   }
+  CutOutReadyTiles();
+  if (!pending_ && heldBack_.empty()) return;
   if (pending_) {
     // The whole fill goes first, as a rect of its own.
     heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
@@ -413,57 +414,141 @@ QImage& Picture::Canvas(const QRect& area0) {
   if (replaying_) Diverge();
   const QRect area = area0.intersected(image_.rect());
   if (area.isEmpty() || (!pending_ && heldBack_.empty())) return image_;
-  // A call brings up to date band after band of what it paints, and then the rects it
-  // tells, which lie within those bands: the area brought up to date last, as long as
-  // nothing was held back since, need not be looked at again.
-  const bool readyHolds = !pending_ && heldBack_.size() == readyCount_;
-  if (readyHolds && ready_.contains(area)) return image_;
-  // A small area (a note's text amid a grid) is brought up to date alone: the fills
-  // held back are painted there and keep the rest of their rects for later, cut
-  // around it, so that they are still painted a band at a time. A large one, or one
-  // that would cut the fills into too many pieces, brings everything up to date.
+  // A small area (a note's text amid a grid, a band of a diagonal) is brought up to
+  // date alone, in whole tiles: the fills held back are painted there and are later
+  // painted only around the tiles that have them, still a band at a time. A large one,
+  // or many small ones that together paint more than a bound, bring everything up
+  // to date.
   const long long areaPixels = static_cast<long long>(area.width()) * area.height();
   const long long wholePixels = static_cast<long long>(image_.width()) * image_.height();
-  cutWork_ += static_cast<long long>(heldBack_.size());
-  if (areaPixels * 16 > wholePixels || cutWork_ > kMaxCutWork) {
+  if (areaPixels * 16 > wholePixels) {
     PaintHeldBack();
     return image_;
   }
-  if (pending_) heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
-  pending_.reset();
+  if (pending_) {
+    heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
+    pending_.reset();
+  }
+  if (readyTiles_.empty()) {
+    tileColumns_ = (image_.width() + kTileColumns - 1) / kTileColumns;
+    const int tileRows = (image_.height() + kTileRows - 1) / kTileRows;
+    readyTiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows), 0);
+    readyMost_ = 0;
+  }
+  const auto count = static_cast<std::uint32_t>(heldBack_.size());
+  const int left = area.left() / kTileColumns, right = area.right() / kTileColumns;
+  const int top = area.top() / kTileRows, bottom = area.bottom() / kTileRows;
+  const auto tile = [this](int row, int column) -> std::uint32_t& {
+    return readyTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_) +
+                       static_cast<std::size_t>(column)];
+  };
+  long long work = 0;
+  std::uint32_t least = count;
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column) {
+      const std::uint32_t had = tile(row, column);
+      work += count - had;
+      least = std::min(least, had);
+    }
+  if (work == 0) return image_;
+  cutWork_ += work;
+  if (cutWork_ > std::max(kMaxCutWork, wholePixels / 32)) {
+    PaintHeldBack();
+    return image_;
+  }
+  const QRect tiles = QRect(QPoint(left * kTileColumns, top * kTileRows),
+                            QPoint((right + 1) * kTileColumns - 1, (bottom + 1) * kTileRows - 1))
+                          .intersected(image_.rect());
+  for (std::uint32_t k = least; k < count; ++k) {
+    const QRect r = heldBack_[k].Rect.intersected(tiles);
+    if (r.isEmpty()) continue;
+    for (int row = r.top() / kTileRows; row <= r.bottom() / kTileRows; ++row) {
+      const int last = r.right() / kTileColumns;
+      for (int column = r.left() / kTileColumns; column <= last; ++column) {
+        if (tile(row, column) > k) continue;
+        // Neighbouring tiles that lack the fill take it as one rect.
+        int end = column;
+        while (end < last && tile(row, end + 1) <= k) ++end;
+        const QRect piece(QPoint(std::max(column * kTileColumns, r.left()), std::max(row * kTileRows, r.top())),
+                          QPoint(std::min((end + 1) * kTileColumns - 1, r.right()),
+                                 std::min((row + 1) * kTileRows - 1, r.bottom())));
+        FillRows(image_, piece, heldBack_[k].Argb);
+        column = end;
+      }
+    }
+  }
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column) tile(row, column) = count;
+  readyMost_ = count;
+  return image_;
+}
+
+void Picture::CutOutReadyTiles() const {
+  if (readyTiles_.empty()) return;
+  const int tileRows = static_cast<int>(readyTiles_.size()) / tileColumns_;
+  const auto tile = [this](int row, int column) {
+    return readyTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_) +
+                       static_cast<std::size_t>(column)];
+  };
+  // The largest count in each row of tiles: a fill from there on is whole in that row.
+  std::vector<std::uint32_t> rowMost(static_cast<std::size_t>(tileRows), 0);
+  for (int row = 0; row < tileRows; ++row)
+    for (int column = 0; column < tileColumns_; ++column)
+      rowMost[static_cast<std::size_t>(row)] = std::max(rowMost[static_cast<std::size_t>(row)], tile(row, column));
   std::vector<RectFill> rest;
-  rest.reserve(heldBack_.size() + 4);
-  for (const RectFill& f : heldBack_) {
-    const QRect& r = f.Rect;
-    const QRect inside = r.intersected(area);
-    if (inside.isEmpty()) {
+  rest.reserve(heldBack_.size());
+  std::vector<std::pair<int, int>> runs, lastRuns;
+  std::vector<QRect> open;  // the pieces of the row of tiles before, which may grow down
+  for (std::uint32_t k = 0; k < heldBack_.size(); ++k) {
+    const RectFill& f = heldBack_[k];
+    if (k >= readyMost_) {
       rest.push_back(f);
       continue;
     }
-    FillRows(image_, inside, f.Argb);
-    // What lies above, below, left and right of the area.
-    if (r.top() < area.top()) rest.push_back({QRect(QPoint(r.left(), r.top()), QPoint(r.right(), area.top() - 1)), f.Argb});
-    if (r.bottom() > area.bottom())
-      rest.push_back({QRect(QPoint(r.left(), area.bottom() + 1), QPoint(r.right(), r.bottom())), f.Argb});
-    if (r.left() < area.left())
-      rest.push_back({QRect(QPoint(r.left(), inside.top()), QPoint(area.left() - 1, inside.bottom())), f.Argb});
-    if (r.right() > area.right())
-      rest.push_back({QRect(QPoint(area.right() + 1, inside.top()), QPoint(r.right(), inside.bottom())), f.Argb});
+    const QRect& r = f.Rect;
+    const auto flush = [&] {
+      for (const QRect& piece : open) rest.push_back({piece, f.Argb});
+      open.clear();
+    };
+    lastRuns.clear();
+    for (int row = r.top() / kTileRows; row <= r.bottom() / kTileRows; ++row) {
+      runs.clear();
+      if (rowMost[static_cast<std::size_t>(row)] <= k) {
+        runs.emplace_back(r.left(), r.right());
+      } else {
+        const int last = r.right() / kTileColumns;
+        for (int column = r.left() / kTileColumns; column <= last; ++column) {
+          if (tile(row, column) > k) continue;
+          int end = column;
+          while (end < last && tile(row, end + 1) <= k) ++end;
+          runs.emplace_back(std::max(column * kTileColumns, r.left()), std::min((end + 1) * kTileColumns - 1, r.right()));
+          column = end;
+        }
+      }
+      const int rowBottom = std::min((row + 1) * kTileRows - 1, r.bottom());
+      // Rows of tiles cut alike (most often not cut at all) make one rect.
+      if (!open.empty() && runs == lastRuns) {
+        for (QRect& piece : open) piece.setBottom(rowBottom);
+        continue;
+      }
+      flush();
+      const int rowTop = std::max(row * kTileRows, r.top());
+      for (const auto& [from, to] : runs) open.emplace_back(QPoint(from, rowTop), QPoint(to, rowBottom));
+      lastRuns = runs;
+    }
+    flush();
   }
   heldBack_ = std::move(rest);
-  // Two areas whose union is a rect, such as bands of the same columns one below the
-  // other, are remembered as one.
-  const QRect both = ready_ | area;
-  const long long bothPixels = static_cast<long long>(both.width()) * both.height();
-  const bool oneRect = readyHolds && !ready_.isEmpty() &&
-                       (ready_.contains(area) || area.contains(ready_) ||
-                        (ready_.left() == area.left() && ready_.right() == area.right() &&
-                         bothPixels <= static_cast<long long>(ready_.width()) * (ready_.height() + area.height())) ||
-                        (ready_.top() == area.top() && ready_.bottom() == area.bottom() &&
-                         bothPixels <= static_cast<long long>(ready_.height()) * (ready_.width() + area.width())));
-  ready_ = oneRect ? both : area;
-  readyCount_ = heldBack_.size();
-  return image_;
+  readyTiles_.clear();
+  readyMost_ = 0;
+}
+
+void Picture::HoldWhole(std::uint32_t argb) const {
+  heldBack_.clear();
+  readyTiles_.clear();
+  readyMost_ = 0;
+  cutWork_ = 0;
+  pending_ = argb;
 }
 
 Picture::Changes Picture::TakeChanges() {
@@ -543,8 +628,7 @@ void Picture::Diverge() {
   constexpr long long kMaxPairs = 1 << 18;
   const long long pairs = static_cast<long long>(agreed.size()) * static_cast<long long>(cleared.size());
   if (clearCost > wholeCost || repaints > kMaxRepaints || pairs > kMaxPairs) {
-    heldBack_.clear();
-    pending_ = background;
+    HoldWhole(background);
     changed_ = Changes{};
     changedCost_.clear();
     RepaintAgreed(agreed, {image_.rect()});
@@ -739,8 +823,7 @@ void Picture::FillAll(std::uint32_t argb) {
   // Every pixel is painted over: nothing before needs painting, and the fill itself
   // waits for the drawing that follows.
   replaying_ = false;
-  heldBack_.clear();
-  pending_ = argb;
+  HoldWhole(argb);
   PaintedAll();
   uniform_ = argb;
   others_.clear();
@@ -762,10 +845,25 @@ Picture::RowReader::RowReader(Picture& picture) : picture_(picture) {
   std::stable_sort(byTop_.begin(), byTop_.end(),
                    [&ops](std::uint32_t a, std::uint32_t b) { return ops[a].Rect.top() < ops[b].Rect.top(); });
   row_.resize(static_cast<std::size_t>(picture.image_.width()));
-  // Past the work of painting the picture and reading it, the pixels are brought up
-  // to date instead.
-  budget_ = static_cast<long long>(picture.image_.width()) * picture.image_.height();
+  // Every row is painted anew and read: past the work of painting the picture and
+  // reading it, the pixels are brought up to date instead.
+  budget_ = 2 * static_cast<long long>(picture.image_.width()) * picture.image_.height();
+  // Rows of tiles that calls brought up to date whole, the last fill included, are
+  // read as they stand: a mask crossed by diagonals everywhere is, all of it.
+  const std::vector<std::uint32_t>& tiles = picture.readyTiles_;
+  if (tiles.empty()) return;
+  const auto count = static_cast<std::uint32_t>(picture.heldBack_.size());
+  const auto columns = static_cast<std::size_t>(picture.tileColumns_);
+  upToDate_.resize(tiles.size() / columns);
+  for (std::size_t row = 0; row < upToDate_.size(); ++row)
+    upToDate_[row] = std::all_of(tiles.begin() + static_cast<std::ptrdiff_t>(row * columns),
+                                 tiles.begin() + static_cast<std::ptrdiff_t>((row + 1) * columns),
+                                 [count](std::uint32_t had) { return had == count; });
 }
+
+namespace {
+constexpr int kPrefetchRows = 2;
+}  // namespace
 
 const std::uint32_t* Picture::RowReader::Row(int y) {
   const QImage& image = picture_.image_;
@@ -779,6 +877,8 @@ const std::uint32_t* Picture::RowReader::Row(int y) {
     std::inplace_merge(active_.begin(), active_.begin() + static_cast<std::ptrdiff_t>(known), active_.end());
   }
   std::erase_if(active_, [&ops, y](std::uint32_t k) { return ops[k].Rect.bottom() < y; });
+  if (const auto row = static_cast<std::size_t>(y / kTileRows); row < upToDate_.size() && upToDate_[row])
+    return pixels;
   std::uint32_t* out = row_.data();
   FillPixels(out, static_cast<std::int64_t>(row_.size()), *picture_.uniform_);
   long long cost = static_cast<long long>(row_.size());
@@ -790,6 +890,16 @@ const std::uint32_t* Picture::RowReader::Row(int y) {
     else  // what other calls painted is in the pixels, painted when they were made
       std::memcpy(out + left, pixels + left, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
     cost += PaintCost(QRect(0, 0, width, 1));
+  }
+  // The spans of the calls are scattered over the picture's memory, a few pixels a
+  // row each: they are fetched a row ahead, or every one of them waits on memory.
+  if (y + kPrefetchRows < image.height()) {
+    const auto* ahead = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y + kPrefetchRows));
+    for (std::uint32_t k : active_) {
+      const Op& op = ops[k];
+      if (op.Plain || op.Rect.bottom() < y + kPrefetchRows) continue;
+      for (int x = op.Rect.left(); x <= op.Rect.right(); x += 16) __builtin_prefetch(ahead + x);
+    }
   }
   budget_ -= cost;
   if (budget_ < 0) {

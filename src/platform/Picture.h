@@ -77,6 +77,7 @@ class Picture {
     std::vector<std::uint32_t> byTop_;   // the calls by their top row
     std::size_t next_ = 0;
     std::vector<std::uint32_t> active_;  // the calls over the row, in their order
+    std::vector<bool> upToDate_;         // by row of tiles (see readyTiles_)
     long long budget_ = 0;
   };
 
@@ -181,14 +182,23 @@ class Picture {
   };
   mutable std::optional<std::uint32_t> pending_;
   mutable std::vector<RectFill> heldBack_;
-  // The held-back fills looked at by the areas brought up to date alone since all
+  // The fills painted tile by tile for the areas brought up to date alone since all
   // were last painted (see Canvas(area)): past a bound everything is painted instead,
-  // so that many small areas (the bands of a thousand diagonals) cost no more than that.
+  // so that many small areas cost no more than that.
   mutable long long cutWork_ = 0;
-  // The area brought up to date alone last, while heldBack_ still has readyCount_ fills.
-  mutable QRect ready_;
-  std::size_t readyCount_ = 0;
   static constexpr long long kMaxCutWork = 1 << 15;
+  // Areas brought up to date alone, in tiles of kTileRows x kTileColumns pixels: tile t
+  // has the fills heldBack_[0, readyTiles_[t]) painted, row by row of tiles. Empty
+  // while no tile has any; pending_ is then always unset.
+  static constexpr int kTileRows = 16;
+  static constexpr int kTileColumns = 64;
+  mutable std::vector<std::uint32_t> readyTiles_;
+  mutable int tileColumns_ = 0;
+  mutable std::uint32_t readyMost_ = 0;  // the largest count in readyTiles_
+  // Cuts the fills held back out of the tiles that have them painted already.
+  void CutOutReadyTiles() const;
+  // Everything held back goes: every pixel is to be argb.
+  void HoldWhole(std::uint32_t argb) const;
   // Rows numbered by the calls since the picture was last one colour (DescribeRows), as
   // of the version of the calls they were numbered for.
   mutable std::vector<std::uint32_t> described_;
