@@ -872,16 +872,26 @@ const std::uint32_t* Picture::RowReader::Row(int y) {
   const std::vector<Op>& ops = picture_.ops_;
   const std::size_t known = active_.size();
   for (; next_ < byTop_.size() && ops[byTop_[next_]].Rect.top() <= y; ++next_) active_.push_back(byTop_[next_]);
-  if (active_.size() != known) {
+  const bool added = active_.size() != known;
+  if (added) {
     std::sort(active_.begin() + static_cast<std::ptrdiff_t>(known), active_.end());
     std::inplace_merge(active_.begin(), active_.begin() + static_cast<std::ptrdiff_t>(known), active_.end());
   }
-  std::erase_if(active_, [&ops, y](std::uint32_t k) { return ops[k].Rect.bottom() < y; });
-  if (const auto row = static_cast<std::size_t>(y / kTileRows); row < upToDate_.size() && upToDate_[row])
+  const bool removed = std::erase_if(active_, [&ops, y](std::uint32_t k) { return ops[k].Rect.bottom() < y; }) != 0;
+  const bool sameCalls = !added && !removed;
+  if (const auto row = static_cast<std::size_t>(y / kTileRows); row < upToDate_.size() && upToDate_[row]) {
+    rendered_ = false;
     return pixels;
+  }
   std::uint32_t* out = row_.data();
-  FillPixels(out, static_cast<std::int64_t>(row_.size()), *picture_.uniform_);
-  long long cost = static_cast<long long>(row_.size());
+  long long cost = 0;
+  // Under the same calls as the row before, the row differs from it only where they
+  // paint, which they all paint again below.
+  if (!sameCalls || !rendered_) {
+    FillPixels(out, static_cast<std::int64_t>(row_.size()), *picture_.uniform_);
+    cost += static_cast<long long>(row_.size());
+  }
+  rendered_ = true;
   for (std::uint32_t k : active_) {
     const Op& op = ops[k];
     const int left = op.Rect.left(), width = op.Rect.width();

@@ -78,6 +78,7 @@ class Picture {
     std::size_t next_ = 0;
     std::vector<std::uint32_t> active_;  // the calls over the row, in their order
     std::vector<bool> upToDate_;         // by row of tiles (see readyTiles_)
+    bool rendered_ = false;              // row_ holds the row before, made by the calls
     long long budget_ = 0;
   };
 
