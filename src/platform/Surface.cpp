@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdint>
 #include <cstring>
 #include <numbers>
@@ -196,6 +197,32 @@ T CeilDiv(T a, T b) {  // b > 0
   return -FloorDiv<T>(-a, b);
 }
 
+// Paints the runs of rows first..last that runAt(r) gives (none where the pen misses
+// row r), band by band as PaintRuns paints them. A straight line's runs move one way
+// down the rows, so a band's runs lie within the columns of its first and last:
+// where the picture is all in the colour there (a figure in the grid colour on the
+// overlay's picture, away from its bars) the band's other rows are not worked out.
+template <typename RunAt>
+void PaintLineBands(const Pixels& px, i64 first, i64 last, RunAt runAt, std::uint32_t argb) {
+  constexpr i64 kBand = 16;
+  std::vector<ShapeRun> runs;
+  runs.reserve(static_cast<std::size_t>(kBand));
+  for (i64 top = first; top <= last; top += kBand) {
+    const i64 bottom = std::min(top + kBand - 1, last);
+    const std::optional<ShapeRun> upper = runAt(top), lower = runAt(bottom);
+    if (upper && lower) {
+      const i64 from = std::max<i64>(std::min(upper->left, lower->left), px.clip.left());
+      const i64 to = std::min<i64>(std::max(upper->right, lower->right), px.clip.right());
+      if (from > to) continue;
+      if (px.picture->IsAll(QRect(QPoint(int(from), int(top)), QPoint(int(to), int(bottom))), argb)) continue;
+    }
+    runs.clear();
+    for (i64 r = top; r <= bottom; ++r)
+      if (const std::optional<ShapeRun> run = runAt(r)) runs.push_back(*run);
+    PaintRuns(px, runs, argb);
+  }
+}
+
 // The pixel path of a line that is neither horizontal nor vertical. Along the major
 // axis every step has one pixel; across it the pixel nearest the exact line is taken,
 // the smaller coordinate where the line passes exactly halfway. With t steps from the
@@ -216,8 +243,6 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
   const i64 yMax = std::max(y1, y2);
   const i64 rowFirst = std::max<i64>(px.clip.top(), yMin);
   const i64 rowLast = std::min<i64>(px.clip.bottom(), yMax + penH - 1);
-  std::vector<ShapeRun> runs;
-  runs.reserve(static_cast<std::size_t>(std::max<i64>(rowLast - rowFirst + 1, 0)));
 
   if (xMajor) {
     if (x1 > x2) {
@@ -226,24 +251,27 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
     }
     const T d = x2 - x1;
     const T n = y2 - y1;
-    for (i64 r = rowFirst; r <= rowLast; ++r) {
-      // Path points whose row lies in ya..yb have their pen over row r.
-      const T ka = std::max<i64>(r - penH + 1, yMin) - y1;
-      const T kb = std::min<i64>(r, yMax) - y1;
-      T tLo, tHi;
-      if (n > 0) {
-        tLo = ka <= 0 ? T(0) : FloorDiv<T>((2 * ka - 1) * d, 2 * n) + 1;
-        tHi = kb >= n ? d : FloorDiv<T>((2 * kb + 1) * d, 2 * n);
-      } else {
-        const T m = -n;
-        tLo = kb >= 0 ? T(0) : CeilDiv<T>((-2 * kb - 1) * d, 2 * m);
-        tHi = ka <= n ? d : CeilDiv<T>((1 - 2 * ka) * d, 2 * m) - 1;
-      }
-      tLo = std::max<T>(tLo, 0);
-      tHi = std::min<T>(tHi, d);
-      if (tLo > tHi) continue;
-      runs.push_back({r, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, 0});
-    }
+    PaintLineBands(
+        px, rowFirst, rowLast,
+        [=](i64 r) -> std::optional<ShapeRun> {
+          // Path points whose row lies in ya..yb have their pen over row r.
+          const T ka = std::max<i64>(r - penH + 1, yMin) - y1;
+          const T kb = std::min<i64>(r, yMax) - y1;
+          T tLo, tHi;
+          if (n > 0) {
+            tLo = ka <= 0 ? T(0) : FloorDiv<T>((2 * ka - 1) * d, 2 * n) + 1;
+            tHi = kb >= n ? d : FloorDiv<T>((2 * kb + 1) * d, 2 * n);
+          } else {
+            const T m = -n;
+            tLo = kb >= 0 ? T(0) : CeilDiv<T>((-2 * kb - 1) * d, 2 * m);
+            tHi = ka <= n ? d : CeilDiv<T>((1 - 2 * ka) * d, 2 * m) - 1;
+          }
+          tLo = std::max<T>(tLo, 0);
+          tHi = std::min<T>(tHi, d);
+          if (tLo > tHi) return std::nullopt;
+          return ShapeRun{r, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, 0};
+        },
+        argb);
   } else {
     if (y1 > y2) {
       std::swap(x1, x2);
@@ -251,17 +279,19 @@ void PaintLineRows(const Pixels& px, i64 x1, i64 y1, i64 x2, i64 y2, i64 penW, i
     }
     const T d = y2 - y1;
     const T n = x2 - x1;
-    auto columnAt = [&](T s) -> i64 { return x1 + static_cast<i64>(CeilDiv<T>(2 * n * s - d, 2 * d)); };
-    for (i64 r = rowFirst; r <= rowLast; ++r) {
-      const T sa = std::max<i64>(r - penH + 1, yMin) - y1;
-      const T sb = std::min<i64>(r, yMax) - y1;
-      if (sa > sb) continue;
-      const i64 ca = columnAt(sa);
-      const i64 cb = columnAt(sb);
-      runs.push_back({r, std::min(ca, cb), std::max(ca, cb) + penW - 1, 0});
-    }
+    const auto columnAt = [=](T s) -> i64 { return x1 + static_cast<i64>(CeilDiv<T>(2 * n * s - d, 2 * d)); };
+    PaintLineBands(
+        px, rowFirst, rowLast,
+        [=](i64 r) -> std::optional<ShapeRun> {
+          const T sa = std::max<i64>(r - penH + 1, yMin) - y1;
+          const T sb = std::min<i64>(r, yMax) - y1;
+          if (sa > sb) return std::nullopt;
+          const i64 ca = columnAt(sa);
+          const i64 cb = columnAt(sb);
+          return ShapeRun{r, std::min(ca, cb), std::max(ca, cb) + penW - 1, 0};
+        },
+        argb);
   }
-  PaintRuns(px, runs, argb);
 }
 
 // Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0), worked out in T,
