@@ -22,10 +22,14 @@ constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
 // One drawing call, by number: plain fills and lines in black or in the usual
 // background (which changes nothing where the picture is all background), more often than
 // calls that are no plain fill (ovals, arcs, diagonals, text, single pixels), so
-// that many plain fills come together.
-void Draw(Surface& s, int call) {
+// that many plain fills come together. kRecoloured added to a number gives the same
+// call in the other colour.
+constexpr int kRecoloured = 1000;
+
+void Draw(Surface& s, int numbered) {
+  const int call = numbered % kRecoloured;
   const Color colours[] = {Color::FromHex(0x000000), Color::FromHex(kBackground & 0xFFFFFFu)};
-  s.ForeColor = colours[(call / 10) % 2];
+  s.ForeColor = colours[(call / 10 + numbered / kRecoloured) % 2];
   s.PenWidth = 1 + call % 3;
   s.PenHeight = 1 + (call / 3) % 2;
   const int a = (call * 7) % kW;
@@ -98,10 +102,10 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
   std::vector<int> calls;
   for (int round = 0; round < 400; ++round) {
     // Each round changes the last drawing a little: a call dropped, added, changed,
-    // changed into another of its kind (another place, pen or colour) or repeated, or
-    // the same drawing again.
+    // changed into another of its kind (another place, pen or colour), repeated or
+    // drawn in the other colour alone, or the same drawing again.
     std::vector<int> next = calls;
-    const int pick = static_cast<int>(random() % 7);
+    const int pick = static_cast<int>(random() % 8);
     const std::size_t at = next.empty() ? 0 : random() % next.size();
     if (pick == 0 && !next.empty()) next.erase(next.begin() + static_cast<long>(at));
     if (pick == 1) next.insert(next.begin() + static_cast<long>(at), static_cast<int>(random() % 100));
@@ -109,6 +113,7 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
     if (pick == 3 && !next.empty()) next.insert(next.begin() + static_cast<long>(at), next[at]);
     if (pick == 4) next.push_back(static_cast<int>(random() % 100));
     if (pick == 5 && !next.empty()) next[at] = next[at] % 10 + 10 * static_cast<int>(random() % 10);
+    if (pick == 6 && !next.empty()) next[at] = (next[at] + kRecoloured) % (2 * kRecoloured);
     calls = next;
     // Now and then a new background: every pixel is painted anew.
     const std::uint32_t background = round % 5 == 4 ? 0xFFE0D0C0u : kBackground;
@@ -205,6 +210,37 @@ TEST(PictureDamage, AnArcFirstAfterAClearKeepsEveryRow) {
   Surface once(Picture::Create(kW, kH));
   redraw(once, 0x808080);
   EXPECT_TRUE(std::as_const(*again.Target()).Image() == std::as_const(*once.Target()).Image());
+}
+
+// A call drawn again in another colour takes the place of the one before without
+// clearing what follows it. Where the picture was all in the old colour the old call
+// painted nothing, the new one paints there too: a line drawn after it must still
+// lie on top where the two cross.
+TEST(PictureDamage, ACallInAnotherColourPaintsBeneathWhatFollowsIt) {
+  constexpr int kSide = 64;
+  auto redraw = [](Surface& s, std::uint32_t ovalRgb) {
+    s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
+    s.FillRect(0, 0, kSide, kSide);
+    // Black across the oval's top rows only: in white the oval paints nowhere else.
+    s.ForeColor = Color::FromHex(0x000000);
+    s.FillRect(0, 0, kSide, 12);
+    s.ForeColor = Color::FromHex(ovalRgb);
+    s.DrawOval(0, 0, kSide, kSide);
+    // Red across the oval's sides, lower down.
+    s.ForeColor = Color::FromHex(0xFF0000);
+    s.DrawLine(0, 40, kSide - 1, 44);
+  };
+  Surface again(Picture::Create(kSide, kSide));
+  redraw(again, kBackground & 0xFFFFFFu);
+  (void)again.Target()->TakeChanges();
+  redraw(again, 0x0000FF);
+  QImage blank(kSide, kSide, QImage::Format_RGB32);
+  blank.fill(kBackground);
+  Surface once(Picture::FromImage(blank));
+  redraw(once, 0x0000FF);
+  const QImage& expected = std::as_const(*once.Target()).Image();
+  ASSERT_EQ(expected.pixel(0, 40) & 0xFFFFFFu, 0xFF0000u) << "the line does not cross the oval's side";
+  EXPECT_TRUE(std::as_const(*again.Target()).Image() == expected);
 }
 
 }  // namespace
