@@ -107,7 +107,9 @@ TEST_F(TextStepsTest, Step165WritesTheShapeLabelOrTheShapeBox) {
 
   // Every other step is the same in both kinds of language.
   for (const Step& step : TextSteps::All())
-    if (step.Number != 165) EXPECT_EQ(&TextSteps::ForLanguage(step, true), &step) << step.Number;
+    if (step.Number != 165) {
+      EXPECT_EQ(&TextSteps::ForLanguage(step, true), &step) << step.Number;
+    }
 }
 
 // 77 of the 84 Word texts are assigned, each once; seven keep their start-up text in
@@ -158,9 +160,13 @@ TEST_F(TextStepsTest, EveryTableIsKeyedByTheSteps) {
       EXPECT_TRUE(IsValidUtf8(row.Text)) << row.Number;
       const QString text = QString::fromUtf8(row.Text);
       EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C)) << row.Number;
-      if (row.Number == 1) EXPECT_EQ(text, QString::fromLatin1(table.Name));
+      if (row.Number == 1) {
+        EXPECT_EQ(text, QString::fromLatin1(table.Name));
+      }
     }
-    if (QLatin1String(table.Name) == QLatin1String("English")) EXPECT_EQ(numbers, textSteps);
+    if (QLatin1String(table.Name) == QLatin1String("English")) {
+      EXPECT_EQ(numbers, textSteps);
+    }
   }
 }
 
@@ -211,7 +217,9 @@ TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
   auto check = [&](const Step& step) {
     SCOPED_TRACE(std::to_string(step.Number) + " " + (step.Name ? step.Name : "(title)"));
     if (step.Where == Holder::Module) {
-      if (step.What == Property::WordText) EXPECT_NE(step.Word, nullptr);
+      if (step.What == Property::WordText) {
+        EXPECT_NE(step.Word, nullptr);
+      }
       return;
     }
     QObject* target = TextSteps::ExistingTarget(step);
