@@ -174,7 +174,7 @@ constexpr int kFillBand = 16;
 }  // namespace
 
 void Picture::PaintHeldBack() const {
-  cutWork_ = 0;
+  tileWork_ = 0;
   if (image_.isNull()) {
     pending_.reset();
     heldBack_.clear();
@@ -451,8 +451,8 @@ QImage& Picture::Canvas(const QRect& area0) {
       least = std::min(least, had);
     }
   if (work == 0) return image_;
-  cutWork_ += work;
-  if (cutWork_ > std::max(kMaxCutWork, wholePixels / 32)) {
+  tileWork_ += work;
+  if (tileWork_ > std::max(kMaxTileWork, wholePixels / 32)) {
     PaintHeldBack();
     return image_;
   }
@@ -547,7 +547,7 @@ void Picture::HoldWhole(std::uint32_t argb) const {
   heldBack_.clear();
   readyTiles_.clear();
   readyMost_ = 0;
-  cutWork_ = 0;
+  tileWork_ = 0;
   pending_ = argb;
 }
 

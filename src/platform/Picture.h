@@ -186,11 +186,11 @@ class Picture {
   // The fills painted tile by tile for the areas brought up to date alone since all
   // were last painted (see Canvas(area)): past a bound everything is painted instead,
   // so that many small areas cost no more than that.
-  mutable long long cutWork_ = 0;
-  static constexpr long long kMaxCutWork = 1 << 15;
+  mutable long long tileWork_ = 0;
+  static constexpr long long kMaxTileWork = 1 << 15;
   // Areas brought up to date alone, in tiles of kTileRows x kTileColumns pixels: tile t
   // has the fills heldBack_[0, readyTiles_[t]) painted, row by row of tiles. Empty
-  // while no tile has any; pending_ is then always unset.
+  // while no tile has any; while it is not, pending_ is unset.
   static constexpr int kTileRows = 16;
   static constexpr int kTileColumns = 64;
   mutable std::vector<std::uint32_t> readyTiles_;
