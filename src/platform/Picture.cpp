@@ -410,6 +410,20 @@ QImage& Picture::Canvas() {
   return image_;
 }
 
+template <typename Columns>
+void Picture::ColumnsLacking(int row, const QRect& rect, std::uint32_t k, Columns columns) const {
+  const std::uint32_t* tiles = readyTiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_);
+  const int last = rect.right() / kTileColumns;
+  for (int column = rect.left() / kTileColumns; column <= last; ++column) {
+    if (tiles[column] > k) continue;
+    // Neighbouring tiles that lack the fill take it as one run.
+    int end = column;
+    while (end < last && tiles[end + 1] <= k) ++end;
+    columns(std::max(column * kTileColumns, rect.left()), std::min((end + 1) * kTileColumns - 1, rect.right()));
+    column = end;
+  }
+}
+
 QImage& Picture::Canvas(const QRect& area0) {
   if (replaying_) Diverge();
   const QRect area = area0.intersected(image_.rect());
@@ -463,18 +477,10 @@ QImage& Picture::Canvas(const QRect& area0) {
     const QRect r = heldBack_[k].Rect.intersected(tiles);
     if (r.isEmpty()) continue;
     for (int row = r.top() / kTileRows; row <= r.bottom() / kTileRows; ++row) {
-      const int last = r.right() / kTileColumns;
-      for (int column = r.left() / kTileColumns; column <= last; ++column) {
-        if (tile(row, column) > k) continue;
-        // Neighbouring tiles that lack the fill take it as one rect.
-        int end = column;
-        while (end < last && tile(row, end + 1) <= k) ++end;
-        const QRect piece(QPoint(std::max(column * kTileColumns, r.left()), std::max(row * kTileRows, r.top())),
-                          QPoint(std::min((end + 1) * kTileColumns - 1, r.right()),
-                                 std::min((row + 1) * kTileRows - 1, r.bottom())));
-        FillRows(image_, piece, heldBack_[k].Argb);
-        column = end;
-      }
+      const int top = std::max(row * kTileRows, r.top()), bottom = std::min((row + 1) * kTileRows - 1, r.bottom());
+      ColumnsLacking(row, r, k, [&](int from, int to) {
+        FillRows(image_, QRect(QPoint(from, top), QPoint(to, bottom)), heldBack_[k].Argb);
+      });
     }
   }
   for (int row = top; row <= bottom; ++row)
@@ -513,18 +519,10 @@ void Picture::CutOutReadyTiles() const {
     lastRuns.clear();
     for (int row = r.top() / kTileRows; row <= r.bottom() / kTileRows; ++row) {
       runs.clear();
-      if (rowMost[static_cast<std::size_t>(row)] <= k) {
+      if (rowMost[static_cast<std::size_t>(row)] <= k)
         runs.emplace_back(r.left(), r.right());
-      } else {
-        const int last = r.right() / kTileColumns;
-        for (int column = r.left() / kTileColumns; column <= last; ++column) {
-          if (tile(row, column) > k) continue;
-          int end = column;
-          while (end < last && tile(row, end + 1) <= k) ++end;
-          runs.emplace_back(std::max(column * kTileColumns, r.left()), std::min((end + 1) * kTileColumns - 1, r.right()));
-          column = end;
-        }
-      }
+      else
+        ColumnsLacking(row, r, k, [&runs](int from, int to) { runs.emplace_back(from, to); });
       const int rowBottom = std::min((row + 1) * kTileRows - 1, r.bottom());
       // Rows of tiles cut alike (most often not cut at all) make one rect.
       if (!open.empty() && runs == lastRuns) {

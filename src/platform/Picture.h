@@ -198,6 +198,10 @@ class Picture {
   mutable std::uint32_t readyMost_ = 0;  // the largest count in readyTiles_
   // Cuts the fills held back out of the tiles that have them painted already.
   void CutOutReadyTiles() const;
+  // Calls columns(from, to) for the runs of rect's columns whose tiles in that row of
+  // tiles lack heldBack_[k].
+  template <typename Columns>
+  void ColumnsLacking(int row, const QRect& rect, std::uint32_t k, Columns columns) const;
   // Everything held back goes: every pixel is to be argb.
   void HoldWhole(std::uint32_t argb) const;
   // Rows numbered by the calls since the picture was last one colour (DescribeRows), as
