@@ -412,7 +412,7 @@ QImage& Picture::Canvas() {
 
 template <typename Columns>
 void Picture::ColumnsLacking(int row, const QRect& rect, std::uint32_t k, Columns columns) const {
-  const std::uint32_t* tiles = readyTiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_);
+  const std::uint32_t* tiles = TilesOfRow(row);
   const int last = rect.right() / kTileColumns;
   for (int column = rect.left() / kTileColumns; column <= last; ++column) {
     if (tiles[column] > k) continue;
@@ -452,15 +452,11 @@ QImage& Picture::Canvas(const QRect& area0) {
   const auto count = static_cast<std::uint32_t>(heldBack_.size());
   const int left = area.left() / kTileColumns, right = area.right() / kTileColumns;
   const int top = area.top() / kTileRows, bottom = area.bottom() / kTileRows;
-  const auto tile = [this](int row, int column) -> std::uint32_t& {
-    return readyTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_) +
-                       static_cast<std::size_t>(column)];
-  };
   long long work = 0;
   std::uint32_t least = count;
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column) {
-      const std::uint32_t had = tile(row, column);
+      const std::uint32_t had = TilesOfRow(row)[column];
       work += count - had;
       least = std::min(least, had);
     }
@@ -484,7 +480,7 @@ QImage& Picture::Canvas(const QRect& area0) {
     }
   }
   for (int row = top; row <= bottom; ++row)
-    for (int column = left; column <= right; ++column) tile(row, column) = count;
+    std::fill(TilesOfRow(row) + left, TilesOfRow(row) + right + 1, count);
   readyMost_ = count;
   return image_;
 }
@@ -492,15 +488,10 @@ QImage& Picture::Canvas(const QRect& area0) {
 void Picture::CutOutReadyTiles() const {
   if (readyTiles_.empty()) return;
   const int tileRows = static_cast<int>(readyTiles_.size()) / tileColumns_;
-  const auto tile = [this](int row, int column) {
-    return readyTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_) +
-                       static_cast<std::size_t>(column)];
-  };
   // The largest count in each row of tiles: a fill from there on is whole in that row.
   std::vector<std::uint32_t> rowMost(static_cast<std::size_t>(tileRows), 0);
   for (int row = 0; row < tileRows; ++row)
-    for (int column = 0; column < tileColumns_; ++column)
-      rowMost[static_cast<std::size_t>(row)] = std::max(rowMost[static_cast<std::size_t>(row)], tile(row, column));
+    rowMost[static_cast<std::size_t>(row)] = *std::max_element(TilesOfRow(row), TilesOfRow(row) + tileColumns_);
   std::vector<RectFill> rest;
   rest.reserve(heldBack_.size());
   std::vector<std::pair<int, int>> runs, lastRuns;
@@ -843,20 +834,18 @@ Picture::RowReader::RowReader(Picture& picture) : picture_(picture) {
   std::stable_sort(byTop_.begin(), byTop_.end(),
                    [&ops](std::uint32_t a, std::uint32_t b) { return ops[a].Rect.top() < ops[b].Rect.top(); });
   row_.resize(static_cast<std::size_t>(picture.image_.width()));
-  // Every row is painted anew and read: past the work of painting the picture and
-  // reading it, the pixels are brought up to date instead.
+  // The reader paints a row of its own and reads the picture's: past the work of
+  // painting the picture and reading it, the pixels are brought up to date instead.
   budget_ = 2 * static_cast<long long>(picture.image_.width()) * picture.image_.height();
   // Rows of tiles that calls brought up to date whole, the last fill included, are
-  // read as they stand: a mask crossed by diagonals everywhere is, all of it.
-  const std::vector<std::uint32_t>& tiles = picture.readyTiles_;
-  if (tiles.empty()) return;
+  // read as they stand.
+  if (picture.readyTiles_.empty()) return;
   const auto count = static_cast<std::uint32_t>(picture.heldBack_.size());
-  const auto columns = static_cast<std::size_t>(picture.tileColumns_);
-  upToDate_.resize(tiles.size() / columns);
-  for (std::size_t row = 0; row < upToDate_.size(); ++row)
-    upToDate_[row] = std::all_of(tiles.begin() + static_cast<std::ptrdiff_t>(row * columns),
-                                 tiles.begin() + static_cast<std::ptrdiff_t>((row + 1) * columns),
-                                 [count](std::uint32_t had) { return had == count; });
+  upToDate_.resize(picture.readyTiles_.size() / static_cast<std::size_t>(picture.tileColumns_));
+  for (std::size_t row = 0; row < upToDate_.size(); ++row) {
+    const std::uint32_t* tiles = picture.TilesOfRow(static_cast<int>(row));
+    upToDate_[row] = std::all_of(tiles, tiles + picture.tileColumns_, [count](std::uint32_t had) { return had == count; });
+  }
 }
 
 namespace {
@@ -900,7 +889,7 @@ const std::uint32_t* Picture::RowReader::Row(int y) {
     cost += PaintCost(QRect(0, 0, width, 1));
   }
   // The spans of the calls are scattered over the picture's memory, a few pixels a
-  // row each: they are fetched a row ahead, or every one of them waits on memory.
+  // row each: they are fetched rows ahead, or every one of them waits on memory.
   if (y + kPrefetchRows < image.height()) {
     const auto* ahead = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y + kPrefetchRows));
     for (std::uint32_t k : active_) {

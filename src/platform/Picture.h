@@ -196,6 +196,10 @@ class Picture {
   mutable std::vector<std::uint32_t> readyTiles_;
   mutable int tileColumns_ = 0;
   mutable std::uint32_t readyMost_ = 0;  // the largest count in readyTiles_
+  // The counts of one row of tiles, tileColumns_ of them.
+  std::uint32_t* TilesOfRow(int row) const {
+    return readyTiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_);
+  }
   // Cuts the fills held back out of the tiles that have them painted already.
   void CutOutReadyTiles() const;
   // Calls columns(from, to) for the runs of rect's columns whose tiles in that row of
