@@ -37,12 +37,16 @@ void StartUp() {
   FileTypesImage::Jpeg();
   InstallKitStyle();
   CWMenu::Instance();
-  ControlWindow& window = ControlWindow::Instance();
+  ControlWindow::Instance();
   WireModules();
-  window.show();
+  // The main window is shown once the overlay is launched: its first paint (every
+  // control's text laid out and drawn) then no longer holds back the overlay's first
+  // frame. Both are put on the screen in the same turn of the event loop.
   QTimer::singleShot(0, [] {
     App::Event_Open();
-    ControlWindow::Instance().Event_Open();
+    ControlWindow& window = ControlWindow::Instance();
+    window.show();
+    window.Event_Open();
   });
 }
 
