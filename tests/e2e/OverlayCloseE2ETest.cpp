@@ -214,15 +214,25 @@ class OverlayCloseE2E : public ::testing::Test {
     const auto isOverlay = [&](xcb_window_t w) {
       return x_->Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY");
     };
+    // The main window is told by its types, read in one go: a splash closed between
+    // the listing of the windows and that read has none left, and is taken for no
+    // window of the program's.
+    const auto isMain = [&](xcb_window_t w) {
+      const std::vector<std::uint32_t> types = x_->Property(w, "_NET_WM_WINDOW_TYPE");
+      const auto has = [&](const char* type) {
+        return std::find(types.begin(), types.end(), x_->Atom(type)) != types.end();
+      };
+      return has("_NET_WM_WINDOW_TYPE_NORMAL") && !has("_NET_WM_WINDOW_TYPE_UTILITY");
+    };
     // The splash is a tool window too and closes as the overlay launches: once both the
     // main window and a tool window show and the program has answered, the tool window
     // left is the overlay.
     const auto launched = [&] {
       const std::vector<xcb_window_t> windows = x_->ViewableWindowsOf(pid);
       const auto tool = std::find_if(windows.begin(), windows.end(), isOverlay);
-      const auto plain = std::find_if_not(windows.begin(), windows.end(), isOverlay);
-      if (tool == windows.end() || plain == windows.end()) return false;
-      mainWindow = *plain;
+      const auto main = std::find_if(windows.begin(), windows.end(), isMain);
+      if (tool == windows.end() || main == windows.end()) return false;
+      mainWindow = *main;
       return true;
     };
     if (!WaitUntil(launched, 10000)) return ::testing::AssertionFailure() << "the program's windows never showed";
