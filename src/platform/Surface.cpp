@@ -551,10 +551,31 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
 
 namespace {
 
-// The pixels of an arc shape (see DrawObject) within the clip of px.
-void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y) {
+// The runs of an arc shape (see DrawObject) on rows clipTop..clipBottom of a picture
+// of width x height pixels, within its columns: the fill's, then the outline's, each
+// in order of their rows. Every figure is drawn on the picture and then on the mask:
+// the runs of the last arc are kept, so its geometry is worked out once for both.
+struct ArcRunLists {
+  std::vector<ShapeRun> Fill, Border;
+};
+
+const ArcRunLists& ArcRuns(const ArcShape& shape, double x, double y, i64 width, i64 height, i64 clipTop,
+                           i64 clipBottom) {
   const bool fill = shape.Fill > 0;
   const bool border = shape.Border > 0 && shape.BorderWidth > 0;
+  using Key = std::array<double, 12>;
+  const Key key{shape.Width,     shape.Height,   shape.BorderWidth, shape.StartAngle,
+                shape.ArcAngle,  x,              y,                 double(width),
+                double(height),  double(clipTop), double(clipBottom), double(fill) * 2 + double(border)};
+  static Key lastKey{};
+  static ArcRunLists runs;
+  static bool known = false;
+  // Compared bit for bit: values equal but for their bits (0 and -0) are only worked
+  // out again.
+  if (known && std::memcmp(&key, &lastKey, sizeof key) == 0) return runs;
+  runs.Fill.clear();
+  runs.Border.clear();
+
   const double a = shape.Width / 2, b = shape.Height / 2;
   const double cx = x + 0.5, cy = y + 0.5;
   const double bw = std::isfinite(shape.BorderWidth) ? shape.BorderWidth : a + b;
@@ -606,99 +627,86 @@ void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y) {
     }
   }
 
-  const std::uint32_t fillArgb = shape.FillColor.Argb();
-  const std::uint32_t borderArgb = shape.BorderColor.Argb();
-  const i64 rowFirst = std::max<i64>(ClampToI64(std::ceil(cy - b - 0.5), 0, px.height), px.clip.top());
-  const i64 rowLast = std::min<i64>(ClampToI64(std::floor(cy + b - 0.5), -1, px.height - 1), px.clip.bottom());
-  // The ellipse's columns are brought up to date a band of rows at a time.
-  const i64 colFirst = std::max<i64>(ClampToI64(std::ceil(cx - a - 0.5), -1, px.width), px.clip.left());
-  const i64 colLast = std::min<i64>(ClampToI64(std::floor(cx + a - 0.5), -1, px.width), px.clip.right());
-  i64 readyTo = rowFirst - 1;
+  const i64 rowFirst = std::max<i64>(ClampToI64(std::ceil(cy - b - 0.5), 0, height), clipTop);
+  const i64 rowLast = std::min<i64>(ClampToI64(std::floor(cy + b - 0.5), -1, height - 1), clipBottom);
   for (i64 r = rowFirst; r <= rowLast; ++r) {
-    if (r > readyTo && colFirst <= colLast) {
-      readyTo = std::min<i64>(r + 15, rowLast);
-      px.Ready(QRect(QPoint(int(colFirst), int(r)), QPoint(int(colLast), int(readyTo))));
-    }
     const double py0 = r + 0.5;
     const double dy = py0 - cy;
     const double t = dy / b;
     if (t < -1 || t > 1) continue;
     const double hw = a * std::sqrt(std::max(0.0, 1 - t * t));
-    const i64 c0 = ClampToI64(std::ceil(cx - hw - 0.5), -1, px.width);
-    const i64 c1 = ClampToI64(std::floor(cx + hw - 0.5), -1, px.width);
-    const i64 first = std::max<i64>(c0, px.clip.left()), last = std::min<i64>(c1, px.clip.right());
+    const i64 c0 = ClampToI64(std::ceil(cx - hw - 0.5), -1, width);
+    const i64 c1 = ClampToI64(std::floor(cx + hw - 0.5), -1, width);
+    const i64 first = std::max<i64>(c0, 0), last = std::min<i64>(c1, width - 1);
     if (first > last) continue;
-    std::uint32_t* row = px.base + r * px.stride;
-    // Only the columns painted count as changed: an arc's rows leave most of the
-    // ellipse's width alone, and what is marked changed is cleared and composed again.
-    i64 runFirst = last + 1, runLast = first - 1;
-    auto painted = [&](i64 c) {
-      runFirst = std::min(runFirst, c);
-      runLast = std::max(runLast, c);
-    };
-    auto flush = [&] {
-      if (runFirst <= runLast) px.Run(runFirst, r, runLast, r);
-      runFirst = last + 1;
-      runLast = first - 1;
-    };
-    auto testEach = [&](i64 from, i64 to, std::uint32_t argb) {
-      for (i64 c = from; c <= to; ++c)
-        if (inSweep(c + 0.5, py0)) {
-          row[c] = argb;
-          painted(c);
-        }
-    };
-    auto byCover = [&](Cover q, i64 from, i64 to, std::uint32_t argb) {
-      if (from > to || q == Cover::None) return;
-      if (q == Cover::Some) return testEach(from, to, argb);
-      FillPixels(row + from, to - from + 1, argb);
-      painted(from);
-      painted(to);
-    };
-    // Paints the columns from..to of this row that the sweep holds.
-    const bool nearAxis = std::fabs(dy) <= kEdgeSlope * (a + 2);
-    const double band = kEdgeSlope * std::fabs(dy);
-    const i64 leftEnd = ClampToI64(std::ceil(cx - 0.5 - band), -2, px.width + 1) - 2;
-    const i64 rightStart = ClampToI64(std::floor(cx - 0.5 + band), -2, px.width + 1) + 2;
-    const Cover leftCover = dy > 0 ? cover[1] : cover[2];
-    const Cover rightCover = dy > 0 ? cover[0] : cover[3];
-    auto paintSwept = [&](i64 from, i64 to, std::uint32_t argb) {
-      if (from > to) return;
-      if (whole) {
-        FillPixels(row + from, to - from + 1, argb);
-        painted(from);
-        painted(to);
+    // Painted columns join the row's last run when they touch it; the runs left of
+    // the centre are side 0, those right of it side 1.
+    std::vector<ShapeRun>* out = nullptr;
+    auto take = [&](i64 left, i64 right) {
+      if (!out->empty() && out->back().y == r && out->back().right + 1 >= left) {
+        out->back().right = std::max(out->back().right, right);
         return;
       }
-      if (nearAxis) return testEach(from, to, argb);
-      byCover(leftCover, from, std::min(to, leftEnd), argb);
-      testEach(std::max(from, leftEnd + 1), std::min(to, rightStart - 1), argb);
-      byCover(rightCover, std::max(from, rightStart), to, argb);
+      out->push_back({r, left, right, left + 0.5 < cx ? 0 : 1});
+    };
+    auto testEach = [&](i64 from, i64 to) {
+      for (i64 c = from; c <= to; ++c)
+        if (inSweep(c + 0.5, py0)) take(c, c);
+    };
+    auto byCover = [&](Cover q, i64 from, i64 to) {
+      if (from > to || q == Cover::None) return;
+      if (q == Cover::Some) return testEach(from, to);
+      take(from, to);
+    };
+    // The columns from..to of this row that the sweep holds.
+    const bool nearAxis = std::fabs(dy) <= kEdgeSlope * (a + 2);
+    const double band = kEdgeSlope * std::fabs(dy);
+    const i64 leftEnd = ClampToI64(std::ceil(cx - 0.5 - band), -2, width + 1) - 2;
+    const i64 rightStart = ClampToI64(std::floor(cx - 0.5 + band), -2, width + 1) + 2;
+    const Cover leftCover = dy > 0 ? cover[1] : cover[2];
+    const Cover rightCover = dy > 0 ? cover[0] : cover[3];
+    auto swept = [&](i64 from, i64 to) {
+      if (from > to) return;
+      if (whole) return take(from, to);
+      if (nearAxis) return testEach(from, to);
+      byCover(leftCover, from, std::min(to, leftEnd));
+      testEach(std::max(from, leftEnd + 1), std::min(to, rightStart - 1));
+      byCover(rightCover, std::max(from, rightStart), to);
     };
 
     if (fill) {
-      paintSwept(first, last, fillArgb);
-      flush();
+      out = &runs.Fill;
+      swept(first, last);
     }
     if (border) {
+      out = &runs.Border;
       // Columns inside the inset ellipse on this row are not part of the outline.
       i64 holeFirst = last + 1, holeLast = last;
       if (hasInner && std::fabs(dy) <= bi) {
         const double ti = dy / bi;
         const double hwi = ai * std::sqrt(std::max(0.0, 1 - ti * ti));
-        holeFirst = ClampToI64(std::ceil(cx - hwi - 0.5), -2, px.width + 1);
-        holeLast = ClampToI64(std::floor(cx + hwi - 0.5), -2, px.width + 1);
+        holeFirst = ClampToI64(std::ceil(cx - hwi - 0.5), -2, width + 1);
+        holeLast = ClampToI64(std::floor(cx + hwi - 0.5), -2, width + 1);
       }
       if (holeFirst > holeLast) {
-        paintSwept(first, last, borderArgb);
+        swept(first, last);
       } else {
-        paintSwept(first, std::min(last, holeFirst - 1), borderArgb);
-        flush();  // the two sides of the hole are two runs
-        paintSwept(std::max(first, holeLast + 1), last, borderArgb);
+        swept(first, std::min(last, holeFirst - 1));
+        swept(std::max(first, holeLast + 1), last);
       }
-      flush();
     }
   }
+  lastKey = key;
+  known = true;
+  return runs;
+}
+
+// The pixels of an arc shape (see DrawObject) within the clip of px: the fill, then
+// the outline on top.
+void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y) {
+  const ArcRunLists& runs = ArcRuns(shape, x, y, px.width, px.height, px.clip.top(), px.clip.bottom());
+  if (shape.Fill > 0) PaintRuns(px, runs.Fill, shape.FillColor.Argb());
+  if (shape.Border > 0 && shape.BorderWidth > 0) PaintRuns(px, runs.Border, shape.BorderColor.Argb());
 }
 
 }  // namespace
