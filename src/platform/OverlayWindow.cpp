@@ -423,21 +423,30 @@ bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const Op
   if (!maskLayout) return false;
   // A picture that is one colour but for what was drawn composes as that colour's
   // frame pixel everywhere, and the drawn rects on top: no pass reads every pixel.
+  // Where the mask is its own colour and that shows nothing, what the picture holds
+  // does not matter: only the mask's rects are composed, and the pictures are brought
+  // up to date there alone.
   const int width = pict->Width();
   const int height = pict->Height();
-  std::vector<QRect>& rects = pictLayout->Drawn;
-  rects.insert(rects.end(), maskLayout->Drawn.begin(), maskLayout->Drawn.end());
+  const bool maskHides = table[(maskLayout->Background >> 16) & 0xffu] == 0;
+  std::vector<QRect>& rects = maskLayout->Drawn;
+  if (!maskHides) rects.insert(rects.end(), pictLayout->Drawn.begin(), pictLayout->Drawn.end());
   const long long whole = static_cast<long long>(width) * height;
   const long long wholeCost = whole + (UnknownRows(pictKinds, height) + UnknownRows(maskKinds, height)) * width;
-  long long cost = whole + pict->HeldBackCost() + mask->HeldBackCost();
+  // Each rect is read from both pictures and written, after both are painted there.
+  long long cost = whole;
   for (const QRect& r : rects) {
-    cost += 3 * PaintCost(r);
+    cost += 5 * PaintCost(r);
     if (cost >= wholeCost) return false;
   }
   if (!FrameOfSize(frame, width, height)) return false;
   const std::uint32_t background = ComposePixel(pictLayout->Background, maskLayout->Background, table);
   frame.fill(background);
-  ComposeRects(std::as_const(*pict).Image(), std::as_const(*mask).Image(), table, frame, rects);
+  for (const QRect& r : rects) {
+    pict->Canvas(r);
+    mask->Canvas(r);
+  }
+  ComposeRects(pict->Canvas(QRect()), mask->Canvas(QRect()), table, frame, rects);
   return true;
 }
 

@@ -378,12 +378,6 @@ void Picture::DescribeRows() const {
   }
 }
 
-long long Picture::HeldBackCost() const {
-  long long cost = pending_ ? PaintCost(image_.rect()) : 0;
-  for (const RectFill& f : heldBack_) cost += PaintCost(f.Rect);
-  return cost;
-}
-
 void Picture::EndReplay() const {
   if (replaying_) const_cast<Picture*>(this)->Diverge();
 }

@@ -90,10 +90,6 @@ class Picture {
   };
   std::optional<Layout> UniformLayout() const;
 
-  // What reading every pixel would first cost in painting what is held back, in
-  // PaintCost units: the whole picture when it is to be filled anew.
-  long long HeldBackCost() const;
-
   // Pictures made so far in this process, for tests and benchmarks that count them.
   static long long MadeCount();
 

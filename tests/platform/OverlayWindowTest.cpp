@@ -405,6 +405,59 @@ TEST(OverlayWindowTest, EveryFrameIsTheWholeComposeOfThePictures) {
   }
 }
 
+// A redraw of a few lines on a large picture: the frame is made from what each picture
+// knows of itself (one colour and a few drawn rects), reading the pictures only there,
+// though they hold back fills (a picture filled anew, lines not yet painted) and though
+// the mask's own colour may show. Each case draws a first frame, then the next.
+TEST(OverlayWindowTest, AFrameMadeFromWhatThePicturesKnowReadsThemAsTheyStand) {
+  constexpr int kW = 400, kH = 300;
+  struct Case {
+    const char* name;
+    std::uint32_t pictBefore, pictAfter;  // the picture's colour in each frame
+    std::uint32_t maskAfter;              // the mask's colour in the second frame
+    bool pictOnlyLine;                    // a line on the picture where the mask has none
+  };
+  const Case cases[] = {
+      {"the picture filled anew in another colour", 0x102030, 0x405060, 0xFFFFFF, false},
+      {"the same colour again, the lines moved", 0x102030, 0x102030, 0xFFFFFF, false},
+      {"a mask whose own colour shows", 0x102030, 0x405060, 0x808080, true},
+      {"a mask whose own colour shows, the picture as before", 0x102030, 0x102030, 0x808080, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OverlayWindow w(0, 0, kW, kH, false, true);
+    Surface pict(Picture::Create(kW, kH));
+    Surface mask(Picture::Create(kW, kH));
+    w.SetPict(pict.Target());
+    w.SetMask(mask.Target());
+    w.SetAlpha(0.8);
+    for (int frame = 0; frame < 2; ++frame) {
+      pict.ForeColor = Color::FromHex(frame == 0 ? c.pictBefore : c.pictAfter);
+      mask.ForeColor = Color::FromHex(frame == 0 ? 0xFFFFFF : c.maskAfter);
+      pict.FillRect(0, 0, kW, kH);
+      mask.FillRect(0, 0, kW, kH);
+      // A plain line and a diagonal on both, somewhere else in each frame; the
+      // diagonal in another colour on the picture, as the arcs of a spiral are.
+      const int at = 40 + 150 * frame;
+      pict.ForeColor = Color::FromHex(0xE0A000);
+      mask.ForeColor = Color::FromHex(0x000000);
+      for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, at, kH - 1);
+      pict.ForeColor = Color::FromHex(0x00A0E0);
+      for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, at + 120, kH - 1);
+      if (c.pictOnlyLine) {
+        pict.ForeColor = Color::FromHex(0xE0A000);
+        pict.DrawLine(0, 20 + 200 * frame, kW - 1, 20 + 200 * frame);
+      }
+      w.Update();
+      const QImage shown = w.Frame().copy();
+      QImage whole;
+      OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.8,
+                             whole);
+      ASSERT_TRUE(shown == whole) << "frame " << frame;
+    }
+  }
+}
+
 TEST(OverlayWindowTest, UpdateAndPaintWithMissingOrMismatchedPictures) {
   OverlayWindow w(0, 0, 40, 30, false, true);
   w.Update();
