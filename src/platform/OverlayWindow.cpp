@@ -446,6 +446,7 @@ bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const Op
     pict->Canvas(r);
     mask->Canvas(r);
   }
+  // Asked for no area, Canvas paints nothing more: the pixels as the rects left them.
   ComposeRects(pict->Canvas(QRect()), mask->Canvas(QRect()), table, frame, rects);
   return true;
 }
