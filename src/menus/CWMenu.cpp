@@ -23,6 +23,11 @@ void GiveIcons(QMenu* menu) {
     if (!name.isEmpty() && action->icon().isNull()) action->setIcon(QIcon(IconStore::Icon(name)));
   }
 }
+
+// The table places each separator where it is drawn, the Act menu's first entry
+// among them; a menu would drop one that stands at its edge.
+void KeepSeparators(QMenu* menu) { menu->setSeparatorsCollapsible(false); }
+
 }  // namespace
 
 // Runs at the start of the application object's destruction, while widgets can
@@ -78,6 +83,7 @@ QMenu* CWMenu::AppendTopMenu(const QString& name, const QString& title) {
   auto* menu = new QMenu(title, Bar);
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
+  KeepSeparators(menu);
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { GiveIcons(menu); });
   Bar->addMenu(menu);
   return menu;
@@ -88,6 +94,7 @@ QMenu* CWMenu::AppendMenu(QMenu* parent, const QString& name, const QString& tex
   auto* menu = new QMenu(text, parent);
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
+  KeepSeparators(menu);
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { GiveIcons(menu); });
   parent->addMenu(menu);
   return menu;

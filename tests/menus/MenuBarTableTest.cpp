@@ -239,6 +239,34 @@ TEST_F(MenuBarTable, OnlyAlwaysOnTopAndTheTwoAdvancedNotesStandDisabled) {
   }
 }
 
+// Every separator of the table takes its line in its menu, the Act menu's first entry
+// too: a menu does not drop a separator that stands at its edge.
+TEST_F(MenuBarTable, EverySeparatorIsDrawnTheActMenusFirstToo) {
+  CWMenu& bar = CWMenu::Instance();
+  int separators = 0;
+  for (const Row& row : Expected()) {
+    if (row.kind != '-') continue;
+    SCOPED_TRACE(row.name);
+    ++separators;
+    QMenu* menu = bar.Menu(QLatin1String(row.parent));
+    QAction* line = bar.Item(QLatin1String(row.name));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(menu->separatorsCollapsible());
+    EXPECT_GT(menu->actionGeometry(line).height(), 0);
+  }
+  EXPECT_EQ(separators, 5);
+
+  QMenu* act = bar.ActMenu();
+  QAction* line = bar.Item(QStringLiteral("ActMenuSeparator2"));
+  QAction* english = bar.Item(QStringLiteral("LanguageEnglish"));
+  ASSERT_EQ(act->actions().value(0), line);
+  EXPECT_LE(act->actionGeometry(line).bottom(), act->actionGeometry(english).top());
+  // English stands a line lower than the first entry of a menu does.
+  QMenu* file = bar.FileMenu();
+  EXPECT_GT(act->actionGeometry(english).top(), file->actionGeometry(file->actions().value(0)).top());
+}
+
 // Each entry's picture is read when its menu first opens, not when the bar is made.
 TEST_F(MenuBarTable, PicturesWaitForTheirMenuToOpen) {
   CWMenu& bar = CWMenu::Instance();
