@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "menus/MenuBarKeys.h"
 #include "menus/MenuTable.h"
 #include "platform/IconStore.h"
 
@@ -52,6 +53,7 @@ CWMenu::CWMenu() : Bar(new QMenuBar(nullptr)) {
   Untitled1();
   Untitled2();
   Untitled3();
+  MenuBarKeys::Install(Bar);
 }
 
 CWMenu::~CWMenu() {

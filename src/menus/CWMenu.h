@@ -11,7 +11,8 @@ class QMenuBar;
 // The application's one menu bar: File, View, Act and Help, built from the entries of
 // menus/MenuTable. Made on the first call
 // of Instance() and kept for the whole run; the main window takes its QMenuBar as
-// its own (QMainWindow::setMenuBar), after which the window owns the widget.
+// its own (QMainWindow::setMenuBar), after which the window owns the widget. F10
+// opens its first menu (menus/MenuBarKeys).
 //
 // Every entry carries its name as objectName, unique within the bar, so any entry
 // is found by name at any depth. A menu or submenu is an entry through its
