@@ -1,0 +1,189 @@
+// The menus' shortcuts pressed while a text field of the main window has the keyboard
+// focus. The four that edit text (Ctrl+Z, Ctrl+C, Ctrl+X, Ctrl+A: undo, copy, cut,
+// select all) edit the field, as Linux programs have it; pressed by habit while a
+// number is selected they would otherwise zoom, copy the screen, delete the settings
+// files and overwrite the default file. Every other shortcut runs its command from
+// the field as from anywhere in the window, and the one entry that is never enabled
+// runs nothing.
+//
+// The keys go where the window system sends them, to the focused field: the field is
+// asked first whether it claims the key, then the shortcut map looks for an entry.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+#include "RecordingClipboard.h"
+#include "menus/CWMenu.h"
+#include "menus/MenuTable.h"
+#include "settings/SettingsFixture.h"
+#include "windows/SingleWindow.h"
+#include "windows/ZoomWindow.h"
+
+namespace {
+
+// What a text field does with a letter pressed with Ctrl; None: the letter has no
+// editing meaning there.
+enum class Edit { None, Undo, Copy, Cut, SelectAll };
+
+Edit EditOf(char letter) {
+  switch (letter) {
+    case 'Z':
+      return Edit::Undo;
+    case 'C':
+      return Edit::Copy;
+    case 'X':
+      return Edit::Cut;
+    case 'A':
+      return Edit::SelectAll;
+    default:
+      return Edit::None;
+  }
+}
+
+// A text field of the main window, seen through what the test needs of it.
+struct Field {
+  const char* name;
+  int page;  // the tab panel's page that shows it
+  QWidget* widget;
+  std::function<QString()> text;
+  std::function<QString()> selected;
+  std::function<void()> selectAll;
+};
+
+Field LineField(const char* name, int page, QLineEdit* edit) {
+  return {name, page, edit, [edit] { return edit->text(); }, [edit] { return edit->selectedText(); },
+          [edit] { edit->selectAll(); }};
+}
+
+Field AreaField(const char* name, int page, QPlainTextEdit* area) {
+  return {name, page, area, [area] { return area->toPlainText(); },
+          [area] { return area->textCursor().selectedText(); }, [area] { area->selectAll(); }};
+}
+
+// Counts the requests to close the window it watches and refuses them, so that the
+// Quit item's key leaves the window to the rows after it.
+class CloseRefuser : public QObject {
+ public:
+  int requests = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    ++requests;
+    event->ignore();
+    return true;
+  }
+};
+
+class ShortcutsInTextFields : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    ClipboardRecorder::Install(&record_);
+    Cw().installEventFilter(&closes_);
+  }
+  void TearDown() override {
+    SetClipboardBackend(nullptr);
+    SettingsTest::TearDown();
+  }
+
+  // The main window in front and active, as the user works in it; some commands
+  // minimise or close it, or bring another window forward.
+  static void ToTheFront() {
+    if (Cw().isMinimized()) Cw().showNormal();
+    Cw().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
+  }
+
+  // Ctrl with the letter, pressed while the field has the focus. The user has typed
+  // "3" and then "7" over it, so that undo brings back "3"; for copy and cut the "7"
+  // is selected, for select all nothing is.
+  void PressInField(const Field& field, char letter) {
+    ToTheFront();
+    if (HasFatalFailure()) return;
+    Cw().TabPanel()->SetValue(field.page);
+    field.widget->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field.widget);
+    for (const char* typed : {"3", "7"}) {
+      field.selectAll();
+      QTest::keyClicks(field.widget, QLatin1String(typed));
+    }
+    ASSERT_EQ(field.text(), QStringLiteral("7"));
+    const Edit edit = EditOf(letter);
+    if (edit == Edit::Copy || edit == Edit::Cut) field.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::ControlModifier);
+  }
+
+  ClipboardRecord record_;
+  CloseRefuser closes_;
+};
+
+TEST_F(ShortcutsInTextFields, EditingKeysEditTheFieldAndTheOthersRunTheirCommands) {
+  const Field fields[] = {
+      LineField("CWLineCountH", 0, Cw().CWLineCountH()),
+      AreaField("CWGridTitle", 1, Cw().CWGridTitle()),
+  };
+  CWMenu& bar = CWMenu::Instance();
+  for (const Field& field : fields) {
+    SCOPED_TRACE(field.name);
+    int shortcuts = 0;
+    int edits = 0;
+    for (const MenuEntry& entry : MenuTable::Entries()) {
+      if (entry.Key == 0) continue;
+      SCOPED_TRACE(entry.Name);
+      ++shortcuts;
+      QAction* action = bar.Item(QLatin1String(entry.Name));
+      ASSERT_NE(action, nullptr);
+      QSignalSpy ran(action, &QAction::triggered);
+      const int imagesBefore = record_.Images;
+      const int closesBefore = closes_.requests;
+
+      PressInField(field, entry.Key);
+      if (HasFatalFailure()) return;
+
+      const Edit edit = EditOf(entry.Key);
+      // "Activate 'Always on Top'" is never enabled: its key runs nothing.
+      const bool neverEnabled = qstrcmp(entry.Name, "AlwaysOnTop") == 0;
+      EXPECT_EQ(ran.count(), edit == Edit::None && !neverEnabled ? 1 : 0);
+      EXPECT_EQ(closes_.requests - closesBefore, entry.Kind == MenuKind::Quit ? 1 : 0);
+      switch (edit) {
+        case Edit::None:
+          break;
+        case Edit::Undo:
+          ++edits;
+          EXPECT_EQ(field.text(), QStringLiteral("3"));
+          EXPECT_FALSE(SingleWindow<ZoomWindow>::Exists());
+          break;
+        case Edit::Copy:
+          ++edits;
+          EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+          EXPECT_EQ(field.text(), QStringLiteral("7"));
+          EXPECT_EQ(record_.Images, imagesBefore);
+          break;
+        case Edit::Cut:
+          ++edits;
+          EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+          EXPECT_EQ(field.text(), QString());
+          break;
+        case Edit::SelectAll:
+          ++edits;
+          EXPECT_EQ(field.selected(), QStringLiteral("7"));
+          EXPECT_FALSE(QFile::exists(SettingsPath(QStringLiteral("default.lvx"))));
+          break;
+      }
+    }
+    EXPECT_EQ(shortcuts, 16);
+    EXPECT_EQ(edits, 4);
+  }
+}
+
+}  // namespace
