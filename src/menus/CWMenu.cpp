@@ -29,6 +29,10 @@ void GiveIcons(QMenu* menu) {
 // among them; a menu would drop one that stands at its edge.
 void KeepSeparators(QMenu* menu) { menu->setSeparatorsCollapsible(false); }
 
+// A separator that opens a menu would lie on the menu's frame, where its line does
+// not show; the menu gives it this much room above.
+constexpr int kLeadingSeparatorRoom = 3;
+
 }  // namespace
 
 // Runs at the start of the application object's destruction, while widgets can
@@ -115,6 +119,7 @@ QAction* CWMenu::AppendSeparator(QMenu* parent, const QString& name) {
   auto* action = new QAction(parent);
   action->setObjectName(name);
   action->setSeparator(true);
+  if (parent->actions().isEmpty()) parent->setContentsMargins(0, kLeadingSeparatorRoom, 0, 0);
   parent->addAction(action);
   return action;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -257,14 +258,25 @@ TEST_F(MenuBarTable, EverySeparatorIsDrawnTheActMenusFirstToo) {
   }
   EXPECT_EQ(separators, 5);
 
+  // The Act menu opens with its line, clear of the menu's frame where a menu's first
+  // entry starts, and the languages below it.
   QMenu* act = bar.ActMenu();
   QAction* line = bar.Item(QStringLiteral("ActMenuSeparator2"));
   QAction* english = bar.Item(QStringLiteral("LanguageEnglish"));
   ASSERT_EQ(act->actions().value(0), line);
-  EXPECT_LE(act->actionGeometry(line).bottom(), act->actionGeometry(english).top());
-  // English stands a line lower than the first entry of a menu does.
   QMenu* file = bar.FileMenu();
-  EXPECT_GT(act->actionGeometry(english).top(), file->actionGeometry(file->actions().value(0)).top());
+  const int firstEntryTop = file->actionGeometry(file->actions().value(0)).top();
+  const QRect lineRect = act->actionGeometry(line);
+  ASSERT_GT(lineRect.top(), firstEntryTop + 1);
+  EXPECT_LE(lineRect.bottom(), act->actionGeometry(english).top());
+  // Painted: within the line's rows the menu shows something other than the blank
+  // menu just above them.
+  const QImage drawn = act->grab().toImage();
+  const int middle = drawn.width() / 2;
+  const QRgb blank = drawn.pixel(middle, lineRect.top() - 1);
+  bool painted = false;
+  for (int y = lineRect.top(); y <= lineRect.bottom(); ++y) painted = painted || drawn.pixel(middle, y) != blank;
+  EXPECT_TRUE(painted);
 }
 
 // Each entry's picture is read when its menu first opens, not when the bar is made.
