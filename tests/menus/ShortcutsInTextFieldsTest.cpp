@@ -2,9 +2,9 @@
 // focus. The four that edit text (Ctrl+Z, Ctrl+C, Ctrl+X, Ctrl+A: undo, copy, cut,
 // select all) edit the field, as Linux programs have it; pressed by habit while a
 // number is selected they would otherwise zoom, copy the screen, delete the settings
-// files and overwrite the default file. Every other shortcut runs its command from
-// the field as from anywhere in the window, and the one entry that is never enabled
-// runs nothing.
+// files and overwrite the default file. A text that is only shown keeps copy and
+// select all. Every other shortcut runs its command from the field as from anywhere
+// in the window, and the one entry that is never enabled runs nothing.
 //
 // The keys go where the window system sends them, to the focused field: the field is
 // asked first whether it claims the key, then the shortcut map looks for an entry.
@@ -30,17 +30,18 @@
 namespace {
 
 // What a text field does with a letter pressed with Ctrl; None: the letter has no
-// editing meaning there.
+// editing meaning there. A field that only shows its text can be copied and selected
+// but not cut or undone.
 enum class Edit { None, Undo, Copy, Cut, SelectAll };
 
-Edit EditOf(char letter) {
+Edit EditOf(char letter, bool editable) {
   switch (letter) {
     case 'Z':
-      return Edit::Undo;
+      return editable ? Edit::Undo : Edit::None;
     case 'C':
       return Edit::Copy;
     case 'X':
-      return Edit::Cut;
+      return editable ? Edit::Cut : Edit::None;
     case 'A':
       return Edit::SelectAll;
     default:
@@ -52,20 +53,38 @@ Edit EditOf(char letter) {
 struct Field {
   const char* name;
   int page;  // the tab panel's page that shows it
+  bool editable;
   QWidget* widget;
   std::function<QString()> text;
-  std::function<QString()> selected;
+  std::function<QString()> selected;  // line breaks as in text()
   std::function<void()> selectAll;
+  std::function<void()> deselect;
 };
 
 Field LineField(const char* name, int page, QLineEdit* edit) {
-  return {name, page, edit, [edit] { return edit->text(); }, [edit] { return edit->selectedText(); },
-          [edit] { edit->selectAll(); }};
+  return {name,
+          page,
+          !edit->isReadOnly(),
+          edit,
+          [edit] { return edit->text(); },
+          [edit] { return edit->selectedText(); },
+          [edit] { edit->selectAll(); },
+          [edit] { edit->deselect(); }};
 }
 
 Field AreaField(const char* name, int page, QPlainTextEdit* area) {
-  return {name, page, area, [area] { return area->toPlainText(); },
-          [area] { return area->textCursor().selectedText(); }, [area] { area->selectAll(); }};
+  return {name,
+          page,
+          !area->isReadOnly(),
+          area,
+          [area] { return area->toPlainText(); },
+          [area] { return area->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')); },
+          [area] { area->selectAll(); },
+          [area] {
+            QTextCursor cursor = area->textCursor();
+            cursor.clearSelection();
+            area->setTextCursor(cursor);
+          }};
 }
 
 // Counts the requests to close the window it watches and refuses them, so that the
@@ -103,38 +122,36 @@ class ShortcutsInTextFields : public SettingsTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
   }
 
-  // Ctrl with the letter, pressed while the field has the focus. The user has typed
-  // "3" and then "7" over it, so that undo brings back "3"; for copy and cut the "7"
-  // is selected, for select all nothing is.
+  // Ctrl with the letter, pressed while the field has the focus. In a field that can
+  // be edited the user has typed "3" and then "7" over it, so that undo brings back
+  // "3". For copy and cut the whole text is selected, for select all nothing is.
   void PressInField(const Field& field, char letter) {
     ToTheFront();
     if (HasFatalFailure()) return;
     Cw().TabPanel()->SetValue(field.page);
     field.widget->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), field.widget);
-    for (const char* typed : {"3", "7"}) {
-      field.selectAll();
-      QTest::keyClicks(field.widget, QLatin1String(typed));
+    if (field.editable) {
+      for (const char* typed : {"3", "7"}) {
+        field.selectAll();
+        QTest::keyClicks(field.widget, QLatin1String(typed));
+      }
+      ASSERT_EQ(field.text(), QStringLiteral("7"));
     }
-    ASSERT_EQ(field.text(), QStringLiteral("7"));
-    const Edit edit = EditOf(letter);
-    if (edit == Edit::Copy || edit == Edit::Cut) field.selectAll();
+    const Edit edit = EditOf(letter, field.editable);
+    if (edit == Edit::Copy || edit == Edit::Cut)
+      field.selectAll();
+    else
+      field.deselect();
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::ControlModifier);
   }
 
-  ClipboardRecord record_;
-  CloseRefuser closes_;
-};
-
-TEST_F(ShortcutsInTextFields, EditingKeysEditTheFieldAndTheOthersRunTheirCommands) {
-  const Field fields[] = {
-      LineField("CWLineCountH", 0, Cw().CWLineCountH()),
-      AreaField("CWGridTitle", 1, Cw().CWGridTitle()),
-  };
-  CWMenu& bar = CWMenu::Instance();
-  for (const Field& field : fields) {
+  // One row for each shortcut of the menu table: the key edits the field or runs its
+  // entry's command, never both.
+  void PressEveryShortcut(const Field& field) {
     SCOPED_TRACE(field.name);
+    CWMenu& bar = CWMenu::Instance();
     int shortcuts = 0;
     int edits = 0;
     for (const MenuEntry& entry : MenuTable::Entries()) {
@@ -146,11 +163,12 @@ TEST_F(ShortcutsInTextFields, EditingKeysEditTheFieldAndTheOthersRunTheirCommand
       QSignalSpy ran(action, &QAction::triggered);
       const int imagesBefore = record_.Images;
       const int closesBefore = closes_.requests;
+      const QString shown = field.editable ? QStringLiteral("7") : field.text();
 
       PressInField(field, entry.Key);
       if (HasFatalFailure()) return;
 
-      const Edit edit = EditOf(entry.Key);
+      const Edit edit = EditOf(entry.Key, field.editable);
       // "Activate 'Always on Top'" is never enabled: its key runs nothing.
       const bool neverEnabled = qstrcmp(entry.Name, "AlwaysOnTop") == 0;
       EXPECT_EQ(ran.count(), edit == Edit::None && !neverEnabled ? 1 : 0);
@@ -165,25 +183,42 @@ TEST_F(ShortcutsInTextFields, EditingKeysEditTheFieldAndTheOthersRunTheirCommand
           break;
         case Edit::Copy:
           ++edits;
-          EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
-          EXPECT_EQ(field.text(), QStringLiteral("7"));
+          EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
+          EXPECT_EQ(field.text(), shown);
           EXPECT_EQ(record_.Images, imagesBefore);
           break;
         case Edit::Cut:
           ++edits;
-          EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+          EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
           EXPECT_EQ(field.text(), QString());
           break;
         case Edit::SelectAll:
           ++edits;
-          EXPECT_EQ(field.selected(), QStringLiteral("7"));
+          EXPECT_EQ(field.selected(), shown);
           EXPECT_FALSE(QFile::exists(SettingsPath(QStringLiteral("default.lvx"))));
           break;
       }
     }
     EXPECT_EQ(shortcuts, 16);
-    EXPECT_EQ(edits, 4);
+    EXPECT_EQ(edits, field.editable ? 4 : 2);
   }
+
+  ClipboardRecord record_;
+  CloseRefuser closes_;
+};
+
+TEST_F(ShortcutsInTextFields, EditingKeysEditTheFieldAndTheOthersRunTheirCommands) {
+  PressEveryShortcut(LineField("CWLineCountH", 0, Cw().CWLineCountH()));
+  PressEveryShortcut(AreaField("CWGridTitle", 1, Cw().CWGridTitle()));
+}
+
+// The Keys page shows its text without letting it be edited. Its text is copied and
+// selected like a field's; cut and undo mean nothing there, and their keys run their
+// commands as from anywhere in the window.
+TEST_F(ShortcutsInTextFields, AShownTextKeepsCopyAndSelectAll) {
+  ASSERT_TRUE(Cw().CWTabKeysText()->isReadOnly());
+  ASSERT_FALSE(Cw().CWTabKeysText()->toPlainText().isEmpty());
+  PressEveryShortcut(AreaField("CWTabKeysText", 2, Cw().CWTabKeysText()));
 }
 
 }  // namespace
