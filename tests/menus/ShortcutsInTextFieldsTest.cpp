@@ -111,6 +111,11 @@ class ShortcutsInTextFields : public SettingsTest {
   }
   void TearDown() override {
     SetClipboardBackend(nullptr);
+    // Without a keyboard the application takes the held modifiers from the last key
+    // event, which still held Ctrl: the key is let go, or the tests after this one
+    // would find Ctrl held.
+    QTest::keyRelease(&Cw(), Qt::Key_Control);
+    EXPECT_EQ(QGuiApplication::queryKeyboardModifiers(), Qt::NoModifier);
     SettingsTest::TearDown();
   }
 
