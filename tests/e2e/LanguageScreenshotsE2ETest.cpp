@@ -58,8 +58,18 @@ void Settle(int ms = 150) {
   e2e::WaitUntil([] { return false; }, ms);
 }
 
+// The window as the screen shows it, once the screen shows all of it: a window just
+// resized reaches its new bottom edge a few frames later, and until then the
+// compositor shows black there.
 QImage Shot(const QWidget& w) {
-  return e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height());
+  QImage shot;
+  e2e::WaitUntil(
+      [&] {
+        shot = e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height());
+        return !shot.isNull() && !e2e::Near(shot.pixel(shot.width() / 2, shot.height() - 2), 0xFF000000);
+      },
+      3000);
+  return shot;
 }
 
 QImage CaptureMenu(const QMenu* menu, const QMenuBar* bar) {
@@ -113,6 +123,9 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     for (const Page& page : kPages) {
       w.TabPanel()->SetValue(page.Index);
       w.SetSize(page.Width, page.Height);
+      // A language's option reset may move the window with the grid; all of it must
+      // be on the screen.
+      w.move(40, 40);
       Settle();
       e2e::SaveArtifact(Shot(w), QStringLiteral("Texts-%1-%2.png").arg(name, QLatin1String(page.Name)));
     }
@@ -138,7 +151,7 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     w.SetSize(190, 277);
     for (const auto& [part, window] : {std::pair<const char*, QWidget*>{"Main", &w}, {"Palette", palette}}) {
       for (const CutText& cut : CutTexts(window)) {
-        const QWidget* control = window->findChild<QWidget*>(cut.Control);
+        const QWidget* control = window->findChild<QWidget*>(cut.Control.section(QLatin1Char('['), 0, 0));
         cutOut << name << ' ' << part << ' ' << cut.Control << " \"" << cut.Text << "\" needs " << cut.Needs
                << " room " << cut.Room << " in "
                << QFontInfo(control ? control->font() : window->font()).family() << '\n';
