@@ -59,8 +59,9 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
     if (c.Rows) WriteStored(c.Id, r.Option(c.Id));
 }
 
+// The overlay's place is where it stood when the file was written, with the border the
+// file stores; it is judged at the size the whole file gives it.
 void PlaceOverlay(const SettingsRecord& r) {
-  if (!o) return;
   const int left = StoredPosition(r.OverlayLeft).value_or(o->Left());
   const int top = StoredPosition(r.OverlayTop).value_or(o->Top());
   if (OnSomeScreen(QRect(left, top, std::max(1, o->Width()), std::max(1, o->Height())))) {
@@ -231,7 +232,7 @@ void ApplySettings(const SettingsRecord& r) {
   OC::WriteTitle(r.CWGridTitle);
   OC::WriteFooter(r.CWGridFooter);
   OC::WriteIndicator(r.CWIndicator);
-  PlaceOverlay(r);
+  // The overlay's place (fields 19 and 20) is taken last, below.
   CWHeight = r.CWHeight;
   LanguageModule::LanguageSetting = r.LanguageSetting;
   CWCrossHair = r.CWCrossHair;
@@ -265,8 +266,14 @@ void ApplySettings(const SettingsRecord& r) {
   o->ApplySize(2LL * Border + GridWidth, 2LL * Border + GridHeight);
   OverlayWidth = o->Width();
   OverlayHeight = o->Height();
-  o->GridCenter();
   o->ResizeGrid(0, 0);
+  // The overlay takes its place once nothing moves it any more: writing the held
+  // border back moves it by the ring's change, and a line wider than twice that
+  // border has widened the ring on the way (a line 5000 wide to 2500 on each side).
+  // Its centre is recorded at that place, so that a redraw while Control is held
+  // keeps it there.
+  PlaceOverlay(r);
+  o->GridCenter();
 }
 
 bool ReadSettingsBytes(const QByteArray& bytes) {
