@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "overlay/MyOverlay.h"
+#include "overlay/SizeLimits.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStore.h"
 #include "platform/Numbers.h"
@@ -58,6 +59,11 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
   for (const OC::OptionControl& c : OC::Table())
     if (c.Rows) WriteStored(c.Id, r.Option(c.Id));
 }
+
+// A border wider than any overlay can hold is none that an overlay ever had: the
+// limits would cut the overlay and leave the grid far below nothing. The file's
+// field is then ignored and the border in force stays.
+bool StoredBorderFits(const QString& text) { return FieldNumber(text) <= WidestBorder(); }
 
 // The overlay's place is where it stood when the file was written, with the border the
 // file stores; it is judged at the size the whole file gives it.
@@ -224,7 +230,8 @@ void ApplySettings(const SettingsRecord& r) {
   QString heldBorder;
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > kLeadingFields) continue;
-    OC::Write(c.Id, r.Option(c.Id));
+    const bool ignored = c.Id == Option::CWBorder && !StoredBorderFits(r.Option(c.Id));
+    if (!ignored) OC::Write(c.Id, r.Option(c.Id));
     if (c.Id == Option::CWBorder) heldBorder = OC::Text(c.Id);
   }
   if (std::isfinite(r.CWTransparency) && r.CWTransparency >= 0 && r.CWTransparency <= 100)

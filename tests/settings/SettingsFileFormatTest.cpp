@@ -459,7 +459,7 @@ TEST_F(StoredNumbers, TheStoredBorderIsWrittenBackLast) {
   EXPECT_EQ(CM::p->Width(), 314);
 }
 
-// --- The overlay's place ---
+// --- The overlay's place and the border ---
 
 struct OverlayPlaceCase {
   const char* name;
@@ -528,6 +528,48 @@ TEST_F(StoredNumbers, ControlHeldWhileReadingKeepsTheFilesPlace) {
   KeyState::Restore();
   EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(100, 80));
   EXPECT_EQ(QPoint(CM::GridCenterX, CM::GridCenterY), QPoint(100 + 162, 80 + 100));
+}
+
+// A border wider than the largest overlay can hold is no border any overlay had: the
+// field is ignored, the border in force stays and the grid keeps the file's size, which
+// is what the next file written stores.
+TEST_F(StoredNumbers, ABorderNoOverlayCanHoldIsIgnored) {
+  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20"));
+  Read([](CM::SettingsRecord& r) {
+    r.Option(OptionControls::Option::CWBorder) = QStringLiteral("99999");
+    r.OverlayLeft = 100;
+    r.OverlayTop = 80;
+  });
+  EXPECT_EQ(CM::Border, 20);
+  EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(324, 200));
+  EXPECT_EQ(QRect(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height()), QRect(100, 80, 364, 240));
+  const CM::SettingsRecord written = CM::CaptureSettings();
+  EXPECT_EQ(written.Option(OptionControls::Option::CWBorder), QStringLiteral("20"));
+  EXPECT_EQ(written.Option(OptionControls::Option::CWGridWidth), QStringLiteral("324"));
+  EXPECT_EQ(written.Option(OptionControls::Option::CWGridHeight), QStringLiteral("200"));
+}
+
+// The widest border is the ring that the largest overlay holds around one grid pixel.
+// With the area lowered to 2048 x 1024 the largest square is 1448 x 1448 (1449 x 1449
+// is past it), so a ring of 723 around a 1 x 1 grid fits and one of 724 does not.
+TEST_F(StoredNumbers, TheWidestBorderHoldsOneGridPixel) {
+  const LoweredSizeLimits lowered(2048, 2048LL * 1024);
+  struct Case {
+    const char* border;
+    int kept;
+    int side;  // of the square overlay
+  };
+  for (const Case& c : {Case{"723", 723, 1447}, Case{"724", 0, 1}, Case{"1e300", 0, 1}}) {
+    CM::ResetAllSub();
+    Read([&c](CM::SettingsRecord& r) {
+      r.Option(OptionControls::Option::CWBorder) = QString::fromLatin1(c.border);
+      r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("1");
+      r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("1");
+    });
+    EXPECT_EQ(CM::Border, c.kept) << c.border;
+    EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(1, 1)) << c.border;
+    EXPECT_EQ(QSize(CM::o->Width(), CM::o->Height()), QSize(c.side, c.side)) << c.border;
+  }
 }
 
 // --- The stored language ---
