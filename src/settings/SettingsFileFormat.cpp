@@ -78,9 +78,11 @@ void PlaceOverlay(const SettingsRecord& r) {
   }
 }
 
-// 1.0 and 2.0 are placeholders: the window then stays where it is.
+// 1.0 and 2.0 are placeholders: the window then stays where it is. A window that
+// has no place yet (the file is read at launch, before the window first shows) stands
+// where the factory reset would centre it.
 void PlaceMainWindow(const SettingsRecord& r) {
-  QPoint place = OC::WindowPlace();
+  QPoint place = OC::WindowPlaced() ? OC::WindowPlace() : MainWindowCentredPosition();
   // Stored as singles: these compare exactly.
   if (r.WindowLeft != 1.0)
     if (auto v = StoredPosition(r.WindowLeft)) place.setX(*v);
