@@ -41,7 +41,8 @@ void StartUp() {
   WireModules();
   // The main window is shown once the overlay is launched: its first paint (every
   // control's text laid out and drawn) then no longer holds back the overlay's first
-  // frame. Both are put on the screen in the same turn of the event loop.
+  // frame. Both are put on the screen in the same turn of the event loop, the main
+  // window at the place the settings or the factory reset gave it.
   QTimer::singleShot(0, [] {
     App::Event_Open();
     ControlWindow& window = ControlWindow::Instance();
