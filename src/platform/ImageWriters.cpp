@@ -4,10 +4,11 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QLibrary>
-#include <QSaveFile>
 #include <QStringList>
 #include <cstring>
 #include <string>
+
+#include "platform/FileStore.h"
 
 namespace ImageWriters {
 
@@ -137,13 +138,7 @@ Outcome Write(const QImage& image, const QString& fileName) {
   if (format == Format::None) return Outcome::NoFormat;
   const QByteArray bytes = Encode(image, format);
   if (bytes.isEmpty()) return Outcome::Failed;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return Outcome::Failed;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return Outcome::Failed;
-  }
-  return file.commit() ? Outcome::Written : Outcome::Failed;
+  return FileStore::WriteAtomically(fileName, bytes) ? Outcome::Written : Outcome::Failed;
 }
 
 }  // namespace ImageWriters

@@ -17,8 +17,9 @@ Format FormatOfName(const QString& fileName);
 enum class Outcome { Written, NoFormat, Failed };
 
 // Writes image to fileName in the format its ending names, at the format's default
-// quality. NoFormat writes nothing; a failed write leaves any earlier file of that
-// name as it was.
+// quality, through the same atomic write as the settings files. NoFormat writes
+// nothing; a failed write (a full disk included) leaves any earlier file of that name
+// as it was.
 Outcome Write(const QImage& image, const QString& fileName);
 
 // The bytes of image in format (empty for None or when encoding fails). The file

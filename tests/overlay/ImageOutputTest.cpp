@@ -12,6 +12,7 @@
 #include "overlay/OverlayFixture.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
+#include "platform/FullDisk.h"
 #include "platform/ImageWriters.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
@@ -275,6 +276,31 @@ TEST_F(ImageOutputTest, TheNameChosenDecidesTheFileOrSaysNothingWasSaved) {
   // Only the files named with a picture ending were made.
   QDir dir(dir_.path());
   EXPECT_EQ(dir.entryList(QDir::Files).size(), 8);
+}
+
+// A small picture stays in the file's write buffer until the last flush, where a full
+// disk refuses it: the earlier file stays whole and the user is told.
+TEST_F(ImageOutputTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
+  CM::OverlayWidth = 24;
+  CM::OverlayHeight = 16;
+  answer_ = Path(QStringLiteral("pic.png"));
+  O().ImageSave();
+  ASSERT_TRUE(messages_.empty());
+  QFile file(answer_);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  ASSERT_GT(before.size(), 16);
+  {
+    const FullDisk full;
+    ASSERT_TRUE(full.Active());
+    O().ImageSave();
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains(QLatin1String("pic.png"))) << messages_[0].toStdString();
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.png")});
 }
 
 TEST_F(ImageOutputTest, CancellingTheSaveDialogWritesNothingAndRestoresTheFrame) {

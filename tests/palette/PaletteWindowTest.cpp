@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "palette/PaletteFixture.h"
+#include "platform/FullDisk.h"
 #include "settings/FileTypes.h"
 
 namespace PC = PaletteColors;
@@ -415,6 +416,32 @@ namespace {
 
 // What is typed shows in the swatches at once, held to 0..255, without clamping the
 // fields or moving a slider.
+// The palette picture is small enough to wait in the write buffer for the last flush,
+// where a full disk refuses it: the earlier file stays whole and the user is told.
+TEST_F(PaletteWindowTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("palette.png"));
+  FileDialogs::SetSaveDialog([&](const QString&, const QString&, const QString&) { return path; });
+  W().SavePaletteBttn_Action();
+  ASSERT_TRUE(messages.empty());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  ASSERT_GT(before.size(), 16);
+  WriteKit::SetValue(W().SliderColor2(), 200);
+  {
+    const FullDisk full;
+    ASSERT_TRUE(full.Active());
+    W().SavePaletteBttn_Action();
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("palette.png")});
+}
+
 TEST_F(PaletteWindowTest, TypingRepaintsTheSwatchesFromTheFields) {
   EXPECT_EQ(Shown("CanvasColorSelect1", 30, 8), Hex(0x000000));
   QTest::keyClicks(Field("RGB1VR"), QStringLiteral("300"));

@@ -2,6 +2,7 @@
 // a reader other than the one that wrote them.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/FullDisk.h"
 #include "platform/ImageWriters.h"
 
 namespace {
@@ -206,6 +208,32 @@ TEST(ImageWriters, AFailedWriteLeavesTheEarlierFileWhole) {
   const QByteArray before = FileBytes(path);
   EXPECT_EQ(ImageWriters::Write(QImage(), path), Outcome::Failed);
   EXPECT_EQ(FileBytes(path), before);
+}
+
+// A small picture fits in the file's write buffer, so its write "succeeds" and the
+// disk's refusal comes only with the last flush: the earlier file must still be whole,
+// in both families of writers, and no temporary file stays.
+TEST(ImageWriters, AWriteOnAFullDiskFailsAndKeepsTheEarlierFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage other = KnownPicture();
+  other.fill(QColor(0x80, 0x20, 0x60));
+  for (const char* name : {"full.png", "full.bmp", "full.gif", "full.pict"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    ASSERT_EQ(ImageWriters::Write(KnownPicture(), path), Outcome::Written);
+    const QByteArray before = FileBytes(path);
+    ASSERT_GT(before.size(), 16);
+    Outcome outcome;
+    {
+      const FullDisk full;
+      ASSERT_TRUE(full.Active());
+      outcome = ImageWriters::Write(other, path);
+    }
+    EXPECT_EQ(outcome, Outcome::Failed);
+    EXPECT_EQ(FileBytes(path), before);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST(ImageWriters, ANameThatLooksLikeACoderPrefixIsJustAName) {
