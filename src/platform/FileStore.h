@@ -30,7 +30,10 @@ ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes);
 
 // Writes the bytes to a temporary file beside the target and only then puts it in
 // the target's place, so a failed or interrupted write leaves the old file whole.
-// On failure error (if given) receives the system's words.
+// Only a plain file is ever replaced: a target that is a folder, a pipe or a device
+// (also behind a link), or a link that leads nowhere, is refused and nothing is
+// written. A link to a plain file is written through, and stays a link. On failure
+// error (if given) receives the reason, in the system's words where it has them.
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace FileStore

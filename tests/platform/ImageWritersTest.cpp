@@ -1,9 +1,12 @@
 // Screen pictures written in the format their name's ending names, and read back by
 // a reader other than the one that wrote them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -234,6 +237,31 @@ TEST(ImageWriters, AWriteOnAFullDiskFailsAndKeepsTheEarlierFile) {
     EXPECT_EQ(FileBytes(path), before);
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// A pipe or a dangling link in the picture's place is left as it is, and no file is
+// made where the link points, in either family of writers.
+TEST(ImageWriters, APlantedPipeOrDanglingLinkIsNotReplaced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"pipe.png", "pipe.gif"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(ImageWriters::Write(KnownPicture(), path), Outcome::Failed);
+    struct stat st {};
+    ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  }
+  for (const char* name : {"link.png", "link.pict"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    const QString target = dir.filePath(QStringLiteral("target-of-") + QString::fromLatin1(name));
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(ImageWriters::Write(KnownPicture(), path), Outcome::Failed);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+  }
 }
 
 TEST(ImageWriters, ANameThatLooksLikeACoderPrefixIsJustAName) {
