@@ -16,6 +16,7 @@
 #include "platform/ImageWriters.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/RealMessageBox.h"
 #include "platform/ScreenCapture.h"
 
 namespace {
@@ -301,6 +302,17 @@ TEST_F(ImageOutputTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].contains(QLatin1String("pic.png"))) << messages_[0].toStdString();
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.png")});
+}
+
+// A name that reads as markup shows in the real message box as it was typed.
+TEST_F(ImageOutputTest, ANameInTheMessageShowsAsTyped) {
+  const QString name = QStringLiteral("<b>bold<i><img src=x>.txt");
+  answer_ = Path(name);
+  const ShownBox box = AnswerTheRealBox([this] { O().ImageSave(); });
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.labelFormat, Qt::PlainText);
+  EXPECT_TRUE(box.labelText.contains(QLatin1Char('"') + name + QLatin1Char('"'))) << box.labelText.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(answer_));
 }
 
 TEST_F(ImageOutputTest, CancellingTheSaveDialogWritesNothingAndRestoresTheFrame) {
