@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/ImageWriters.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/ReadOnlyFolder.h"
 #include "platform/RealMessageBox.h"
 #include "platform/ScreenCapture.h"
 
@@ -302,6 +305,32 @@ TEST_F(ImageOutputTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].contains(QLatin1String("pic.png"))) << messages_[0].toStdString();
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.png")});
+}
+
+// A save that fails says which file, in which folder, and why, in the system's words.
+TEST_F(ImageOutputTest, AFailedSaveNamesTheFolderAndTheReason) {
+  const QString locked = Path(QStringLiteral("locked"));
+  const ReadOnlyFolder readOnly(locked);
+  ASSERT_TRUE(readOnly.Active());
+  const struct {
+    QString folder;
+    int reason;
+  } cases[] = {
+      {Path(QStringLiteral("no-such-folder")), ENOENT},
+      {locked, EACCES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    messages_.clear();
+    answer_ = c.folder + QStringLiteral("/shot.png");
+    O().ImageSave();
+    EXPECT_FALSE(QFileInfo::exists(answer_));
+    ASSERT_EQ(messages_.size(), 1u);
+    const QString expected = QStringLiteral("The picture could not be written to \"shot.png\" in the folder \"") +
+                             c.folder + QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(c.reason)) +
+                             QLatin1Char('.');
+    EXPECT_EQ(messages_[0].toStdString(), expected.toStdString());
+  }
 }
 
 // A name that reads as markup shows in the real message box as it was typed.

@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/FullDisk.h"
 #include "platform/ImageWriters.h"
@@ -262,6 +264,22 @@ TEST(ImageWriters, APlantedPipeOrDanglingLinkIsNotReplaced) {
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
   }
+}
+
+// A failed write says why: the system's words for what the folder refused, or the
+// format that could not be made.
+TEST(ImageWriters, AFailedWriteGivesItsReason) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QString error;
+  EXPECT_EQ(ImageWriters::Write(KnownPicture(), dir.filePath(QStringLiteral("missing/a.png")), &error),
+            Outcome::Failed);
+  EXPECT_EQ(error.toStdString(), std::strerror(ENOENT));
+  EXPECT_EQ(ImageWriters::Write(QImage(), dir.filePath(QStringLiteral("a.gif")), &error), Outcome::Failed);
+  EXPECT_EQ(error.toStdString(), "the picture could not be encoded as GIF");
+  error.clear();
+  EXPECT_EQ(ImageWriters::Write(KnownPicture(), dir.filePath(QStringLiteral("a.jpg")), &error), Outcome::Written);
+  EXPECT_TRUE(error.isEmpty());
 }
 
 TEST(ImageWriters, ANameThatLooksLikeACoderPrefixIsJustAName) {
