@@ -93,4 +93,12 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* erro
   return true;
 }
 
+QStringList PlainFileNames(const QString& folder) {
+  if (!FolderExists(folder)) return QStringList();
+  // Without QDir::System no pipe, device or dangling link is listed.
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+}
+
+bool RemoveFile(const QString& path) { return QFile::remove(path); }
+
 }  // namespace FileStore

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Files and folders as the settings need them: the user's application-data folder,
 // bounded reads and atomic writes.
@@ -35,5 +36,9 @@ ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes);
 // written. A link to a plain file is written through, and stays a link. On failure
 // error (if given) receives the reason, in the system's words where it has them.
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The names of the plain files in a folder: no links, folders, pipes or devices.
+QStringList PlainFileNames(const QString& folder);
+bool RemoveFile(const QString& path);
 
 }  // namespace FileStore
