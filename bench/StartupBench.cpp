@@ -162,9 +162,9 @@ void ReportRatio(benchmark::State& state, const std::string& name, const Series&
 void BM_StartUpToFirstOverlayFrame(benchmark::State& state) {
   QTemporaryDir dataHome;
   const std::vector<std::string> env = {"XDG_DATA_HOME=" + dataHome.path().toStdString()};
-  std::array<Series, 3> series = {{{"program", LX_STARTUP_PROBE, {}, {}, {}},
-                                   {"reference", LX_REFERENCE_PROGRAM, {}, {}, {}},
-                                   {"bare_window", LX_BARE_WINDOW, {}, {}, {}}}};
+  std::array<Series, 3> series = {{{"program", LX_STARTUP_PROBE, {}, {}, {}, {}},
+                                   {"reference", LX_REFERENCE_PROGRAM, {}, {}, {}, {}},
+                                   {"bare_window", LX_BARE_WINDOW, {}, {}, {}, {}}}};
   std::size_t turn = 0;
   for (auto _ : state) {
     std::array<Start, 3> starts;
