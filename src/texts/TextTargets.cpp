@@ -92,15 +92,16 @@ void Write(const Step& step, const QString& text) {
       return;
     case Property::Refill:
       return;
+    case Property::MenuText:
+      // Kept for an entry whose menu has not opened yet, which is made with it.
+      CWMenu::Instance().SetText(QString::fromLatin1(step.Name), MenuShown(text));
+      return;
     default:
       break;
   }
   QObject* target = ExistingTarget(step);
   if (!target) return;
   switch (step.What) {
-    case Property::MenuText:
-      if (auto* entry = qobject_cast<QAction*>(target)) entry->setText(MenuShown(text));
-      break;
     case Property::WindowTitle:
       if (auto* window = qobject_cast<QWidget*>(target)) window->setWindowTitle(text);
       break;
