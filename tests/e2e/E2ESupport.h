@@ -59,6 +59,15 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms) {
   }
 }
 
+// Whether scripts/test started a compositing manager on the display:
+// LX_E2E_COMPOSITOR=1 when it did, 0 when it did not; unknown without the variable.
+enum class Compositor { Unknown, Running, None };
+inline Compositor CompositorOnDisplay() {
+  const QByteArray said = qgetenv("LX_E2E_COMPOSITOR");
+  if (said.isEmpty()) return Compositor::Unknown;
+  return said == "1" ? Compositor::Running : Compositor::None;
+}
+
 // Returns once the X server has handled every request this program sent so far.
 inline void SyncWithServer() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -116,7 +116,13 @@ class OverlayGridE2E : public ::testing::Test {
     CM::o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
         << "the overlay never showed";
-    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    // The overlay shows the grid through per-pixel translucency where a compositing
+    // manager runs, and as a window cut to the mask's shape where none does; the lines
+    // and the window below between them look the same either way.
+    if (e2e::CompositorOnDisplay() != e2e::Compositor::Unknown) {
+      ASSERT_EQ(CM::o->ShapedFallback(), e2e::CompositorOnDisplay() == e2e::Compositor::None)
+          << "the overlay misjudged whether a compositing manager runs";
+    }
   }
 
   // The next test meets the program as it starts, whatever this one changed.
@@ -192,6 +198,9 @@ TEST_F(OverlayGridE2E, OutwardGridShowsLineForLine) {
 
 TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  // The window cut to the mask's shape takes the pointer only on the lines; the press
+  // points lie between them.
+  if (CM::o->ShapedFallback()) GTEST_SKIP() << "needs a compositing manager";
 
   // Inside the grid: the move area.
   ASSERT_TRUE(PressAt(kLeft + 174, kTop + 112, "AppTop"));
