@@ -242,6 +242,7 @@ pid_t Spawn(const std::vector<std::string>& command) {
 
 struct Drag {
   std::vector<double> ms;  // the counted steps
+  double firstMs = 0;      // the first step, which finds nothing left to do from a step before
   // Processor time per step, the warm-up steps included: the program's, and the
   // program's, the X server's and the compositing manager's together.
   double cpuMsPerStep = 0;
@@ -278,6 +279,7 @@ Drag RunTurn(Display& display, const Options& o, const std::vector<std::string>&
     if (!seen) Fail("step " + std::to_string(k) + " of " + command[0] + " brought no new width");
     const double ms = std::chrono::duration<double, std::milli>(*seen - sent).count();
     if (k > o.warmup) drag.ms.push_back(ms);
+    if (k == 1) drag.firstMs = ms;
     if (o.each) std::printf("%s%.1f%s", k == 1 ? "  steps:" : " ", ms, k == o.steps ? "\n" : "");
   }
   drag.cpuMsPerStep = (CpuMs(pid) - cpuBefore) / o.steps;
@@ -296,6 +298,7 @@ struct Series {
   std::vector<double> roundMedians;
   std::vector<double> cpuMsPerStep;
   std::vector<double> allCpuMsPerStep;
+  std::vector<double> firstMs;
 };
 
 void PrintSeries(const Series& s) {
@@ -366,8 +369,8 @@ int main(int argc, char** argv) {
 
   const std::vector<std::string> reference = {o.reference, std::to_string(o.left), std::to_string(o.top),
                                               std::to_string(o.width), std::to_string(o.height)};
-  Series program{"program", {}, {}, {}, {}};
-  Series yardstick{"reference", {}, {}, {}, {}};
+  Series program{"program", {}, {}, {}, {}, {}};
+  Series yardstick{"reference", {}, {}, {}, {}, {}};
   std::vector<double> ratios;
   for (int round = 0; round < o.rounds; ++round) {
     for (Series* s : {&program, &yardstick}) {
@@ -376,6 +379,7 @@ int main(int argc, char** argv) {
       s->roundMedians.push_back(Quantile(drag.ms, 0.5));
       s->cpuMsPerStep.push_back(drag.cpuMsPerStep);
       s->allCpuMsPerStep.push_back(drag.allCpuMsPerStep);
+      s->firstMs.push_back(drag.firstMs);
     }
     ratios.push_back(program.roundMedians.back() / yardstick.roundMedians.back());
     std::printf("round %d: program %.1f ms, reference %.1f ms (medians), ratio %.2f\n", round + 1,
@@ -388,6 +392,8 @@ int main(int argc, char** argv) {
   PrintSeries(yardstick);
   std::printf("ratio program/reference: %.2f (p25 %.2f, p75 %.2f over the rounds' ratios of medians)\n",
               Quantile(ratios, 0.5), Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+  std::printf("first step (not counted above): program %.1f ms, reference %.1f ms (medians over the rounds)\n",
+              Quantile(program.firstMs, 0.5), Quantile(yardstick.firstMs, 0.5));
   std::printf("(cpu: the program's processor time per step; cpu+X: with the X server's and the compositing\n"
               "manager's; medians over the rounds)\n");
   return 0;
