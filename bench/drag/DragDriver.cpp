@@ -3,10 +3,15 @@
 // through XTest in steps of five pixels, as a user's mouse would. Each step is timed
 // from the fake pointer motion (sent and flushed to the X server) to the window's
 // ConfigureNotify with the width that step asks for, received from the server: the
-// time the window system needed to see the new geometry. The next step is sent only
-// then, so whatever a program does after it resizes (its repaint) delays the next
-// step's resize: past the first step, a step's time is the program's whole cycle for
-// one pointer move. The first steps of each drag (--warmup) are not counted.
+// time the window system needed to see the new geometry.
+//
+// A drag has two parts. First steps back to back: each is sent as soon as the step
+// before has its new width, so whatever a program does after it resizes (its
+// repaint, and the compositing of it) delays the next step's resize; past the first
+// step, a step's time is the whole cycle of one pointer move (the first steps,
+// --warmup, are not counted). Then paced steps, as a hand moves: each is sent once the
+// program, the X server and the compositing manager have all been idle for 100 ms,
+// and times the pointer motion to the new geometry with nothing left pending.
 //
 // Each turn starts a fresh process and ends it (SIGTERM) after its drag, so both
 // programs always start from the same size and only one window is on the screen. A
@@ -14,7 +19,7 @@
 // unchanged), after its start and after the press.
 //
 //   drag_driver --program PATH --reference PATH --place LEFT,TOP --size WIDTHxHEIGHT
-//               [--rounds N] [--steps N] [--warmup N] [--step PIXELS] [--compositor 1]
+//               [--rounds N] [--steps N] [--warmup N] [--paced-steps N] [--step PIXELS] [--compositor 1]
 //               [--server-pid PID] [--compositor-pid PID] [--each 1]
 // The reference is started as "PATH LEFT TOP WIDTH HEIGHT"; the program with no
 // arguments (its settings file gives its place and size).
@@ -55,6 +60,7 @@ struct Options {
   int steps = 22;
   int warmup = 2;
   int step = 5;
+  int pacedSteps = 10;
   bool compositor = false;  // wait for a compositing manager, and fail without one
   // The X server's and the compositing manager's processes, whose processor time per
   // step is reported beside the program's: they do the drawing a program asks of them.
@@ -100,15 +106,22 @@ double CpuMs(pid_t pid) {
   return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Waits until the process has used no processor time for a quarter of a second.
-void WaitIdle(pid_t pid) {
+// Waits until the processes have used no processor time for `quietMs`.
+void WaitIdle(const std::vector<pid_t>& pids, int quietMs) {
   const auto deadline = Clock::now() + std::chrono::seconds(20);
-  double last = CpuMs(pid);
+  auto total = [&pids] {
+    double sum = 0;
+    for (const pid_t pid : pids)
+      if (pid) sum += CpuMs(pid);
+    return sum;
+  };
+  constexpr int kPollMs = 20;
+  double last = total();
   int quiet = 0;
-  while (quiet < 5) {
+  while (quiet * kPollMs < quietMs) {
     if (Clock::now() > deadline) Fail("the program under test never went idle");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const double now = CpuMs(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    const double now = total();
     quiet = now == last ? quiet + 1 : 0;
     last = now;
   }
@@ -241,8 +254,8 @@ pid_t Spawn(const std::vector<std::string>& command) {
 }
 
 struct Drag {
-  std::vector<double> ms;  // the counted steps
-  double firstMs = 0;      // the first step, which finds nothing left to do from a step before
+  std::vector<double> ms;       // the counted steps sent back to back
+  std::vector<double> pacedMs;  // the steps sent once all was idle
   // Processor time per step, the warm-up steps included: the program's, and the
   // program's, the X server's and the compositing manager's together.
   double cpuMsPerStep = 0;
@@ -258,7 +271,7 @@ double HelpersCpuMs(const Options& o) {
 Drag RunTurn(Display& display, const Options& o, const std::vector<std::string>& command) {
   const pid_t pid = Spawn(command);
   const xcb_window_t window = display.FindWindow(pid, o.left, o.top, o.width, o.height);
-  WaitIdle(pid);
+  WaitIdle({pid}, 250);
 
   // Two pixels inside the right edge, halfway down.
   const int pressX = o.left + o.width - 2;
@@ -266,24 +279,33 @@ Drag RunTurn(Display& display, const Options& o, const std::vector<std::string>&
   display.MoveTo(pressX, pressY);
   display.Button(true);
   display.Sync();
-  WaitIdle(pid);
+  WaitIdle({pid}, 250);
   display.Drain();
 
   Drag drag;
   const double cpuBefore = CpuMs(pid);
   const double helpersBefore = HelpersCpuMs(o);
-  for (int k = 1; k <= o.steps; ++k) {
+  auto timeStep = [&](int k) {
     const auto sent = Clock::now();
     display.MoveTo(pressX + k * o.step, pressY);
     const std::optional<Clock::time_point> seen = display.WaitForWidth(window, o.width + k * o.step);
     if (!seen) Fail("step " + std::to_string(k) + " of " + command[0] + " brought no new width");
     const double ms = std::chrono::duration<double, std::milli>(*seen - sent).count();
+    if (o.each) std::printf("%s%.1f%s", k == 1 ? "  steps:" : " ", ms, k == o.steps + o.pacedSteps ? "\n" : "");
+    return ms;
+  };
+  for (int k = 1; k <= o.steps; ++k) {
+    const double ms = timeStep(k);
     if (k > o.warmup) drag.ms.push_back(ms);
-    if (k == 1) drag.firstMs = ms;
-    if (o.each) std::printf("%s%.1f%s", k == 1 ? "  steps:" : " ", ms, k == o.steps ? "\n" : "");
   }
   drag.cpuMsPerStep = (CpuMs(pid) - cpuBefore) / o.steps;
   drag.allCpuMsPerStep = drag.cpuMsPerStep + (HelpersCpuMs(o) - helpersBefore) / o.steps;
+  // The same drag goes on at a user's pace: each step once the program, the X server
+  // and the compositing manager have all been idle for a while.
+  for (int k = o.steps + 1; k <= o.steps + o.pacedSteps; ++k) {
+    WaitIdle({pid, o.server, o.compositorPid}, 100);
+    drag.pacedMs.push_back(timeStep(k));
+  }
   display.Button(false);
   display.Sync();
   kill(pid, SIGTERM);
@@ -298,14 +320,9 @@ struct Series {
   std::vector<double> roundMedians;
   std::vector<double> cpuMsPerStep;
   std::vector<double> allCpuMsPerStep;
-  std::vector<double> firstMs;
+  std::vector<double> pacedMs;
+  std::vector<double> roundPacedMedians;
 };
-
-void PrintSeries(const Series& s) {
-  std::printf("%-10s %8.1f %8.1f %8.1f %10.1f %10.1f   %zu steps\n", s.name.c_str(), Quantile(s.ms, 0.5),
-              Quantile(s.ms, 0.25), Quantile(s.ms, 0.75), Quantile(s.cpuMsPerStep, 0.5),
-              Quantile(s.allCpuMsPerStep, 0.5), s.ms.size());
-}
 
 int IntArg(const char* text) {
   char* end = nullptr;
@@ -326,6 +343,7 @@ Options Parse(int argc, char** argv) {
     else if (flag == "--steps") o.steps = IntArg(value);
     else if (flag == "--warmup") o.warmup = IntArg(value);
     else if (flag == "--step") o.step = IntArg(value);
+    else if (flag == "--paced-steps") o.pacedSteps = IntArg(value);
     else if (flag == "--compositor") o.compositor = std::string(value) == "1";
     else if (flag == "--each") o.each = std::string(value) == "1";
     else if (flag == "--server-pid") o.server = IntArg(value);
@@ -348,7 +366,7 @@ Options Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
   Display display;
-  const int farthest = o.left + o.width - 2 + o.steps * o.step;
+  const int farthest = o.left + o.width - 2 + (o.steps + o.pacedSteps) * o.step;
   if (farthest >= display.ScreenWidth()) Fail("the drag would leave the screen: fewer steps or a smaller window");
 
   if (o.compositor) {
@@ -361,17 +379,19 @@ int main(int argc, char** argv) {
   std::printf("screen %dx%d, compositing manager %s; window %dx%d at (%d,%d)\n", display.ScreenWidth(),
               display.ScreenHeight(), display.CompositorRunning() ? "running" : "none", o.width, o.height, o.left,
               o.top);
-  std::printf("%d rounds (program, reference, program, ...), each a drag of the right edge in %d steps of %d px,\n"
-              "the first %d of each drag not counted; a step is timed from the pointer motion to the new width's\n"
-              "ConfigureNotify, the next step sent when it arrives\n",
-              o.rounds, o.steps, o.step, o.warmup);
+  std::printf("%d rounds (program, reference, program, ...), each a drag of the right edge in steps of %d px, each\n"
+              "step timed from the pointer motion to the new width's ConfigureNotify: first %d steps back to back\n"
+              "(the next sent when the new width arrives; the first %d not counted), then %d paced steps (each sent\n"
+              "once the program, the X server and the compositing manager have been idle for 100 ms)\n",
+              o.rounds, o.step, o.steps, o.warmup, o.pacedSteps);
   std::fflush(stdout);
 
   const std::vector<std::string> reference = {o.reference, std::to_string(o.left), std::to_string(o.top),
                                               std::to_string(o.width), std::to_string(o.height)};
-  Series program{"program", {}, {}, {}, {}, {}};
-  Series yardstick{"reference", {}, {}, {}, {}, {}};
+  Series program{"program", {}, {}, {}, {}, {}, {}};
+  Series yardstick{"reference", {}, {}, {}, {}, {}, {}};
   std::vector<double> ratios;
+  std::vector<double> pacedRatios;
   for (int round = 0; round < o.rounds; ++round) {
     for (Series* s : {&program, &yardstick}) {
       const Drag drag = RunTurn(display, o, s == &program ? std::vector<std::string>{o.program} : reference);
@@ -379,22 +399,40 @@ int main(int argc, char** argv) {
       s->roundMedians.push_back(Quantile(drag.ms, 0.5));
       s->cpuMsPerStep.push_back(drag.cpuMsPerStep);
       s->allCpuMsPerStep.push_back(drag.allCpuMsPerStep);
-      s->firstMs.push_back(drag.firstMs);
+      s->pacedMs.insert(s->pacedMs.end(), drag.pacedMs.begin(), drag.pacedMs.end());
+      s->roundPacedMedians.push_back(Quantile(drag.pacedMs, 0.5));
     }
     ratios.push_back(program.roundMedians.back() / yardstick.roundMedians.back());
-    std::printf("round %d: program %.1f ms, reference %.1f ms (medians), ratio %.2f\n", round + 1,
+    if (o.pacedSteps > 0)
+      pacedRatios.push_back(program.roundPacedMedians.back() / yardstick.roundPacedMedians.back());
+    std::printf("round %d: back to back program %.1f ms, reference %.1f ms, ratio %.2f", round + 1,
                 program.roundMedians.back(), yardstick.roundMedians.back(), ratios.back());
+    if (o.pacedSteps > 0)
+      std::printf("; paced program %.1f ms, reference %.1f ms, ratio %.2f", program.roundPacedMedians.back(),
+                  yardstick.roundPacedMedians.back(), pacedRatios.back());
+    std::printf(" (medians)\n");
     std::fflush(stdout);
   }
 
-  std::printf("\n%-10s %8s %8s %8s %10s %10s\n", "ms/step", "median", "p25", "p75", "cpu", "cpu+X");
-  PrintSeries(program);
-  PrintSeries(yardstick);
-  std::printf("ratio program/reference: %.2f (p25 %.2f, p75 %.2f over the rounds' ratios of medians)\n",
-              Quantile(ratios, 0.5), Quantile(ratios, 0.25), Quantile(ratios, 0.75));
-  std::printf("first step (not counted above): program %.1f ms, reference %.1f ms (medians over the rounds)\n",
-              Quantile(program.firstMs, 0.5), Quantile(yardstick.firstMs, 0.5));
-  std::printf("(cpu: the program's processor time per step; cpu+X: with the X server's and the compositing\n"
-              "manager's; medians over the rounds)\n");
+  std::printf("\n%-22s %8s %8s %8s %10s %10s\n", "ms per step", "median", "p25", "p75", "cpu", "cpu+X");
+  auto row = [](const char* name, const std::vector<double>& ms, const Series& s, bool withCpu) {
+    std::printf("%-22s %8.1f %8.1f %8.1f", name, Quantile(ms, 0.5), Quantile(ms, 0.25), Quantile(ms, 0.75));
+    if (withCpu) std::printf(" %10.1f %10.1f", Quantile(s.cpuMsPerStep, 0.5), Quantile(s.allCpuMsPerStep, 0.5));
+    std::printf("   %zu steps\n", ms.size());
+  };
+  row("program, back to back", program.ms, program, true);
+  row("reference, back to back", yardstick.ms, yardstick, true);
+  if (o.pacedSteps > 0) {
+    row("program, paced", program.pacedMs, program, false);
+    row("reference, paced", yardstick.pacedMs, yardstick, false);
+  }
+  std::printf("ratio program/reference, back to back: %.2f (p25 %.2f, p75 %.2f)\n", Quantile(ratios, 0.5),
+              Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+  if (o.pacedSteps > 0)
+    std::printf("ratio program/reference, paced:        %.2f (p25 %.2f, p75 %.2f)\n", Quantile(pacedRatios, 0.5),
+                Quantile(pacedRatios, 0.25), Quantile(pacedRatios, 0.75));
+  std::printf("(a ratio: the median over the rounds of the ratio of the two medians in a round, with its quartiles;\n"
+              "cpu: the program's processor time per back-to-back step; cpu+X: with the X server's and the\n"
+              "compositing manager's; medians over the rounds)\n");
   return 0;
 }
