@@ -112,12 +112,12 @@ void BorderPixelsPhiBorder_Action(const MenuEntry&) {
   o.RecreateGrid();
 }
 
-void OrientationLandscape_Action(const MenuEntry&) { Orientation(0, LM::WordLandscape); }
-void OrientationPortrait_Action(const MenuEntry&) { Orientation(1, LM::WordPortrait); }
+void OrientationLandscape_Action(const MenuEntry&) { Orientation(0, LM::Text(LM::WordLandscape)); }
+void OrientationPortrait_Action(const MenuEntry&) { Orientation(1, LM::Text(LM::WordPortrait)); }
 
-void AspectVariable_Action(const MenuEntry&) { OptionControls::Write(Option::CWAspect, LM::WordVariable2); }
-void AspectRatioPhi_Action(const MenuEntry&) { OptionControls::Write(Option::CWAspect, LM::Word1Phi); }
-void AspectRatio1_Action(const MenuEntry&) { OptionControls::Write(Option::CWAspect, LM::Word11); }
+void AspectVariable_Action(const MenuEntry&) { OptionControls::Write(Option::CWAspect, LM::Text(LM::WordVariable2)); }
+void AspectRatioPhi_Action(const MenuEntry&) { OptionControls::Write(Option::CWAspect, LM::Text(LM::Word1Phi)); }
+void AspectRatio1_Action(const MenuEntry&) { OptionControls::Write(Option::CWAspect, LM::Text(LM::Word11)); }
 
 // Decides from whether the grid shows now, not from the last pick, so that a grid
 // hidden or shown by anything else still follows the first pick.
@@ -137,7 +137,7 @@ void GridVisible_Action(const MenuEntry&) {
 void GridLock_Action(const MenuEntry&) {
   CM::GridLockStatus = !CM::GridLockStatus;
   const bool locked = CM::GridLockStatus;
-  SetItemText("GridLock", locked ? LM::WordUnlockActivate : LM::WordLockDeactivate);
+  SetItemText("GridLock", locked ? LM::Text(LM::WordUnlockActivate) : LM::Text(LM::WordLockDeactivate));
   ControlWindow::Instance().CWGridLockBttn()->SetPictureNamed(locked ? QStringLiteral("lxicon15lockclosed")
                                                                      : QStringLiteral("lxicon15lockopen"));
   if (CM::o) CM::o->SetIgnoreMouseClicks(locked);

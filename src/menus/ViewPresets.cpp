@@ -1,6 +1,7 @@
 #include "menus/ViewPresets.h"
 
 #include <array>
+#include <optional>
 
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
@@ -17,18 +18,18 @@ namespace OC = OptionControls;
 using OC::Option;
 
 // What a preset writes into one option control: a word of the language in force
-// (looked up through its variable when the preset runs, so presets work in every
+// (looked up in the words in force when the preset runs, so presets work in every
 // language), a number written as its digits, or nothing at all.
 struct Cell {
-  const QString* Word = nullptr;
+  std::optional<LM::Word> Word = std::nullopt;
   int Number = -1;
 
   bool Writes() const { return Word || Number >= 0; }
-  QString Text() const { return Word ? *Word : QString::number(Number); }
+  QString Text() const { return Word ? LM::Text(*Word) : QString::number(Number); }
 };
 
-constexpr Cell W(const QString& word) { return {&word, -1}; }
-constexpr Cell N(int number) { return {nullptr, number}; }
+constexpr Cell W(LM::Word word) { return {word, -1}; }
+constexpr Cell N(int number) { return {std::nullopt, number}; }
 constexpr Cell kSkip{};
 
 // The controls in the order a preset writes them. Each handler runs to its end
