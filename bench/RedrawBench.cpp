@@ -164,9 +164,9 @@ void BM_SettingsApply(benchmark::State& state) {
   const CM::SettingsRecord one = CM::CaptureSettings();
   CM::SettingsRecord other = one;
   other.Option(Option::CWLineCountH) = QString::number(lines + 3);
-  other.Option(Option::CWAxisV) = LanguageModule::WordCenter;
-  other.Option(Option::CWProgressionH) = LanguageModule::WordOutward;
-  other.Option(Option::CWBorderType) = LanguageModule::WordDarkOnly;
+  other.Option(Option::CWAxisV) = LanguageModule::Text(LanguageModule::WordCenter);
+  other.Option(Option::CWProgressionH) = LanguageModule::Text(LanguageModule::WordOutward);
+  other.Option(Option::CWBorderType) = LanguageModule::Text(LanguageModule::WordDarkOnly);
   const QByteArray files[2] = {CM::EncodeSettings(one), CM::EncodeSettings(other)};
   int next = 0;
   TimeAgainstFill(state, w, h, [&files, &next] {
@@ -181,9 +181,9 @@ BENCHMARK(BM_SettingsApply)->Apply(Sizes);
 // A redraw of each line figure with 1000 lines a side, the lines of both edges, each
 // drawn anew in another colour, beside the fill: one row of the table per argument.
 struct LineFigure {
-  const QString& Shape;
-  const QString& Ratio;
-  const QString& Progression;
+  LanguageModule::Word Shape;
+  LanguageModule::Word Ratio;
+  LanguageModule::Word Progression;
 };
 const LineFigure kLineFigures[] = {
     {LanguageModule::WordRectangle, LanguageModule::WordPhi, LanguageModule::WordOutward},
@@ -199,16 +199,19 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   constexpr int kW = 3840, kH = 2160;
   Launched(kW, kH, 1000);
   const LineFigure& figure = kLineFigures[state.range(0)];
-  OC::Write(Option::CWShape, figure.Shape);
-  OC::Write(Option::CWRatio, figure.Ratio);
-  OC::Write(Option::CWProgressionH, figure.Progression);
-  OC::Write(Option::CWProgressionV, figure.Progression);
-  state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
+  const QString& shape = LanguageModule::Text(figure.Shape);
+  const QString& ratio = LanguageModule::Text(figure.Ratio);
+  const QString& progression = LanguageModule::Text(figure.Progression);
+  OC::Write(Option::CWShape, shape);
+  OC::Write(Option::CWRatio, ratio);
+  OC::Write(Option::CWProgressionH, progression);
+  OC::Write(Option::CWProgressionV, progression);
+  state.SetLabel(QStringLiteral("%1 %2 %3").arg(shape, ratio, progression).toStdString());
   RedrawInNewColours(state, kW, kH);
-  OC::Write(Option::CWShape, LanguageModule::WordRectangle);
-  OC::Write(Option::CWRatio, LanguageModule::WordPhi);
-  OC::Write(Option::CWProgressionH, LanguageModule::WordInward);
-  OC::Write(Option::CWProgressionV, LanguageModule::WordInward);
+  OC::Write(Option::CWShape, LanguageModule::Text(LanguageModule::WordRectangle));
+  OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));
+  OC::Write(Option::CWProgressionH, LanguageModule::Text(LanguageModule::WordInward));
+  OC::Write(Option::CWProgressionV, LanguageModule::Text(LanguageModule::WordInward));
 }
 BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -218,21 +221,24 @@ void BM_ListedLineFigureRedraw(benchmark::State& state) {
   constexpr int kW = 3840, kH = 2160;
   Launched(kW, kH, 1000);
   const LineFigure& figure = kLineFigures[state.range(0)];
-  OC::Write(Option::CWShape, figure.Shape);
-  OC::Write(Option::CWRatio, figure.Ratio);
-  OC::Write(Option::CWProgressionH, figure.Progression);
-  OC::Write(Option::CWProgressionV, figure.Progression);
+  const QString& shape = LanguageModule::Text(figure.Shape);
+  const QString& ratio = LanguageModule::Text(figure.Ratio);
+  const QString& progression = LanguageModule::Text(figure.Progression);
+  OC::Write(Option::CWShape, shape);
+  OC::Write(Option::CWRatio, ratio);
+  OC::Write(Option::CWProgressionH, progression);
+  OC::Write(Option::CWProgressionV, progression);
   CM::DataWindowOpenSub();
   DataWindow::Instance()->DisplayModeBttn(1)->click();
-  state.SetLabel(QStringLiteral("%1 %2 %3").arg(figure.Shape, figure.Ratio, figure.Progression).toStdString());
+  state.SetLabel(QStringLiteral("%1 %2 %3").arg(shape, ratio, progression).toStdString());
   RedrawInNewColours(state, kW, kH);
   state.counters["entries"] = double(DataWindow::Instance()->ListY.count(QLatin1Char('%')) +
                                      DataWindow::Instance()->ListX.count(QLatin1Char('%')));
   CM::DataWindowOpenSub();
-  OC::Write(Option::CWShape, LanguageModule::WordRectangle);
-  OC::Write(Option::CWRatio, LanguageModule::WordPhi);
-  OC::Write(Option::CWProgressionH, LanguageModule::WordInward);
-  OC::Write(Option::CWProgressionV, LanguageModule::WordInward);
+  OC::Write(Option::CWShape, LanguageModule::Text(LanguageModule::WordRectangle));
+  OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));
+  OC::Write(Option::CWProgressionH, LanguageModule::Text(LanguageModule::WordInward));
+  OC::Write(Option::CWProgressionV, LanguageModule::Text(LanguageModule::WordInward));
 }
 BENCHMARK(BM_ListedLineFigureRedraw)
     ->ArgName("figure")
@@ -246,14 +252,18 @@ void BM_CurveRedraw(benchmark::State& state) {
   const int w = 3840, h = 2160;
   const int figure = int(state.range(0));
   Launched(w, h, figure == 1 ? 20 : 10);
-  const QString shapes[] = {LanguageModule::WordSpiral, LanguageModule::WordOval, LanguageModule::WordFace};
-  OC::Write(Option::CWAxisH, figure == 1 ? LanguageModule::WordTopBottom : LanguageModule::WordTop);
-  OC::Write(Option::CWAxisV, figure == 1 ? LanguageModule::WordLeftRight : LanguageModule::WordLeft);
+  const QString shapes[] = {LanguageModule::Text(LanguageModule::WordSpiral),
+                            LanguageModule::Text(LanguageModule::WordOval),
+                            LanguageModule::Text(LanguageModule::WordFace)};
+  OC::Write(Option::CWAxisH, figure == 1 ? LanguageModule::Text(LanguageModule::WordTopBottom)
+                                         : LanguageModule::Text(LanguageModule::WordTop));
+  OC::Write(Option::CWAxisV, figure == 1 ? LanguageModule::Text(LanguageModule::WordLeftRight)
+                                         : LanguageModule::Text(LanguageModule::WordLeft));
   OC::Write(Option::CWShape, shapes[figure]);
   RedrawInNewColours(state, w, h);
-  OC::Write(Option::CWShape, LanguageModule::WordRectangle);
-  OC::Write(Option::CWAxisH, LanguageModule::WordTopBottom);
-  OC::Write(Option::CWAxisV, LanguageModule::WordLeftRight);
+  OC::Write(Option::CWShape, LanguageModule::Text(LanguageModule::WordRectangle));
+  OC::Write(Option::CWAxisH, LanguageModule::Text(LanguageModule::WordTopBottom));
+  OC::Write(Option::CWAxisV, LanguageModule::Text(LanguageModule::WordLeftRight));
 }
 BENCHMARK(BM_CurveRedraw)
     ->ArgNames({"figure"})
@@ -275,7 +285,7 @@ void BM_WorstLegalRedraw(benchmark::State& state) {
     benchmark::DoNotOptimize(CM::o->Frame().constBits());
   });
   OC::Write(Option::CWBrush, QStringLiteral("1"));
-  OC::Write(Option::CWRatio, LanguageModule::WordPhi);
+  OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));
 }
 BENCHMARK(BM_WorstLegalRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -38,11 +38,6 @@ struct StartUpValues {
 #define LX_RECORD(name) std::remove_cvref_t<decltype(ControlModule::name)> name = ControlModule::name;
   LX_CONTROL_MODULE_STATE(LX_RECORD)
 #undef LX_RECORD
-  std::vector<QString> words = [] {
-    std::vector<QString> texts;
-    for (const LanguageModule::WordSlot& slot : LanguageModule::WordSlots()) texts.push_back(*slot.Text);
-    return texts;
-  }();
   QString languageSetting = LanguageModule::LanguageSetting;
 };
 
@@ -75,8 +70,6 @@ void RestoreGlobals() {
 #define LX_RESTORE(name) ControlModule::name = start.name;
   LX_CONTROL_MODULE_STATE(LX_RESTORE)
 #undef LX_RESTORE
-  const std::vector<LanguageModule::WordSlot>& wordSlots = LanguageModule::WordSlots();
-  for (std::size_t i = 0; i < wordSlots.size() && i < start.words.size(); ++i) *wordSlots[i].Text = start.words[i];
   LanguageModule::LanguageSetting = start.languageSetting;
   LanguageModule::ForgetLanguageInForce();
 }

@@ -7,7 +7,7 @@
 //   secondary windows' places and flags, the counters; the overlay and the splash are
 //   closed and dropped, the pictures p, m and PalettePic and the surfaces pg and mg
 //   released;
-// - LanguageModule's Word texts (every entry of WordSlots()) and LanguageSetting;
+// - LanguageModule's words in force (the start-up vocabulary) and LanguageSetting;
 // - the windows made on first use: the coordinates window, the main window with all
 //   its controls, and the menu bar. Each is discarded, so the next Instance() makes it
 //   anew with its start-up texts, values, rows and titles, running no handler; the

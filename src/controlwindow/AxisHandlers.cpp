@@ -26,10 +26,12 @@ constexpr std::array<AxisPosition, kPositions> kPositionValues = {{{0, 1}, {1, 1
 
 // The words of positions 1 to 5, as they are now.
 std::array<QString, kPositions> HorizontalWords() {
-  return {LM::WordTop, LM::WordBottom, LM::WordTopBottom, LM::WordCenter, LM::WordNone};
+  return {LM::Text(LM::WordTop), LM::Text(LM::WordBottom), LM::Text(LM::WordTopBottom), LM::Text(LM::WordCenter),
+          LM::Text(LM::WordNone)};
 }
 std::array<QString, kPositions> VerticalWords() {
-  return {LM::WordLeft, LM::WordRight, LM::WordLeftRight, LM::WordCenter, LM::WordNone};
+  return {LM::Text(LM::WordLeft), LM::Text(LM::WordRight), LM::Text(LM::WordLeftRight), LM::Text(LM::WordCenter),
+          LM::Text(LM::WordNone)};
 }
 
 // The box's text decides: the first equal word in the order first edge, second edge,

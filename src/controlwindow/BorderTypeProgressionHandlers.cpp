@@ -17,13 +17,13 @@ namespace {
 
 // 1 inward, 2 outward, 0 for any other text (drawn like inward).
 int ProgressionOf(const QString& text) {
-  if (text == LM::WordInward) return 1;
-  if (text == LM::WordOutward) return 2;
+  if (text == LM::Text(LM::WordInward)) return 1;
+  if (text == LM::Text(LM::WordOutward)) return 2;
   return 0;
 }
 
 QString NextProgression(const QString& text) {
-  return WordAfter(text, {LM::WordInward, LM::WordOutward}).value_or(LM::WordInward);
+  return WordAfter(text, {LM::Text(LM::WordInward), LM::Text(LM::WordOutward)}).value_or(LM::Text(LM::WordInward));
 }
 
 // The change of a side when width and height are exchanged, kept within the range the
@@ -44,9 +44,10 @@ void ExchangeSides() {
 }  // namespace
 
 void ControlWindow::CWBorderTypeBttn_Action() {
-  const auto next = WordAfter(CWBorderType()->currentText(), {LM::WordLineLight, LM::WordLightOnly, LM::WordLineDark,
-                                                              LM::WordDarkOnly, LM::WordLineOnly, LM::WordNoBorder});
-  WriteKit::SetText(CWBorderType(), next.value_or(LM::WordLineLight));
+  const auto next = WordAfter(CWBorderType()->currentText(),
+                              {LM::Text(LM::WordLineLight), LM::Text(LM::WordLightOnly), LM::Text(LM::WordLineDark),
+                               LM::Text(LM::WordDarkOnly), LM::Text(LM::WordLineOnly), LM::Text(LM::WordNoBorder)});
+  WriteKit::SetText(CWBorderType(), next.value_or(LM::Text(LM::WordLineLight)));
 }
 
 void ControlWindow::CWBorderType_TextChanged() {
@@ -75,13 +76,14 @@ void ControlWindow::CWProgressionV_TextChanged() {
 
 void ControlWindow::CWOrientationBttn_Action() {
   // A text that is neither word is left alone, and nothing runs.
-  if (const auto next = WordAfter(CWOrientation()->currentText(), {LM::WordLandscape, LM::WordPortrait}))
+  if (const auto next =
+          WordAfter(CWOrientation()->currentText(), {LM::Text(LM::WordLandscape), LM::Text(LM::WordPortrait)}))
     WriteKit::SetText(CWOrientation(), *next);
 }
 
 void ControlWindow::CWOrientation_TextChanged() {
   // Any text but the portrait word counts as landscape.
-  CM::Orientation = CWOrientation()->currentText() == LM::WordPortrait ? 1 : 0;
+  CM::Orientation = CWOrientation()->currentText() == LM::Text(LM::WordPortrait) ? 1 : 0;
   // Landscape wants the width not below the height, portrait the reverse; each
   // exchange resizes before the sides are looked at again.
   if (CM::GridWidth < CM::GridHeight && CM::Orientation == 0) ExchangeSides();

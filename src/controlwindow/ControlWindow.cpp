@@ -14,6 +14,7 @@
 #include "platform/OverlayWindow.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
+#include "texts/TextTargets.h"
 #include "windows/DataWindow.h"
 
 namespace {
@@ -43,7 +44,10 @@ ControlWindow& ControlWindow::Instance() {
 
 bool ControlWindow::Exists() { return !theWindow.isNull(); }
 
-ControlWindow::ControlWindow() : QMainWindow(nullptr) { setObjectName(QStringLiteral("ControlWindow")); }
+ControlWindow::ControlWindow() : QMainWindow(nullptr) {
+  setObjectName(QStringLiteral("ControlWindow"));
+  TextSteps::RegisterWindow(TextSteps::Holder::ControlWindow, []() -> QWidget* { return theWindow.data(); });
+}
 
 void ControlWindow::Layout() {
   setMenuBar(CWMenu::Instance().MenuBar());

@@ -31,7 +31,7 @@ void StepField(DigitField* field, int n, Step step, QWidget* repainted) {
 }
 
 // Whether the height row steps the height itself: only under the free-aspect word.
-bool AspectFree() { return ControlWindow::Instance().CWAspect()->currentText() == LM::WordVariable2; }
+bool AspectFree() { return ControlWindow::Instance().CWAspect()->currentText() == LM::Text(LM::WordVariable2); }
 
 // After an arrow step: without Control the centre is recorded at the new size; with
 // Option the overlay shifts one pixel against the step so that its far edge stays.

@@ -32,7 +32,7 @@ void SetItemText(const QString& item, const QString& text) {
 void ControlWindow::CWGridLockBttn_Action() {
   const bool locking = !CM::GridLockStatus;
   CM::GridLockStatus = locking;
-  SetItemText(kGridLockItem, locking ? LM::WordUnlockActivate : LM::WordLockDeactivate);
+  SetItemText(kGridLockItem, locking ? LM::Text(LM::WordUnlockActivate) : LM::Text(LM::WordLockDeactivate));
   wCWGridLockBttn->SetPictureNamed(locking ? kLockClosedIcon : kLockOpenIcon);
   if (CM::o) CM::o->SetIgnoreMouseClicks(locking);
 }

@@ -27,25 +27,25 @@ double ShortToLong(int width, int height) {
 void ControlWindow::CWShapeBttn_Action() {
   // The cycle goes by the words, not by the rows: it reaches the face also when the
   // list no longer offers it.
-  const auto next =
-      WordAfter(CWShape()->currentText(), {LM::WordRectangle, LM::WordTriangleInside, LM::WordTriangleOutside,
-                                           LM::WordOval, LM::WordSpiral, LM::WordFace, LM::WordLevinDental,
-                                           LM::WordPriceTime});
-  WriteKit::SetText(CWShape(), next.value_or(LM::WordRectangle));
+  const auto next = WordAfter(CWShape()->currentText(),
+                              {LM::Text(LM::WordRectangle), LM::Text(LM::WordTriangleInside),
+                               LM::Text(LM::WordTriangleOutside), LM::Text(LM::WordOval), LM::Text(LM::WordSpiral),
+                               LM::Text(LM::WordFace), LM::Text(LM::WordLevinDental), LM::Text(LM::WordPriceTime)});
+  WriteKit::SetText(CWShape(), next.value_or(LM::Text(LM::WordRectangle)));
 }
 
 void ControlWindow::CWShape_TextChanged() {
   // Each write runs that box's own handler before the next step.
   const QString shape = CWShape()->currentText();
-  if (shape == LM::WordLevinDental) {
-    WriteKit::SetText(CWRatio(), LM::WordPhi);
-    if (Val(CWLineCountH()->text()) > 2) WriteKit::SetText(CWLineCountH(), LM::Word2);
-    WriteKit::SetText(CWAxisH(), LM::WordBottom);
-    if (CWAxisV()->currentText() == LM::WordLeftRight) WriteKit::SetText(CWAxisV(), LM::WordCenter);
-  } else if (shape == LM::WordOval) {
-    WriteKit::SetText(CWBorderType(), LM::WordLightOnly);
-  } else if (shape == LM::WordSpiral || shape == LM::WordFace) {
-    WriteKit::SetText(CWRatio(), LM::WordPhi);
+  if (shape == LM::Text(LM::WordLevinDental)) {
+    WriteKit::SetText(CWRatio(), LM::Text(LM::WordPhi));
+    if (Val(CWLineCountH()->text()) > 2) WriteKit::SetText(CWLineCountH(), LM::Text(LM::Word2));
+    WriteKit::SetText(CWAxisH(), LM::Text(LM::WordBottom));
+    if (CWAxisV()->currentText() == LM::Text(LM::WordLeftRight)) WriteKit::SetText(CWAxisV(), LM::Text(LM::WordCenter));
+  } else if (shape == LM::Text(LM::WordOval)) {
+    WriteKit::SetText(CWBorderType(), LM::Text(LM::WordLightOnly));
+  } else if (shape == LM::Text(LM::WordSpiral) || shape == LM::Text(LM::WordFace)) {
+    WriteKit::SetText(CWRatio(), LM::Text(LM::WordPhi));
   }
   if (CM::o) CM::o->RedrawGrid();
 }
@@ -55,7 +55,7 @@ void ControlWindow::CWAspectLockBttn_Action() {
   const int height = CM::GridHeight;
   if (CM::AspectLockStatus) {
     CM::AspectLockStatus = false;
-    WriteKit::SetText(CWAspect(), LM::WordVariable2);
+    WriteKit::SetText(CWAspect(), LM::Text(LM::WordVariable2));
     CWAspectLockBttn()->SetPictureNamed(QStringLiteral("lxicon15lockopen"));
   } else {
     CM::AspectLockStatus = true;
@@ -68,5 +68,5 @@ void ControlWindow::CWAspectLockBttn_Action() {
   // handler resizes to match.
   CM::GridWidth = width;
   CM::GridHeight = height;
-  WriteKit::SetText(CWOrientation(), width < height ? LM::WordPortrait : LM::WordLandscape);
+  WriteKit::SetText(CWOrientation(), width < height ? LM::Text(LM::WordPortrait) : LM::Text(LM::WordLandscape));
 }

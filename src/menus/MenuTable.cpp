@@ -159,16 +159,16 @@ void MatteInFromBorder(const MenuEntry&) {
   o.RecreateGrid();
 }
 
-template <int Orientation, const QString& Word>
+template <int Orientation, LM::Word Word>
 void Orient(const MenuEntry&) {
   CM::Orientation = Orientation;
-  OC::Write(Option::CWOrientation, Word);
+  OC::Write(Option::CWOrientation, LM::Text(Word));
   if (CM::o) CM::o->ResizeGrid(0, 0);
 }
 
-template <const QString& Word>
+template <LM::Word Word>
 void Aspect(const MenuEntry&) {
-  OC::Write(Option::CWAspect, Word);
+  OC::Write(Option::CWAspect, LM::Text(Word));
 }
 
 void SetItemText(const MenuEntry& entry, const QString& text) {
@@ -193,7 +193,7 @@ void ToggleGridVisible(const MenuEntry& entry) {
 void ToggleGridLock(const MenuEntry& entry) {
   CM::GridLockStatus = !CM::GridLockStatus;
   const bool locked = CM::GridLockStatus;
-  SetItemText(entry, locked ? LM::WordUnlockActivate : LM::WordLockDeactivate);
+  SetItemText(entry, LM::Text(locked ? LM::WordUnlockActivate : LM::WordLockDeactivate));
   ControlWindow::Instance().CWGridLockBttn()->SetPictureNamed(locked ? QStringLiteral("lxicon15lockclosed")
                                                                      : QStringLiteral("lxicon15lockopen"));
   if (CM::o) CM::o->SetIgnoreMouseClicks(locked);

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "settings/OptionIds.h"
+#include "texts/LanguageModule.h"
 
 // The View menu's presets: each preset item of the menu table (menus/MenuTable)
 // carries its row of values, and one procedure runs them all.
@@ -15,14 +17,14 @@
 // language in force when the preset runs.
 
 // What a preset writes into one option control: a word of the language in force
-// (looked up through its variable when the preset runs, so presets work in every
+// (looked up in the words in force when the preset runs, so presets work in every
 // language), a number written as its digits, or nothing at all.
 struct PresetCell {
-  const QString* Word = nullptr;
+  std::optional<LanguageModule::Word> Word = std::nullopt;
   int Number = -1;
 
   bool Writes() const { return Word || Number >= 0; }
-  QString Text() const { return Word ? *Word : QString::number(Number); }
+  QString Text() const { return Word ? LanguageModule::Text(*Word) : QString::number(Number); }
 };
 
 struct ViewPreset {
@@ -50,8 +52,8 @@ inline constexpr std::array<Option, OptionControls::kOptionCount> kWriteOrder = 
     Option::CWRatio,        Option::CWShape,        Option::CWBorderType,
 };
 
-constexpr PresetCell W(const QString& word) { return {&word, -1}; }
-constexpr PresetCell N(int number) { return {nullptr, number}; }
+constexpr PresetCell W(LanguageModule::Word word) { return {word, -1}; }
+constexpr PresetCell N(int number) { return {std::nullopt, number}; }
 inline constexpr PresetCell kSkip{};
 
 // The phi that presets store directly. The ratio box's own phi is finer; a preset

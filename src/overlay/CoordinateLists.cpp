@@ -22,12 +22,12 @@ void AddEntry(const QString& choice, QString& list, int position, int origin, in
   const bool atEnd = (CM::Ratio == 1 || CM::Ratio == 1.1235) && progression == 1;
 
   QString entry;
-  if (choice == LM::WordPixels) {
+  if (choice == LM::Text(LM::WordPixels)) {
     entry = Format(v, QStringLiteral("#####")) + QStringLiteral("  ");
-  } else if (choice == LM::WordPercent) {
+  } else if (choice == LM::Text(LM::WordPercent)) {
     if (extent == 0) return;
     entry = Format((v / extent) * 100, QStringLiteral("#####.0")) + QStringLiteral("%  ");
-  } else if (choice == LM::WordUser) {
+  } else if (choice == LM::Text(LM::WordUser)) {
     if (extent == 0) return;
     entry = Format((v / extent) * Val(userSize), QStringLiteral("#####.0")) +
             (atEnd ? QStringLiteral(" ") : QStringLiteral("  "));

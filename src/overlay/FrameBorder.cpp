@@ -36,17 +36,18 @@ void MyOverlay::RedrawAppBorder() {
   const int ow = CM::OverlayWidth;
   const int oh = CM::OverlayHeight;
 
-  if (type == LM::WordLineLight || type == LM::WordLineDark || type == LM::WordLightOnly ||
-      type == LM::WordDarkOnly) {
-    const Color grey = (type == LM::WordLineLight || type == LM::WordLightOnly) ? Color::FromHex(0xEEEEEE)
-                                                                               : Color::FromHex(0x888888);
+  if (type == LM::Text(LM::WordLineLight) || type == LM::Text(LM::WordLineDark) ||
+      type == LM::Text(LM::WordLightOnly) || type == LM::Text(LM::WordDarkOnly)) {
+    const Color grey = (type == LM::Text(LM::WordLineLight) || type == LM::Text(LM::WordLightOnly))
+                           ? Color::FromHex(0xEEEEEE)
+                           : Color::FromHex(0x888888);
     CM::pg.ForeColor = grey;
     CM::mg.ForeColor = grey;
     DrawBars(CM::pg, ow, oh);
     DrawBars(CM::mg, ow, oh);
   }
 
-  if (type == LM::WordLineOnly || type == LM::WordLineLight || type == LM::WordLineDark) {
+  if (type == LM::Text(LM::WordLineOnly) || type == LM::Text(LM::WordLineLight) || type == LM::Text(LM::WordLineDark)) {
     CM::pg.ForeColor = CM::GridColor;
     DrawOutline(CM::pg, ow, oh);
     CM::mg.ForeColor = Color::FromHex(0x000000);
@@ -58,7 +59,7 @@ void MyOverlay::RedrawGridBorder() {
   Trace(QStringLiteral("RedrawGridBorder"));
   const QString shape = OptionsView::Text(OptionsView::Option::CWShape);
   // The oval and the face have no grid rectangle.
-  if (shape == LM::WordOval || shape == LM::WordFace) return;
+  if (shape == LM::Text(LM::WordOval) || shape == LM::Text(LM::WordFace)) return;
 
   const int g = CM::GridXYOrigin;
   CM::x1 = g;

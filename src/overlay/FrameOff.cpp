@@ -5,7 +5,7 @@
 #include "texts/LanguageModule.h"
 
 FrameOff::FrameOff() : kept_(ControlModule::BorderType) {
-  ControlModule::BorderType = LanguageModule::WordNoBorder;
+  ControlModule::BorderType = LanguageModule::Text(LanguageModule::WordNoBorder);
   if (ControlModule::o) ControlModule::o->RedrawGrid();
 }
 

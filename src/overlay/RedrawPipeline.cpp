@@ -143,7 +143,7 @@ void MyOverlay::RedrawGridLinesV(int axis) {
 }
 
 void MyOverlay::DrawFigure(bool horizontal, int axis) {
-  const QString key =
+  const auto key =
       FigureKey(OptionsView::Text(OptionsView::Option::CWShape), OptionsView::Text(OptionsView::Option::CWRatio), horizontal ? CM::ProgressionH : CM::ProgressionV);
   const Figure* figure = FigureOf(key);
   if (!figure) return;

@@ -8,6 +8,7 @@
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageFunctions.h"
+#include "texts/TextTargets.h"
 
 namespace CM = ControlModule;
 
@@ -47,6 +48,8 @@ QString PaletteHelpWindow::EnglishInstructions() {
 }
 
 PaletteHelpWindow::PaletteHelpWindow() : QWidget(nullptr, Qt::Window) {
+  TextSteps::RegisterWindow(TextSteps::Holder::PaletteHelpWindow,
+                            []() -> QWidget* { return SingleWindow<PaletteHelpWindow>::Existing(); });
   setObjectName(QStringLiteral("PaletteHelpWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Lunavarex Color Palette Creator Instructions"));

@@ -1,7 +1,5 @@
 #include "palette/PaletteWindow.h"
 
-#include "settings/SettingsFileFormat.h"
-
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
@@ -26,7 +24,9 @@
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/FileTypes.h"
+#include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
+#include "texts/TextTargets.h"
 
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
@@ -52,6 +52,8 @@ void ShowOverlayRedrawn() {
 }  // namespace
 
 PaletteWindow::PaletteWindow() : QWidget(nullptr, Qt::Window) {
+  TextSteps::RegisterWindow(TextSteps::Holder::PaletteWindow,
+                            []() -> QWidget* { return SingleWindow<PaletteWindow>::Existing(); });
   setObjectName(QStringLiteral("PaletteWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -136,11 +138,11 @@ void PaletteWindow::PalettePicture() {
     const QLabel* label = Control<QLabel>(name);
     return label ? label->text() : QString();
   };
-  const QString line =
-      PC::ParameterLine(LM::WordHue1, text("Hue1SliderValue"), LM::WordHue2, text("Hue2SliderValue"),
-                        LM::WordSaturation, text("SaturationSliderValue"), LM::WordValue, text("ValueSliderValue"));
-  CM::PalettePic =
-      PC::RenderPicture(rows, canvas1_->width(), canvas1_->height(), LM::WordLunavarexGoldenRatioColorPalette, line);
+  const QString line = PC::ParameterLine(
+      LM::Text(LM::WordHue1), text("Hue1SliderValue"), LM::Text(LM::WordHue2), text("Hue2SliderValue"),
+      LM::Text(LM::WordSaturation), text("SaturationSliderValue"), LM::Text(LM::WordValue), text("ValueSliderValue"));
+  CM::PalettePic = PC::RenderPicture(rows, canvas1_->width(), canvas1_->height(),
+                                     LM::Text(LM::WordLunavarexGoldenRatioColorPalette), line);
 }
 
 // --- Sliders ---
@@ -172,7 +174,8 @@ bool PaletteWindow::Canvas1_MouseDown(int x, int y) {
   if (ControlWindow::Exists()) ControlWindow::Instance().CWColor()->update();
   if (CM::o) CM::o->RedrawGrid();
 
-  Messages::Show(LM::WordGridcolorsettoRGB + QLatin1Char(' ') + text + QStringLiteral("and copied to clipboard"));
+  Messages::Show(LM::Text(LM::WordGridcolorsettoRGB) + QLatin1Char(' ') + text +
+                 QStringLiteral("and copied to clipboard"));
   Clipboard::SetText(text);
   CM::GridColorHold = CM::GridColor;
   return false;
@@ -285,8 +288,9 @@ void PaletteWindow::SavePaletteBttn_Action() {
 // --- Instructions ---
 
 QString PaletteWindow::InstructionsText() {
-  return QStringList{LM::WordPWHelp1, LM::WordPWHelp2, LM::WordPWHelp3, LM::WordPWHelp4,
-                     LM::WordPWHelp5, LM::WordPWHelp6, LM::WordPWHelp7, LM::WordPWHelp8}
+  return QStringList{LM::Text(LM::WordPWHelp1), LM::Text(LM::WordPWHelp2), LM::Text(LM::WordPWHelp3),
+                     LM::Text(LM::WordPWHelp4), LM::Text(LM::WordPWHelp5), LM::Text(LM::WordPWHelp6),
+                     LM::Text(LM::WordPWHelp7), LM::Text(LM::WordPWHelp8)}
       .join(QStringLiteral("\r\r"));
 }
 

@@ -24,21 +24,30 @@ constexpr double kFactoryRatio = 1.61803398874989;
 // What the reset writes into each option control; its handler makes the setting.
 QString FactoryText(Option id) {
   switch (id) {
-    case Option::CWAspect: return LM::WordVariable2;
-    case Option::CWAxisH: return LM::WordTopBottom;
-    case Option::CWAxisV: return LM::WordLeftRight;
+    case Option::CWAspect:
+      return LM::Text(LM::WordVariable2);
+    case Option::CWAxisH:
+      return LM::Text(LM::WordTopBottom);
+    case Option::CWAxisV:
+      return LM::Text(LM::WordLeftRight);
     case Option::CWBorder: return QStringLiteral("0");
-    case Option::CWBorderType: return LM::WordLineLight;
+    case Option::CWBorderType:
+      return LM::Text(LM::WordLineLight);
     case Option::CWBrush: return QStringLiteral("1");
-    case Option::CWProgressionH: return LM::WordInward;
-    case Option::CWProgressionV: return LM::WordInward;
+    case Option::CWProgressionH:
+      return LM::Text(LM::WordInward);
+    case Option::CWProgressionV:
+      return LM::Text(LM::WordInward);
     case Option::CWGridWidth: return QString::number(kFactoryWidth);
     case Option::CWGridHeight: return QString::number(kFactoryHeight);
     case Option::CWLineCountH: return QStringLiteral("2");
     case Option::CWLineCountV: return QStringLiteral("2");
-    case Option::CWOrientation: return LM::WordLandscape;
-    case Option::CWRatio: return LM::WordPhi;
-    case Option::CWShape: return LM::WordRectangle;
+    case Option::CWOrientation:
+      return LM::Text(LM::WordLandscape);
+    case Option::CWRatio:
+      return LM::Text(LM::WordPhi);
+    case Option::CWShape:
+      return LM::Text(LM::WordRectangle);
   }
   return {};
 }
@@ -59,7 +68,7 @@ void ResetAllSub() {
   AxisH = 2;
   AxisV = 2;
   Border = 0;
-  BorderType = LM::WordLightOnly;
+  BorderType = LM::Text(LM::WordLightOnly);
   Brush = 1;
   ProgressionH = 1;
   ProgressionV = 1;

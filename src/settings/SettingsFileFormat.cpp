@@ -50,7 +50,8 @@ std::optional<int> StoredPosition(double value) {
 void WriteStored(Option id, const QString& text) {
   OC::Write(id, text);
   // Old files name the rectangle shape by a placeholder.
-  if (id == Option::CWShape && OC::Text(id) == kExtra4) OC::Write(id, LanguageModule::WordRectangle);
+  if (id == Option::CWShape && OC::Text(id) == kExtra4)
+    OC::Write(id, LanguageModule::Text(LanguageModule::WordRectangle));
 }
 
 // The stored option words once more, in file order, after the language has been

@@ -3,8 +3,8 @@
 class QWidget;
 
 // Switching the interface language. Each text function records its language's
-// English name, writes its texts into the menus, the windows that exist and the
-// Word texts, and ends with Language1ResetOptions. A window that does not exist is
+// English name, writes its texts into the menus and the windows that exist, puts
+// its words in force, and ends with Language1ResetOptions. A window that does not exist is
 // not made: it takes the texts in force when it is made (TextNewWindow).
 namespace LanguageModule {
 
@@ -32,7 +32,8 @@ void Language1SetWindow();
 // language in force (none before a language has been applied).
 void TextNewWindow(QWidget* window);
 
-// Forgets which language's texts are in force; the module reset calls it.
+// Forgets which language's texts are in force and puts the start-up words back; the
+// module reset calls it.
 void ForgetLanguageInForce();
 
 }  // namespace LanguageModule

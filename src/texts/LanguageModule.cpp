@@ -1,139 +1,87 @@
 #include "texts/LanguageModule.h"
 
-#include <QHash>
-
 namespace LanguageModule {
+namespace {
 
-QStringList AxisHRows() { return {WordTop, WordBottom, WordTopBottom, WordCenter, WordNone}; }
+struct WordRow {
+  const char* Name;
+  const char* StartUp;
+};
 
-QStringList AxisVRows() { return {WordLeft, WordRight, WordLeftRight, WordCenter, WordNone}; }
+constexpr std::array<WordRow, kWordCount> kWordRows = {{
+#define LX_WORD_ROW(name, startUp) {#name, startUp},
+    LX_WORDS(LX_WORD_ROW)
+#undef LX_WORD_ROW
+}};
 
-QStringList OrientationRows() { return {WordLandscape, WordPortrait}; }
+const WordTable kStartUpWords;
+
+// Never null: the table of the language whose words were put in force last.
+const WordTable* inForce = &kStartUpWords;
+
+}  // namespace
+
+const char* WordName(Word word) { return kWordRows[static_cast<std::size_t>(word)].Name; }
+
+std::optional<Word> WordNamed(QStringView name) {
+  for (std::size_t i = 0; i < kWordRows.size(); ++i)
+    if (name == QLatin1String(kWordRows[i].Name)) return static_cast<Word>(i);
+  return std::nullopt;
+}
+
+WordTable::WordTable() {
+  for (std::size_t i = 0; i < kWordRows.size(); ++i) texts_[i] = QString::fromUtf8(kWordRows[i].StartUp);
+}
+
+const WordTable& StartUpWords() { return kStartUpWords; }
+
+const WordTable& Words() { return *inForce; }
+
+void PutWordsInForce(const WordTable& words) { inForce = &words; }
+
+QStringList AxisHRows() {
+  const WordTable& w = Words();
+  return {w[WordTop], w[WordBottom], w[WordTopBottom], w[WordCenter], w[WordNone]};
+}
+
+QStringList AxisVRows() {
+  const WordTable& w = Words();
+  return {w[WordLeft], w[WordRight], w[WordLeftRight], w[WordCenter], w[WordNone]};
+}
+
+QStringList OrientationRows() { return {Text(WordLandscape), Text(WordPortrait)}; }
 
 QStringList AspectRows() {
-  return {WordVariable2,  Word1Phi,       Word11,        WordDigital4x3, WordDigital16x9, WordDigital16x10,
-          WordPhoto4x6,   WordPhoto5x7,   WordPhoto8x10, WordPhoto11x14, WordPaper3x5,    WordPaper85x11,
-          WordPaper85x14, WordPaper11x17, WordPaperA4,   WordUser};
+  const WordTable& w = Words();
+  return {w[WordVariable2],   w[Word1Phi],         w[Word11],       w[WordDigital4x3],
+          w[WordDigital16x9], w[WordDigital16x10], w[WordPhoto4x6], w[WordPhoto5x7],
+          w[WordPhoto8x10],   w[WordPhoto11x14],   w[WordPaper3x5], w[WordPaper85x11],
+          w[WordPaper85x14],  w[WordPaper11x17],   w[WordPaperA4],  w[WordUser]};
 }
 
 QStringList BorderTypeRows() {
-  return {WordLineLight, WordLightOnly, WordLineDark, WordDarkOnly, WordLineOnly, WordNoBorder};
+  const WordTable& w = Words();
+  return {w[WordLineLight], w[WordLightOnly], w[WordLineDark], w[WordDarkOnly], w[WordLineOnly], w[WordNoBorder]};
 }
 
 QStringList RatioRows() {
-  return {WordPhi, WordSqRootPhi, WordMarquardtRatio, WordFibonacciSeries, WordPhiSquared, Word1,
-          Word2,   Word3,         WordSqRoot2,        WordSqRoot3,         WordSqRoot5,    WordUser};
+  const WordTable& w = Words();
+  return {w[WordPhi], w[WordSqRootPhi], w[WordMarquardtRatio], w[WordFibonacciSeries], w[WordPhiSquared], w[Word1],
+          w[Word2],   w[Word3],         w[WordSqRoot2],        w[WordSqRoot3],         w[WordSqRoot5],    w[WordUser]};
 }
 
 QStringList ShapeRows() {
-  return {WordRectangle, WordTriangleInside, WordTriangleOutside, WordOval,
-          WordSpiral,    WordLevinDental,    WordPriceTime};
+  const WordTable& w = Words();
+  return {w[WordRectangle], w[WordTriangleInside], w[WordTriangleOutside], w[WordOval],
+          w[WordSpiral],    w[WordLevinDental],    w[WordPriceTime]};
 }
 
-QStringList ProgressionRows() { return {WordInward, WordOutward}; }
+QStringList ProgressionRows() { return {Text(WordInward), Text(WordOutward)}; }
 
 QStringList ShapeStartUpRows() {
-  return {WordRectangle, WordTriangleInside, WordTriangleOutside, WordOval,
-          WordSpiral,    WordFace,           WordLevinDental,     WordPriceTime};
-}
-
-const std::vector<WordSlot>& WordSlots() {
-  static const std::vector<WordSlot> table = {
-      {"WordTop", &WordTop},
-      {"WordBottom", &WordBottom},
-      {"WordTopBottom", &WordTopBottom},
-      {"WordCenter", &WordCenter},
-      {"WordNone", &WordNone},
-      {"WordLeft", &WordLeft},
-      {"WordRight", &WordRight},
-      {"WordLeftRight", &WordLeftRight},
-      {"WordLandscape", &WordLandscape},
-      {"WordPortrait", &WordPortrait},
-      {"WordVariable2", &WordVariable2},
-      {"Word1Phi", &Word1Phi},
-      {"Word11", &Word11},
-      {"WordDigital4x3", &WordDigital4x3},
-      {"WordDigital16x9", &WordDigital16x9},
-      {"WordDigital16x10", &WordDigital16x10},
-      {"WordPhoto4x6", &WordPhoto4x6},
-      {"WordPhoto5x7", &WordPhoto5x7},
-      {"WordPhoto8x10", &WordPhoto8x10},
-      {"WordPhoto11x14", &WordPhoto11x14},
-      {"WordPaper3x5", &WordPaper3x5},
-      {"WordPaper85x11", &WordPaper85x11},
-      {"WordPaper85x14", &WordPaper85x14},
-      {"WordPaper11x17", &WordPaper11x17},
-      {"WordPaperA4", &WordPaperA4},
-      {"WordUser", &WordUser},
-      {"WordLineLight", &WordLineLight},
-      {"WordLightOnly", &WordLightOnly},
-      {"WordLineDark", &WordLineDark},
-      {"WordDarkOnly", &WordDarkOnly},
-      {"WordLineOnly", &WordLineOnly},
-      {"WordNoBorder", &WordNoBorder},
-      {"WordPhi", &WordPhi},
-      {"WordSqRootPhi", &WordSqRootPhi},
-      {"WordMarquardtRatio", &WordMarquardtRatio},
-      {"WordFibonacciSeries", &WordFibonacciSeries},
-      {"WordPhiSquared", &WordPhiSquared},
-      {"Word1", &Word1},
-      {"Word2", &Word2},
-      {"Word3", &Word3},
-      {"WordSqRoot2", &WordSqRoot2},
-      {"WordSqRoot3", &WordSqRoot3},
-      {"WordSqRoot5", &WordSqRoot5},
-      {"WordRectangle", &WordRectangle},
-      {"WordTriangleInside", &WordTriangleInside},
-      {"WordTriangleOutside", &WordTriangleOutside},
-      {"WordOval", &WordOval},
-      {"WordSpiral", &WordSpiral},
-      {"WordLevinDental", &WordLevinDental},
-      {"WordPriceTime", &WordPriceTime},
-      {"WordInward", &WordInward},
-      {"WordOutward", &WordOutward},
-      {"WordPixels", &WordPixels},
-      {"WordPercent", &WordPercent},
-      {"WordFace", &WordFace},
-      {"WordGrid", &WordGrid},
-      {"WordFile", &WordFile},
-      {"WordViewLX", &WordViewLX},
-      {"WordAct", &WordAct},
-      {"WordHelp", &WordHelp},
-      {"WordLockDeactivate", &WordLockDeactivate},
-      {"WordUnlockActivate", &WordUnlockActivate},
-      {"WordAOTOn", &WordAOTOn},
-      {"WordAOTOff", &WordAOTOff},
-      {"WordLunavarexGoldenRatioColorPalette", &WordLunavarexGoldenRatioColorPalette},
-      {"WordHue1", &WordHue1},
-      {"WordHue2", &WordHue2},
-      {"WordSaturation", &WordSaturation},
-      {"WordValue", &WordValue},
-      {"WordGridcolorsettoRGB", &WordGridcolorsettoRGB},
-      {"WordPWHelp1", &WordPWHelp1},
-      {"WordPWHelp2", &WordPWHelp2},
-      {"WordPWHelp3", &WordPWHelp3},
-      {"WordPWHelp4", &WordPWHelp4},
-      {"WordPWHelp5", &WordPWHelp5},
-      {"WordPWHelp6", &WordPWHelp6},
-      {"WordPWHelp7", &WordPWHelp7},
-      {"WordPWHelp8", &WordPWHelp8},
-      {"WordAlwaysOnTopOn", &WordAlwaysOnTopOn},
-      {"WordAlwaysOnTopOff", &WordAlwaysOnTopOff},
-      {"WordBorderImageArea", &WordBorderImageArea},
-      {"WordLunavarexColorPalette", &WordLunavarexColorPalette},
-      {"WordTriangle", &WordTriangle},
-      {"WordUserProjectDimensions", &WordUserProjectDimensions},
-  };
-  return table;
-}
-
-QString* WordNamed(const QString& name) {
-  static const QHash<QString, QString*> byName = [] {
-    QHash<QString, QString*> h;
-    for (const WordSlot& s : WordSlots()) h.insert(QString::fromLatin1(s.Name), s.Text);
-    return h;
-  }();
-  return byName.value(name, nullptr);
+  const WordTable& w = Words();
+  return {w[WordRectangle], w[WordTriangleInside], w[WordTriangleOutside], w[WordOval],
+          w[WordSpiral],    w[WordFace],           w[WordLevinDental],     w[WordPriceTime]};
 }
 
 }  // namespace LanguageModule

@@ -31,21 +31,37 @@ struct Language {
   const char* Name;  // the English name, as LanguageSetting holds it
   const TextTable* Texts;
   bool ShapeBoxAt165;  // step 165 writes the shape box, not its label
+  WordTable Words;     // the words the language's word steps give, the others at their start-up text
 };
+
+// Rows of the table in step order, each with the step it belongs to.
+template <typename Visit>
+void ForEachRow(const TextTable& texts, Visit visit) {
+  auto row = texts.begin();
+  for (const Step& step : TextSteps::All()) {
+    while (row != texts.end() && row->Number < step.Number) ++row;
+    if (row == texts.end()) return;
+    if (row->Number == step.Number) visit(step, *row);
+  }
+}
+
+Language Make(const char* name, const TextTable& texts, bool shapeBoxAt165) {
+  WordTable words;
+  ForEachRow(texts, [&](const Step& step, const TextRow& row) {
+    if (step.What == Property::WordText && step.Word) words.Set(*step.Word, QString::fromUtf8(row.Text));
+  });
+  return {name, &texts, shapeBoxAt165, std::move(words)};
+}
 
 // Positions in the table below.
 enum LanguageIndex : std::size_t { kEnglish, kGerman, kSpanish, kItalian, kPortuguese, kFrench, kHungarian, kPolish };
 
-const std::array<Language, 8> kLanguages = {{
-    {"English", &TextTables::English, false},
-    {"German", &TextTables::German, false},
-    {"Spanish", &TextTables::Spanish, false},
-    {"Italian", &TextTables::Italian, false},
-    {"Portuguese", &TextTables::Portuguese, true},
-    {"French", &TextTables::French, true},
-    {"Hungarian", &TextTables::Hungarian, true},
-    {"Polish", &TextTables::Polish, true},
-}};
+const std::array<Language, 8> kLanguages = {
+    Make("English", TextTables::English, false),      Make("German", TextTables::German, false),
+    Make("Spanish", TextTables::Spanish, false),      Make("Italian", TextTables::Italian, false),
+    Make("Portuguese", TextTables::Portuguese, true), Make("French", TextTables::French, true),
+    Make("Hungarian", TextTables::Hungarian, true),   Make("Polish", TextTables::Polish, true),
+};
 
 // The language whose texts are in force; none until a language has been applied.
 const Language* InForce = nullptr;
@@ -68,26 +84,25 @@ void ListRows(QComboBox* box, const QStringList& rows) {
 
 void RetitleMenus() {
   const CWMenu& bar = CWMenu::Instance();
-  const std::array<std::pair<QMenu*, const QString*>, 4> titles = {{
-      {bar.FileMenu(), &WordFile},
-      {bar.ViewMenu(), &WordViewLX},
-      {bar.HelpMenu(), &WordHelp},
-      {bar.ActMenu(), &WordAct},
+  const std::array<std::pair<QMenu*, Word>, 4> titles = {{
+      {bar.FileMenu(), WordFile},
+      {bar.ViewMenu(), WordViewLX},
+      {bar.HelpMenu(), WordHelp},
+      {bar.ActMenu(), WordAct},
   }};
   for (const auto& [menu, word] : titles)
-    if (menu) menu->setTitle(*word);
+    if (menu) menu->setTitle(Text(word));
 }
 
 // The coordinates window's display modes, in the order of its radio buttons.
-std::array<const QString*, 3> DisplayModes() { return {&WordPixels, &WordPercent, &WordUser}; }
+constexpr std::array kDisplayModes = {WordPixels, WordPercent, WordUser};
 
 // Which radio button the coordinates window's mode stands for, or -1.
 int DisplayModeButton() {
   if (!DataWindow::Exists()) return -1;
   const QString& mode = DataWindow::Instance()->DisplayChoice;
-  const auto modes = DisplayModes();
-  for (std::size_t i = 0; i < modes.size(); ++i)
-    if (*modes[i] == mode) return static_cast<int>(i);
+  for (std::size_t i = 0; i < kDisplayModes.size(); ++i)
+    if (Text(kDisplayModes[i]) == mode) return static_cast<int>(i);
   return -1;
 }
 
@@ -96,26 +111,26 @@ int DisplayModeButton() {
 bool FollowDisplayModeButton(int button) {
   if (button < 0 || !DataWindow::Exists()) return false;
   QString& mode = DataWindow::Instance()->DisplayChoice;
-  const QString& word = *DisplayModes()[static_cast<std::size_t>(button)];
+  const QString& word = Text(kDisplayModes[static_cast<std::size_t>(button)]);
   if (mode == word) return false;
   mode = word;
   return true;
 }
 
-// Writes the language's texts, steps 2 to 398, into the targets that exist. Steps
-// whose window is given take only that window's targets.
+// Writes the language's texts, steps 2 to 398, into the targets that exist; the
+// language's words come into force where its word steps begin. Steps whose window
+// is given take only that window's targets.
 void WriteTexts(const Language& language, const QWidget* onlyWindow = nullptr) {
-  const TextTable& texts = *language.Texts;
-  auto row = texts.begin();
-  for (const Step& listed : TextSteps::All()) {
-    while (row != texts.end() && row->Number < listed.Number) ++row;
-    if (row == texts.end()) break;
-    if (row->Number != listed.Number) continue;
+  ForEachRow(*language.Texts, [&](const Step& listed, const TextRow& row) {
     const Step& step = TextSteps::ForLanguage(listed, language.ShapeBoxAt165);
-    if (step.What == Property::LanguageName || step.What == Property::Refill) continue;
-    if (onlyWindow && TextSteps::ExistingWindow(step.Where) != onlyWindow) continue;
-    TextSteps::Write(step, QString::fromUtf8(row->Text));
-  }
+    if (step.What == Property::LanguageName || step.What == Property::Refill) return;
+    if (onlyWindow && TextSteps::ExistingWindow(step.Where) != onlyWindow) return;
+    if (step.What == Property::WordText) {
+      PutWordsInForce(language.Words);
+      return;
+    }
+    TextSteps::Write(step, QString::fromUtf8(row.Text));
+  });
 }
 
 // A text function: the name first, the refill last.
@@ -201,6 +216,9 @@ void TextNewWindow(QWidget* window) {
   WriteTexts(*InForce, window);
 }
 
-void ForgetLanguageInForce() { InForce = nullptr; }
+void ForgetLanguageInForce() {
+  InForce = nullptr;
+  PutWordsInForce(StartUpWords());
+}
 
 }  // namespace LanguageModule

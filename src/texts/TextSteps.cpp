@@ -16,7 +16,8 @@ using P = Property;
 #define LX_TAB(n, page) Step{n, H::ControlWindow, "TabPanel", P::TabCaption, page}
 #define LX_TAG(n, holder, name) Step{n, H::holder, name, P::HelpTag}
 #define LX_CAPTION(n, holder, name) Step{n, H::holder, name, P::Caption}
-#define LX_WORD(n, word) Step{n, H::Module, #word, P::WordText, 0, &LanguageModule::word}
+#define LX_WORD(n, word) \
+  Step { n, H::Module, #word, P::WordText, 0, LanguageModule::word }
 
 // A plain array: deducing a std::array of this many rows exceeds the fold-expression
 // nesting limit of some compilers (clang 14).

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
+
+#include "texts/LanguageModule.h"
 
 // Where each text step of a language writes, in the order the steps run. Every
 // language runs the same steps on the same targets; a language's table (texts/
@@ -34,7 +36,7 @@ enum class Property : std::uint8_t {
   HelpTag,       // a widget's help tag
   Caption,       // a check box's or button's caption
   AreaText,      // a multi-line text area's text
-  WordText,      // a Word text of LanguageModule
+  WordText,      // a word of the language's vocabulary
   Refill,        // the option lists refilled, the menus retitled
 };
 
@@ -44,7 +46,7 @@ struct Step {
   const char* Name;  // the control or menu entry, or the Word; nullptr where none is named
   Property What;
   int Index = 0;            // the page of a TabCaption step
-  QString* Word = nullptr;  // the Word text of a WordText step
+  std::optional<LanguageModule::Word> Word = {};  // the word of a WordText step
 };
 
 // The 385 steps in the order they run, numbers rising from 1 to 399.

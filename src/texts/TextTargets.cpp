@@ -6,17 +6,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <array>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/TabPanel.h"
 #include "menus/CWMenu.h"
-#include "palette/PaletteHelpWindow.h"
-#include "palette/PaletteWindow.h"
 #include "platform/WriteKit.h"
 #include "texts/LanguageModule.h"
-#include "windows/AboutBox.h"
-#include "windows/DataWindow.h"
-#include "windows/SingleWindow.h"
-#include "windows/ZoomWindow.h"
 
 namespace TextSteps {
 namespace {
@@ -31,6 +27,9 @@ QObject* ControlNamed(const QObject* parent, const QString& name) {
   return nullptr;
 }
 
+// The finders the windows registered, by holder.
+std::array<WindowFinder, static_cast<std::size_t>(Holder::AboutBox) + 1> finders{};
+
 // A menu entry's text shows an ampersand only when doubled.
 QString MenuShown(const QString& text) {
   QString shown = text;
@@ -40,25 +39,14 @@ QString MenuShown(const QString& text) {
 
 }  // namespace
 
+void RegisterWindow(Holder holder, WindowFinder existing) {
+  if (holder == Holder::Module || holder == Holder::MenuBar) return;
+  finders[static_cast<std::size_t>(holder)] = existing;
+}
+
 QWidget* ExistingWindow(Holder holder) {
-  switch (holder) {
-    case Holder::ControlWindow:
-      return ControlWindow::Exists() ? &ControlWindow::Instance() : nullptr;
-    case Holder::DataWindow:
-      return DataWindow::Exists() ? DataWindow::Instance() : nullptr;
-    case Holder::PaletteWindow:
-      return SingleWindow<PaletteWindow>::Existing();
-    case Holder::PaletteHelpWindow:
-      return SingleWindow<PaletteHelpWindow>::Existing();
-    case Holder::ZoomWindow:
-      return SingleWindow<ZoomWindow>::Existing();
-    case Holder::AboutBox:
-      return SingleWindow<AboutBox>::Existing();
-    case Holder::Module:
-    case Holder::MenuBar:
-      break;
-  }
-  return nullptr;
+  const WindowFinder find = finders[static_cast<std::size_t>(holder)];
+  return find ? find() : nullptr;
 }
 
 QObject* ExistingTarget(const Step& step) {
@@ -75,9 +63,7 @@ void Write(const Step& step, const QString& text) {
     case Property::LanguageName:
       LanguageModule::LanguageSetting = text;
       return;
-    case Property::WordText:
-      if (step.Word) *step.Word = text;
-      return;
+    case Property::WordText:  // a language's words come with its table
     case Property::Refill:
       return;
     case Property::MenuText:

@@ -11,8 +11,16 @@ class QWidget;
 // a target in a window that does not exist is no target.
 namespace TextSteps {
 
+// How the engine finds a holder's window: the window, when one exists, else nullptr.
+using WindowFinder = QWidget* (*)();
+
+// Each window registers its holder when it is made, with the finder of its instance;
+// the steps look for their targets among the named controls of what the finder
+// answers. Registering a holder again replaces its finder.
+void RegisterWindow(Holder holder, WindowFinder existing);
+
 // The window a step's holder names, when it exists; nullptr for the module, the
-// menu bar and a window that has no instance.
+// menu bar and a window that has no instance (or was never made).
 QWidget* ExistingWindow(Holder holder);
 
 // What the step writes into, when it exists now: the menu entry, the window itself

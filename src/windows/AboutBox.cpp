@@ -11,6 +11,7 @@
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
+#include "texts/TextTargets.h"
 
 namespace CM = ControlModule;
 
@@ -79,6 +80,8 @@ const QString& AboutBox::BuildCode() {
 }
 
 AboutBox::AboutBox() : QWidget(nullptr) {
+  TextSteps::RegisterWindow(TextSteps::Holder::AboutBox,
+                            []() -> QWidget* { return SingleWindow<AboutBox>::Existing(); });
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About Lunavarex"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

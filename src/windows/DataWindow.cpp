@@ -21,6 +21,7 @@
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
+#include "texts/TextTargets.h"
 
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
@@ -43,9 +44,12 @@ const QString kProjectSizeTag =
 // at every call, so it follows the language in force.
 QString ModeWord(int index) {
   switch (index) {
-    case 0: return LM::WordPixels;
-    case 1: return LM::WordPercent;
-    case 2: return LM::WordUser;
+    case 0:
+      return LM::Text(LM::WordPixels);
+    case 1:
+      return LM::Text(LM::WordPercent);
+    case 2:
+      return LM::Text(LM::WordUser);
     default: return QString();
   }
 }
@@ -91,6 +95,8 @@ QLineEdit* MakeField(QWidget* window, const char* name, int left, int top, int w
 }  // namespace
 
 DataWindow::DataWindow() : QWidget(nullptr) {
+  TextSteps::RegisterWindow(TextSteps::Holder::DataWindow,
+                            []() -> QWidget* { return SingleWindow<DataWindow>::Existing(); });
   setObjectName(QStringLiteral("DataWindow"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);

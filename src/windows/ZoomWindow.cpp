@@ -8,12 +8,13 @@
 #include <cmath>
 
 #include "overlay/MyOverlay.h"
-#include "texts/LanguageFunctions.h"
 #include "overlay/OptionsView.h"
 #include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
+#include "texts/LanguageFunctions.h"
+#include "texts/TextTargets.h"
 
 namespace CM = ControlModule;
 using OptionsView::Option;
@@ -47,6 +48,8 @@ bool ZoomFits(double dw, double dh, double border) {
 }  // namespace
 
 ZoomWindow::ZoomWindow() : QWidget(nullptr) {
+  TextSteps::RegisterWindow(TextSteps::Holder::ZoomWindow,
+                            []() -> QWidget* { return SingleWindow<ZoomWindow>::Existing(); });
   setObjectName(QStringLiteral("ZoomWindow"));
   setWindowTitle(QStringLiteral("Zoom Factor"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -26,6 +26,7 @@
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
+#include "texts/ReplacedWords.h"
 #include "windows/DataWindow.h"
 
 namespace CM = ControlModule;
@@ -127,12 +128,14 @@ TEST_F(ModuleStateTest, ListNamesEveryGlobalTheHeaderDeclares) {
 TEST_F(ModuleStateTest, EveryGlobalGoesBackToItsDeclaredValue) {
   const std::map<QString, QString> declared = DeclaredGlobals();
   std::vector<QString> words;
-  for (const LM::WordSlot& slot : LM::WordSlots()) words.push_back(*slot.Text);
+  for (const LM::Word word : AllWords()) words.push_back(LM::Text(word));
 
 #define LX_CHANGE(name) Change(CM::name);
   LX_CONTROL_MODULE_STATE(LX_CHANGE)
 #undef LX_CHANGE
-  for (const LM::WordSlot& slot : LM::WordSlots()) *slot.Text += QStringLiteral("!");
+  LM::WordTable changed;
+  for (const LM::Word word : AllWords()) changed.Set(word, LM::Text(word) + QStringLiteral("!"));
+  LM::PutWordsInForce(changed);
   LM::LanguageSetting = QStringLiteral("Deutsch");
   std::weak_ptr<MyOverlay> overlay = CM::o;
 
@@ -147,9 +150,9 @@ TEST_F(ModuleStateTest, EveryGlobalGoesBackToItsDeclaredValue) {
   LX_CONTROL_MODULE_STATE(LX_CHECK)
 #undef LX_CHECK
   EXPECT_TRUE(overlay.expired()) << "the overlay is dropped, not kept alive";
-  const std::vector<LM::WordSlot>& wordSlots = LM::WordSlots();
-  ASSERT_EQ(wordSlots.size(), words.size());
-  for (std::size_t i = 0; i < wordSlots.size(); ++i) EXPECT_EQ(*wordSlots[i].Text, words[i]) << wordSlots[i].Name;
+  ASSERT_EQ(AllWords().size(), words.size());
+  for (std::size_t i = 0; i < words.size(); ++i)
+    EXPECT_EQ(LM::Text(AllWords()[i]), words[i]) << LM::WordName(AllWords()[i]);
   EXPECT_TRUE(LM::LanguageSetting.isEmpty());
 }
 
@@ -159,7 +162,7 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
   ControlWindow& first = ControlWindow::Instance();
   first.show();
   WriteKit::SetQuietly(first.CWGridWidth(), QStringLiteral("999"));
-  WriteKit::SetQuietly(first.CWShape(), LM::WordOval);
+  WriteKit::SetQuietly(first.CWShape(), LM::Text(LM::WordOval));
   {
     const QSignalBlocker quiet(first.CWAxisH());
     first.CWAxisH()->clear();

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "controlwindow/RowHandlerFixture.h"
+#include "texts/ReplacedWords.h"
 
 namespace {
 
@@ -17,10 +18,12 @@ struct AxisRow {
 };
 
 std::array<QString, 5> HWords() {
-  return {LM::WordTop, LM::WordBottom, LM::WordTopBottom, LM::WordCenter, LM::WordNone};
+  return {LM::Text(LM::WordTop), LM::Text(LM::WordBottom), LM::Text(LM::WordTopBottom), LM::Text(LM::WordCenter),
+          LM::Text(LM::WordNone)};
 }
 std::array<QString, 5> VWords() {
-  return {LM::WordLeft, LM::WordRight, LM::WordLeftRight, LM::WordCenter, LM::WordNone};
+  return {LM::Text(LM::WordLeft), LM::Text(LM::WordRight), LM::Text(LM::WordLeftRight), LM::Text(LM::WordCenter),
+          LM::Text(LM::WordNone)};
 }
 
 const AxisRow kRows[] = {
@@ -68,13 +71,11 @@ TEST_F(AxisTest, EachWordGivesItsAxisAndSymmetryAndOtherTextsTheFirstEdge) {
 
 // Under English words the start-up text for both edges is no word at all.
 TEST_F(AxisTest, StartUpBothEdgesWordIsNoWordUnderEnglish) {
-  const QString saved = LM::WordTopBottom;
-  LM::WordTopBottom = QStringLiteral("Top/Bottom");
+  const ReplacedWords words{{LM::WordTopBottom, QStringLiteral("Top/Bottom")}};
   WriteKit::SetText(Cw().CWAxisH(), QStringLiteral("Top&Bottom"));
   EXPECT_EQ(CM::AxisH, 0);
   WriteKit::SetText(Cw().CWAxisH(), QStringLiteral("Top/Bottom"));
   EXPECT_EQ(CM::AxisH, 2);
-  LM::WordTopBottom = saved;
 }
 
 TEST_F(AxisTest, ButtonStepsThroughTheFiveWordsAndIgnoresOtherTexts) {
@@ -136,7 +137,7 @@ TEST_F(AxisTest, FirstWheelStepUpFromStartGoesToTheLastWord) {
   for (const AxisRow& row : kRows) {
     (Cw().*row.wheel)(0, 0, 0, 1);
     EXPECT_EQ(*row.now, 5) << row.name;
-    EXPECT_EQ(Box(row)->currentText(), LM::WordNone);
+    EXPECT_EQ(Box(row)->currentText(), LM::Text(LM::WordNone));
     EXPECT_EQ(*row.axis, 3);
   }
 }
@@ -146,12 +147,12 @@ TEST_F(AxisTest, FirstWheelStepUpFromStartGoesToTheLastWord) {
 TEST_F(AxisTest, WheelCounterIgnoresWhatTheBoxShows) {
   for (const AxisRow& row : kRows) {
     *row.now = 3;
-    WriteKit::SetText(Box(row), LM::WordNone);
+    WriteKit::SetText(Box(row), LM::Text(LM::WordNone));
     (Cw().*row.wheel)(0, 0, 0, 1);
     EXPECT_EQ(Box(row)->currentText(), row.words()[1]) << row.name;
     EXPECT_EQ(*row.axis, 1);
     *row.now = 1;
-    WriteKit::SetText(Box(row), LM::WordNone);
+    WriteKit::SetText(Box(row), LM::Text(LM::WordNone));
     (Cw().*row.wheel)(0, 0, 0, -1);
     EXPECT_EQ(Box(row)->currentText(), row.words()[1]) << row.name;
   }

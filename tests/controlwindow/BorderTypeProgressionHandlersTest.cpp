@@ -1,6 +1,7 @@
 // Border type, progressions and orientation: the buttons step the words, the boxes'
 // handlers turn any text into the setting, and the orientation turns the grid.
 #include "controlwindow/OptionRowFixture.h"
+#include "texts/ReplacedWords.h"
 
 namespace {
 
@@ -13,11 +14,15 @@ struct StepCase {
 
 TEST_F(BorderTypeProgressionTest, BorderTypeButtonRunsThroughTheSixTypes) {
   const StepCase cases[] = {
-      {LM::WordLineLight, LM::WordLightOnly}, {LM::WordLightOnly, LM::WordLineDark},
-      {LM::WordLineDark, LM::WordDarkOnly},   {LM::WordDarkOnly, LM::WordLineOnly},
-      {LM::WordLineOnly, LM::WordNoBorder},   {LM::WordNoBorder, LM::WordLineLight},
-      {"Wavy", LM::WordLineLight},            {"", LM::WordLineLight},
-      {"line/light", LM::WordLineLight},  // words compare case and all
+      {LM::Text(LM::WordLineLight), LM::Text(LM::WordLightOnly)},
+      {LM::Text(LM::WordLightOnly), LM::Text(LM::WordLineDark)},
+      {LM::Text(LM::WordLineDark), LM::Text(LM::WordDarkOnly)},
+      {LM::Text(LM::WordDarkOnly), LM::Text(LM::WordLineOnly)},
+      {LM::Text(LM::WordLineOnly), LM::Text(LM::WordNoBorder)},
+      {LM::Text(LM::WordNoBorder), LM::Text(LM::WordLineLight)},
+      {"Wavy", LM::Text(LM::WordLineLight)},
+      {"", LM::Text(LM::WordLineLight)},
+      {"line/light", LM::Text(LM::WordLineLight)},  // words compare case and all
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.from.toStdString());
@@ -33,13 +38,14 @@ TEST_F(BorderTypeProgressionTest, BorderTypeButtonRunsThroughTheSixTypes) {
 }
 
 TEST_F(BorderTypeProgressionTest, BorderTypeIsStoredAsTyped) {
-  for (const QString& text : {QStringLiteral("Wavy"), QString(), LM::WordDarkOnly, QStringLiteral("Line/Li")}) {
+  for (const QString& text :
+       {QStringLiteral("Wavy"), QString(), LM::Text(LM::WordDarkOnly), QStringLiteral("Line/Li")}) {
     WriteKit::SetText(Cw().CWBorderType(), text);
     EXPECT_EQ(CM::BorderType, text);
   }
   // The words of the language in force, not the start-up ones.
-  LM::WordDarkOnly = QStringLiteral("Solo scuro");
-  WriteKit::SetQuietly(Cw().CWBorderType(), LM::WordLineDark);
+  const ReplacedWords words{{LM::WordDarkOnly, QStringLiteral("Solo scuro")}};
+  WriteKit::SetQuietly(Cw().CWBorderType(), LM::Text(LM::WordLineDark));
   Cw().CWBorderTypeBttn()->click();
   EXPECT_EQ(CM::BorderType, QStringLiteral("Solo scuro"));
 }
@@ -62,7 +68,7 @@ TEST_F(BorderTypeProgressionTest, ProgressionTextsGiveInwardOutwardOrNeither) {
     int value;
   };
   const Case cases[] = {
-      {LM::WordInward, 1}, {LM::WordOutward, 2}, {"In", 0}, {"inward", 0}, {"", 0}, {"Outward ", 0},
+      {LM::Text(LM::WordInward), 1}, {LM::Text(LM::WordOutward), 2}, {"In", 0}, {"inward", 0}, {"", 0}, {"Outward ", 0},
   };
   for (const ProgressionRow& row : kProgressionRows) {
     OptionBox* box = (Cw().*row.box)();
@@ -77,16 +83,16 @@ TEST_F(BorderTypeProgressionTest, ProgressionTextsGiveInwardOutwardOrNeither) {
   }
   // Each box drives its own setting only.
   CM::ProgressionV = 7;
-  WriteKit::SetText(Cw().CWProgressionH(), LM::WordOutward);
+  WriteKit::SetText(Cw().CWProgressionH(), LM::Text(LM::WordOutward));
   EXPECT_EQ(CM::ProgressionV, 7);
 }
 
 TEST_F(BorderTypeProgressionTest, ProgressionButtonsToggleAndFallBackToInward) {
   const StepCase cases[] = {
-      {LM::WordInward, LM::WordOutward},
-      {LM::WordOutward, LM::WordInward},
-      {"In", LM::WordInward},  // a word of another vocabulary
-      {"", LM::WordInward},
+      {LM::Text(LM::WordInward), LM::Text(LM::WordOutward)},
+      {LM::Text(LM::WordOutward), LM::Text(LM::WordInward)},
+      {"In", LM::Text(LM::WordInward)},  // a word of another vocabulary
+      {"", LM::Text(LM::WordInward)},
   };
   for (const ProgressionRow& row : kProgressionRows) {
     for (const StepCase& c : cases) {
@@ -94,20 +100,20 @@ TEST_F(BorderTypeProgressionTest, ProgressionButtonsToggleAndFallBackToInward) {
       WriteKit::SetQuietly((Cw().*row.box)(), c.from);
       (Cw().*row.button)()->click();
       EXPECT_EQ((Cw().*row.box)()->currentText(), c.to);
-      EXPECT_EQ(*row.setting, c.to == LM::WordInward ? 1 : 2);
+      EXPECT_EQ(*row.setting, c.to == LM::Text(LM::WordInward) ? 1 : 2);
     }
   }
 }
 
 TEST_F(BorderTypeProgressionTest, OrientationButtonTogglesTheTwoWordsOnly) {
-  WriteKit::SetQuietly(Cw().CWOrientation(), LM::WordLandscape);
+  WriteKit::SetQuietly(Cw().CWOrientation(), LM::Text(LM::WordLandscape));
   Cw().CWOrientationBttn()->click();
-  EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::WordPortrait);
+  EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::Text(LM::WordPortrait));
   EXPECT_EQ(CM::Orientation, 1);
   EXPECT_EQ(CM::GridWidth, 200);
   EXPECT_EQ(CM::GridHeight, 324);
   Cw().CWOrientationBttn()->click();
-  EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::WordLandscape);
+  EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::Text(LM::WordLandscape));
   EXPECT_EQ(CM::Orientation, 0);
   EXPECT_EQ(CM::GridWidth, 324);
 
@@ -134,16 +140,16 @@ struct TurnCase {
 TEST_F(BorderTypeProgressionTest, OrientationTurnsTheGridWithFreeAndFixedAspects) {
   const double phiAspect = static_cast<double>(0.618034f);
   const TurnCase cases[] = {
-      {"free, to portrait", 0, 0, 324, 200, LM::WordPortrait, 1, 200, 324},
-      {"free, back to landscape", 0, 0, 200, 324, LM::WordLandscape, 0, 324, 200},
-      {"free, the border keeps its width", 0, 12, 324, 200, LM::WordPortrait, 1, 200, 324},
-      {"free, already landscape", 0, 0, 324, 200, LM::WordLandscape, 0, 324, 200},
-      {"free, square", 0, 0, 250, 250, LM::WordPortrait, 1, 250, 250},
-      {"1:Phi, to portrait", phiAspect, 0, 324, 200, LM::WordPortrait, 1, 200, 324},
-      {"1:Phi, back to landscape", phiAspect, 0, 200, 324, LM::WordLandscape, 0, 324, 200},
+      {"free, to portrait", 0, 0, 324, 200, LM::Text(LM::WordPortrait), 1, 200, 324},
+      {"free, back to landscape", 0, 0, 200, 324, LM::Text(LM::WordLandscape), 0, 324, 200},
+      {"free, the border keeps its width", 0, 12, 324, 200, LM::Text(LM::WordPortrait), 1, 200, 324},
+      {"free, already landscape", 0, 0, 324, 200, LM::Text(LM::WordLandscape), 0, 324, 200},
+      {"free, square", 0, 0, 250, 250, LM::Text(LM::WordPortrait), 1, 250, 250},
+      {"1:Phi, to portrait", phiAspect, 0, 324, 200, LM::Text(LM::WordPortrait), 1, 200, 324},
+      {"1:Phi, back to landscape", phiAspect, 0, 200, 324, LM::Text(LM::WordLandscape), 0, 324, 200},
       // Nothing to exchange: the height still follows the width.
-      {"4:3, already landscape", 0.75, 0, 324, 200, LM::WordLandscape, 0, 324, 243},
-      {"4:3, square to portrait", 0.75, 0, 240, 240, LM::WordPortrait, 1, 240, 320},
+      {"4:3, already landscape", 0.75, 0, 324, 200, LM::Text(LM::WordLandscape), 0, 324, 243},
+      {"4:3, square to portrait", 0.75, 0, 240, 240, LM::Text(LM::WordPortrait), 1, 240, 320},
       {"a text that is no word counts as landscape", 0, 0, 200, 324, "Sideways", 0, 324, 200},
   };
   for (const TurnCase& c : cases) {
@@ -168,7 +174,7 @@ TEST_F(BorderTypeProgressionTest, OrientationTurnsTheGridWithFreeAndFixedAspects
 TEST_F(BorderTypeProgressionTest, OrientationKeepsTheOverlaysPlace) {
   MakeGrid(324, 200, 0, 1);
   O().Move(500, 300);
-  WriteKit::SetText(Cw().CWOrientation(), LM::WordPortrait);
+  WriteKit::SetText(Cw().CWOrientation(), LM::Text(LM::WordPortrait));
   EXPECT_EQ(O().Left(), 500);
   EXPECT_EQ(O().Top(), 300);
 }

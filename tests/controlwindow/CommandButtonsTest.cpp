@@ -12,6 +12,7 @@
 #include "platform/Links.h"
 #include "platform/ScreenCapture.h"
 #include "settings/SettingsFixture.h"
+#include "texts/ReplacedWords.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(CommandButtons, TheLockLetsClicksThroughAndKeepsIconAndItemInStep) {
   EXPECT_FALSE(CM::BorderSelect.isEmpty());
 
   // The item takes the texts of the language in force.
-  LM::WordUnlockActivate = QStringLiteral("Raster entsperren");
+  const ReplacedWords words{{LM::WordUnlockActivate, QStringLiteral("Raster entsperren")}};
   lock->click();
   EXPECT_EQ(item->text(), QStringLiteral("Raster entsperren"));
 }

@@ -14,7 +14,7 @@ class GridSizeTest : public RowHandlerTest {
 
   // A fixed aspect: a word other than the free one in the box and the factor in force.
   static void FixAspect(double factor, int orientation) {
-    WriteKit::SetQuietly(Cw().CWAspect(), LM::WordDigital4x3);
+    WriteKit::SetQuietly(Cw().CWAspect(), LM::Text(LM::WordDigital4x3));
     CM::Aspect = factor;
     CM::Orientation = orientation;
   }

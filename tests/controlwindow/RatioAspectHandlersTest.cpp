@@ -6,35 +6,36 @@
 
 #include "controlwindow/OptionRowFixture.h"
 #include "platform/Picture.h"
+#include "texts/ReplacedWords.h"
 
 namespace {
 
 using RatioAspectTest = OptionRowTest;
 
 struct WordValue {
-  const QString* word;
+  LM::Word word;
   double value;
 };
 
 TEST_F(RatioAspectTest, EachRatioWordGivesItsExactValue) {
   const WordValue cases[] = {
-      {&LM::WordPhi, 1.618033988749895},
-      {&LM::WordSqRootPhi, 1.272019649514069},
-      {&LM::WordMarquardtRatio, 1.1739849967053284},
-      {&LM::WordFibonacciSeries, 1.1235},
-      {&LM::WordPhiSquared, 2.618033988749895},
-      {&LM::Word1, 1},
-      {&LM::Word2, 2},
-      {&LM::Word3, 3},
-      {&LM::WordSqRoot2, 1.4142135623730951},
-      {&LM::WordSqRoot3, 1.7320508075688772},
-      {&LM::WordSqRoot5, 2.23606797749979},
+      {LM::WordPhi, 1.618033988749895},
+      {LM::WordSqRootPhi, 1.272019649514069},
+      {LM::WordMarquardtRatio, 1.1739849967053284},
+      {LM::WordFibonacciSeries, 1.1235},
+      {LM::WordPhiSquared, 2.618033988749895},
+      {LM::Word1, 1},
+      {LM::Word2, 2},
+      {LM::Word3, 3},
+      {LM::WordSqRoot2, 1.4142135623730951},
+      {LM::WordSqRoot3, 1.7320508075688772},
+      {LM::WordSqRoot5, 2.23606797749979},
   };
   for (const WordValue& c : cases) {
-    SCOPED_TRACE(c.word->toStdString());
+    SCOPED_TRACE(LM::Text(c.word).toStdString());
     CM::Ratio = 9;
     Redraws();
-    WriteKit::SetText(Cw().CWRatio(), *c.word);
+    WriteKit::SetText(Cw().CWRatio(), LM::Text(c.word));
     EXPECT_EQ(CM::Ratio, c.value);  // exactly
     EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(CM::GridWidth, 324);
@@ -91,20 +92,20 @@ struct StepCase {
 
 TEST_F(RatioAspectTest, RatioButtonVisitsSixRatios) {
   const StepCase cases[] = {
-      {LM::WordPhi, LM::WordSqRootPhi},
-      {LM::WordSqRootPhi, LM::WordMarquardtRatio},
-      {LM::WordMarquardtRatio, LM::WordPhiSquared},
-      {LM::WordPhiSquared, LM::WordFibonacciSeries},
-      {LM::WordFibonacciSeries, LM::Word1},
-      {LM::Word1, LM::WordPhi},
-      {LM::Word2, LM::WordPhi},
-      {LM::Word3, LM::WordPhi},
-      {LM::WordSqRoot2, LM::WordPhi},
-      {LM::WordSqRoot3, LM::WordPhi},
-      {LM::WordSqRoot5, LM::WordPhi},
-      {LM::WordUser, LM::WordPhi},
-      {"0.7", LM::WordPhi},
-      {"phi", LM::WordPhi},
+      {LM::Text(LM::WordPhi), LM::Text(LM::WordSqRootPhi)},
+      {LM::Text(LM::WordSqRootPhi), LM::Text(LM::WordMarquardtRatio)},
+      {LM::Text(LM::WordMarquardtRatio), LM::Text(LM::WordPhiSquared)},
+      {LM::Text(LM::WordPhiSquared), LM::Text(LM::WordFibonacciSeries)},
+      {LM::Text(LM::WordFibonacciSeries), LM::Text(LM::Word1)},
+      {LM::Text(LM::Word1), LM::Text(LM::WordPhi)},
+      {LM::Text(LM::Word2), LM::Text(LM::WordPhi)},
+      {LM::Text(LM::Word3), LM::Text(LM::WordPhi)},
+      {LM::Text(LM::WordSqRoot2), LM::Text(LM::WordPhi)},
+      {LM::Text(LM::WordSqRoot3), LM::Text(LM::WordPhi)},
+      {LM::Text(LM::WordSqRoot5), LM::Text(LM::WordPhi)},
+      {LM::Text(LM::WordUser), LM::Text(LM::WordPhi)},
+      {"0.7", LM::Text(LM::WordPhi)},
+      {"phi", LM::Text(LM::WordPhi)},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.from.toStdString());
@@ -113,39 +114,39 @@ TEST_F(RatioAspectTest, RatioButtonVisitsSixRatios) {
     EXPECT_EQ(Cw().CWRatio()->currentText(), c.to);
   }
   // In the words of the language in force, and the box's handler gives the value.
-  LM::WordSqRootPhi = QStringLiteral("Square Root Phi");
-  WriteKit::SetQuietly(Cw().CWRatio(), LM::WordPhi);
+  const ReplacedWords words{{LM::WordSqRootPhi, QStringLiteral("Square Root Phi")}};
+  WriteKit::SetQuietly(Cw().CWRatio(), LM::Text(LM::WordPhi));
   Cw().CWRatioBttn()->click();
   EXPECT_EQ(Cw().CWRatio()->currentText(), QStringLiteral("Square Root Phi"));
   EXPECT_EQ(CM::Ratio, 1.272019649514069);
   Cw().CWRatioBttn()->click();
-  EXPECT_EQ(Cw().CWRatio()->currentText(), LM::WordMarquardtRatio);
+  EXPECT_EQ(Cw().CWRatio()->currentText(), LM::Text(LM::WordMarquardtRatio));
 }
 
 TEST_F(RatioAspectTest, EachAspectWordGivesItsSingleWidened) {
   const WordValue cases[] = {
-      {&LM::WordVariable2, 0},
-      {&LM::Word1Phi, 0.61803400516510009765625},
-      {&LM::Word11, 1},
-      {&LM::WordDigital4x3, 0.75},
-      {&LM::WordDigital16x9, 0.5625},
-      {&LM::WordDigital16x10, 0.625},
-      {&LM::WordPhoto4x6, 0.666666686534881591796875},
-      {&LM::WordPhoto5x7, 0.71428573131561279296875},
-      {&LM::WordPhoto8x10, 0.800000011920928955078125},
-      {&LM::WordPhoto11x14, 0.78571426868438720703125},
-      {&LM::WordPaper3x5, 0.60000002384185791015625},
-      {&LM::WordPaper85x11, 0.7727272510528564453125},
-      {&LM::WordPaper85x14, 0.607142865657806396484375},
-      {&LM::WordPaper11x17, 0.64705884456634521484375},
-      {&LM::WordPaperA4, 0.70707070827484130859375},
-      {&LM::WordUser, 0},
+      {LM::WordVariable2, 0},
+      {LM::Word1Phi, 0.61803400516510009765625},
+      {LM::Word11, 1},
+      {LM::WordDigital4x3, 0.75},
+      {LM::WordDigital16x9, 0.5625},
+      {LM::WordDigital16x10, 0.625},
+      {LM::WordPhoto4x6, 0.666666686534881591796875},
+      {LM::WordPhoto5x7, 0.71428573131561279296875},
+      {LM::WordPhoto8x10, 0.800000011920928955078125},
+      {LM::WordPhoto11x14, 0.78571426868438720703125},
+      {LM::WordPaper3x5, 0.60000002384185791015625},
+      {LM::WordPaper85x11, 0.7727272510528564453125},
+      {LM::WordPaper85x14, 0.607142865657806396484375},
+      {LM::WordPaper11x17, 0.64705884456634521484375},
+      {LM::WordPaperA4, 0.70707070827484130859375},
+      {LM::WordUser, 0},
   };
   for (const WordValue& c : cases) {
-    SCOPED_TRACE(c.word->toStdString());
+    SCOPED_TRACE(LM::Text(c.word).toStdString());
     MakeGrid(324, 200, 0, 1);
     CM::Aspect = 9;
-    WriteKit::SetText(Cw().CWAspect(), *c.word);
+    WriteKit::SetText(Cw().CWAspect(), LM::Text(c.word));
     EXPECT_EQ(CM::Aspect, c.value);  // exactly
     // The grid keeps its width; a fixed aspect gives the height.
     EXPECT_EQ(CM::GridWidth, 324);
@@ -163,11 +164,11 @@ struct ResizeCase {
 
 TEST_F(RatioAspectTest, AspectResizesTheGridFromItsWidth) {
   const ResizeCase cases[] = {
-      {"4:3 landscape", LM::WordDigital4x3, 0, 324, 243},
-      {"1:Phi landscape", LM::Word1Phi, 0, 324, 200},
-      {"4:3 portrait", LM::WordDigital4x3, 1, 324, 432},
-      {"free keeps the size", LM::WordVariable2, 0, 324, 200},
-      {"User before a number keeps the size", LM::WordUser, 1, 324, 200},
+      {"4:3 landscape", LM::Text(LM::WordDigital4x3), 0, 324, 243},
+      {"1:Phi landscape", LM::Text(LM::Word1Phi), 0, 324, 200},
+      {"4:3 portrait", LM::Text(LM::WordDigital4x3), 1, 324, 432},
+      {"free keeps the size", LM::Text(LM::WordVariable2), 0, 324, 200},
+      {"User before a number keeps the size", LM::Text(LM::WordUser), 1, 324, 200},
       {"a typed aspect above 1 makes a landscape grid higher than wide", "1.5", 0, 324, 486},
   };
   for (const ResizeCase& c : cases) {
@@ -240,12 +241,18 @@ TEST_F(RatioAspectTest, AspectsThatAskForAbsurdHeightsAreLimitedByTheResize) {
 
 TEST_F(RatioAspectTest, AspectButtonVisitsEightAspects) {
   const StepCase cases[] = {
-      {LM::WordVariable2, LM::Word1Phi},        {LM::Word1Phi, LM::WordDigital4x3},
-      {LM::WordDigital4x3, LM::WordDigital16x9}, {LM::WordDigital16x9, LM::WordPhoto5x7},
-      {LM::WordPhoto5x7, LM::WordPhoto8x10},    {LM::WordPhoto8x10, LM::WordPaper85x11},
-      {LM::WordPaper85x11, LM::Word11},         {LM::Word11, LM::WordVariable2},
-      {LM::WordDigital16x10, LM::WordVariable2}, {LM::WordPaperA4, LM::WordVariable2},
-      {LM::WordUser, LM::WordVariable2},        {"0.5", LM::WordVariable2},
+      {LM::Text(LM::WordVariable2), LM::Text(LM::Word1Phi)},
+      {LM::Text(LM::Word1Phi), LM::Text(LM::WordDigital4x3)},
+      {LM::Text(LM::WordDigital4x3), LM::Text(LM::WordDigital16x9)},
+      {LM::Text(LM::WordDigital16x9), LM::Text(LM::WordPhoto5x7)},
+      {LM::Text(LM::WordPhoto5x7), LM::Text(LM::WordPhoto8x10)},
+      {LM::Text(LM::WordPhoto8x10), LM::Text(LM::WordPaper85x11)},
+      {LM::Text(LM::WordPaper85x11), LM::Text(LM::Word11)},
+      {LM::Text(LM::Word11), LM::Text(LM::WordVariable2)},
+      {LM::Text(LM::WordDigital16x10), LM::Text(LM::WordVariable2)},
+      {LM::Text(LM::WordPaperA4), LM::Text(LM::WordVariable2)},
+      {LM::Text(LM::WordUser), LM::Text(LM::WordVariable2)},
+      {"0.5", LM::Text(LM::WordVariable2)},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.from.toStdString());
@@ -260,10 +267,10 @@ TEST_F(RatioAspectTest, AspectButtonRedrawsOnceMoreInIconModeOnly) {
   auto redrawsOfOneClick = [this](int windowWidth) {
     Cw().SetSize(windowWidth, 277);
     MakeGrid(324, 200, 0, 1);
-    WriteKit::SetQuietly(Cw().CWAspect(), LM::WordVariable2);
+    WriteKit::SetQuietly(Cw().CWAspect(), LM::Text(LM::WordVariable2));
     Redraws();
     Cw().CWAspectBttn()->click();
-    EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Word1Phi);
+    EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::Word1Phi));
     return Redraws();
   };
   const int normal = redrawsOfOneClick(190);

@@ -1,5 +1,6 @@
 // Shape button and presets, and the aspect lock on landscape, portrait and square grids.
 #include "controlwindow/OptionRowFixture.h"
+#include "texts/ReplacedWords.h"
 
 namespace {
 
@@ -13,10 +14,11 @@ class ShapeLockTest : public OptionRowTest {
 };
 
 TEST_F(ShapeLockTest, ShapeButtonStepsThroughEveryShapeByTheWords) {
-  const QString cycle[] = {LM::WordTriangleInside, LM::WordTriangleOutside, LM::WordOval,
-                           LM::WordSpiral,         LM::WordFace,            LM::WordLevinDental,
-                           LM::WordPriceTime,      LM::WordRectangle};
-  WriteKit::SetQuietly(Cw().CWShape(), LM::WordRectangle);
+  const QString cycle[] = {LM::Text(LM::WordTriangleInside), LM::Text(LM::WordTriangleOutside),
+                           LM::Text(LM::WordOval),           LM::Text(LM::WordSpiral),
+                           LM::Text(LM::WordFace),           LM::Text(LM::WordLevinDental),
+                           LM::Text(LM::WordPriceTime),      LM::Text(LM::WordRectangle)};
+  WriteKit::SetQuietly(Cw().CWShape(), LM::Text(LM::WordRectangle));
   for (const QString& next : cycle) {
     Redraws();
     Cw().CWShapeBttn()->click();
@@ -26,7 +28,7 @@ TEST_F(ShapeLockTest, ShapeButtonStepsThroughEveryShapeByTheWords) {
   for (const QString& other : {QStringLiteral("Blob"), QString(), QStringLiteral("rectangle")}) {
     WriteKit::SetQuietly(Cw().CWShape(), other);
     Cw().CWShapeBttn()->click();
-    EXPECT_EQ(Cw().CWShape()->currentText(), LM::WordRectangle);
+    EXPECT_EQ(Cw().CWShape()->currentText(), LM::Text(LM::WordRectangle));
   }
   // The list a language refill leaves has no face row; the button still visits it.
   {
@@ -34,12 +36,12 @@ TEST_F(ShapeLockTest, ShapeButtonStepsThroughEveryShapeByTheWords) {
     Cw().CWShape()->clear();
     Cw().CWShape()->addItems(LM::ShapeRows());
   }
-  ASSERT_EQ(Cw().CWShape()->findText(LM::WordFace), -1);
-  WriteKit::SetQuietly(Cw().CWShape(), LM::WordSpiral);
+  ASSERT_EQ(Cw().CWShape()->findText(LM::Text(LM::WordFace)), -1);
+  WriteKit::SetQuietly(Cw().CWShape(), LM::Text(LM::WordSpiral));
   Cw().CWShapeBttn()->click();
-  EXPECT_EQ(Cw().CWShape()->currentText(), LM::WordFace);
+  EXPECT_EQ(Cw().CWShape()->currentText(), LM::Text(LM::WordFace));
   Cw().CWShapeBttn()->click();
-  EXPECT_EQ(Cw().CWShape()->currentText(), LM::WordLevinDental);
+  EXPECT_EQ(Cw().CWShape()->currentText(), LM::Text(LM::WordLevinDental));
 }
 
 struct PresetCase {
@@ -51,26 +53,39 @@ struct PresetCase {
 };
 
 TEST_F(ShapeLockTest, EachShapeAppliesItsPresets) {
-  const QString two = LM::Word2;
-  const QString top = LM::WordTop;
-  const QString dark = LM::WordDarkOnly;
+  const QString two = LM::Text(LM::Word2);
+  const QString top = LM::Text(LM::WordTop);
+  const QString dark = LM::Text(LM::WordDarkOnly);
   const PresetCase cases[] = {
-      {LM::WordLevinDental, "0", LM::WordLeftRight, LM::WordPhi, "0", LM::WordBottom, LM::WordCenter, dark},
-      {LM::WordLevinDental, "1", LM::WordLeft, LM::WordPhi, "1", LM::WordBottom, LM::WordLeft, dark},
-      {LM::WordLevinDental, "2", LM::WordRight, LM::WordPhi, "2", LM::WordBottom, LM::WordRight, dark},
-      {LM::WordLevinDental, "3", LM::WordNone, LM::WordPhi, "2", LM::WordBottom, LM::WordNone, dark},
-      {LM::WordLevinDental, "10", LM::WordCenter, LM::WordPhi, "2", LM::WordBottom, LM::WordCenter, dark},
-      {LM::WordLevinDental, "20", LM::WordLeftRight, LM::WordPhi, "2", LM::WordBottom, LM::WordCenter, dark},
-      {LM::WordLevinDental, "100", LM::WordLeftRight, LM::WordPhi, "2", LM::WordBottom, LM::WordCenter, dark},
-      {LM::WordLevinDental, "", LM::WordLeftRight, LM::WordPhi, "", LM::WordBottom, LM::WordCenter, dark},
-      {LM::WordOval, "5", LM::WordLeft, two, "5", top, LM::WordLeft, LM::WordLightOnly},
-      {LM::WordSpiral, "5", LM::WordLeft, LM::WordPhi, "5", top, LM::WordLeft, dark},
-      {LM::WordFace, "5", LM::WordLeft, LM::WordPhi, "5", top, LM::WordLeft, dark},
-      {LM::WordRectangle, "5", LM::WordLeftRight, two, "5", top, LM::WordLeftRight, dark},
-      {LM::WordTriangleInside, "5", LM::WordLeftRight, two, "5", top, LM::WordLeftRight, dark},
-      {LM::WordTriangleOutside, "5", LM::WordLeftRight, two, "5", top, LM::WordLeftRight, dark},
-      {LM::WordPriceTime, "5", LM::WordLeftRight, two, "5", top, LM::WordLeftRight, dark},
-      {"Blob", "5", LM::WordLeftRight, two, "5", top, LM::WordLeftRight, dark},
+      {LM::Text(LM::WordLevinDental), "0", LM::Text(LM::WordLeftRight), LM::Text(LM::WordPhi), "0",
+       LM::Text(LM::WordBottom), LM::Text(LM::WordCenter), dark},
+      {LM::Text(LM::WordLevinDental), "1", LM::Text(LM::WordLeft), LM::Text(LM::WordPhi), "1", LM::Text(LM::WordBottom),
+       LM::Text(LM::WordLeft), dark},
+      {LM::Text(LM::WordLevinDental), "2", LM::Text(LM::WordRight), LM::Text(LM::WordPhi), "2",
+       LM::Text(LM::WordBottom), LM::Text(LM::WordRight), dark},
+      {LM::Text(LM::WordLevinDental), "3", LM::Text(LM::WordNone), LM::Text(LM::WordPhi), "2", LM::Text(LM::WordBottom),
+       LM::Text(LM::WordNone), dark},
+      {LM::Text(LM::WordLevinDental), "10", LM::Text(LM::WordCenter), LM::Text(LM::WordPhi), "2",
+       LM::Text(LM::WordBottom), LM::Text(LM::WordCenter), dark},
+      {LM::Text(LM::WordLevinDental), "20", LM::Text(LM::WordLeftRight), LM::Text(LM::WordPhi), "2",
+       LM::Text(LM::WordBottom), LM::Text(LM::WordCenter), dark},
+      {LM::Text(LM::WordLevinDental), "100", LM::Text(LM::WordLeftRight), LM::Text(LM::WordPhi), "2",
+       LM::Text(LM::WordBottom), LM::Text(LM::WordCenter), dark},
+      {LM::Text(LM::WordLevinDental), "", LM::Text(LM::WordLeftRight), LM::Text(LM::WordPhi), "",
+       LM::Text(LM::WordBottom), LM::Text(LM::WordCenter), dark},
+      {LM::Text(LM::WordOval), "5", LM::Text(LM::WordLeft), two, "5", top, LM::Text(LM::WordLeft),
+       LM::Text(LM::WordLightOnly)},
+      {LM::Text(LM::WordSpiral), "5", LM::Text(LM::WordLeft), LM::Text(LM::WordPhi), "5", top, LM::Text(LM::WordLeft),
+       dark},
+      {LM::Text(LM::WordFace), "5", LM::Text(LM::WordLeft), LM::Text(LM::WordPhi), "5", top, LM::Text(LM::WordLeft),
+       dark},
+      {LM::Text(LM::WordRectangle), "5", LM::Text(LM::WordLeftRight), two, "5", top, LM::Text(LM::WordLeftRight), dark},
+      {LM::Text(LM::WordTriangleInside), "5", LM::Text(LM::WordLeftRight), two, "5", top, LM::Text(LM::WordLeftRight),
+       dark},
+      {LM::Text(LM::WordTriangleOutside), "5", LM::Text(LM::WordLeftRight), two, "5", top, LM::Text(LM::WordLeftRight),
+       dark},
+      {LM::Text(LM::WordPriceTime), "5", LM::Text(LM::WordLeftRight), two, "5", top, LM::Text(LM::WordLeftRight), dark},
+      {"Blob", "5", LM::Text(LM::WordLeftRight), two, "5", top, LM::Text(LM::WordLeftRight), dark},
   };
   for (const PresetCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.shape.toStdString() << " count '" << c.countBefore.toStdString()
@@ -90,7 +105,7 @@ TEST_F(ShapeLockTest, EachShapeAppliesItsPresets) {
     EXPECT_EQ(Cw().CWAxisV()->currentText(), c.axisV);
     EXPECT_EQ(Cw().CWBorderType()->currentText(), c.borderType);
     // The written boxes' own handlers ran.
-    EXPECT_EQ(CM::Ratio, c.ratio == LM::WordPhi ? 1.618033988749895 : 2.0);
+    EXPECT_EQ(CM::Ratio, c.ratio == LM::Text(LM::WordPhi) ? 1.618033988749895 : 2.0);
     EXPECT_EQ(CM::BorderType, c.borderType);
     EXPECT_GE(Redraws(), 1);
   }
@@ -106,20 +121,20 @@ struct LockCase {
 
 TEST_F(ShapeLockTest, LockFixesTheGridsOwnProportionAndKeepsItsSize) {
   const LockCase cases[] = {
-      {"landscape grid", 324, 200, LM::WordLandscape, "0.617284", LM::WordLandscape},
-      {"portrait grid", 200, 324, LM::WordPortrait, "0.617284", LM::WordPortrait},
-      {"portrait grid set to landscape", 200, 324, LM::WordLandscape, "0.617284", LM::WordPortrait},
-      {"landscape grid set to portrait", 324, 200, LM::WordPortrait, "0.617284", LM::WordLandscape},
-      {"square grid", 250, 250, LM::WordPortrait, "1", LM::WordLandscape},
-      {"border around the grid", 300, 150, LM::WordLandscape, "0.5", LM::WordLandscape},
+      {"landscape grid", 324, 200, LM::Text(LM::WordLandscape), "0.617284", LM::Text(LM::WordLandscape)},
+      {"portrait grid", 200, 324, LM::Text(LM::WordPortrait), "0.617284", LM::Text(LM::WordPortrait)},
+      {"portrait grid set to landscape", 200, 324, LM::Text(LM::WordLandscape), "0.617284", LM::Text(LM::WordPortrait)},
+      {"landscape grid set to portrait", 324, 200, LM::Text(LM::WordPortrait), "0.617284", LM::Text(LM::WordLandscape)},
+      {"square grid", 250, 250, LM::Text(LM::WordPortrait), "1", LM::Text(LM::WordLandscape)},
+      {"border around the grid", 300, 150, LM::Text(LM::WordLandscape), "0.5", LM::Text(LM::WordLandscape)},
   };
   for (const LockCase& c : cases) {
     SCOPED_TRACE(c.what);
     CM::AspectLockStatus = false;
     MakeGrid(c.width, c.height, c.width == 300 ? 20 : 0, 1);
-    WriteKit::SetQuietly(Cw().CWAspect(), LM::WordVariable2);
+    WriteKit::SetQuietly(Cw().CWAspect(), LM::Text(LM::WordVariable2));
     WriteKit::SetQuietly(Cw().CWOrientation(), c.orientationBefore);
-    CM::Orientation = c.orientationBefore == LM::WordPortrait ? 1 : 0;
+    CM::Orientation = c.orientationBefore == LM::Text(LM::WordPortrait) ? 1 : 0;
 
     Cw().CWAspectLockBttn()->click();
     EXPECT_TRUE(CM::AspectLockStatus);
@@ -127,7 +142,7 @@ TEST_F(ShapeLockTest, LockFixesTheGridsOwnProportionAndKeepsItsSize) {
     EXPECT_EQ(Cw().CWAspect()->currentText(), c.aspectText);
     EXPECT_EQ(CM::Aspect, static_cast<double>(c.aspectText.toFloat()));
     EXPECT_EQ(Cw().CWOrientation()->currentText(), c.orientation);
-    EXPECT_EQ(CM::Orientation, c.orientation == LM::WordPortrait ? 1 : 0);
+    EXPECT_EQ(CM::Orientation, c.orientation == LM::Text(LM::WordPortrait) ? 1 : 0);
     EXPECT_EQ(CM::GridWidth, c.width);
     EXPECT_EQ(CM::GridHeight, c.height);
     ExpectOverlayFitsGrid();
@@ -142,7 +157,7 @@ TEST_F(ShapeLockTest, LockFixesTheGridsOwnProportionAndKeepsItsSize) {
     Cw().CWAspectLockBttn()->click();
     EXPECT_FALSE(CM::AspectLockStatus);
     EXPECT_EQ(Cw().CWAspectLockBttn()->PictureName(), QStringLiteral("lxicon15lockopen"));
-    EXPECT_EQ(Cw().CWAspect()->currentText(), LM::WordVariable2);
+    EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::WordVariable2));
     EXPECT_EQ(CM::Aspect, 0);
     EXPECT_EQ(Cw().CWOrientation()->currentText(), c.orientation);
     EXPECT_EQ(CM::GridWidth, w);
@@ -152,8 +167,8 @@ TEST_F(ShapeLockTest, LockFixesTheGridsOwnProportionAndKeepsItsSize) {
 }
 
 TEST_F(ShapeLockTest, TwoClicksEndAtTheFreeAspectNotTheOneBefore) {
-  LM::WordVariable2 = QStringLiteral("Libre");
-  WriteKit::SetText(Cw().CWAspect(), LM::WordDigital4x3);
+  const ReplacedWords words{{LM::WordVariable2, QStringLiteral("Libre")}};
+  WriteKit::SetText(Cw().CWAspect(), LM::Text(LM::WordDigital4x3));
   ASSERT_EQ(CM::GridHeight, 243);
   Cw().CWAspectLockBttn()->click();
   EXPECT_EQ(Cw().CWAspect()->currentText(), QStringLiteral("0.75"));
@@ -168,12 +183,12 @@ TEST_F(ShapeLockTest, LockStateIsNotTiedToTheAspectBox) {
   Cw().CWAspectLockBttn()->click();
   ASSERT_TRUE(CM::AspectLockStatus);
   // Another aspect picked while locked: still locked, and the next click unlocks.
-  WriteKit::SetText(Cw().CWAspect(), LM::WordDigital16x9);
+  WriteKit::SetText(Cw().CWAspect(), LM::Text(LM::WordDigital16x9));
   EXPECT_TRUE(CM::AspectLockStatus);
   EXPECT_EQ(Cw().CWAspectLockBttn()->PictureName(), QStringLiteral("lxicon15lockclosed"));
   Cw().CWAspectLockBttn()->click();
   EXPECT_FALSE(CM::AspectLockStatus);
-  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::WordVariable2);
+  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::WordVariable2));
 }
 
 TEST_F(ShapeLockTest, LockOnAGridWithoutExtentLeavesTheAspectFree) {

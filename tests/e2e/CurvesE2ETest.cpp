@@ -105,11 +105,11 @@ class CurvesE2E : public ::testing::Test {
 
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
-    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     // No indicator notes over the border: only the lines show.
     WriteKit::SetQuietly(cw.CWIndicator(), false);
-    WriteKit::SetQuietly(cw.CWAxisH(), LM::WordTop);
-    WriteKit::SetQuietly(cw.CWAxisV(), LM::WordNone);
+    WriteKit::SetQuietly(cw.CWAxisH(), LM::Text(LM::WordTop));
+    WriteKit::SetQuietly(cw.CWAxisV(), LM::Text(LM::WordNone));
     CM::Aspect = 0;
     CM::Border = 12;
     CM::Brush = 1;
@@ -165,7 +165,7 @@ class CurvesE2E : public ::testing::Test {
 TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
   CM::LineCountH = 4;
   CM::CWCrossHair = QStringLiteral("HorVer");
-  ASSERT_TRUE(Show(LM::WordSpiral, 324, 200, 211, 150));
+  ASSERT_TRUE(Show(LM::Text(LM::WordSpiral), 324, 200, 211, 150));
   if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   // Row 150 meets the first arc near column 68 and the second near 316; column 300
   // meets the third near row 25 and the second near row 172.
@@ -182,7 +182,7 @@ TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
 // its centre column 112 crosses the shapes at rows 12 and 335, the cross from 172 to
 // 176, and the three lower segments at rows 235, 259 and 274.
 TEST_F(CurvesE2E, FaceShowsItsLinesAndShapesAtTheTemplatesPlaces) {
-  ASSERT_TRUE(Show(LM::WordFace, 200, 324, 50, 174));
+  ASSERT_TRUE(Show(LM::Text(LM::WordFace), 200, 324, 50, 174));
   if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   std::set<int> columns = {12, 211};
   for (int x = 41; x <= 88; ++x) columns.insert(x);

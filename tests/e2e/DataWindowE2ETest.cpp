@@ -90,8 +90,8 @@ class DataWindowE2E : public ::testing::Test {
 
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
-    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
-    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
+    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWBorder(), QString::number(kBorder));
     CM::Aspect = 0;
@@ -146,7 +146,7 @@ TEST_F(DataWindowE2E, ListsNameTheLinesTheScreenShows) {
       {"outward", [] {}},
       {"equal",
        [] {
-         WriteKit::SetQuietly(ControlWindow::Instance().CWRatio(), LM::Word1);
+         WriteKit::SetQuietly(ControlWindow::Instance().CWRatio(), LM::Text(LM::Word1));
          CM::Ratio = 1;
          CM::ProgressionH = 1;
          CM::ProgressionV = 1;

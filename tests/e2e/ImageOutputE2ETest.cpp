@@ -97,8 +97,8 @@ class ImageOutputE2E : public ::testing::Test {
     e2e::MakeOverlay(kLeft, kTop);
     CM::o->SetIgnoreMouseClicks(false);
     CM::o->SetAutoCaptureMouse(true);
-    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
-    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
+    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWGridTitle(), QString());
     WriteKit::SetQuietly(cw.CWGridFooter(), QString());
@@ -116,7 +116,7 @@ class ImageOutputE2E : public ::testing::Test {
     CM::SymmetryV = 1;
     CM::Ratio = 1.618033988749895;
     // The frame shows: light bars and an outline in the ring.
-    CM::BorderType = LM::WordLineLight;
+    CM::BorderType = LM::Text(LM::WordLineLight);
     CM::GridColor = kGrid;
     CM::GridLockStatus = false;
     CM::o->SetAlpha(1);
@@ -159,7 +159,7 @@ TEST_F(ImageOutputE2E, CopyAndSaveHoldTheGridAndTheWindowBelowButNoFrame) {
   EXPECT_TRUE(FramelessGrid(copied, 60, 50));
   EXPECT_TRUE(FramelessGrid(copied, 300, 180));
   EXPECT_EQ(FramePixels(copied), 0);
-  EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
   EXPECT_TRUE(FrameBackOnScreen()) << "the frame did not come back";
 
   saveAnswer_ = files_.filePath(QStringLiteral("grid.png"));

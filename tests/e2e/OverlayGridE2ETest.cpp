@@ -91,8 +91,8 @@ class OverlayGridE2E : public ::testing::Test {
     e2e::MakeOverlay(kLeft, kTop);
     CM::o->SetIgnoreMouseClicks(false);
     CM::o->SetAutoCaptureMouse(true);
-    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
-    WriteKit::SetQuietly(cw.CWRatio(), LM::WordPhi);
+    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
+    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     // No indicator notes over the border: only the lines show.
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     CM::Aspect = 0;

@@ -88,7 +88,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     // Placed after its first showing, which centres it.
     cw.move(kMainWindowAt);
     e2e::MakeOverlay(kOverlayLeft, kOverlayTop);
-    WriteKit::SetQuietly(cw.CWShape(), LM::WordRectangle);
+    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     CM::Aspect = 0;
     CM::Border = kBorder;
@@ -100,7 +100,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     CM::LineCountV = 1;
     CM::GridColor = kGrid;
     // The outline of this frame is drawn in the grid colour along the overlay's edges.
-    CM::BorderType = LM::WordLineDark;
+    CM::BorderType = LM::Text(LM::WordLineDark);
     CM::o->SetAlpha(1);
     CM::o->RecreateGrid();
     CM::o->UpdateShow();
@@ -151,7 +151,7 @@ TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
   const QPoint m = mainWindow.center() - area.topLeft();
   EXPECT_FALSE(Near(shot.pixel(m), kBelow, 8));
   // Afterwards the frame is back, on the screen and in the settings.
-  EXPECT_EQ(CM::BorderType, LM::WordLineDark);
+  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineDark));
   EXPECT_TRUE(WaitUntil([] { return FrameOnScreen(); }, 3000)) << "the frame did not come back";
   EXPECT_EQ(ControlWindow::Instance().TabPanel()->Value(), 0);
 }

@@ -66,7 +66,7 @@ TEST_F(MenuEveryEntryTest, PresetItemsRunTheirOwnPresets) {
   struct Case {
     const char* item;
     int width, height;
-    const QString& shape;
+    LM::Word shape;
   };
   const Case cases[] = {
       {"ViewSquares", 320, 320, LM::WordRectangle},
@@ -84,7 +84,7 @@ TEST_F(MenuEveryEntryTest, PresetItemsRunTheirOwnPresets) {
     item->trigger();
     EXPECT_EQ(O().Width(), c.width);
     EXPECT_EQ(O().Height(), c.height);
-    EXPECT_EQ(OptionControls::Text(OptionControls::Option::CWShape), c.shape);
+    EXPECT_EQ(OptionControls::Text(OptionControls::Option::CWShape), LM::Text(c.shape));
     EXPECT_TRUE(O().Visible());
   }
 }

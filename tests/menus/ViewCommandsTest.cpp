@@ -147,7 +147,7 @@ TEST_F(ViewCommands, FixedBordersRingTheUnchangedGrid) {
 TEST_F(ViewCommands, OrientationSwapsTheGridAndFollowsAFixedAspect) {
   Choose("OrientationPortrait");
   EXPECT_EQ(CM::Orientation, 1);
-  EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::WordPortrait);
+  EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::Text(LM::WordPortrait));
   EXPECT_EQ(CM::GridWidth, 200);
   EXPECT_EQ(CM::GridHeight, 324);
   Choose("OrientationLandscape");
@@ -164,15 +164,15 @@ TEST_F(ViewCommands, OrientationSwapsTheGridAndFollowsAFixedAspect) {
 
 TEST_F(ViewCommands, AspectItemsWriteTheirWord) {
   Choose("AspectRatio1");
-  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Word11);
+  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::Word11));
   EXPECT_EQ(CM::GridWidth, 324);
   EXPECT_EQ(CM::GridHeight, 324);
   Choose("AspectVariable");
-  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::WordVariable2);
+  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::WordVariable2));
   EXPECT_EQ(CM::Aspect, 0);
   EXPECT_EQ(CM::GridHeight, 324);
   Choose("AspectRatioPhi");
-  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Word1Phi);
+  EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::Word1Phi));
   EXPECT_NEAR(CM::Aspect, 0.618034, 1e-6);
 }
 
@@ -276,7 +276,7 @@ TEST_F(ViewCommands, RootItemsMakeARootRectangleOfEqualStrips) {
   }
 
   MakeGrid(200, 324, 0, 1);
-  WriteKit::SetText(Cw().CWOrientation(), LM::WordPortrait);
+  WriteKit::SetText(Cw().CWOrientation(), LM::Text(LM::WordPortrait));
   Choose("Diagonals0xxx10003");
   EXPECT_EQ(CM::GridWidth, 200);
   EXPECT_EQ(CM::GridHeight, 346);
@@ -286,13 +286,13 @@ TEST_F(ViewCommands, GridLockTogglesTheSharedSettingTheItemAndTheButton) {
   Choose("GridLock");
   EXPECT_TRUE(CM::GridLockStatus);
   EXPECT_TRUE(O().IgnoreMouseClicks());
-  EXPECT_EQ(ItemText("GridLock"), LM::WordUnlockActivate);
+  EXPECT_EQ(ItemText("GridLock"), LM::Text(LM::WordUnlockActivate));
   EXPECT_EQ(Cw().CWGridLockBttn()->PictureName(), QStringLiteral("lxicon15lockclosed"));
   EXPECT_EQ(Redraws(), 0);
   Choose("GridLock");
   EXPECT_FALSE(CM::GridLockStatus);
   EXPECT_FALSE(O().IgnoreMouseClicks());
-  EXPECT_EQ(ItemText("GridLock"), LM::WordLockDeactivate);
+  EXPECT_EQ(ItemText("GridLock"), LM::Text(LM::WordLockDeactivate));
   EXPECT_EQ(Cw().CWGridLockBttn()->PictureName(), QStringLiteral("lxicon15lockopen"));
 }
 

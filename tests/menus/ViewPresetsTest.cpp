@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "controlwindow/OptionControls.h"
@@ -15,6 +16,7 @@
 #include "platform/Screen.h"
 #include "platform/ScreenAreas.h"
 #include "settings/FactoryReset.h"
+#include "texts/ReplacedWords.h"
 
 namespace {
 
@@ -42,53 +44,53 @@ struct Expected {
   double Ratio;
   int Border, Brush;
   int Orientation;
-  const QString* Shape;
-  const QString* BorderType;  // nullptr: kept
-  const QString* RatioBox;    // the line-ratio box's text; nullptr: kept
+  std::optional<LanguageModule::Word> Shape;
+  std::optional<LanguageModule::Word> BorderType;  // nullopt: kept
+  std::optional<LanguageModule::Word> RatioBox;    // the line-ratio box's text; nullopt: kept
   int Width, Height;          // overlay and grid, at border 0
   bool ClosesCoordinates;
 };
 
 using namespace LanguageModule;
 
-const QString* const kKeptWord = nullptr;
+constexpr std::optional<LanguageModule::Word> kKeptWord = std::nullopt;
 
 // clang-format off
 const Expected kExpected[] = {
   // item                           lines   axisH    axisV    progr.   aspect  ratio       border/brush  or. shape                frame              ratio box              size       closes
-  {"PhiGridPhi1Inwardby618",        2, 2,   0, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordRectangle,       kKeptWord,         &WordPhi,              324, 200, true},
-  {"PhiGridPhiGrid1Outwardby1618",  2, 2,   0, 1,    0, 1,    2, 2,    0,      kBoxPhi,    0, 1,         0, &WordRectangle,       kKeptWord,         &WordPhi,              324, 200, true},
-  {"PhiCirclesCentered",            10, 10, 2, 2,    3, 1,    1, 1,    1,      kPresetPhi, kKept, kKept, 0, &WordOval,            &WordLightOnly,    kKeptWord,             324, 324, true},
-  {"PhiCirclesSides",               10, 10, 2, 1,    2, 1,    1, 1,    1,      kPresetPhi, 0, 1,         0, &WordOval,            &WordLightOnly,    kKeptWord,             324, 324, true},
-  {"PhiOvalsCentered",              10, 10, 2, 2,    3, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, &WordOval,            &WordLightOnly,    kKeptWord,             324, 200, true},
-  {"PhiOvalsSides",                 10, 10, 2, 1,    2, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, &WordOval,            &WordLightOnly,    kKeptWord,             324, 200, true},
-  {"GoldenRectangleLandscape",      0, 0,   kKept, kKept, kKept, kKept, kKept, kKept, kOnePhi, kBoxPhi, kKept, kKept, 0, &WordRectangle, &WordLineLight, &WordPhi,           324, 200, true},
-  {"GoldenRectanglePortrait",       0, 0,   kKept, kKept, kKept, kKept, kKept, kKept, kOnePhi, kBoxPhi, kKept, kKept, 1, &WordRectangle, &WordLineLight, &WordPhi,           200, 324, true},
-  {"SpiralsUpperLeftL",             10, 10, 3, 1,    1, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, &WordSpiral,          kKeptWord,         &WordPhi,              324, 200, true},
-  {"SpiralsUpperRightL",            10, 10, 0, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, &WordSpiral,          kKeptWord,         &WordPhi,              324, 200, true},
-  {"SpiralsLowerLeftL",             10, 10, 1, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, &WordSpiral,          kKeptWord,         &WordPhi,              324, 200, true},
-  {"SpiralsLowerRightL",            10, 10, 3, 1,    0, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, &WordSpiral,          kKeptWord,         &WordPhi,              324, 200, true},
-  {"SpiralsUpperLeftP",             10, 10, 3, 1,    0, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, &WordSpiral,          kKeptWord,         &WordPhi,              200, 324, true},
-  {"SpiralsUpperRightP",            10, 10, 0, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, &WordSpiral,          kKeptWord,         &WordPhi,              200, 324, true},
-  {"SpiralsLowerLeftP",             10, 10, 1, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, &WordSpiral,          kKeptWord,         &WordPhi,              200, 324, true},
-  {"SpiralsLowerRightP",            10, 10, 3, 1,    1, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, &WordSpiral,          kKeptWord,         &WordPhi,              200, 324, true},
-  {"ViewTriangleInside",            3, 0,   1, 1,    0, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, &WordTriangleInside,  kKeptWord,         kKeptWord,             324, 200, true},
-  {"ViewTriangleOutside",           3, 0,   1, 1,    0, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, &WordTriangleOutside, kKeptWord,         kKeptWord,             324, 200, true},
-  {"ViewFibonacci",                 5, 5,   0, 1,    0, 1,    1, 1,    0,      1.1235,     0, 1,         0, &WordRectangle,       kKeptWord,         &WordFibonacciSeries,  324, 200, true},
-  {"ViewSquares",                   10, 10, 1, 1,    2, 2,    1, 1,    1,      1,          0, 1,         0, &WordRectangle,       &WordLineLight,    &Word1,                320, 320, true},
-  {"ViewRectangles",                10, 8,  1, 1,    2, 2,    1, 1,    0,      1,          kKept, 1,     0, &WordRectangle,       &WordLineLight,    &Word1,                320, 200, true},
-  {"ViewRuleofThirds",              3, 3,   1, 1,    2, 2,    1, 1,    0,      1,          0, 1,         0, &WordRectangle,       &WordLineLight,    &Word1,                324, 200, true},
-  {"ViewFace",                      20, 20, 0, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         1, &WordFace,            &WordLightOnly,    &WordPhi,              200, 324, true},
-  {"ViewPriceTime",                 3, 2,   2, 2,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordPriceTime,       &WordLineLight,    &WordPhi,              324, 200, true},
-  {"Levin0LineLeft",                0, 2,   1, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              300, 100, false},
-  {"Levin0LineRight",               0, 2,   1, 1,    1, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              300, 100, false},
-  {"Levin0LineCenter",              0, 2,   1, 1,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              600, 100, false},
-  {"Levin1LineLeft",                1, 2,   1, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              300, 162, false},
-  {"Levin1LineRight",               1, 2,   1, 1,    1, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              300, 162, false},
-  {"Levin1LineCenter",              1, 2,   1, 1,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              600, 162, false},
-  {"Levin2LineLeft",                2, 2,   1, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              300, 262, false},
-  {"Levin2LineRight",               2, 2,   1, 1,    1, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              300, 262, false},
-  {"Levin2LineCenter",              2, 2,   1, 1,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, &WordLevinDental,     kKeptWord,         &WordPhi,              600, 262, false},
+  {"PhiGridPhi1Inwardby618",        2, 2,   0, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordRectangle,       kKeptWord,         WordPhi,              324, 200, true},
+  {"PhiGridPhiGrid1Outwardby1618",  2, 2,   0, 1,    0, 1,    2, 2,    0,      kBoxPhi,    0, 1,         0, WordRectangle,       kKeptWord,         WordPhi,              324, 200, true},
+  {"PhiCirclesCentered",            10, 10, 2, 2,    3, 1,    1, 1,    1,      kPresetPhi, kKept, kKept, 0, WordOval,            WordLightOnly,    kKeptWord,             324, 324, true},
+  {"PhiCirclesSides",               10, 10, 2, 1,    2, 1,    1, 1,    1,      kPresetPhi, 0, 1,         0, WordOval,            WordLightOnly,    kKeptWord,             324, 324, true},
+  {"PhiOvalsCentered",              10, 10, 2, 2,    3, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, WordOval,            WordLightOnly,    kKeptWord,             324, 200, true},
+  {"PhiOvalsSides",                 10, 10, 2, 1,    2, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, WordOval,            WordLightOnly,    kKeptWord,             324, 200, true},
+  {"GoldenRectangleLandscape",      0, 0,   kKept, kKept, kKept, kKept, kKept, kKept, kOnePhi, kBoxPhi, kKept, kKept, 0, WordRectangle, WordLineLight, WordPhi,           324, 200, true},
+  {"GoldenRectanglePortrait",       0, 0,   kKept, kKept, kKept, kKept, kKept, kKept, kOnePhi, kBoxPhi, kKept, kKept, 1, WordRectangle, WordLineLight, WordPhi,           200, 324, true},
+  {"SpiralsUpperLeftL",             10, 10, 3, 1,    1, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, WordSpiral,          kKeptWord,         WordPhi,              324, 200, true},
+  {"SpiralsUpperRightL",            10, 10, 0, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, WordSpiral,          kKeptWord,         WordPhi,              324, 200, true},
+  {"SpiralsLowerLeftL",             10, 10, 1, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, WordSpiral,          kKeptWord,         WordPhi,              324, 200, true},
+  {"SpiralsLowerRightL",            10, 10, 3, 1,    0, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         0, WordSpiral,          kKeptWord,         WordPhi,              324, 200, true},
+  {"SpiralsUpperLeftP",             10, 10, 3, 1,    0, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, WordSpiral,          kKeptWord,         WordPhi,              200, 324, true},
+  {"SpiralsUpperRightP",            10, 10, 0, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, WordSpiral,          kKeptWord,         WordPhi,              200, 324, true},
+  {"SpiralsLowerLeftP",             10, 10, 1, 1,    3, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, WordSpiral,          kKeptWord,         WordPhi,              200, 324, true},
+  {"SpiralsLowerRightP",            10, 10, 3, 1,    1, 1,    1, 1,    kOnePhi, kBoxPhi,   0, 1,         1, WordSpiral,          kKeptWord,         WordPhi,              200, 324, true},
+  {"ViewTriangleInside",            3, 0,   1, 1,    0, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, WordTriangleInside,  kKeptWord,         kKeptWord,             324, 200, true},
+  {"ViewTriangleOutside",           3, 0,   1, 1,    0, 1,    1, 1,    0,      kPresetPhi, 0, 1,         0, WordTriangleOutside, kKeptWord,         kKeptWord,             324, 200, true},
+  {"ViewFibonacci",                 5, 5,   0, 1,    0, 1,    1, 1,    0,      1.1235,     0, 1,         0, WordRectangle,       kKeptWord,         WordFibonacciSeries,  324, 200, true},
+  {"ViewSquares",                   10, 10, 1, 1,    2, 2,    1, 1,    1,      1,          0, 1,         0, WordRectangle,       WordLineLight,    Word1,                320, 320, true},
+  {"ViewRectangles",                10, 8,  1, 1,    2, 2,    1, 1,    0,      1,          kKept, 1,     0, WordRectangle,       WordLineLight,    Word1,                320, 200, true},
+  {"ViewRuleofThirds",              3, 3,   1, 1,    2, 2,    1, 1,    0,      1,          0, 1,         0, WordRectangle,       WordLineLight,    Word1,                324, 200, true},
+  {"ViewFace",                      20, 20, 0, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         1, WordFace,            WordLightOnly,    WordPhi,              200, 324, true},
+  {"ViewPriceTime",                 3, 2,   2, 2,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordPriceTime,       WordLineLight,    WordPhi,              324, 200, true},
+  {"Levin0LineLeft",                0, 2,   1, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              300, 100, false},
+  {"Levin0LineRight",               0, 2,   1, 1,    1, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              300, 100, false},
+  {"Levin0LineCenter",              0, 2,   1, 1,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              600, 100, false},
+  {"Levin1LineLeft",                1, 2,   1, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              300, 162, false},
+  {"Levin1LineRight",               1, 2,   1, 1,    1, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              300, 162, false},
+  {"Levin1LineCenter",              1, 2,   1, 1,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              600, 162, false},
+  {"Levin2LineLeft",                2, 2,   1, 1,    0, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              300, 262, false},
+  {"Levin2LineRight",               2, 2,   1, 1,    1, 1,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              300, 262, false},
+  {"Levin2LineCenter",              2, 2,   1, 1,    2, 2,    1, 1,    0,      kBoxPhi,    0, 1,         0, WordLevinDental,     kKeptWord,         WordPhi,              600, 262, false},
 };
 // clang-format on
 
@@ -108,7 +110,7 @@ struct Before {
 };
 
 int Or(int expected, int kept) { return expected == kKept ? kept : expected; }
-QString Or(const QString* expected, const QString& kept) { return expected ? *expected : kept; }
+QString Or(std::optional<LanguageModule::Word> expected, const QString& kept) { return expected ? Text(*expected) : kept; }
 
 // A launched program, reset to the factory settings, with the main screen and the
 // screen areas fixed.
@@ -145,7 +147,7 @@ class ViewPresetsTest : public OverlayTest {
     EXPECT_EQ(CM::Brush, brush);
     EXPECT_EQ(CM::GridXYOrigin, border - static_cast<int>(std::floor(brush / 2.0)));
     EXPECT_EQ(CM::Orientation, e.Orientation);
-    EXPECT_EQ(OC::Text(Option::CWShape), *e.Shape);
+    EXPECT_EQ(OC::Text(Option::CWShape), Text(*e.Shape));
     EXPECT_EQ(CM::BorderType, Or(e.BorderType, before.BorderType));
     EXPECT_EQ(OC::Text(Option::CWBorderType), Or(e.BorderType, before.BorderType));
     EXPECT_EQ(OC::Text(Option::CWRatio), Or(e.RatioBox, before.RatioBox));
@@ -175,12 +177,12 @@ class ViewPresetsTest : public OverlayTest {
 
 // Option words of another language: every word that the languages translate takes a
 // text of its own; the few that read the same in every language stay.
-void UseAnotherVocabulary() {
-  const QString* const sameEverywhere[] = {&Word1, &Word2, &Word3, &Word11, &WordFace, &WordPriceTime};
-  for (const WordSlot& slot : WordSlots()) {
-    if (std::find(std::begin(sameEverywhere), std::end(sameEverywhere), slot.Text) != std::end(sameEverywhere))
+void UseAnotherVocabulary(ReplacedWords& words) {
+  const Word sameEverywhere[] = {Word1, Word2, Word3, Word11, WordFace, WordPriceTime};
+  for (const Word word : AllWords()) {
+    if (std::find(std::begin(sameEverywhere), std::end(sameEverywhere), word) != std::end(sameEverywhere))
       continue;
-    *slot.Text = QStringLiteral("Other ") + *slot.Text;
+    words.Set(word, QStringLiteral("Other ") + Text(word));
   }
   // The option boxes list the words in force, as after a language's refill.
   for (const OC::OptionControl& c : OC::Table()) {
@@ -201,7 +203,8 @@ class EveryPreset : public ViewPresetsTest,
 
 TEST_P(EveryPreset, GivesItsResultingSettingsAndTheSameOnASecondRun) {
   const auto [expected, otherWords] = GetParam();
-  if (otherWords) UseAnotherVocabulary();
+  ReplacedWords words;
+  if (otherWords) UseAnotherVocabulary(words);
   FactoryState();
   const Before before = Before::Now();
 
@@ -259,7 +262,7 @@ TEST_F(ViewPresetsTest, OtherEntriesRunNothing) {
     EXPECT_FALSE(ViewPresets::Run(QString::fromLatin1(name)));
   }
   EXPECT_EQ(CM::LineCountH, lines);
-  EXPECT_EQ(OC::Text(Option::CWShape), WordRectangle);
+  EXPECT_EQ(OC::Text(Option::CWShape), Text(WordRectangle));
   EXPECT_TRUE(O().Visible());
 }
 
@@ -330,21 +333,21 @@ TEST_F(ViewPresetsTest, WhatALaterPresetLeavesAloneStays) {
       {"ViewRuleofThirds", "PhiOvalsSides",
        [] {
          // The box still shows the word for 1, while the ratio is the preset's phi.
-         EXPECT_EQ(OC::Text(Option::CWRatio), Word1);
+         EXPECT_EQ(OC::Text(Option::CWRatio), Text(Word1));
          EXPECT_EQ(CM::Ratio, kPresetPhi);
        }},
       {"PhiCirclesCentered", "PhiGridPhi1Inwardby618",
-       [] { EXPECT_EQ(CM::BorderType, WordLightOnly); }},
-      {"PhiCirclesCentered", "ViewFibonacci", [] { EXPECT_EQ(CM::BorderType, WordLightOnly); }},
-      {"PhiCirclesCentered", "ViewTriangleInside", [] { EXPECT_EQ(CM::BorderType, WordLightOnly); }},
+       [] { EXPECT_EQ(CM::BorderType, Text(WordLightOnly)); }},
+      {"PhiCirclesCentered", "ViewFibonacci", [] { EXPECT_EQ(CM::BorderType, Text(WordLightOnly)); }},
+      {"PhiCirclesCentered", "ViewTriangleInside", [] { EXPECT_EQ(CM::BorderType, Text(WordLightOnly)); }},
       {"PhiGridPhiGrid1Outwardby1618", "GoldenRectangleLandscape",
        [] {
          EXPECT_EQ(CM::ProgressionH, 2);
          EXPECT_EQ(CM::ProgressionV, 2);
-         EXPECT_EQ(OC::Text(Option::CWProgressionH), WordOutward);
+         EXPECT_EQ(OC::Text(Option::CWProgressionH), Text(WordOutward));
          EXPECT_EQ(CM::AxisH, 0);
          EXPECT_EQ(CM::AxisV, 0);
-         EXPECT_EQ(OC::Text(Option::CWAxisH), WordTop);
+         EXPECT_EQ(OC::Text(Option::CWAxisH), Text(WordTop));
          EXPECT_EQ(CM::Border, 0);
          EXPECT_EQ(CM::Brush, 1);
        }},
@@ -373,7 +376,7 @@ TEST_F(ViewPresetsTest, WhatALaterPresetLeavesAloneStays) {
          EXPECT_EQ(CM::Orientation, 0);
          EXPECT_EQ(CM::GridWidth, 324);
          EXPECT_EQ(CM::GridHeight, 200);
-         EXPECT_EQ(CM::BorderType, WordLightOnly);
+         EXPECT_EQ(CM::BorderType, Text(WordLightOnly));
        }},
       // A dental preset after a grid of 10 lines: the shape keeps the count written.
       {"ViewSquares", "Levin2LineLeft",

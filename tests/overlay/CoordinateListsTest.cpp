@@ -43,55 +43,52 @@ TEST_F(CoordinateListsTest, EveryFigureListsInEachUnit) {
     double ratio;
     int progression;
     bool shown;
-    const QString* unit;
+    LM::Word unit;
     const char* y;
     const char* x;
   };
   const Case cases[] = {
-      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, true, &LM::WordPixels, "124  76  200  76  124  200  ",
+      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, true, LM::WordPixels, "124  76  200  76  124  200  ",
        "200  124  324  124  200  324  "},
-      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, true, &LM::WordPercent,
+      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, true, LM::WordPercent,
        "62.0%  38.0%  100.0%  38.0%  62.0%  100.0%  ", "61.7%  38.3%  100.0%  38.3%  61.7%  100.0%  "},
-      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, true, &LM::WordUser, "5.0  3.0  8.0  3.0  5.0  8.0  ",
+      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, true, LM::WordUser, "5.0  3.0  8.0  3.0  5.0  8.0  ",
        "6.2  3.8  10.0  3.8  6.2  10.0  "},
       // Hidden: the far edge alone, once per pass.
-      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, false, &LM::WordPercent, "100.0%  100.0%  ",
-       "100.0%  100.0%  "},
-      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, false, &LM::WordUser, "8.0  8.0  ", "10.0  10.0  "},
+      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, false, LM::WordPercent, "100.0%  100.0%  ", "100.0%  100.0%  "},
+      {"inward", xDrawInwardH, xDrawInwardV, kPhi, 1, false, LM::WordUser, "8.0  8.0  ", "10.0  10.0  "},
 
-      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, true, &LM::WordPixels, "94  160  200  106  41  200  ",
+      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, true, LM::WordPixels, "94  160  200  106  41  200  ",
        "153  259  324  171  65  324  "},
-      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, true, &LM::WordPercent,
+      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, true, LM::WordPercent,
        "47.0%  80.0%  100.0%  53.0%  20.5%  100.0%  ", "47.2%  79.9%  100.0%  52.8%  20.1%  100.0%  "},
-      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, true, &LM::WordUser, "3.8  6.4  8.0  4.2  1.6  8.0  ",
+      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, true, LM::WordUser, "3.8  6.4  8.0  4.2  1.6  8.0  ",
        "4.7  8.0  10.0  5.3  2.0  10.0  "},
-      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, false, &LM::WordUser, "8.0  8.0  ", "10.0  10.0  "},
+      {"outward", xDrawOutwardH, xDrawOutwardV, kPhi, 2, false, LM::WordUser, "8.0  8.0  ", "10.0  10.0  "},
 
       // Equal bands list only the latest pass, and nothing while hidden.
-      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, true, &LM::WordPixels, "100  200  ", "162  324  "},
-      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, true, &LM::WordPercent, "50.0%  100.0%  ",
-       "50.0%  100.0%  "},
-      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, true, &LM::WordUser, "4.0 8.0 ", "5.0 10.0 "},
-      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 2, true, &LM::WordUser, "8.0  4.0  ", "10.0  5.0  "},
-      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, false, &LM::WordUser, "", ""},
+      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, true, LM::WordPixels, "100  200  ", "162  324  "},
+      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, true, LM::WordPercent, "50.0%  100.0%  ", "50.0%  100.0%  "},
+      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, true, LM::WordUser, "4.0 8.0 ", "5.0 10.0 "},
+      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 2, true, LM::WordUser, "8.0  4.0  ", "10.0  5.0  "},
+      {"equal", xDrawRectanglesH, xDrawRectanglesV, 1, 1, false, LM::WordUser, "", ""},
 
-      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, true, &LM::WordPixels,
+      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, true, LM::WordPixels,
        "50  100  200  150  100  ", "81  162  324  243  162  "},
-      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, true, &LM::WordPercent,
+      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, true, LM::WordPercent,
        "25.0%  50.0%  100.0%  75.0%  50.0%  ", "25.0%  50.0%  100.0%  75.0%  50.0%  "},
-      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, true, &LM::WordUser,
+      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, true, LM::WordUser,
        "2.0 4.0 8.0 6.0 4.0 ", "2.5 5.0 10.0 7.5 5.0 "},
-      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, false, &LM::WordPercent, "",
-       ""},
+      {"Fibonacci", xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, kFibonacciMark, 1, false, LM::WordPercent, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.figure << " progression " << c.progression << " shown " << c.shown << " "
-                                    << c.unit->toStdString());
+                                    << LM::Text(c.unit).toStdString());
     Lines(2, 1, c.ratio);
     CM::ProgressionH = c.progression;
     CM::ProgressionV = c.progression;
     Dw().SetVisible(c.shown);
-    Dw().DisplayChoice = *c.unit;
+    Dw().DisplayChoice = LM::Text(c.unit);
     ClearLists();
     DrawBothAxes(c.h, c.v);
     EXPECT_EQ(Dw().ListY, QString::fromLatin1(c.y));
@@ -105,32 +102,32 @@ TEST_F(CoordinateListsTest, EntriesGoInFrontOrAtTheEnd) {
   struct Case {
     double ratio;
     int progression;
-    const QString* unit;
+    LM::Word unit;
     const char* userHeight;
     std::vector<int> rows;
     const char* list;
   };
   const Case cases[] = {
-      {kPhi, 1, &LM::WordPixels, "", {199, 123, 75, 46}, "47  76  124  200  "},
-      {kPhi, 1, &LM::WordPercent, "", {199, 123, 75, 46}, "23.5%  38.0%  62.0%  100.0%  "},
-      {1, 1, &LM::WordUser, "8", {49, 99, 149, 199}, "2.0 4.0 6.0 8.0 "},
-      {1, 2, &LM::WordUser, "8", {49, 99, 149, 199}, "8.0  6.0  4.0  2.0  "},
-      {kFibonacciMark, 1, &LM::WordUser, "8", {49, 99, 149, 199}, "2.0 4.0 6.0 8.0 "},
-      {kFibonacciMark, 2, &LM::WordPixels, "", {49, 99}, "100  50  "},
-      {kPhi, 1, &LM::WordUser, "8", {49, 99}, "4.0  2.0  "},
-      {2, 1, &LM::WordPixels, "", {49, 99}, "100  50  "},
-      {1, 1, &LM::WordPercent, "", {49, 99}, "25.0%  50.0%  "},
+      {kPhi, 1, LM::WordPixels, "", {199, 123, 75, 46}, "47  76  124  200  "},
+      {kPhi, 1, LM::WordPercent, "", {199, 123, 75, 46}, "23.5%  38.0%  62.0%  100.0%  "},
+      {1, 1, LM::WordUser, "8", {49, 99, 149, 199}, "2.0 4.0 6.0 8.0 "},
+      {1, 2, LM::WordUser, "8", {49, 99, 149, 199}, "8.0  6.0  4.0  2.0  "},
+      {kFibonacciMark, 1, LM::WordUser, "8", {49, 99, 149, 199}, "2.0 4.0 6.0 8.0 "},
+      {kFibonacciMark, 2, LM::WordPixels, "", {49, 99}, "100  50  "},
+      {kPhi, 1, LM::WordUser, "8", {49, 99}, "4.0  2.0  "},
+      {2, 1, LM::WordPixels, "", {49, 99}, "100  50  "},
+      {1, 1, LM::WordPercent, "", {49, 99}, "25.0%  50.0%  "},
       // No number in the project field: every entry is 0.
-      {1, 1, &LM::WordUser, "", {49, 99}, "0.0 0.0 "},
-      {1, 1, &LM::WordUser, "abc", {49, 99}, "0.0 0.0 "},
+      {1, 1, LM::WordUser, "", {49, 99}, "0.0 0.0 "},
+      {1, 1, LM::WordUser, "abc", {49, 99}, "0.0 0.0 "},
       // Rows above the grid have values of 0 and below.
-      {kPhi, 1, &LM::WordPixels, "", {-1, -3}, "-2  0  "},
+      {kPhi, 1, LM::WordPixels, "", {-1, -3}, "-2  0  "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     CM::Ratio = c.ratio;
     CM::ProgressionH = c.progression;
-    Dw().DisplayChoice = *c.unit;
+    Dw().DisplayChoice = LM::Text(c.unit);
     WriteKit::SetQuietly(Dw().DWUserHeight(), QString::fromLatin1(c.userHeight));
     ClearLists();
     FigurePass pass = Pass();
@@ -149,12 +146,9 @@ TEST_F(CoordinateListsTest, UnknownModesAndEmptyGridsAddNoEntry) {
     const char* x;
   };
   const Case cases[] = {
-      {QStringLiteral("Pixels"), 324, 200, "", ""},
-      {QString(), 324, 200, "", ""},
-      {LM::WordPixels, 0, 0, "1  ", "1  "},
-      {LM::WordPercent, 0, 0, "", ""},
-      {LM::WordUser, 0, 0, "", ""},
-      {LM::WordPercent, 0, 200, "0.5%  ", ""},
+      {QStringLiteral("Pixels"), 324, 200, "", ""},   {QString(), 324, 200, "", ""},
+      {LM::Text(LM::WordPixels), 0, 0, "1  ", "1  "}, {LM::Text(LM::WordPercent), 0, 0, "", ""},
+      {LM::Text(LM::WordUser), 0, 0, "", ""},         {LM::Text(LM::WordPercent), 0, 200, "0.5%  ", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.unit.toStdString() << " " << c.width << "x" << c.height);

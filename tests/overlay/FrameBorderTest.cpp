@@ -28,12 +28,12 @@ TEST_F(FrameBorderTest, EachBorderTypeDrawsItsBarsAndOutline) {
     bool outline;
   };
   const Case cases[] = {
-      {LM::WordLineLight, true, kLight, true},
-      {LM::WordLineDark, true, kDark, true},
-      {LM::WordLightOnly, true, kLight, false},
-      {LM::WordDarkOnly, true, kDark, false},
-      {LM::WordLineOnly, false, kWhite, true},
-      {LM::WordNoBorder, false, kWhite, false},
+      {LM::Text(LM::WordLineLight), true, kLight, true},
+      {LM::Text(LM::WordLineDark), true, kDark, true},
+      {LM::Text(LM::WordLightOnly), true, kLight, false},
+      {LM::Text(LM::WordDarkOnly), true, kDark, false},
+      {LM::Text(LM::WordLineOnly), false, kWhite, true},
+      {LM::Text(LM::WordNoBorder), false, kWhite, false},
       {QString(), false, kWhite, false},
       {QStringLiteral("Linie/Hell"), false, kWhite, false},  // a word of another language
       {QStringLiteral("line/light"), false, kWhite, false},
@@ -68,7 +68,7 @@ TEST_F(FrameBorderTest, EachBorderTypeDrawsItsBarsAndOutline) {
 
 TEST_F(FrameBorderTest, FrameFollowsTheModuleSizeNotThePictures) {
   MakeGrid(324, 200, 10, 1);
-  CM::BorderType = LM::WordLineOnly;
+  CM::BorderType = LM::Text(LM::WordLineOnly);
   CM::OverlayWidth = 100;
   CM::OverlayHeight = 50;
   O().RedrawGrid();
@@ -115,7 +115,7 @@ TEST_F(FrameBorderTest, GridRectangleLiesOnTheGridEdgesWithThePen) {
 
 TEST_F(FrameBorderTest, OvalAndFaceHaveNoGridRectangleAndKeepTheScratchPoints) {
   MakeGrid(324, 200, 10, 1);
-  for (const QString& shape : {LM::WordOval, LM::WordFace}) {
+  for (const QString& shape : {LM::Text(LM::WordOval), LM::Text(LM::WordFace)}) {
     WriteKit::SetQuietly(Cw().CWShape(), shape);
     CM::x1 = 1;
     CM::y1 = 2;

@@ -128,13 +128,13 @@ class ImageOutputTest : public OverlayTest {
     OverlayTest::SetUp();
     ASSERT_TRUE(dir_.isValid());
     MakeGrid(324, 200, 12, 1);
-    CM::BorderType = LM::WordLineLight;
+    CM::BorderType = LM::Text(LM::WordLineLight);
     O().RedrawGrid();
     framedMask_ = O().Mask()->Image().copy();
-    CM::BorderType = LM::WordNoBorder;
+    CM::BorderType = LM::Text(LM::WordNoBorder);
     O().RedrawGrid();
     framelessMask_ = O().Mask()->Image().copy();
-    CM::BorderType = LM::WordLineLight;
+    CM::BorderType = LM::Text(LM::WordLineLight);
     O().RedrawGrid();
     ASSERT_NE(framedMask_, framelessMask_);
 
@@ -152,7 +152,7 @@ class ImageOutputTest : public OverlayTest {
 
   // The frame is back: the kept word, and the grid redrawn with it since the capture.
   void ExpectFrameBack() {
-    EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+    EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
     EXPECT_EQ(O().Mask()->Image(), framedMask_);
     ASSERT_FALSE(captures_.redrawSteps.empty());
     const auto since = trace_.begin() + static_cast<std::ptrdiff_t>(captures_.redrawSteps.back());
@@ -162,7 +162,7 @@ class ImageOutputTest : public OverlayTest {
   // Each capture saw the overlay without its frame.
   void ExpectCapturedWithoutFrame() {
     ASSERT_EQ(captures_.rects.size(), 1u);
-    EXPECT_EQ(captures_.borderTypes[0], LM::WordNoBorder);
+    EXPECT_EQ(captures_.borderTypes[0], LM::Text(LM::WordNoBorder));
     EXPECT_EQ(captures_.masks[0], framelessMask_);
   }
 
@@ -235,7 +235,7 @@ TEST_F(ImageOutputTest, SaveCapturesFirstThenOffersTheDialogWithTheFrameStillOff
   // A name typed without an ending is not given one.
   EXPECT_TRUE(saves_[0].suffix.isEmpty());
   EXPECT_EQ(saves_[0].capturesBefore, 1u);
-  EXPECT_EQ(saves_[0].borderType, LM::WordNoBorder);
+  EXPECT_EQ(saves_[0].borderType, LM::Text(LM::WordNoBorder));
   // The file holds the capture, pixel for pixel.
   EXPECT_EQ(QImage(answer_).convertToFormat(QImage::Format_RGB32),
             ScreenPicture(CM::OverlayWidth, CM::OverlayHeight));
@@ -384,7 +384,8 @@ TEST_F(ImageOutputTest, PrintDrawsTheFramelessCaptureAfterBothDialogs) {
   ExpectCapturedWithoutFrame();
   ASSERT_TRUE(printing_.printSetup.has_value());
   EXPECT_EQ(printing_.printed, ScreenPicture(CM::OverlayWidth, CM::OverlayHeight));
-  EXPECT_EQ(printing_.borderTypesInDialogs, (std::vector<QString>{LM::WordNoBorder, LM::WordNoBorder}));
+  EXPECT_EQ(printing_.borderTypesInDialogs,
+            (std::vector<QString>{LM::Text(LM::WordNoBorder), LM::Text(LM::WordNoBorder)}));
   EXPECT_TRUE(messages_.empty());
   ExpectFrameBack();
 }

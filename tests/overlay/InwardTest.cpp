@@ -14,7 +14,7 @@ class InwardTest : public OverlayTest {
     OverlayTest::SetUp();
     DataWindow::Instance()->ListX.clear();
     DataWindow::Instance()->ListY.clear();
-    DataWindow::Instance()->DisplayChoice = LM::WordPixels;
+    DataWindow::Instance()->DisplayChoice = LM::Text(LM::WordPixels);
   }
 
   // Runs a drawer for one pass over the grid in force; answers the steps it ran.

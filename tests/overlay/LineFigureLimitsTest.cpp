@@ -17,7 +17,7 @@ TEST_F(LineFigureLimitsTest, DegenerateGridsCountsAndRatiosEndAtOnce) {
                                   xDrawPriceTimeH,       xDrawPriceTimeV};
   const double inf = std::numeric_limits<double>::infinity();
   Dw().SetVisible(true);
-  Dw().DisplayChoice = LM::WordPercent;
+  Dw().DisplayChoice = LM::Text(LM::WordPercent);
   FreshSurfaces();
   for (int size : {0, -7}) {
     for (int count : {0, 1, 1000, 1 << 30, -(1 << 30)}) {

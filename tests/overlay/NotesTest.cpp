@@ -110,28 +110,28 @@ TEST_F(NotesTest, EachNoteShowsItsTextWhereItBelongsWhenItsConditionsHold) {
       {"icon column: the indicator line", [] {}, {{indicator, 10, std::nullopt, 10, 326}, border}},
       {"main window 27 wide", [] { window_.width = 27; }, {border}},
       {"main window 29 wide", [] { window_.width = 29; }, {border}},
-      {"no border type: neither line nor border note", [] { CM::BorderType = LM::WordNoBorder; }, {}},
+      {"no border type: neither line nor border note", [] { CM::BorderType = LM::Text(LM::WordNoBorder); }, {}},
       {"ratio 1: the grid box, whatever the border type",
        [] {
-         window_.ratio = LM::Word1;
-         CM::BorderType = LM::WordNoBorder;
+         window_.ratio = LM::Text(LM::Word1);
+         CM::BorderType = LM::Text(LM::WordNoBorder);
        },
        {{QStringLiteral("Grid box: 108x100"), 10, 6, 10, 326}}},
       {"ratio 1 in the icon column",
-       [] { window_.ratio = LM::Word1; },
+       [] { window_.ratio = LM::Text(LM::Word1); },
        {{QStringLiteral("324x200  Aspect-Variable  Ratio-1  H-Inward  V-Inward"), 10, std::nullopt, 10, 326},
         {QStringLiteral("Grid box: 108x100"), 10, 6, 10, 326},
         border}},
       {"a count of 0 leaves the grid box out",
        [] {
-         window_.ratio = LM::Word1;
+         window_.ratio = LM::Text(LM::Word1);
          window_.lineCountV = QStringLiteral("0");
          window_.width = 190;
        },
        {border}},
       {"triangle figures add their measures",
        [] {
-         window_.shape = LM::WordTriangleInside;
+         window_.shape = LM::Text(LM::WordTriangleInside);
          window_.width = 190;
        },
        {border,
@@ -152,14 +152,14 @@ TEST_F(NotesTest, EachNoteShowsItsTextWhereItBelongsWhenItsConditionsHold) {
 
 TEST_F(NotesTest, BorderAndTriangleMeasuresFollowTheGrid) {
   window_.width = 190;
-  window_.shape = LM::WordTriangleOutside;
+  window_.shape = LM::Text(LM::WordTriangleOutside);
   MakeGrid(324, 200, 40, 1);  // overlay 404 x 280: wrap 382
   window_.shape = QStringLiteral("Rectangle");
   Run();
   EXPECT_EQ(FirstDifference(Notes({{QStringLiteral("Border/Image Area = 1.746"), 10, std::nullopt, 276, 382}})), "");
 
   MakeGrid(200, 200, 12, 1);  // overlay 224 x 224: wrap 202
-  window_.shape = LM::WordTriangleOutside;
+  window_.shape = LM::Text(LM::WordTriangleOutside);
   Run();
   EXPECT_EQ(FirstDifference(Notes({
                 {QStringLiteral("Border/Image Area = 1.254"), 10, std::nullopt, 220, 202},

@@ -23,17 +23,17 @@ struct OvalCase {
 };
 
 const OvalCase kCases[] = {
-    {true, [] { return LM::WordTop; }, {{0, 0, 323, 199}, {61, 0, 199, 123}, {100, 0, 123, 75}}},
-    {true, [] { return LM::WordBottom; }, {{0, 0, 323, 199}, {61, 76, 199, 123}, {100, 123, 123, 75}}},
-    {true, [] { return LM::WordCenter; }, {{0, 0, 323, 199}, {61, 38, 199, 123}, {100, 61, 123, 75}}},
+    {true, [] { return LM::Text(LM::WordTop); }, {{0, 0, 323, 199}, {61, 0, 199, 123}, {100, 0, 123, 75}}},
+    {true, [] { return LM::Text(LM::WordBottom); }, {{0, 0, 323, 199}, {61, 76, 199, 123}, {100, 123, 123, 75}}},
+    {true, [] { return LM::Text(LM::WordCenter); }, {{0, 0, 323, 199}, {61, 38, 199, 123}, {100, 61, 123, 75}}},
     {true,
-     [] { return LM::WordTopBottom; },
+     [] { return LM::Text(LM::WordTopBottom); },
      {{0, 0, 323, 199}, {61, 0, 199, 123}, {61, 76, 199, 123}, {100, 0, 123, 75}, {100, 123, 123, 75}}},
-    {false, [] { return LM::WordLeft; }, {{0, 0, 323, 199}, {0, 38, 199, 123}, {0, 61, 123, 75}}},
-    {false, [] { return LM::WordRight; }, {{0, 0, 323, 199}, {123, 38, 199, 123}, {200, 61, 123, 75}}},
-    {false, [] { return LM::WordCenter; }, {{0, 0, 323, 199}, {61, 38, 199, 123}, {100, 61, 123, 75}}},
+    {false, [] { return LM::Text(LM::WordLeft); }, {{0, 0, 323, 199}, {0, 38, 199, 123}, {0, 61, 123, 75}}},
+    {false, [] { return LM::Text(LM::WordRight); }, {{0, 0, 323, 199}, {123, 38, 199, 123}, {200, 61, 123, 75}}},
+    {false, [] { return LM::Text(LM::WordCenter); }, {{0, 0, 323, 199}, {61, 38, 199, 123}, {100, 61, 123, 75}}},
     {false,
-     [] { return LM::WordLeftRight; },
+     [] { return LM::Text(LM::WordLeftRight); },
      {{0, 0, 323, 199}, {0, 38, 199, 123}, {123, 38, 199, 123}, {0, 61, 123, 75}, {200, 61, 123, 75}}},
 };
 
@@ -77,7 +77,7 @@ TEST_F(OvalsTest, EachAxisWordPlacesTheNestedOvals) {
 
 TEST_F(OvalsTest, ASquareGridGivesCirclesAndABorderMovesThem) {
   MakeGrid(324, 324, 0, 1);
-  SetAxis(true, LM::WordCenter);
+  SetAxis(true, LM::Text(LM::WordCenter));
   Run(true, 3);
   // 324, 200.243, 123.757 across and down: lefts and tops 0, 61, 100.
   EXPECT_EQ(FirstDifference(Ovals({{0, 0, 323, 323}, {61, 61, 199, 199}, {100, 100, 123, 123}})), "");
@@ -86,7 +86,7 @@ TEST_F(OvalsTest, ASquareGridGivesCirclesAndABorderMovesThem) {
   EXPECT_TRUE(MaskBlack(161, 61));
 
   MakeGrid(324, 200, 20, 1);  // origin 20: every left and top 20 further
-  SetAxis(false, LM::WordRight);
+  SetAxis(false, LM::Text(LM::WordRight));
   Run(false, 2);
   EXPECT_EQ(FirstDifference(Ovals({{20, 20, 323, 199}, {143, 58, 199, 123}})), "");
 }
@@ -94,20 +94,20 @@ TEST_F(OvalsTest, ASquareGridGivesCirclesAndABorderMovesThem) {
 // The far edge goes to the axis's list once per call, not with the both-sides words.
 TEST_F(OvalsTest, FarEdgeIsListedOnceExceptForBothSides) {
   DataWindow* dw = DataWindow::Instance();
-  SetAxis(true, LM::WordBottom);
+  SetAxis(true, LM::Text(LM::WordBottom));
   Run(true, 3);
   EXPECT_EQ(dw->ListY, QStringLiteral("200  "));
-  SetAxis(false, LM::WordCenter);
+  SetAxis(false, LM::Text(LM::WordCenter));
   Run(false, 3);
   EXPECT_EQ(dw->ListX, QStringLiteral("324  "));
-  SetAxis(true, LM::WordTopBottom);
-  SetAxis(false, LM::WordLeftRight);
+  SetAxis(true, LM::Text(LM::WordTopBottom));
+  SetAxis(false, LM::Text(LM::WordLeftRight));
   Run(true, 3);
   Run(false, 3);
   EXPECT_EQ(dw->ListY, QStringLiteral("200  "));
   EXPECT_EQ(dw->ListX, QStringLiteral("324  "));
   // No oval, no entry.
-  SetAxis(true, LM::WordTop);
+  SetAxis(true, LM::Text(LM::WordTop));
   EXPECT_EQ(Run(true, 0), 1);
   EXPECT_TRUE(MaskEmpty());
   EXPECT_EQ(dw->ListY, QStringLiteral("200  "));
@@ -116,7 +116,7 @@ TEST_F(OvalsTest, FarEdgeIsListedOnceExceptForBothSides) {
 // Ovals too small to paint end the series; a ratio of 1 repeats the first oval, so
 // one is drawn however many are asked for; a ratio of 0 draws only the first.
 TEST_F(OvalsTest, CountsPastWhatCanShowEndQuickly) {
-  SetAxis(true, LM::WordTop);
+  SetAxis(true, LM::Text(LM::WordTop));
   CM::Ratio = kPhi;
   EXPECT_LT(Run(true, 1 << 30), 20);  // 200 / phi^12 is below 1.5: width and height 0
   EXPECT_TRUE(MaskBlack(161, 0));

@@ -103,23 +103,25 @@ struct DispatchCase {
 
 TEST_F(RedrawPipelineTest, FigureKeyChoosesTheDrawer) {
   const DispatchCase cases[] = {
-      {LM::WordRectangle, LM::WordPhi, 1, 1, "xDrawInwardH", "xDrawInwardV"},
-      {LM::WordRectangle, LM::WordPhi, 0, 0, "xDrawInwardH", "xDrawInwardV"},
-      {LM::WordRectangle, LM::Word1, 2, 1, "xDrawOutwardH", "xDrawRectanglesV"},
-      {LM::WordRectangle, LM::WordPhi, 2, 0, "xDrawOutwardH", "xDrawInwardV"},
-      {LM::WordRectangle, LM::WordFibonacciSeries, 2, 2, "xDrawFibonacciSeriesH", "xDrawFibonacciSeriesV"},
-      {LM::WordTriangleInside, LM::Word1, 2, 2, "xDrawTriangleInsideH", "xDrawTriangleInsideV"},
-      {LM::WordTriangleOutside, LM::WordPhi, 1, 1, "xDrawTriangleOutsideH", "xDrawTriangleOutsideV"},
-      {LM::WordOval, LM::WordPhi, 1, 1, "xDrawOvalH", "xDrawOvalV"},
-      {LM::WordSpiral, LM::WordPhi, 1, 1, "xDrawSpiralH", "xDrawSpiralV"},
-      {LM::WordFace, LM::WordPhi, 1, 1, "xDrawFace", ""},
-      {LM::WordLevinDental, LM::Word1, 2, 2, "xDrawLevinDentalH", "xDrawLevinDentalV"},
-      {LM::WordPriceTime, LM::WordPhi, 1, 1, "xDrawPriceTimeH", "xDrawPriceTimeV"},
+      {LM::Text(LM::WordRectangle), LM::Text(LM::WordPhi), 1, 1, "xDrawInwardH", "xDrawInwardV"},
+      {LM::Text(LM::WordRectangle), LM::Text(LM::WordPhi), 0, 0, "xDrawInwardH", "xDrawInwardV"},
+      {LM::Text(LM::WordRectangle), LM::Text(LM::Word1), 2, 1, "xDrawOutwardH", "xDrawRectanglesV"},
+      {LM::Text(LM::WordRectangle), LM::Text(LM::WordPhi), 2, 0, "xDrawOutwardH", "xDrawInwardV"},
+      {LM::Text(LM::WordRectangle), LM::Text(LM::WordFibonacciSeries), 2, 2, "xDrawFibonacciSeriesH",
+       "xDrawFibonacciSeriesV"},
+      {LM::Text(LM::WordTriangleInside), LM::Text(LM::Word1), 2, 2, "xDrawTriangleInsideH", "xDrawTriangleInsideV"},
+      {LM::Text(LM::WordTriangleOutside), LM::Text(LM::WordPhi), 1, 1, "xDrawTriangleOutsideH",
+       "xDrawTriangleOutsideV"},
+      {LM::Text(LM::WordOval), LM::Text(LM::WordPhi), 1, 1, "xDrawOvalH", "xDrawOvalV"},
+      {LM::Text(LM::WordSpiral), LM::Text(LM::WordPhi), 1, 1, "xDrawSpiralH", "xDrawSpiralV"},
+      {LM::Text(LM::WordFace), LM::Text(LM::WordPhi), 1, 1, "xDrawFace", ""},
+      {LM::Text(LM::WordLevinDental), LM::Text(LM::Word1), 2, 2, "xDrawLevinDentalH", "xDrawLevinDentalV"},
+      {LM::Text(LM::WordPriceTime), LM::Text(LM::WordPhi), 1, 1, "xDrawPriceTimeH", "xDrawPriceTimeV"},
       // A word of another language, or an empty box, is no shape: the inward lines.
-      {QStringLiteral("Rechteck"), LM::Word1, 2, 2, "xDrawInwardH", "xDrawInwardV"},
-      {QString(), LM::WordFibonacciSeries, 2, 2, "xDrawInwardH", "xDrawInwardV"},
+      {QStringLiteral("Rechteck"), LM::Text(LM::Word1), 2, 2, "xDrawInwardH", "xDrawInwardV"},
+      {QString(), LM::Text(LM::WordFibonacciSeries), 2, 2, "xDrawInwardH", "xDrawInwardV"},
       // Letter case counts.
-      {QStringLiteral("oval"), LM::WordPhi, 1, 1, "xDrawInwardH", "xDrawInwardV"},
+      {QStringLiteral("oval"), LM::Text(LM::WordPhi), 1, 1, "xDrawInwardH", "xDrawInwardV"},
   };
   CM::AxisH = 0;
   CM::AxisV = 0;
@@ -188,7 +190,7 @@ TEST_F(RedrawPipelineTest, NoAxesOrPenZeroLeaveOnlyTheFrame) {
   struct Case {
     int axisH, axisV, brush;
   } cases[] = {{3, 3, 1}, {0, 0, 0}, {2, 2, 0}};
-  CM::BorderType = LM::WordLineOnly;
+  CM::BorderType = LM::Text(LM::WordLineOnly);
   CM::LineCountH = 2;
   CM::LineCountV = 2;
   for (const Case& c : cases) {
@@ -267,7 +269,7 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
       "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update");
   // Outer start, the whole inner redraw, then the outer goes on after its clear.
   EXPECT_EQ(whole, Split("RedrawGrid RedrawClear") + full + full.mid(2));
-  EXPECT_EQ(DataWindow::Instance()->DisplayChoice, LM::WordPixels);
+  EXPECT_EQ(DataWindow::Instance()->DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(CM::mg.Target() == CM::m);
   CM::o->close();
   CM::o.reset();

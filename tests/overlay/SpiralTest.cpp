@@ -87,7 +87,7 @@ class SpiralTest : public FigureTest {
  protected:
   void SetUp() override {
     FigureTest::SetUp();
-    WriteKit::SetQuietly(Cw().CWShape(), LM::WordSpiral);
+    WriteKit::SetQuietly(Cw().CWShape(), LM::Text(LM::WordSpiral));
     CM::Ratio = kPhi;
     CM::GridColor = Color::FromHex(0xFFCC00);
   }
@@ -148,10 +148,10 @@ TEST_F(SpiralTest, CutsOfEachPlacementLieWhereTheStepRulesPutThem) {
     else
       MakeGrid(1000, 1618, 0, 1);
     if (c.horizontal) {
-      Axes(c.pass == 0 ? LM::WordTop : LM::WordBottom, LM::WordCenter);
+      Axes(c.pass == 0 ? LM::Text(LM::WordTop) : LM::Text(LM::WordBottom), LM::Text(LM::WordCenter));
       CM::AxisH = c.pass;
     } else {
-      Axes(LM::WordCenter, c.pass == 0 ? LM::WordLeft : LM::WordRight);
+      Axes(LM::Text(LM::WordCenter), c.pass == 0 ? LM::Text(LM::WordLeft) : LM::Text(LM::WordRight));
       CM::AxisV = c.pass;
     }
     EXPECT_EQ(Run(c.horizontal, c.pass, 6), 7);
@@ -167,7 +167,7 @@ TEST_F(SpiralTest, CutsOfEachPlacementLieWhereTheStepRulesPutThem) {
 // row down, sized from the grid alone, in the grid colour without its red on both pictures.
 TEST_F(SpiralTest, ArcsJoinTheSquaresInTheGridColourWithoutRed) {
   MakeGrid(1618, 1000, 0, 1);
-  Axes(LM::WordTop, LM::WordLeft);
+  Axes(LM::Text(LM::WordTop), LM::Text(LM::WordLeft));
   CM::AxisH = 0;
   Run(true, 0, 2);
   const Color arc = Color::FromRgb(0, 204, 0);
@@ -204,12 +204,15 @@ TEST_F(SpiralTest, ArcsNeedTheGoldenRatioOneEdgeAndNoCentredAxis) {
     bool drawn;
   };
   const ArcCase cases[] = {
-      {kPhi, 0, LM::WordTop, LM::WordLeft, Color::FromHex(0xFF0000), Color::FromHex(0x000000), true},
-      {kPhi, 0, LM::WordTop, LM::WordLeft, Color::FromHex(0x0000FF), Color::FromHex(0x0000FF), true},
-      {1.6175, 0, LM::WordTop, LM::WordLeft, Color::FromHex(0xFFCC00), Color::FromHex(0x00CC00), true},
-      {1.6185, 0, LM::WordTop, LM::WordLeft, Color::FromHex(0xFFCC00), {}, false},
-      {kPhi, 2, LM::WordTopBottom, LM::WordLeft, Color::FromHex(0xFFCC00), {}, false},
-      {kPhi, 0, LM::WordTop, LM::WordCenter, Color::FromHex(0xFFCC00), {}, false},
+      {kPhi, 0, LM::Text(LM::WordTop), LM::Text(LM::WordLeft), Color::FromHex(0xFF0000), Color::FromHex(0x000000),
+       true},
+      {kPhi, 0, LM::Text(LM::WordTop), LM::Text(LM::WordLeft), Color::FromHex(0x0000FF), Color::FromHex(0x0000FF),
+       true},
+      {1.6175, 0, LM::Text(LM::WordTop), LM::Text(LM::WordLeft), Color::FromHex(0xFFCC00), Color::FromHex(0x00CC00),
+       true},
+      {1.6185, 0, LM::Text(LM::WordTop), LM::Text(LM::WordLeft), Color::FromHex(0xFFCC00), {}, false},
+      {kPhi, 2, LM::Text(LM::WordTopBottom), LM::Text(LM::WordLeft), Color::FromHex(0xFFCC00), {}, false},
+      {kPhi, 0, LM::Text(LM::WordTop), LM::Text(LM::WordCenter), Color::FromHex(0xFFCC00), {}, false},
   };
   MakeGrid(1618, 1000, 0, 1);
   for (const ArcCase& c : cases) {
@@ -229,7 +232,7 @@ TEST_F(SpiralTest, ArcsNeedTheGoldenRatioOneEdgeAndNoCentredAxis) {
 // The centred axis halves every row and draws the centre row at each step; no arcs.
 TEST_F(SpiralTest, CentredAxisSqueezesEachPassIntoItsHalf) {
   MakeGrid(1618, 1000, 0, 1);
-  Axes(LM::WordCenter, LM::WordLeft);
+  Axes(LM::Text(LM::WordCenter), LM::Text(LM::WordLeft));
   CM::AxisH = 2;
   CM::SymmetryH = 2;
   Run(true, 0, 2);
@@ -245,7 +248,7 @@ TEST_F(SpiralTest, CentredAxisSqueezesEachPassIntoItsHalf) {
 
 TEST_F(SpiralTest, NoStepsDrawNothingAndCountsPastTheEyeEndQuickly) {
   MakeGrid(324, 200, 0, 1);
-  Axes(LM::WordTop, LM::WordLeft);
+  Axes(LM::Text(LM::WordTop), LM::Text(LM::WordLeft));
   CM::AxisH = 0;
   EXPECT_EQ(Run(true, 0, 0), 1);
   EXPECT_TRUE(MaskEmpty());

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "palette/PaletteFixture.h"
+#include "texts/ReplacedWords.h"
 
 namespace {
 
@@ -120,11 +121,13 @@ TEST_F(PaletteLifecycleTest, InstructionsToggleAndTakeTheLanguageInForce) {
   EXPECT_TRUE(CM::VisibleStatusPH);
   EXPECT_TRUE(CM::VisibleStatusPW);
   EXPECT_EQ(reapplied, 1);
-  const QString joined = LM::WordPWHelp1 + "\r\r" + LM::WordPWHelp2 + "\r\r" + LM::WordPWHelp3 + "\r\r" +
-                         LM::WordPWHelp4 + "\r\r" + LM::WordPWHelp5 + "\r\r" + LM::WordPWHelp6 + "\r\r" +
-                         LM::WordPWHelp7 + "\r\r" + LM::WordPWHelp8;
+  const QString joined = LM::Text(LM::WordPWHelp1) + "\r\r" + LM::Text(LM::WordPWHelp2) + "\r\r" +
+                         LM::Text(LM::WordPWHelp3) + "\r\r" + LM::Text(LM::WordPWHelp4) + "\r\r" +
+                         LM::Text(LM::WordPWHelp5) + "\r\r" + LM::Text(LM::WordPWHelp6) + "\r\r" +
+                         LM::Text(LM::WordPWHelp7) + "\r\r" + LM::Text(LM::WordPWHelp8);
   EXPECT_EQ(Help()->Instructions(), joined);
-  EXPECT_TRUE(Help()->PWInstructions()->toPlainText().startsWith(LM::WordPWHelp1 + "\n\n" + LM::WordPWHelp2));
+  EXPECT_TRUE(Help()->PWInstructions()->toPlainText().startsWith(LM::Text(LM::WordPWHelp1) + "\n\n" +
+                                                                 LM::Text(LM::WordPWHelp2)));
 
   Existing()->HelpPaletteBttn_Action();
   EXPECT_FALSE(Help()->isVisible());
@@ -133,7 +136,7 @@ TEST_F(PaletteLifecycleTest, InstructionsToggleAndTakeTheLanguageInForce) {
 
   // In English the text stays what the window holds, here the other language's.
   LM::LanguageSetting = QStringLiteral("English");
-  LM::WordPWHelp1 = QStringLiteral("CHANGED");
+  const ReplacedWords words{{LM::WordPWHelp1, QStringLiteral("CHANGED")}};
   reapplied = 0;
   Existing()->HelpPaletteBttn_Action();
   EXPECT_EQ(Help()->Instructions(), joined);

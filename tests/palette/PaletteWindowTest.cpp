@@ -1,8 +1,8 @@
 // The palette window: its controls as made, the palette and gradients that the
 // sliders produce, the pick, the colour entry, the exported picture, copy and save.
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +14,7 @@
 #include "platform/FullDisk.h"
 #include "platform/ReadOnlyFolder.h"
 #include "settings/FileTypes.h"
+#include "texts/ReplacedWords.h"
 
 namespace PC = PaletteColors;
 
@@ -223,7 +224,7 @@ TEST_F(PaletteWindowTest, PickMakesThePixelTheGridAndHeldColourAndCopiesItsText)
   EXPECT_EQ(swatch.pixel(0, 0) & 0xFFFFFFu, 0x7F9DB9u);
   EXPECT_EQ(swatch.pixel(10, 10) & 0xFFFFFFu, 0xFF0000u);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], LM::WordGridcolorsettoRGB + " 255 000 000 / 0FFFF and copied to clipboard");
+  EXPECT_EQ(messages[0], LM::Text(LM::WordGridcolorsettoRGB) + " 255 000 000 / 0FFFF and copied to clipboard");
   EXPECT_EQ(clipboard.Text, "255 000 000 / 0FFFF ");
 }
 
@@ -333,7 +334,7 @@ TEST_F(PaletteWindowTest, PictureIsThePaletteUnderAGoldHeadingOnBlack) {
 }
 
 TEST_F(PaletteWindowTest, LongHeadingStaysOnOneShortenedLine) {
-  LM::WordLunavarexGoldenRatioColorPalette = QString(80, QLatin1Char('W'));
+  const ReplacedWords words{{LM::WordLunavarexGoldenRatioColorPalette, QString(80, QLatin1Char('W'))}};
   W().PalettePicture();
   const QImage image = CM::PalettePic->Image();
   for (int y = 0; y < 35; ++y) EXPECT_EQ(image.pixel(313, y) & 0xFFFFFFu, 0u) << y;

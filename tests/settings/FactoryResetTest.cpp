@@ -9,13 +9,13 @@ class FactoryReset : public SettingsTest {
   void SetUp() override {
     SettingsTest::SetUp();
     ControlWindow& cw = Cw();
-    WriteKit::SetText(cw.CWShape(), LM::WordPriceTime);
-    WriteKit::SetText(cw.CWAspect(), LM::WordVariable2);
+    WriteKit::SetText(cw.CWShape(), LM::Text(LM::WordPriceTime));
+    WriteKit::SetText(cw.CWAspect(), LM::Text(LM::WordVariable2));
     WriteKit::SetText(cw.CWBorder(), QStringLiteral("50"));
-    WriteKit::SetText(cw.CWOrientation(), LM::WordPortrait);
+    WriteKit::SetText(cw.CWOrientation(), LM::Text(LM::WordPortrait));
     WriteKit::SetText(cw.CWGridWidth(), QStringLiteral("200"));
     WriteKit::SetText(cw.CWGridHeight(), QStringLiteral("324"));
-    WriteKit::SetText(cw.CWAxisH(), LM::WordCenter);
+    WriteKit::SetText(cw.CWAxisH(), LM::Text(LM::WordCenter));
     WriteKit::SetText(cw.CWRatio(), QStringLiteral("3"));
     WriteKit::SetText(cw.CWLineCountH(), QStringLiteral("7"));
     WriteKit::SetText(cw.CWGridTitle(), QStringLiteral("title"));
@@ -40,10 +40,10 @@ TEST_F(FactoryReset, PutsEveryOptionBack) {
   CM::ResetAllSub();
   ControlWindow& cw = Cw();
   // Options and the settings their handlers make of them.
-  EXPECT_EQ(cw.CWAspect()->currentText(), LM::WordVariable2);
+  EXPECT_EQ(cw.CWAspect()->currentText(), LM::Text(LM::WordVariable2));
   EXPECT_EQ(CM::Aspect, 0);
-  EXPECT_EQ(cw.CWAxisH()->currentText(), LM::WordTopBottom);
-  EXPECT_EQ(cw.CWAxisV()->currentText(), LM::WordLeftRight);
+  EXPECT_EQ(cw.CWAxisH()->currentText(), LM::Text(LM::WordTopBottom));
+  EXPECT_EQ(cw.CWAxisV()->currentText(), LM::Text(LM::WordLeftRight));
   EXPECT_EQ(CM::AxisH, 2);
   EXPECT_EQ(CM::AxisV, 2);
   EXPECT_EQ(CM::SymmetryH, 1);
@@ -57,10 +57,10 @@ TEST_F(FactoryReset, PutsEveryOptionBack) {
   EXPECT_EQ(CM::LineCountH, 2);
   EXPECT_EQ(CM::LineCountV, 2);
   EXPECT_EQ(CM::Orientation, 0);
-  EXPECT_EQ(cw.CWShape()->currentText(), LM::WordRectangle);
+  EXPECT_EQ(cw.CWShape()->currentText(), LM::Text(LM::WordRectangle));
   EXPECT_EQ(CM::Ratio, 1.618033988749895);
-  EXPECT_EQ(cw.CWBorderType()->currentText(), LM::WordLineLight);
-  EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+  EXPECT_EQ(cw.CWBorderType()->currentText(), LM::Text(LM::WordLineLight));
+  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
   EXPECT_EQ(CM::GridColor, Color::FromRgb(255, 0, 0));
   EXPECT_EQ(CM::Handle, 12);
   EXPECT_EQ(cw.CWGridTitle()->toPlainText(), QString());

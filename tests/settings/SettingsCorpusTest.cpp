@@ -49,17 +49,17 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   write("valid-factory.lvx", CM::EncodeSettings(factory));
 
   CM::SettingsRecord user = factory;
-  user.Option(OptionControls::Option::CWAspect) = LM::Word1Phi;
-  user.Option(OptionControls::Option::CWAxisH) = LM::WordCenter;
-  user.Option(OptionControls::Option::CWAxisV) = LM::WordRight;
+  user.Option(OptionControls::Option::CWAspect) = LM::Text(LM::Word1Phi);
+  user.Option(OptionControls::Option::CWAxisH) = LM::Text(LM::WordCenter);
+  user.Option(OptionControls::Option::CWAxisV) = LM::Text(LM::WordRight);
   user.Option(OptionControls::Option::CWBorder) = QStringLiteral("28");
-  user.Option(OptionControls::Option::CWBorderType) = LM::WordLineDark;
+  user.Option(OptionControls::Option::CWBorderType) = LM::Text(LM::WordLineDark);
   user.Option(OptionControls::Option::CWBrush) = QStringLiteral("3");
-  user.Option(OptionControls::Option::CWProgressionV) = LM::WordOutward;
+  user.Option(OptionControls::Option::CWProgressionV) = LM::Text(LM::WordOutward);
   user.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("480");
   user.Option(OptionControls::Option::CWLineCountH) = QStringLiteral("6");
-  user.Option(OptionControls::Option::CWOrientation) = LM::WordPortrait;
-  user.Option(OptionControls::Option::CWRatio) = LM::WordFibonacciSeries;
+  user.Option(OptionControls::Option::CWOrientation) = LM::Text(LM::WordPortrait);
+  user.Option(OptionControls::Option::CWRatio) = LM::Text(LM::WordFibonacciSeries);
   user.CWTransparency = 45;
   user.CWGridTitle = QStringLiteral("Golden ratio\rsecond line");
   user.CWGridFooter = QStringLiteral("footer");
@@ -70,7 +70,7 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   user.CWHeight = QStringLiteral("Expert");
   user.LanguageSetting = QStringLiteral("English");
   user.CWCrossHair = QStringLiteral("Diag-618a");
-  user.Option(OptionControls::Option::CWShape) = LM::WordSpiral;
+  user.Option(OptionControls::Option::CWShape) = LM::Text(LM::WordSpiral);
   user.CWSaveLast = true;
   write("valid-user.lvx", CM::EncodeSettings(user));
 

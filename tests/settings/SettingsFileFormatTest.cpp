@@ -105,12 +105,33 @@ TEST_P(SettingsRoundTrip, ReadingBackRestoresTheState) {
 }
 
 SettingsTest::UserState Plain() {
-  return {LM::WordRectangle, LM::WordVariable2, LM::WordTop, LM::WordRight, QStringLiteral("20"), LM::WordLineDark,
-          QStringLiteral("3"), LM::WordInward, LM::WordOutward, QStringLiteral("400"), QStringLiteral("250"),
-          QStringLiteral("5"), QStringLiteral("3"), LM::WordLandscape, LM::WordFibonacciSeries, 40,
-          QStringLiteral("Golden ratio\nSecond line\n\nFourth"), QStringLiteral("Footer"), false, QPoint(50, 60),
-          Color::FromRgb(12, 34, 56), QStringLiteral("Expert"), QString(), QStringLiteral("HorVer"), QPoint(10, 20),
-          QPoint(300, 400), true};
+  return {LM::Text(LM::WordRectangle),
+          LM::Text(LM::WordVariable2),
+          LM::Text(LM::WordTop),
+          LM::Text(LM::WordRight),
+          QStringLiteral("20"),
+          LM::Text(LM::WordLineDark),
+          QStringLiteral("3"),
+          LM::Text(LM::WordInward),
+          LM::Text(LM::WordOutward),
+          QStringLiteral("400"),
+          QStringLiteral("250"),
+          QStringLiteral("5"),
+          QStringLiteral("3"),
+          LM::Text(LM::WordLandscape),
+          LM::Text(LM::WordFibonacciSeries),
+          40,
+          QStringLiteral("Golden ratio\nSecond line\n\nFourth"),
+          QStringLiteral("Footer"),
+          false,
+          QPoint(50, 60),
+          Color::FromRgb(12, 34, 56),
+          QStringLiteral("Expert"),
+          QString(),
+          QStringLiteral("HorVer"),
+          QPoint(10, 20),
+          QPoint(300, 400),
+          true};
 }
 
 SettingsTest::UserState NonAscii() {
@@ -124,12 +145,12 @@ SettingsTest::UserState NonAscii() {
 
 SettingsTest::UserState TypedNumbers() {
   SettingsTest::UserState s = Plain();
-  s.shape = LM::WordTriangleInside;
+  s.shape = LM::Text(LM::WordTriangleInside);
   s.aspect = QStringLiteral("0.75");
   s.ratio = QStringLiteral("2.5");
-  s.axisH = LM::WordCenter;
-  s.axisV = LM::WordNone;
-  s.orientation = LM::WordPortrait;
+  s.axisH = LM::Text(LM::WordCenter);
+  s.axisV = LM::Text(LM::WordNone);
+  s.orientation = LM::Text(LM::WordPortrait);
   s.gridWidth = QStringLiteral("300");
   s.border = QStringLiteral("0");
   s.brush = QStringLiteral("1");
@@ -147,8 +168,8 @@ SettingsTest::UserState OvalAndWideLine() {
   SettingsTest::UserState s = Plain();
   // The oval's preset sets the light-only border type; a line wider than twice the
   // border widens the border.
-  s.shape = LM::WordOval;
-  s.borderType = LM::WordLightOnly;
+  s.shape = LM::Text(LM::WordOval);
+  s.borderType = LM::Text(LM::WordLightOnly);
   s.border = QStringLiteral("2");
   s.brush = QStringLiteral("9");
   s.sizeMode = QStringLiteral("Basic");
@@ -395,9 +416,9 @@ TEST_F(StoredNumbers, PlaceholderCoordinatesLeaveTheMainWindow) {
 }
 
 TEST_F(StoredNumbers, OldRectanglePlaceholderBecomesTheRectangleWord) {
-  WriteKit::SetText(Cw().CWShape(), LM::WordSpiral);
+  WriteKit::SetText(Cw().CWShape(), LM::Text(LM::WordSpiral));
   Read([](CM::SettingsRecord& r) { r.Option(OptionControls::Option::CWShape) = QStringLiteral("ExtraPString4"); });
-  EXPECT_EQ(Cw().CWShape()->currentText(), LM::WordRectangle);
+  EXPECT_EQ(Cw().CWShape()->currentText(), LM::Text(LM::WordRectangle));
 }
 
 // Absurd sizes in the number fields end at the largest overlay, not in a crash. The
@@ -405,7 +426,7 @@ TEST_F(StoredNumbers, OldRectanglePlaceholderBecomesTheRectangleWord) {
 TEST_F(StoredNumbers, AbsurdSizesAreBounded) {
   const LoweredSizeLimits lowered(2048, 2048LL * 1024);
   Read([](CM::SettingsRecord& r) {
-    r.Option(OptionControls::Option::CWAspect) = LM::WordVariable2;
+    r.Option(OptionControls::Option::CWAspect) = LM::Text(LM::WordVariable2);
     r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("99999999999");
     r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("-7");
     r.Option(OptionControls::Option::CWBorder) = QStringLiteral("1e300");
@@ -448,7 +469,7 @@ TEST_F(StoredNumbers, TheStoredBorderIsWrittenBackLast) {
     r.Option(OptionControls::Option::CWBrush) = QStringLiteral("1");
     r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("300");
     r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("180");
-    r.Option(OptionControls::Option::CWAspect) = LM::WordVariable2;
+    r.Option(OptionControls::Option::CWAspect) = LM::Text(LM::WordVariable2);
   });
   EXPECT_EQ(CM::Border, 7);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("7"));

@@ -17,6 +17,7 @@
 #include "palette/PaletteWindow.h"
 #include "settings/SettingsFixture.h"
 #include "texts/LanguageFunctions.h"
+#include "texts/ReplacedWords.h"
 #include "texts/TextSteps.h"
 #include "texts/TextTable.h"
 #include "texts/TextTargets.h"
@@ -49,15 +50,15 @@ class LanguageSwitchingTest : public SettingsTest {
   // Options away from every list's first word, set as a user sets them.
   static void ChooseLaterWords() {
     ControlWindow& cw = Cw();
-    WriteKit::SetText(cw.CWShape(), LM::WordOval);
-    WriteKit::SetText(cw.CWAxisH(), LM::WordBottom);
-    WriteKit::SetText(cw.CWAxisV(), LM::WordNone);
-    WriteKit::SetText(cw.CWOrientation(), LM::WordPortrait);
-    WriteKit::SetText(cw.CWAspect(), LM::WordPaperA4);
-    WriteKit::SetText(cw.CWBorderType(), LM::WordDarkOnly);
-    WriteKit::SetText(cw.CWRatio(), LM::WordMarquardtRatio);
-    WriteKit::SetText(cw.CWProgressionH(), LM::WordOutward);
-    WriteKit::SetText(cw.CWProgressionV(), LM::WordOutward);
+    WriteKit::SetText(cw.CWShape(), LM::Text(LM::WordOval));
+    WriteKit::SetText(cw.CWAxisH(), LM::Text(LM::WordBottom));
+    WriteKit::SetText(cw.CWAxisV(), LM::Text(LM::WordNone));
+    WriteKit::SetText(cw.CWOrientation(), LM::Text(LM::WordPortrait));
+    WriteKit::SetText(cw.CWAspect(), LM::Text(LM::WordPaperA4));
+    WriteKit::SetText(cw.CWBorderType(), LM::Text(LM::WordDarkOnly));
+    WriteKit::SetText(cw.CWRatio(), LM::Text(LM::WordMarquardtRatio));
+    WriteKit::SetText(cw.CWProgressionH(), LM::Text(LM::WordOutward));
+    WriteKit::SetText(cw.CWProgressionV(), LM::Text(LM::WordOutward));
   }
 
   // Which single windows exist and which are shown.
@@ -75,7 +76,7 @@ class LanguageSwitchingTest : public SettingsTest {
   // What a step's target shows now, where the step's kind can be read back; the
   // initial values are the platform's own business and not read.
   static std::optional<QString> Shown(const Step& step) {
-    if (step.What == Property::WordText) return *step.Word;
+    if (step.What == Property::WordText) return LM::Text(*step.Word);
     if (step.What == Property::LanguageName) return LM::LanguageSetting;
     QObject* target = TextSteps::ExistingTarget(step);
     if (!target) return std::nullopt;
@@ -173,12 +174,9 @@ TEST_F(LanguageSwitchingTest, ChoosingEnglishResetsTheOptionsThemselves) {
 // The refill builds the lists from the words as they stand at the call, and titles
 // the four menus from theirs.
 TEST_F(LanguageSwitchingTest, TheRefillReadsTheWordsInForceAndRetitlesTheMenus) {
-  LM::WordTop = QStringLiteral("Oben");
-  LM::WordInward = QStringLiteral("Innen");
-  LM::WordFile = QStringLiteral("Datei");
-  LM::WordViewLX = QStringLiteral("Ansicht");
-  LM::WordHelp = QStringLiteral("Hilfe");
-  LM::WordAct = QStringLiteral("Tun");
+  const ReplacedWords words{{LM::WordTop, QStringLiteral("Oben")},   {LM::WordInward, QStringLiteral("Innen")},
+                            {LM::WordFile, QStringLiteral("Datei")}, {LM::WordViewLX, QStringLiteral("Ansicht")},
+                            {LM::WordHelp, QStringLiteral("Hilfe")}, {LM::WordAct, QStringLiteral("Tun")}};
   LM::Language1ResetOptions();
   EXPECT_EQ(Cw().CWAxisH()->Rows(), QStringList({"Oben", "Bottom", "Top&Bottom", "Center", "None"}));
   EXPECT_EQ(Cw().CWAxisH()->currentText(), QStringLiteral("Oben"));
@@ -267,7 +265,7 @@ TEST_F(LanguageSwitchingTest, ReapplyingKeepsTheWordsAndTheWindows) {
   SingleWindow<AboutBox>::Instance()->show();
   SingleWindow<ZoomWindow>::Instance()->hide();
   ChooseLaterWords();
-  DataWindow::Instance()->DisplayChoice = LM::WordPercent;  // the start-up "Prozent"
+  DataWindow::Instance()->DisplayChoice = LM::Text(LM::WordPercent);  // the start-up "Prozent"
   const QStringList words = Texts(RefillBoxes());
   const std::map<std::string, int> before = WindowStates();
   const double ratio = CM::Ratio;
@@ -393,7 +391,7 @@ TEST_F(LanguageSwitchingTest, ASettingsFileWrittenInEachLanguageReadsBackWholeIn
     ChooseLaterWords();
     // The oval brings its own border type when the file is read (the shape comes
     // after the border type in the file); a triangle brings nothing.
-    WriteKit::SetText(Cw().CWShape(), LM::WordTriangleInside);
+    WriteKit::SetText(Cw().CWShape(), LM::Text(LM::WordTriangleInside));
     const QStringList words = Texts(RefillBoxes());
     const std::vector<std::string> texts = Everything();
     const QByteArray file = CM::EncodeSettings(CM::CaptureSettings());

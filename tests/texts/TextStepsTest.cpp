@@ -128,7 +128,8 @@ TEST_F(TextStepsTest, WordStepsAssignEveryWordButTheSevenFixedOnes) {
                                QStringLiteral("WordPriceTime"), QStringLiteral("WordAOTOn"),
                                QStringLiteral("WordAOTOff")};
   QSet<QString> all;
-  for (const LM::WordSlot& slot : LM::WordSlots()) all.insert(QString::fromLatin1(slot.Name));
+  for (std::size_t i = 0; i < LM::kWordCount; ++i)
+    all.insert(QString::fromLatin1(LM::WordName(static_cast<LM::Word>(i))));
   EXPECT_EQ(all.size(), 84);
   EXPECT_EQ(assigned, all - fixed);
 }
@@ -216,7 +217,7 @@ TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
     SCOPED_TRACE(std::to_string(step.Number) + " " + (step.Name ? step.Name : "(title)"));
     if (step.Where == Holder::Module) {
       if (step.What == Property::WordText) {
-        EXPECT_NE(step.Word, nullptr);
+        EXPECT_TRUE(step.Word.has_value());
       }
       return;
     }

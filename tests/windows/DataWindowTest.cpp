@@ -11,9 +11,9 @@
 
 #include "RecordingClipboard.h"
 #include "overlay/OverlayFixture.h"
-#include "RecordingClipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/widgets/IconButton.h"
+#include "texts/ReplacedWords.h"
 
 // The coordinates window: its controls, its show-and-hide procedure with the border
 // it widens and gives back, its display modes, its copy text and its window events.
@@ -224,20 +224,20 @@ TEST_F(DataWindowTest, DisplayModesListInTheirUnitAndShowingStartsInPixels) {
   WriteKit::SetText(Dw().DWUserHeight(), QStringLiteral("8"));
   struct Case {
     int index;
-    const QString* word;
+    LM::Word word;
     const char* list;
   };
   // Rows 75, 123 and the far edge 199 of a 200-row grid, latest first:
   // 76 / 200 * 100 = 38.0, 124 / 200 * 8 = 4.96.
   const Case cases[] = {
-      {1, &LM::WordPercent, "38.0%  62.0%  100.0%  "},
-      {2, &LM::WordUser, "3.0  5.0  8.0  "},
-      {0, &LM::WordPixels, "76  124  200  "},
+      {1, LM::WordPercent, "38.0%  62.0%  100.0%  "},
+      {2, LM::WordUser, "3.0  5.0  8.0  "},
+      {0, LM::WordPixels, "76  124  200  "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(Redraws([&] { Dw().DisplayModeBttn(c.index)->click(); }), 1);
-    EXPECT_EQ(Dw().DisplayChoice, *c.word);
+    EXPECT_EQ(Dw().DisplayChoice, LM::Text(c.word));
     EXPECT_EQ(Dw().DWCoordinatesY()->text(), QString::fromLatin1(c.list));
     EXPECT_EQ(Dw().DWCoordinatesX()->text(), QString());
   }
@@ -245,13 +245,13 @@ TEST_F(DataWindowTest, DisplayModesListInTheirUnitAndShowingStartsInPixels) {
   Dw().DisplayModeBttn(1)->click();
   CM::DataWindowOpenSub();
   CM::DataWindowOpenSub();
-  EXPECT_EQ(Dw().DisplayChoice, LM::WordPixels);
+  EXPECT_EQ(Dw().DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(Dw().DisplayModeBttn(0)->isChecked());
   EXPECT_EQ(Dw().DWCoordinatesY()->text(), QStringLiteral("76  124  200  "));
 
   Dw().DisplayModeBttn(2)->click();
   DataWindow::Discard();
-  EXPECT_EQ(Dw().DisplayChoice, LM::WordPixels);
+  EXPECT_EQ(Dw().DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(Dw().DisplayModeBttn(0)->isChecked());
   EXPECT_TRUE(Dw().DWUserHeight()->text().isEmpty());
 }
@@ -340,7 +340,7 @@ TEST_F(DataWindowTest, CloseBoxGivesTheBorderBackAndKeepsThePlace) {
   ASSERT_TRUE(DataWindow::Exists());
   EXPECT_FALSE(Dw().isVisible());
   EXPECT_EQ(Dw().pos(), QPoint(321, 222));
-  EXPECT_EQ(Dw().DisplayChoice, LM::WordPixels);
+  EXPECT_EQ(Dw().DisplayChoice, LM::Text(LM::WordPixels));
 }
 
 // At shut-down the procedure is idle: only the place is kept, the widened border and
@@ -405,7 +405,7 @@ TEST_F(DataWindowTest, BothMainWindowButtonsToggleTheWindow) {
 TEST_F(DataWindowTest, ModeFollowsTheCheckedButtonInNewWords) {
   CM::DataWindowOpenSub();
   Dw().DisplayModeBttn(1)->click();
-  LM::WordPercent = QStringLiteral("Percent");
+  const ReplacedWords words{{LM::WordPercent, QStringLiteral("Percent")}};
   CM::AxisH = 0;
   CM::AxisV = 3;
   O().RedrawGrid();

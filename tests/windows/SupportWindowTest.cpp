@@ -201,7 +201,7 @@ class SupportScreenshotTest : public WindowsTestOn<OverlayTest> {
     Messages::SetSink([this](const QString& text) { messages.push_back(text); });
     // A ring with a light frame, the overlay hidden (as while the palette is open).
     WriteKit::SetText(Cw().CWBorder(), QStringLiteral("12"));
-    CM::BorderType = LM::WordLineLight;
+    CM::BorderType = LM::Text(LM::WordLineLight);
     O().Move(500, 100);
     O().RedrawGrid();
     O().SetVisible(false);
@@ -234,13 +234,13 @@ TEST_F(SupportScreenshotTest, CapturesBothWindowsWithoutTheFrameAndPutsItBack) {
   const int bottom = std::min(800, std::max(ov.y() + ov.height(), mw.y() + mw.height()));
   EXPECT_EQ(grabs[0].area, QRect(left, top, right - left, bottom - top));
   // While the screen was read: the overlay shown, without its frame.
-  EXPECT_EQ(grabs[0].borderType, LM::WordNoBorder);
+  EXPECT_EQ(grabs[0].borderType, LM::Text(LM::WordNoBorder));
   EXPECT_TRUE(grabs[0].overlayVisible);
   EXPECT_FALSE(FrameOn(grabs[0].mask));
   // The picture on the clipboard, the frame back, the overlay left shown, the first page.
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0].size(), grabs[0].area.size());
-  EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
   EXPECT_TRUE(FrameOn(O().Mask()->Image()));
   EXPECT_TRUE(O().Visible());
   EXPECT_EQ(Cw().TabPanel()->Value(), 0);
@@ -253,7 +253,7 @@ TEST_F(SupportScreenshotTest, EmptyCaptureSaysSoAndPutsNothingOnTheClipboard) {
   EXPECT_TRUE(pictures.empty());
   EXPECT_TRUE(texts.empty());
   EXPECT_EQ(messages.size(), 1u);
-  EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
   EXPECT_TRUE(FrameOn(O().Mask()->Image()));
   EXPECT_EQ(Cw().TabPanel()->Value(), 0);
 
@@ -263,14 +263,14 @@ TEST_F(SupportScreenshotTest, EmptyCaptureSaysSoAndPutsNothingOnTheClipboard) {
   EXPECT_EQ(grabs.size(), 1u);
   EXPECT_TRUE(pictures.empty());
   EXPECT_EQ(messages.size(), 2u);
-  EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
 }
 
 TEST_F(SupportScreenshotTest, ScreenshotAskedForWhileOneRunsDoesNothing) {
   Screenshot(false, [] { SingleWindow<SupportWindow>::Instance()->ScreenshotBttn_Action(); });
   EXPECT_EQ(grabs.size(), 1u);
   EXPECT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(CM::BorderType, LM::WordLineLight);
+  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
   // And the next one runs again.
   Screenshot(false);
   EXPECT_EQ(grabs.size(), 2u);

@@ -1,12 +1,10 @@
 #include "overlay/figures/FigureTable.h"
 
 #include "overlay/figures/Figures.h"
-#include "texts/LanguageModule.h"
 
 namespace LM = LanguageModule;
 
 const std::vector<Figure>& Figures() {
-  // The keys refer to the words themselves, so a language change is seen at once.
   static const std::vector<Figure> kFigures = {
       {LM::WordGrid, xDrawRectanglesH, xDrawRectanglesV, "xDrawRectanglesH", "xDrawRectanglesV"},
       {LM::WordFibonacciSeries, xDrawFibonacciSeriesH, xDrawFibonacciSeriesV, "xDrawFibonacciSeriesH",
@@ -27,23 +25,26 @@ const std::vector<Figure>& Figures() {
   return kFigures;
 }
 
-const Figure* FigureOf(const QString& key) {
+const Figure* FigureOf(LM::Word key) {
+  // By text, as the option boxes hold them: a language may spell two keys alike.
+  const LM::WordTable& words = LM::Words();
   for (const Figure& f : Figures())
-    if (key == f.Key) return &f;
+    if (words[key] == words[f.Key]) return &f;
   return nullptr;
 }
 
-QString FigureKey(const QString& shape, const QString& ratio, int progression) {
-  QString k = LM::WordInward;
-  if (shape == LM::WordTriangleInside) k = LM::WordTriangleInside;
-  if (shape == LM::WordTriangleOutside) k = LM::WordTriangleOutside;
-  if (shape == LM::WordOval) k = LM::WordOval;
-  if (shape == LM::WordSpiral) k = LM::WordSpiral;
-  if (shape == LM::WordFace) k = LM::WordFace;
-  if (shape == LM::WordRectangle && ratio == LM::Word1) k = LM::WordGrid;
-  if (shape == LM::WordRectangle && progression == 2) k = LM::WordOutward;
-  if (shape == LM::WordRectangle && ratio == LM::WordFibonacciSeries) k = LM::WordFibonacciSeries;
-  if (shape == LM::WordLevinDental) k = LM::WordLevinDental;
-  if (shape == LM::WordPriceTime) k = LM::WordPriceTime;
+LM::Word FigureKey(const QString& shape, const QString& ratio, int progression) {
+  const LM::WordTable& w = LM::Words();
+  LM::Word k = LM::WordInward;
+  if (shape == w[LM::WordTriangleInside]) k = LM::WordTriangleInside;
+  if (shape == w[LM::WordTriangleOutside]) k = LM::WordTriangleOutside;
+  if (shape == w[LM::WordOval]) k = LM::WordOval;
+  if (shape == w[LM::WordSpiral]) k = LM::WordSpiral;
+  if (shape == w[LM::WordFace]) k = LM::WordFace;
+  if (shape == w[LM::WordRectangle] && ratio == w[LM::Word1]) k = LM::WordGrid;
+  if (shape == w[LM::WordRectangle] && progression == 2) k = LM::WordOutward;
+  if (shape == w[LM::WordRectangle] && ratio == w[LM::WordFibonacciSeries]) k = LM::WordFibonacciSeries;
+  if (shape == w[LM::WordLevinDental]) k = LM::WordLevinDental;
+  if (shape == w[LM::WordPriceTime]) k = LM::WordPriceTime;
   return k;
 }

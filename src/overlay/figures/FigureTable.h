@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <optional>
 #include <vector>
 
 #include "overlay/figures/FigurePass.h"
+#include "texts/LanguageModule.h"
 
 using FigureDrawer = void (*)(FigurePass&);
 
@@ -11,7 +12,7 @@ using FigureDrawer = void (*)(FigurePass&);
 // without a part on one axis has no drawer there (nullptr), and its key still stops
 // the search.
 struct Figure {
-  const QString& Key;
+  LanguageModule::Word Key;
   FigureDrawer H;
   FigureDrawer V;
   const char* NameH;
@@ -21,9 +22,11 @@ struct Figure {
 // Every figure, in the order the keys are looked up.
 const std::vector<Figure>& Figures();
 
-// The figure of exactly that key (keys are words of the language in force), or nullptr.
-const Figure* FigureOf(const QString& key);
+// The first figure whose key reads exactly as the key word in the language in force
+// (two keys that a language spells alike lead to the first), or nullptr.
+const Figure* FigureOf(LanguageModule::Word key);
 
 // The figure key of a pass: the shape word, and for the rectangle the ratio word and
-// the pass's progression (2 outward), decide; later tests override earlier ones.
-QString FigureKey(const QString& shape, const QString& ratio, int progression);
+// the pass's progression (2 outward), decide; later tests override earlier ones. The
+// texts are compared with the words in force.
+LanguageModule::Word FigureKey(const QString& shape, const QString& ratio, int progression);

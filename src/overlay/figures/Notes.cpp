@@ -30,7 +30,8 @@ QString Ratio3(double ratio) { return Format(ratio, QStringLiteral("##0.000")); 
 
 bool TriangleShape() {
   const QString shape = OptionsView::Text(OptionsView::Option::CWShape);
-  return shape == LM::WordTriangle || shape == LM::WordTriangleInside || shape == LM::WordTriangleOutside;
+  return shape == LM::Text(LM::WordTriangle) || shape == LM::Text(LM::WordTriangleInside) ||
+         shape == LM::Text(LM::WordTriangleOutside);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void DrawNotes(FigurePass& pass) {
   DrawNote(pass, OptionsView::Footer(), 12, t + 3, oh - 5 - t, wrap);
 
   if (!OptionsView::Indicator()) return;
-  const bool framed = CM::BorderType != LM::WordNoBorder;
+  const bool framed = CM::BorderType != LM::Text(LM::WordNoBorder);
 
   // Only the icon column of the main window shows, so the settings are written here.
   if (OptionsView::MainWindowWidth() == 28 && framed) {
@@ -59,7 +60,7 @@ void DrawNotes(FigurePass& pass) {
     DrawRightAlignedNote(pass, line, 10, t - 2, wrap);
   }
 
-  if (OptionsView::Text(OptionsView::Option::CWRatio) == LM::Word1) {
+  if (OptionsView::Text(OptionsView::Option::CWRatio) == LM::Text(LM::Word1)) {
     const double columns = Val(OptionsView::Text(OptionsView::Option::CWLineCountV));
     const double rows = Val(OptionsView::Text(OptionsView::Option::CWLineCountH));
     if (columns != 0 && rows != 0) {

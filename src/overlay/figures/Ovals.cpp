@@ -99,8 +99,9 @@ struct AxisWords {
 // The nested ovals of one axis, placed by the axis word alone (not by the pass):
 // against the first side, the second side, both in turn, or centred.
 void DrawOvals(FigurePass& pass, bool horizontal) {
-  const AxisWords words = horizontal ? AxisWords{LM::WordTop, LM::WordBottom, LM::WordTopBottom}
-                                     : AxisWords{LM::WordLeft, LM::WordRight, LM::WordLeftRight};
+  const AxisWords words = horizontal
+                              ? AxisWords{LM::Text(LM::WordTop), LM::Text(LM::WordBottom), LM::Text(LM::WordTopBottom)}
+                              : AxisWords{LM::Text(LM::WordLeft), LM::Text(LM::WordRight), LM::Text(LM::WordLeftRight)};
   const int count = horizontal ? CM::LineCountH : CM::LineCountV;
   const auto listFarEdge = [&] {
     if (horizontal)
@@ -120,7 +121,7 @@ void DrawOvals(FigurePass& pass, bool horizontal) {
       // The first pass takes the first side for top and bottom, the second for left
       // and right; at i = 1 both give the whole grid.
       DrawStepOval(pass, o, horizontal, horizontal ? Anchor::First : Anchor::Second);
-    } else if (word == LM::WordCenter) {
+    } else if (word == LM::Text(LM::WordCenter)) {
       DrawStepOval(pass, o, horizontal, Anchor::Centre);
     } else {
       // Another text places nothing: the oval keeps the left and top last drawn.

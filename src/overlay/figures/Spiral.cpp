@@ -57,7 +57,9 @@ constexpr std::array<ArcRow, 4> kArcsV = {{
 // with neither axis centred.
 const ArcRow* ArcRowOf(const std::array<ArcRow, 4>& rows, int axisSetting) {
   if (Round(CM::Ratio * 1000) != 1618) return nullptr;
-  if (OptionsView::Text(OptionsView::Option::CWAxisH) == LM::WordCenter || OptionsView::Text(OptionsView::Option::CWAxisV) == LM::WordCenter) return nullptr;
+  if (OptionsView::Text(OptionsView::Option::CWAxisH) == LM::Text(LM::WordCenter) ||
+      OptionsView::Text(OptionsView::Option::CWAxisV) == LM::Text(LM::WordCenter))
+    return nullptr;
   const int key = 10 * CM::Orientation + axisSetting;
   for (const ArcRow& row : rows)
     if (row.Key == key) return &row;
