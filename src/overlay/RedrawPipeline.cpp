@@ -54,8 +54,22 @@ void MyOverlay::DrawAxisPassesH() {
   }
 }
 
+// A redraw asks for a render and does at once what must not wait for it: the first
+// redraw makes the coordinates window (whose opening asks again), and while Control
+// is held the overlay keeps the centre GridCenter last stored, so that its place is
+// right for whatever reads it next. The render draws everything else, once, when
+// control returns to the event loop or something reads what it makes.
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
+  if (Pict() && Mask()) DataWindow::Instance();
+  if (KeyState::ControlKeyDown()) {
+    Trace(QStringLiteral("KeepCentre"));
+    Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
+  }
+  RequestRender();
+}
+
+void MyOverlay::Render() {
   CM::mg = Surface(Mask());
   CM::pg = Surface(Pict());
 
@@ -119,11 +133,6 @@ void MyOverlay::RedrawGrid() {
     DrawCrossHair(crossHair);
   }
 
-  // While Control is held the overlay keeps the centre GridCenter last stored.
-  if (KeyState::ControlKeyDown()) {
-    Trace(QStringLiteral("KeepCentre"));
-    Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
-  }
   // The lists were built in memory; their fields take them once, here.
   if (DataWindow* dw = DataWindow::Existing()) dw->ShowLists();
   Trace(QStringLiteral("Update"));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/PixelFill.h"
+#include "platform/RenderGate.h"
 #include "platform/RowBands.h"
 
 #if defined(__SSE2__)
@@ -487,6 +488,20 @@ QRegion ShapeRegion(const QImage& pictIn, const QImage& maskIn, const OpacityTab
   return region;
 }
 
+// The part of the window that composing these rects changed: the rects themselves
+// while they are few, else the one rect round them all.
+QRegion RegionOf(const std::vector<QRect>& rects) {
+  constexpr std::size_t kFewRects = 32;
+  QRegion region;
+  if (rects.size() <= kFewRects) {
+    for (const QRect& r : rects) region += r;
+    return region;
+  }
+  QRect bounds;
+  for (const QRect& r : rects) bounds |= r;
+  return QRegion(bounds);
+}
+
 int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
 
 #if QT_CONFIG(xcb)
@@ -517,13 +532,26 @@ OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noAc
   setAttribute(Qt::WA_QuitOnClose, false);
   setMouseTracking(true);
   setGeometry(left, top, ClampSide(width), ClampSide(height));
+  gate_ = std::make_shared<RenderGate>([this] { Render(); });
 }
 
-OverlayWindow::~OverlayWindow() = default;
+// A render still pending goes with the window: nothing runs on a window half taken down.
+OverlayWindow::~OverlayWindow() { gate_->Drop(); }
 
-void OverlayWindow::SetPict(PicturePtr picture) { pict_ = std::move(picture); }
+void OverlayWindow::SetPict(PicturePtr picture) {
+  pict_ = std::move(picture);
+  if (pict_) pict_->SetGate(gate_);
+}
 
-void OverlayWindow::SetMask(PicturePtr mask) { mask_ = std::move(mask); }
+void OverlayWindow::SetMask(PicturePtr mask) {
+  mask_ = std::move(mask);
+  if (mask_) mask_->SetGate(gate_);
+}
+
+void OverlayWindow::RequestRender() { gate_->Ask(); }
+void OverlayWindow::FlushRender() { gate_->Pass(); }
+bool OverlayWindow::RenderPending() const { return gate_->Pending(); }
+long long OverlayWindow::RenderCount() const { return gate_->Runs(); }
 
 void OverlayWindow::SetAlpha(double alpha) {
   if (std::isnan(alpha)) return;
@@ -550,35 +578,38 @@ void OverlayWindow::UpdateShow() {
 void OverlayWindow::Update() {
   composePending_ = true;
   // Composed once the handler that asked has returned (or sooner, when the frame is
-  // read or painted), however many redraws ask before that.
-  if (!flushPosted_) {
-    flushPosted_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          flushPosted_ = false;
-          ComposeNow();
-        },
-        Qt::QueuedConnection);
-  }
-  update();
+  // read or painted), however many redraws ask before that; then what changed is
+  // repainted.
+  if (flushPosted_) return;
+  flushPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        flushPosted_ = false;
+        update(ComposeNow());
+      },
+      Qt::QueuedConnection);
 }
 
 const QImage& OverlayWindow::Frame() const {
-  const_cast<OverlayWindow*>(this)->ComposeNow();
+  auto* self = const_cast<OverlayWindow*>(this);
+  self->update(self->ComposeNow());
   return frame_;
 }
 
 bool OverlayWindow::ShapedFallback() const {
-  const_cast<OverlayWindow*>(this)->ComposeNow();
+  auto* self = const_cast<OverlayWindow*>(this);
+  self->update(self->ComposeNow());
   return shaped_;
 }
 
 long long OverlayWindow::ComposeCount() { return composeCount_; }
 
 
-void OverlayWindow::ComposeNow() {
-  if (!composePending_) return;
+QRegion OverlayWindow::ComposeNow() {
+  // The frame shows the pictures as a render asked for would leave them.
+  gate_->Pass();
+  if (!composePending_) return {};
   composePending_ = false;
   ++composeCount_;
   static const std::vector<std::uint32_t> kNoKinds;
@@ -601,7 +632,7 @@ void OverlayWindow::ComposeNow() {
   rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
   if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
     ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, frame_, rects);
-    return;
+    return RegionOf(rects);
   }
   const std::vector<std::uint32_t>& pictKinds = pict_ ? pict_->RowKinds() : kNoKinds;
   const std::vector<std::uint32_t>& maskKinds = mask_ ? mask_->RowKinds() : kNoKinds;
@@ -618,6 +649,7 @@ void OverlayWindow::ComposeNow() {
     clearMask();
     shaped_ = false;
   }
+  return QRegion(rect());
 }
 
 void OverlayWindow::Close() {
@@ -647,12 +679,20 @@ void OverlayWindow::MouseMoved(int, int) {}
 void OverlayWindow::MouseUp(int, int) {}
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
-  ComposeNow();
+  ++paints_;
+  // A paint that comes before the compose asked for (the window shown or uncovered)
+  // composes first; what that changed outside this paint is painted next.
+  const QRegion beyond = ComposeNow() - event->region();
+  if (!beyond.isEmpty()) update(beyond);
+  // Only the rects asked for: the rest of the window keeps what it shows.
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (!frame_.isNull()) painter.drawImage(0, 0, frame_);
-  const QRegion rest = QRegion(event->rect()) - QRegion(QRect(QPoint(0, 0), frame_.size()));
-  for (const QRect& r : rest) painter.fillRect(r, Qt::transparent);
+  const QRect frameRect(QPoint(0, 0), frame_.size());
+  for (const QRect& r : event->region()) {
+    const QRect shown = r & frameRect;
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), frame_, shown);
+  }
+  for (const QRect& r : event->region() - QRegion(frameRect)) painter.fillRect(r, Qt::transparent);
 }
 
 QPoint OverlayWindow::PointerInWindow() const { return QCursor::pos() - pos(); }

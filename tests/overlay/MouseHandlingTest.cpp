@@ -1,5 +1,6 @@
 #include <QCursor>
 
+#include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
 #include "platform/Numbers.h"
 
@@ -159,6 +160,29 @@ TEST_F(MouseHandlingTest, AspectLockedEdgesDriveTheWidth) {
     EXPECT_EQ(CM::GridHeight, c.gridHeight);
     CM::Orientation = 0;
   }
+}
+
+// The height fix of a locked edge asks for no redraw: the grid shows as the resize
+// left it. Where the size limit stops the overlay short of the height the lock asks
+// for, the fix records the lock's height, but the grid was drawn to the limit.
+TEST_F(MouseHandlingTest, AspectLockedEdgeDrawsTheGridAsTheResizeLeftIt) {
+  LoweredSizeLimits limits(400, 400 * 400);
+  MakeGrid(324, 200, 0, 1);
+  CM::Aspect = 0.5;
+  CM::Orientation = 1;  // k = 2: the lock asks for 648 rows, the limit gives 400
+  O().ResizeGrid(0, 0);
+  ASSERT_EQ(O().Height(), 400);
+  gPointer = QPoint(800, 500);
+  O().Event_MouseDown(100, 397);
+  ASSERT_EQ(CM::BorderSelect, QStringLiteral("Bottom"));
+  gPointer = QPoint(800, 506);
+  O().Event_MouseDragged(0, 0);
+  EXPECT_EQ(O().Width(), 330);
+  EXPECT_EQ(O().Height(), 400);
+  EXPECT_EQ(CM::GridHeight, 660);  // Round(330 x 2), as the fix records it
+  // The grid rectangle's bottom edge on the last row the pictures have.
+  for (int x : {1, 100, 328}) EXPECT_TRUE(MaskBlack(x, 399)) << x;
+  CM::Orientation = 0;
 }
 
 TEST_F(MouseHandlingTest, LockedGridLetsClicksPassAndChangesNothing) {

@@ -14,10 +14,15 @@ QStringList Split(const char* steps) { return QString::fromLatin1(steps).split(Q
 
 class RedrawPipelineTest : public OverlayTest {
  protected:
+  // A redraw, and the render it asks for run at once.
+  static void Redraw() {
+    O().RedrawGrid();
+    O().FlushRender();
+  }
   QStringList Run() {
     std::vector<QString> trace;
     O().RedrawTrace = &trace;
-    O().RedrawGrid();
+    Redraw();
     O().RedrawTrace = nullptr;
     return Traced(trace);
   }
@@ -85,7 +90,7 @@ TEST_F(RedrawPipelineTest, HeldLineCountsComeBackAndTheNoneAxisDrawsWithZero) {
     for (int axisV : {0, 3}) {
       CM::AxisH = axisH;
       CM::AxisV = axisV;
-      O().RedrawGrid();
+      Redraw();
       EXPECT_EQ(CM::LineCountH, 4);
       EXPECT_EQ(CM::LineCountV, 3);
     }
@@ -147,12 +152,12 @@ TEST_F(RedrawPipelineTest, FigureKeyChoosesTheDrawer) {
 TEST_F(RedrawPipelineTest, PassValueIsStoredBeforeEachDrawerCall) {
   CM::AxisH = 2;
   CM::AxisV = 1;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(O().AxsH, 1);
   EXPECT_EQ(O().AxsV, 1);
   CM::AxisH = 0;
   CM::AxisV = 2;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(O().AxsH, 0);
   EXPECT_EQ(O().AxsV, 1);
 }
@@ -166,19 +171,19 @@ TEST_F(RedrawPipelineTest, ListsAfterTheNoneAxisHoldEachLineOnce) {
 
   CM::AxisH = 3;
   CM::AxisV = 2;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(DataWindow::Instance()->ListX, QStringLiteral("200  124  324  124  200  324  "));
   EXPECT_EQ(DataWindow::Instance()->ListY, QString());
 
   CM::AxisH = 0;
   CM::AxisV = 3;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(DataWindow::Instance()->ListY, QStringLiteral("76  124  200  "));
   EXPECT_EQ(DataWindow::Instance()->ListX, QString());
 
   CM::AxisH = 3;
   CM::AxisV = 3;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(DataWindow::Instance()->ListX, QString());
   EXPECT_EQ(DataWindow::Instance()->ListY, QString());
 }
@@ -235,18 +240,17 @@ TEST_F(RedrawPipelineTest, SetGridColorRedrawsEvenWithTheSameColour) {
 TEST_F(RedrawPipelineTest, PictureThatCannotBeMadeIsNotDrawnOn) {
   O().SetPict(nullptr);
   O().SetMask(nullptr);
-  std::vector<QString> trace;
-  O().RedrawTrace = &trace;
-  O().RedrawGrid();
-  O().RedrawTrace = nullptr;
-  EXPECT_EQ(Traced(trace), Split("RedrawGrid Update"));
+  EXPECT_EQ(Run(), Split("RedrawGrid Update"));
 }
 
-// The first redraw of a run makes the coordinates window, whose open event redraws
-// inside it on the same pictures.
+// The first redraw of a run makes the coordinates window at once; its open event asks
+// for a redraw too, and one render draws the grid with the window's display mode. A
+// window made inside a render (it went after the render was asked for) asks while
+// that render runs: the render goes to its end and one more follows, never one inside
+// the other.
 using RedrawPipelineFirstRun = FreshStateTest;
 
-TEST_F(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
+TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJoinsTheRender) {
   // The fresh start has discarded the coordinates window an earlier redraw made.
   ASSERT_FALSE(DataWindow::Exists());
   ControlWindow::Instance();
@@ -260,15 +264,26 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
   std::vector<QString> trace;
   CM::o->RedrawTrace = &trace;
   CM::o->RedrawGrid();
-  CM::o->RedrawTrace = nullptr;
-  const QStringList whole = Traced(trace);
-  const QStringList full = Split(
-      "RedrawGrid RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
+  EXPECT_TRUE(DataWindow::Exists());
+  EXPECT_EQ(CM::o->RenderCount(), 0);
+  CM::o->FlushRender();
+  const QStringList render = Split(
+      "RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
       "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update");
-  // Outer start, the whole inner redraw, then the outer goes on after its clear.
-  EXPECT_EQ(whole, Split("RedrawGrid RedrawClear") + full + full.mid(2));
+  EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawGrid") + render);
+  EXPECT_EQ(CM::o->RenderCount(), 1);
   EXPECT_EQ(DataWindow::Instance()->DisplayChoice, LM::WordPixels);
   EXPECT_TRUE(CM::mg.Target() == CM::m);
+
+  trace.clear();
+  CM::o->RedrawGrid();
+  DataWindow::Discard();
+  CM::o->FlushRender();
+  CM::o->RedrawTrace = nullptr;
+  EXPECT_TRUE(DataWindow::Exists());
+  EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawClear RedrawGrid") + render.mid(1) + render);
+  EXPECT_EQ(CM::o->RenderCount(), 3);
+  EXPECT_FALSE(CM::o->RenderPending());
   CM::o->close();
   CM::o.reset();
 }

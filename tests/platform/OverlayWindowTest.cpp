@@ -16,9 +16,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FreshStateFixture.h"
@@ -697,4 +699,79 @@ TEST_F(ScreenCaptureTest, CaptureReachingPastTheScreenIsBlackBeyondIt) {
 
   EXPECT_EQ(ScreenshotRect(geometry.right() + 100, geometry.bottom() + 100, 10, 10), nullptr)
       << "a rectangle on no screen captures nothing";
+}
+
+namespace {
+
+// A window that draws its own pictures: each render fills the picture with the next
+// colour and shows it.
+class RenderingWindow : public OverlayWindow {
+ public:
+  RenderingWindow() : OverlayWindow(10, 10, 6, 4, false, true) {
+    SetPict(FilledPicture(6, 4, 0xFF000000));
+    SetMask(FilledPicture(6, 4, 0xFF000000));
+  }
+  using OverlayWindow::RequestRender;
+  QRgb colour = 0xFF102030;
+  int renders = 0;
+
+ protected:
+  void Render() override {
+    ++renders;
+    Surface s(Pict());
+    s.ForeColor = Color::FromHex(colour & 0xFFFFFFu);
+    s.FillRect(0, 0, 6, 4);
+    Update();
+  }
+};
+
+}  // namespace
+
+// However often a render is asked for, it runs once: when the loop comes round, or
+// before its results are read, whichever comes first; the reader sees them.
+TEST(OverlayWindowRender, ARenderAskedForRunsOnceBeforeAnythingReadsItsResults) {
+  struct Case {
+    const char* reader;
+    std::function<QRgb(RenderingWindow&)> read;
+  };
+  const Case cases[] = {
+      {"the loop", [](RenderingWindow& w) { ProcessEventsFor(5); return w.Pict()->Image().pixel(1, 1); }},
+      {"the frame", [](RenderingWindow& w) { return FramePixel(w.Frame(), 1, 1); }},
+      {"the picture's pixels", [](RenderingWindow& w) { return std::as_const(*w.Pict()).Image().pixel(1, 1); }},
+      {"the picture for writing", [](RenderingWindow& w) { return w.Pict()->Image().pixel(1, 1); }},
+      {"a surface of the picture", [](RenderingWindow& w) { return Surface(w.Pict()).Pixel(1, 1).Argb(); }},
+      {"a paint", [](RenderingWindow& w) {
+         QImage shown(w.size(), QImage::Format_ARGB32_Premultiplied);
+         w.render(&shown);
+         return shown.pixel(1, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    RenderingWindow w;
+    for (int k = 0; k < 3; ++k) w.RequestRender();
+    EXPECT_TRUE(w.RenderPending());
+    EXPECT_EQ(w.renders, 0);
+    EXPECT_EQ(c.read(w), 0xFF102030u);
+    EXPECT_EQ(w.renders, 1);
+    EXPECT_EQ(w.RenderCount(), 1);
+    // Nothing more to run: a later change shows only when asked for.
+    w.colour = 0xFF405060;
+    ProcessEventsFor(5);
+    EXPECT_EQ(c.read(w), 0xFF102030u);
+    EXPECT_EQ(w.renders, 1);
+  }
+}
+
+// A window that goes with a render pending runs it nowhere, though its pictures stay.
+TEST(OverlayWindowRender, AWindowGoneTakesItsPendingRenderWithIt) {
+  PicturePtr pict;
+  {
+    RenderingWindow w;
+    pict = w.Pict();
+    w.RequestRender();
+  }
+  EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
+  ProcessEventsFor(5);
+  EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
 }
