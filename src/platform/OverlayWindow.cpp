@@ -560,13 +560,49 @@ void OverlayWindow::SetAlpha(double alpha) {
 
 void OverlayWindow::SetVisible(bool visible) { setVisible(visible); }
 
-int OverlayWindow::Left() const { return x(); }
-int OverlayWindow::Top() const { return y(); }
-void OverlayWindow::SetLeft(int left) { move(left, y()); }
-void OverlayWindow::SetTop(int top) { move(x(), top); }
-void OverlayWindow::SetWidth(int width) { resize(ClampSide(width), height()); }
-void OverlayWindow::SetHeight(int height) { resize(width(), ClampSide(height)); }
-void OverlayWindow::Move(int left, int top) { move(left, top); }
+int OverlayWindow::Left() const { return Place().x(); }
+int OverlayWindow::Top() const { return Place().y(); }
+int OverlayWindow::Width() const { return Place().width(); }
+int OverlayWindow::Height() const { return Place().height(); }
+void OverlayWindow::SetLeft(int left) { Place(QRect(QPoint(left, Top()), Place().size())); }
+void OverlayWindow::SetTop(int top) { Place(QRect(QPoint(Left(), top), Place().size())); }
+void OverlayWindow::SetWidth(int width) { Place(QRect(Place().topLeft(), QSize(ClampSide(width), Height()))); }
+void OverlayWindow::SetHeight(int height) { Place(QRect(Place().topLeft(), QSize(Width(), ClampSide(height)))); }
+void OverlayWindow::Move(int left, int top) { Place(QRect(QPoint(left, top), Place().size())); }
+
+// The place is the window's corner with any frame the window system gives it, as
+// QWidget::pos() has it, and its size.
+QRect OverlayWindow::Place() const { return placeHeld_ ? place_ : QRect(pos(), size()); }
+
+void OverlayWindow::Place(const QRect& place) {
+  if (placeHeld_) {
+    place_ = place;
+    return;
+  }
+  const bool moves = place.topLeft() != pos();
+  const bool resizes = place.size() != size();
+  if (moves && resizes) {
+    // One request for both; setGeometry places the inside of the frame.
+    setGeometry(QRect(place.topLeft() + (geometry().topLeft() - pos()), place.size()));
+  } else if (moves) {
+    move(place.topLeft());
+  } else if (resizes) {
+    resize(place.size());
+  }
+}
+
+// A drag step moves and resizes the window in several steps; the window system hears
+// of the place they end at once, when the step is over: a compositing manager would
+// otherwise show each of them, the window moved but not yet resized among them.
+void OverlayWindow::HoldPlace() {
+  place_ = Place();
+  placeHeld_ = true;
+}
+
+void OverlayWindow::ReleasePlace() {
+  placeHeld_ = false;
+  Place(place_);
+}
 
 void OverlayWindow::Show(int /*showMode*/) { show(); }
 
@@ -719,7 +755,9 @@ void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
       MouseUp(at.x(), at.y());
       return;
     }
+    HoldPlace();
     MouseDragged(at.x(), at.y());
+    ReleasePlace();
     return;
   }
   if (event->buttons() == Qt::NoButton) {

@@ -49,8 +49,8 @@ class OverlayWindow : public QWidget {
 
   int Left() const;
   int Top() const;
-  int Width() const { return width(); }
-  int Height() const { return height(); }
+  int Width() const;
+  int Height() const;
   void SetLeft(int left);
   void SetTop(int top);
   void SetWidth(int width);
@@ -113,6 +113,11 @@ class OverlayWindow : public QWidget {
   void ApplyFallbackShape();
   bool Translucent() const;
   QPoint PointerInWindow() const;
+  // Where the window stands, or is to stand once a held place is let go.
+  QRect Place() const;
+  void Place(const QRect& place);
+  void HoldPlace();
+  void ReleasePlace();
   // Composes the frame if an Update asked for it (after a pending render); answers
   // the part of the window whose pixels changed.
   QRegion ComposeNow();
@@ -124,6 +129,8 @@ class OverlayWindow : public QWidget {
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
+  bool placeHeld_ = false;
+  QRect place_;
   bool shaped_ = false;
   QImage frame_;
   bool composePending_ = false;
