@@ -46,9 +46,9 @@ void PicturesAtSize(MyOverlay& o, int w, int h) {
 bool MyOverlay::AspectLocked() { return CM::Aspect != 0 && std::isfinite(CM::Aspect); }
 
 void MyOverlay::ApplySize(long long width, long long height) {
+  // One change of size, not one per side: the window system shows each.
   const QSize size = LimitedSize(width, height);
-  if (size.width() != Width()) SetWidth(size.width());
-  if (size.height() != Height()) SetHeight(size.height());
+  SetSize(size.width(), size.height());
 }
 
 void MyOverlay::ResizeGrid(int dw, int dh) {

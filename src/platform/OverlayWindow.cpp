@@ -568,6 +568,9 @@ void OverlayWindow::SetLeft(int left) { Place(QRect(QPoint(left, Top()), Place()
 void OverlayWindow::SetTop(int top) { Place(QRect(QPoint(Left(), top), Place().size())); }
 void OverlayWindow::SetWidth(int width) { Place(QRect(Place().topLeft(), QSize(ClampSide(width), Height()))); }
 void OverlayWindow::SetHeight(int height) { Place(QRect(Place().topLeft(), QSize(Width(), ClampSide(height)))); }
+void OverlayWindow::SetSize(int width, int height) {
+  Place(QRect(Place().topLeft(), QSize(ClampSide(width), ClampSide(height))));
+}
 void OverlayWindow::Move(int left, int top) { Place(QRect(QPoint(left, top), Place().size())); }
 
 // The place is the window's corner with any frame the window system gives it, as

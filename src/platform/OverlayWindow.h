@@ -55,6 +55,7 @@ class OverlayWindow : public QWidget {
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
+  void SetSize(int width, int height);  // both sides in one change
   void Move(int left, int top);
 
   void Show(int showMode = 0);
