@@ -489,9 +489,11 @@ QRegion ShapeRegion(const QImage& pictIn, const QImage& maskIn, const OpacityTab
 }
 
 // The part of the window that composing these rects changed: the rects themselves
-// while they are few, else the one rect round them all.
+// while they are few, else the one rect round them all. Each rect of a paint costs
+// the window system and Qt a clear, a copy and a flush of its own (large ones split
+// over threads): past a few, one rect round them costs less than the rects.
 QRegion RegionOf(const std::vector<QRect>& rects) {
-  constexpr std::size_t kFewRects = 32;
+  constexpr std::size_t kFewRects = 4;
   QRegion region;
   if (rects.size() <= kFewRects) {
     for (const QRect& r : rects) region += r;

@@ -8,7 +8,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QTest>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -774,4 +777,63 @@ TEST(OverlayWindowRender, AWindowGoneTakesItsPendingRenderWithIt) {
   EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
   ProcessEventsFor(5);
   EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
+}
+
+namespace {
+
+// Records the region of each paint.
+class PaintRecordingWindow : public OverlayWindow {
+ public:
+  PaintRecordingWindow() : OverlayWindow(20, 20, 120, 80, false, true) {}
+  std::vector<QRegion> painted;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    painted.push_back(event->region());
+    OverlayWindow::paintEvent(event);
+  }
+};
+
+}  // namespace
+
+// What a change paints: only the rects drawn since the last frame, where they are few;
+// the whole window when the pictures or their size are new.
+TEST(OverlayWindowRender, AChangeRepaintsOnlyWhatItChanged) {
+  PaintRecordingWindow w;
+  PicturePtr pict = FilledPicture(120, 80, 0xFF336699);
+  PicturePtr mask = FilledPicture(120, 80, 0xFFFFFFFF);
+  w.SetPict(pict);
+  w.SetMask(mask);
+  w.UpdateShow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); }));
+  const auto paintsOf = [&](const std::function<void()>& change) {
+    ProcessEventsFor(10);
+    w.painted.clear();
+    change();
+    w.Update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); })) << "nothing painted";
+    ProcessEventsFor(10);
+    QRegion all;
+    for (const QRegion& r : w.painted) all += r;
+    return all;
+  };
+
+  Surface maskSurface(mask);
+  maskSurface.ForeColor = Color::FromHex(0x000000);
+  EXPECT_EQ(paintsOf([&] { maskSurface.FillRect(30, 10, 4, 6); }), QRegion(30, 10, 4, 6));
+  EXPECT_EQ(paintsOf([&] {
+              maskSurface.FillRect(2, 2, 3, 3);
+              maskSurface.FillRect(100, 70, 5, 5);
+            }),
+            QRegion(2, 2, 3, 3) + QRegion(100, 70, 5, 5));
+  EXPECT_EQ(FramePixel(w.Frame(), 101, 71), 0xFF336699u);
+
+  // New pictures: the whole window.
+  EXPECT_EQ(paintsOf([&] {
+              w.SetPict(FilledPicture(120, 80, 0xFF102030));
+              w.SetMask(FilledPicture(120, 80, 0xFF000000));
+            }),
+            QRegion(w.rect()));
+  EXPECT_EQ(FramePixel(w.Frame(), 60, 40), 0xFF102030u);
 }
