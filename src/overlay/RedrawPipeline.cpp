@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/figures/FigureTable.h"
@@ -61,82 +63,117 @@ void MyOverlay::DrawAxisPassesH() {
 // control returns to the event loop or something reads what it makes.
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
-  if (Pict() && Mask()) DataWindow::Instance();
+  const bool pictures = Pict() && Mask();
+  if (pictures) DataWindow::Instance();
   if (KeyState::ControlKeyDown()) {
     Trace(QStringLiteral("KeepCentre"));
     Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
   }
+  carried_ = Carried{CM::GridPointX, CM::GridPointY, CM::LastGridPointX, CM::LastGridPointY, CM::GridPointWidth,
+                     CM::x1,         CM::y1,         CM::x2,             CM::y2};
+  if (const DataWindow* dw = DataWindow::Existing(); pictures && dw && dw->Visible()) FollowLabels();
   RequestRender();
 }
 
+// While the coordinates window shows, each line's label is spaced against the label
+// before it, in this redraw or the one before: every redraw asked for moves that
+// memory on as drawing it would, and the render, standing in for the last of them,
+// starts where that one started. The steps run on surfaces of no picture, which
+// paint nothing, and list in no unit: the render makes the lists.
+void MyOverlay::FollowLabels() {
+  DataWindow& dw = *DataWindow::Instance();
+  Surface pict = std::exchange(CM::pg, Surface());
+  Surface mask = std::exchange(CM::mg, Surface());
+  std::vector<QString>* trace = std::exchange(RedrawTrace, nullptr);
+  const QString choice = std::exchange(dw.DisplayChoice, QString());
+  const QString listX = dw.ListX;
+  const QString listY = dw.ListY;
+  DrawGrid();
+  dw.ListX = listX;
+  dw.ListY = listY;
+  dw.DisplayChoice = choice;
+  RedrawTrace = trace;
+  CM::pg = std::move(pict);
+  CM::mg = std::move(mask);
+}
+
 void MyOverlay::Render() {
+  CM::GridPointX = carried_.GridPointX;
+  CM::GridPointY = carried_.GridPointY;
+  CM::LastGridPointX = carried_.LastGridPointX;
+  CM::LastGridPointY = carried_.LastGridPointY;
+  CM::GridPointWidth = carried_.GridPointWidth;
+  CM::x1 = carried_.x1;
+  CM::y1 = carried_.y1;
+  CM::x2 = carried_.x2;
+  CM::y2 = carried_.y2;
   CM::mg = Surface(Mask());
   CM::pg = Surface(Pict());
-
   // A picture that could not be made is not drawn on; the window shows nothing new.
-  if (!CM::pg.IsNull() && !CM::mg.IsNull()) {
-    RedrawClear();
-    RedrawAppBorder();
-    Trace(QStringLiteral("DrawNotes"));
-    FigurePass notes = PassOf(0);
-    DrawNotes(notes);
-    RedrawGridBorder();
-
-    // Vertical lines first. With no vertical axis the notes go and the horizontal
-    // lines are drawn here, with the vertical count held at 0.
-    if (CM::AxisV == 3) {
-      CM::LineCountVHold = CM::LineCountV;
-      CM::LineCountV = 0;
-      RedrawClear();
-      RedrawAppBorder();
-      RedrawGridBorder();
-      DrawAxisPassesH();
-      CM::LineCountV = CM::LineCountVHold;
-      Trace(QStringLiteral("ClearListY"));
-      DataWindow::Instance()->ListY.clear();
-    } else {
-      DrawAxisPassesV();
-    }
-
-    // Horizontal lines. With no horizontal axis everything so far is wiped and the
-    // vertical lines are drawn again, with the horizontal count held at 0.
-    if (CM::AxisH == 3) {
-      CM::LineCountHHold = CM::LineCountH;
-      CM::LineCountH = 0;
-      RedrawClear();
-      RedrawAppBorder();
-      RedrawGridBorder();
-      Trace(QStringLiteral("ClearListX"));
-      DataWindow::Instance()->ListX.clear();
-      CM::LineCountH = CM::LineCountHHold;
-      if (CM::AxisV == 3) {
-        CM::LineCountVHold = CM::LineCountV;
-        CM::LineCountV = 0;
-        RedrawGridLinesH(3);
-        Trace(QStringLiteral("ClearListY"));
-        DataWindow::Instance()->ListY.clear();
-        CM::LineCountV = CM::LineCountVHold;
-      } else {
-        DrawAxisPassesV();
-      }
-    } else {
-      DrawAxisPassesH();
-    }
-
-    if ((CM::AxisH == 3 && CM::AxisV == 3) || CM::Brush == 0) {
-      RedrawClear();
-      RedrawAppBorder();
-    }
-
-    Trace(QStringLiteral("DrawCrossHair"));
-    FigurePass crossHair = PassOf(0);
-    DrawCrossHair(crossHair);
-  }
-
+  if (!CM::pg.IsNull() && !CM::mg.IsNull()) DrawGrid();
   // The lists were built in memory; their fields take them once, here.
   if (DataWindow* dw = DataWindow::Existing()) dw->ShowLists();
   Trace(QStringLiteral("Update"));
   Update();
+}
+
+void MyOverlay::DrawGrid() {
+  RedrawClear();
+  RedrawAppBorder();
+  Trace(QStringLiteral("DrawNotes"));
+  FigurePass notes = PassOf(0);
+  DrawNotes(notes);
+  RedrawGridBorder();
+
+  // Vertical lines first. With no vertical axis the notes go and the horizontal
+  // lines are drawn here, with the vertical count held at 0.
+  if (CM::AxisV == 3) {
+    CM::LineCountVHold = CM::LineCountV;
+    CM::LineCountV = 0;
+    RedrawClear();
+    RedrawAppBorder();
+    RedrawGridBorder();
+    DrawAxisPassesH();
+    CM::LineCountV = CM::LineCountVHold;
+    Trace(QStringLiteral("ClearListY"));
+    DataWindow::Instance()->ListY.clear();
+  } else {
+    DrawAxisPassesV();
+  }
+
+  // Horizontal lines. With no horizontal axis everything so far is wiped and the
+  // vertical lines are drawn again, with the horizontal count held at 0.
+  if (CM::AxisH == 3) {
+    CM::LineCountHHold = CM::LineCountH;
+    CM::LineCountH = 0;
+    RedrawClear();
+    RedrawAppBorder();
+    RedrawGridBorder();
+    Trace(QStringLiteral("ClearListX"));
+    DataWindow::Instance()->ListX.clear();
+    CM::LineCountH = CM::LineCountHHold;
+    if (CM::AxisV == 3) {
+      CM::LineCountVHold = CM::LineCountV;
+      CM::LineCountV = 0;
+      RedrawGridLinesH(3);
+      Trace(QStringLiteral("ClearListY"));
+      DataWindow::Instance()->ListY.clear();
+      CM::LineCountV = CM::LineCountVHold;
+    } else {
+      DrawAxisPassesV();
+    }
+  } else {
+    DrawAxisPassesH();
+  }
+
+  if ((CM::AxisH == 3 && CM::AxisV == 3) || CM::Brush == 0) {
+    RedrawClear();
+    RedrawAppBorder();
+  }
+
+  Trace(QStringLiteral("DrawCrossHair"));
+  FigurePass crossHair = PassOf(0);
+  DrawCrossHair(crossHair);
 }
 
 void MyOverlay::RedrawGridLinesH(int axis) {

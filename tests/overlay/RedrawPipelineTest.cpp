@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <functional>
 
 #include "overlay/OverlayFixture.h"
 
@@ -286,6 +287,46 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJo
   EXPECT_FALSE(CM::o->RenderPending());
   CM::o->close();
   CM::o.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A line's label is spaced against the label drawn before it, also in the redraw
+// before. A change whose handlers redraw twice with its settings ends with a redraw
+// that spaces against the first: one more redraw then changes nothing. (After a
+// single redraw it would: the label of a line that moved shows only at the first.)
+TEST_F(RedrawPipelineTest, AChangeRedrawnTwiceLeavesWhatOneMoreRedrawWouldLeave) {
+  DataWindow::Instance()->SetVisible(true);
+  CM::VisibleStatusDW = true;
+  CM::AxisH = 0;
+  CM::AxisV = 3;
+  CM::LineCountH = 1;
+  Redraw();
+  struct Change {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Change changes[] = {
+      {"a typed height", [] { WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("230")); }},
+      {"a typed width", [] { WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("300")); }},
+      {"a typed height again", [] { WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("180")); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    std::vector<QString> trace;
+    O().RedrawTrace = &trace;
+    c.change();
+    O().FlushRender();
+    O().RedrawTrace = nullptr;
+    ASSERT_GE(std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid")), 2);
+    const QImage mask = std::as_const(*CM::m).Image().copy();
+    const QString listY = DataWindow::Instance()->ListY;
+    Redraw();
+    EXPECT_TRUE(std::as_const(*CM::m).Image() == mask) << "one more redraw changed the mask";
+    EXPECT_EQ(DataWindow::Instance()->ListY, listY);
+  }
 }
 
 }  // namespace
