@@ -23,7 +23,7 @@ class DecliningPrinter : public Printer {
 // nothing.
 inline void InstallQuietDialogs() {
   SetPrinter(std::make_unique<DecliningPrinter>());
-  Links::SetOpener([](const QUrl&) {});
+  Links::SetOpener([](const QUrl&) { return true; });
   FileDialogs::SetSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
   FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
   Messages::SetSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });

@@ -6,11 +6,13 @@
 #include "settings/ControlModule.h"
 
 int main(int argc, char** argv) {
+  FirstFrameApp::Mark(FirstFrameApp::Main);
   FirstFrameApp app(argc, argv, [](QObject* receiver) {
     const auto& overlay = ControlModule::o;
     return overlay && receiver == static_cast<QObject*>(overlay.get()) && !overlay->Frame().isNull();
   });
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));
   StartUp();
+  FirstFrameApp::Mark(FirstFrameApp::Built);
   return QApplication::exec();
 }

@@ -1,12 +1,16 @@
 #include "app/App.h"
 #include "app/Wiring.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "platform/IconStore.h"
+#include "platform/KeyState.h"
 #include "platform/Numbers.h"
 #include "platform/OverlayWindow.h"
 #include "platform/Screen.h"
@@ -14,18 +18,78 @@
 #include "settings/ControlModule.h"
 #include "settings/FileTypes.h"
 
+namespace {
+
+const QString kBanner = QStringLiteral("LXBanner");
+const QString kBannerMask = QStringLiteral("LXBannerMask");
+
+// Puts the splash on the screen with its pictures when the event loop next turns,
+// unless it has been closed by then. The main window's open event, which runs in the
+// same turn as the application's, closes it first: the splash then costs the launch
+// neither the banner's decoding nor a window of its own, and shows exactly as before,
+// when it was put on the screen and closed within that turn, never drawn.
+class SplashShow : public QObject {
+ public:
+  explicit SplashShow(OverlayWindow* splash) : QObject(splash), splash_(splash) {
+    splash->installEventFilter(this);
+    QMetaObject::invokeMethod(this, &SplashShow::Show, Qt::QueuedConnection);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) closed_ = true;
+    return false;
+  }
+
+ private:
+  void Show() {
+    splash_->removeEventFilter(this);
+    deleteLater();
+    if (closed_) return;
+    // Without its pictures there is no splash; the launch needs neither.
+    const PicturePtr banner = IconStore::PictureNamed(kBanner);
+    const PicturePtr mask = IconStore::PictureNamed(kBannerMask);
+    if (!banner || !mask) return;
+    splash_->SetPict(banner);
+    splash_->SetMask(mask);
+    splash_->UpdateShow();
+  }
+
+  OverlayWindow* splash_;
+  bool closed_ = false;
+};
+
+// While it lives, the Control key is read from the window system once, when first
+// asked, and that reading answers every later question. The launch asks at every
+// redraw whether Control is held, so that the grid keeps its centre, and each asking
+// is a round trip to the window system; no event reaches the program between them.
+class ControlKeyReadOnce {
+ public:
+  ControlKeyReadOnce() : live_(KeyState::ControlKeyDown) {
+    KeyState::ControlKeyDown = [this] {
+      if (!held_) held_ = live_ && live_();
+      return *held_;
+    };
+  }
+  ~ControlKeyReadOnce() { KeyState::ControlKeyDown = live_; }
+  ControlKeyReadOnce(const ControlKeyReadOnce&) = delete;
+  ControlKeyReadOnce& operator=(const ControlKeyReadOnce&) = delete;
+
+ private:
+  std::function<bool()> live_;
+  std::optional<bool> held_;
+};
+
+}  // namespace
+
 void App::Event_Open() {
-  // The splash is a nicety: without its pictures the launch goes on without it.
-  PicturePtr banner = IconStore::PictureNamed(QStringLiteral("LXBanner"));
-  PicturePtr bannerMask = IconStore::PictureNamed(QStringLiteral("LXBannerMask"));
-  if (banner && bannerMask) {
-    const int w = banner->Width();
-    const int h = banner->Height();
-    const QPoint at = CentredOnMainScreen(QSize(w, h));
-    ControlModule::SplashO = std::make_shared<OverlayWindow>(at.x(), at.y(), w, h, false, true);
-    ControlModule::SplashO->SetPict(banner);
-    ControlModule::SplashO->SetMask(bannerMask);
-    ControlModule::SplashO->UpdateShow();
+  // The splash is the banner's size, read from the picture's header.
+  const QSize size = IconStore::PictureSize(kBanner);
+  if (size.isValid()) {
+    const QPoint at = CentredOnMainScreen(size);
+    ControlModule::SplashO =
+        std::make_shared<OverlayWindow>(at.x(), at.y(), size.width(), size.height(), false, true);
+    new SplashShow(ControlModule::SplashO.get());
   }
   ControlModule::LaunchOverlay();
 }
@@ -41,9 +105,13 @@ void StartUp() {
   WireModules();
   // The main window is shown once the overlay is launched: its first paint (every
   // control's text laid out and drawn) then no longer holds back the overlay's first
-  // frame. Both are put on the screen in the same turn of the event loop.
+  // frame. Both are put on the screen in the same turn of the event loop, the main
+  // window at the place the settings or the factory reset gave it.
   QTimer::singleShot(0, [] {
-    App::Event_Open();
+    {
+      ControlKeyReadOnce readOnce;
+      App::Event_Open();
+    }
     ControlWindow& window = ControlWindow::Instance();
     window.show();
     window.Event_Open();

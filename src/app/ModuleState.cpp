@@ -44,7 +44,6 @@ struct StartUpValues {
     return texts;
   }();
   QString languageSetting = LanguageModule::LanguageSetting;
-  int stubHandlerRuns = ControlWindow::StubHandlerRuns;
 };
 
 const StartUpValues& StartUp() {
@@ -80,7 +79,6 @@ void RestoreGlobals() {
   for (std::size_t i = 0; i < wordSlots.size() && i < start.words.size(); ++i) *wordSlots[i].Text = start.words[i];
   LanguageModule::LanguageSetting = start.languageSetting;
   LanguageModule::ForgetLanguageInForce();
-  ControlWindow::StubHandlerRuns = start.stubHandlerRuns;
 }
 
 void RestoreRealSources() {

@@ -15,7 +15,7 @@
 // - the replaceable sources and sinks: the key state, the message box, the file
 //   dialogs, the colour picker, the screen grabber, the main screen's size, the screen
 //   areas and the stored-language re-applier are the real ones again;
-// - ControlWindow::StubHandlerRuns and the overlay's size limits.
+// - the overlay's size limits.
 // The overlay's view of the main window and the other bindings WireModules makes stay.
 //
 // The start-up values are the ones the declarations give: they are recorded once,

@@ -99,8 +99,11 @@ void ControlWindow::resizeEvent(QResizeEvent* event) {
 
 void ControlWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // At start-up the settings or the factory reset place the window before it is first
+  // shown, and that place stands; only a window that nothing has placed is centred.
   if (!centred_) {
     centred_ = true;
+    if (testAttribute(Qt::WA_Moved)) return;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
       QRect frame = frameGeometry();

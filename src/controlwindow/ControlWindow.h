@@ -267,10 +267,6 @@ class ControlWindow : public QMainWindow {
   void CWShape_TextChanged();
   void CWAspectLockBttn_Action();
 
-  // Test hook: runs of handlers whose bodies are still empty. None is left; the
-  // count stays for the tests that check that nothing ran.
-  static inline int StubHandlerRuns = 0;
-
  signals:
   void Closed();
 
@@ -286,9 +282,6 @@ class ControlWindow : public QMainWindow {
   ControlWindow();
   void Layout();
   void CreateControls();
-  void CreateRowControls();
-  void CreateCommandControls();
-  void CreateOptionControls();
   void FillLists();
   // Keeps the tab panel at the content size and the right-edge icons at their distance
   // from the right edge.

@@ -74,9 +74,12 @@ bool SaveLast() { return Cw().CWSaveLast()->isChecked(); }
 void WriteSaveLast(bool checked) { WriteKit::SetValue(Cw().CWSaveLast(), checked); }
 
 QPoint WindowPlace() { return Cw().pos(); }
+// Qt marks a window that was moved by the program; that mark is what tells its first
+// show to leave it where it is, also at the place it happens to have already.
 void PlaceWindow(QPoint topLeft) {
-  if (topLeft != Cw().pos()) Cw().move(topLeft);
+  if (topLeft != Cw().pos() || !WindowPlaced()) Cw().move(topLeft);
 }
+bool WindowPlaced() { return Cw().testAttribute(Qt::WA_Moved); }
 QSize WindowFrameSize() { return Cw().frameGeometry().size(); }
 QSize WindowContentSize() { return {Cw().Width(), Cw().Height()}; }
 void ApplySizeMode(bool restored) {

@@ -49,9 +49,11 @@ bool SaveLast();  // "Open with last settings used"
 void WriteSaveLast(bool checked);
 
 // The main window: its top-left corner, its frame's size and its content size (below
-// the menu bar).
+// the menu bar). A window given a place keeps it when it is first shown; one that
+// nothing has placed is centred then.
 QPoint WindowPlace();
 void PlaceWindow(QPoint topLeft);
+bool WindowPlaced();
 QSize WindowFrameSize();
 QSize WindowContentSize();
 // Gives the window the size of the mode ControlModule::CWHeight names: stepped to

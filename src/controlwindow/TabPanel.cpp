@@ -64,3 +64,13 @@ void TabPanelWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Arrange();
 }
+
+// The captions are set in the panel's font. A widget with a style sheet of its own,
+// as the bar is, takes no font from a parent without one: it is handed over here.
+void TabPanelWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    bar_->setFont(font());
+    Arrange();
+  }
+}

@@ -162,34 +162,28 @@ void AddMenuHandlers(QWidget* window) {
   if (!window) return;
   BoundWindow() = window;
   CWMenu& bar = CWMenu::Instance();
+  // Entries are made as their menus first open: the bar tells which one was chosen.
+  QObject::connect(&bar, &CWMenu::Chosen, window, [](const QString& name) { Run(name); });
   for (const MenuEntry& entry : MenuTable::Entries()) {
-    const QString name = QLatin1String(entry.Name);
-    QAction* action = bar.Item(name);
-    if (!action) continue;
-    if (entry.Kind == MenuKind::Menu || entry.Kind == MenuKind::Submenu) {
-      QObject::connect(bar.Menu(name), &QMenu::aboutToShow, window,
-                       [window] { EnableMenuItems(QApplication::activeWindow() == window); });
-      continue;
-    }
-    if (entry.Kind == MenuKind::Quit || Find(name))
-      QObject::connect(action, &QAction::triggered, window, [name] { Run(name); });
+    if (entry.Kind != MenuKind::Menu && entry.Kind != MenuKind::Submenu) continue;
+    QObject::connect(bar.Menu(QLatin1String(entry.Name)), &QMenu::aboutToShow, window,
+                     [window] { EnableMenuItems(QApplication::activeWindow() == window); });
   }
 }
 
 void EnableMenuItems(bool mainWindowActive) {
-  CWMenu& bar = CWMenu::Instance();
-  for (const MenuEntry& entry : MenuTable::Entries()) {
-    QAction* action = bar.Item(QLatin1String(entry.Name));
-    if (!action) continue;
-    bool enabled = true;
-    if (entry.Enabling == MenuEnabling::Never) {
-      enabled = false;
-    } else if (entry.Enabling == MenuEnabling::ByEvent) {
-      // What carries a command enables itself; the main window's pass adds the rest.
-      enabled = mainWindowActive || entry.Kind == MenuKind::Quit || Find(QLatin1String(entry.Name));
+  CWMenu::Instance().SetEnabling([mainWindowActive](const MenuEntry& entry) {
+    switch (entry.Enabling) {
+      case MenuEnabling::Never:
+        return false;
+      case MenuEnabling::ByEvent:
+        // What carries a command enables itself; the main window's pass adds the rest.
+        return mainWindowActive || entry.Kind == MenuKind::Quit || Find(QLatin1String(entry.Name)) != nullptr;
+      case MenuEnabling::Always:
+        break;
     }
-    action->setEnabled(enabled);
-  }
+    return true;
+  });
 }
 
 }  // namespace MenuCommands

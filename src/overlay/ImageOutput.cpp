@@ -1,5 +1,6 @@
 // Saving, copying and printing the screen area under the overlay: what the screen
 // shows there, the grid with what lies below it, but without the overlay's frame.
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <algorithm>
@@ -67,8 +68,10 @@ void MyOverlay::ImageSave() {
       FileDialogs::SaveFileName(QStringLiteral("Save Image File"), QStringLiteral("Prompt Text"),
                                 QStringLiteral("untitled.pict"), JoinFilters({&kPict, &kPng, &kJpeg, &kBmp}), QString());
   if (file.isEmpty()) return;
-  const QString name = QFileInfo(file).fileName();
-  switch (ImageWriters::Write(picture, file)) {
+  const QFileInfo chosen(file);
+  const QString name = chosen.fileName();
+  QString error;
+  switch (ImageWriters::Write(picture, file, &error)) {
     case ImageWriters::Outcome::Written:
       break;
     case ImageWriters::Outcome::NoFormat:
@@ -77,7 +80,8 @@ void MyOverlay::ImageSave() {
                          .arg(name));
       break;
     case ImageWriters::Outcome::Failed:
-      Messages::Show(QStringLiteral("The picture could not be written to \"%1\".").arg(name));
+      Messages::Show(QStringLiteral("The picture could not be written to \"%1\" in the folder \"%2\": %3.")
+                         .arg(name, QDir::toNativeSeparators(chosen.absolutePath()), error));
       break;
   }
 }

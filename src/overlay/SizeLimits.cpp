@@ -1,6 +1,7 @@
 #include "overlay/SizeLimits.h"
 
 #include <algorithm>
+#include <cmath>
 
 OverlaySizeLimits& SizeLimits() {
   static OverlaySizeLimits limits;
@@ -14,4 +15,14 @@ QSize LimitedSize(long long width, long long height) {
   long long h = std::clamp<long long>(height, 1, side);
   if (w * h > limits.Area) h = std::max<long long>(1, limits.Area / w);
   return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+int WidestBorder() {
+  const OverlaySizeLimits& limits = SizeLimits();
+  // The largest square within the area, in whole pixels.
+  long long square = static_cast<long long>(std::sqrt(static_cast<double>(std::max(1LL, limits.Area))));
+  while (square * square > limits.Area) --square;
+  while ((square + 1) * (square + 1) <= limits.Area) ++square;
+  const long long side = std::min<long long>(std::max(1, limits.Side), square);
+  return static_cast<int>((side - 1) / 2);
 }

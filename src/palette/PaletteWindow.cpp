@@ -3,7 +3,9 @@
 #include "settings/SettingsFileFormat.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -265,14 +267,17 @@ void PaletteWindow::SavePaletteBttn_Action() {
   if (!CopyPicture()) return;
   const QString name = FileDialogs::SaveFileName(QStringLiteral("Untitled"), FileTypesImage::AllFilter(), QString());
   if (name.isEmpty()) return;
-  switch (ImageWriters::Write(CM::PalettePic->Image(), name)) {
+  QString error;
+  switch (ImageWriters::Write(CM::PalettePic->Image(), name, &error)) {
     case ImageWriters::Outcome::Written: break;
     case ImageWriters::Outcome::NoFormat:
       Messages::Show(QStringLiteral("The palette was not saved: the file name must end in gif, pict, png, bmp or "
                                     "jpg to name a picture format."));
       break;
     case ImageWriters::Outcome::Failed:
-      Messages::Show(QStringLiteral("The palette picture could not be written to that file."));
+      Messages::Show(QStringLiteral("The palette picture could not be written to \"%1\" in the folder \"%2\": %3.")
+                         .arg(QFileInfo(name).fileName(), QDir::toNativeSeparators(QFileInfo(name).absolutePath()),
+                              error));
       break;
   }
 }

@@ -52,7 +52,26 @@ ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes) {
   return outcome;
 }
 
+namespace {
+
+// Why a write must leave alone what stands at path; empty when it may replace it.
+// QSaveFile would put a plain file in the place of a pipe or a device, and follow a
+// link that leads nowhere to create a file wherever it points.
+QString WhyNotReplaceable(const QString& path) {
+  const QFileInfo target(path);
+  if (target.isSymLink() && !target.exists()) return QStringLiteral("it is a link to a file that does not exist");
+  if (target.exists() && !target.isFile()) return QStringLiteral("it is not a plain file");
+  return QString();
+}
+
+}  // namespace
+
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+  const QString refusal = WhyNotReplaceable(path);
+  if (!refusal.isEmpty()) {
+    if (error) *error = refusal;
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
@@ -73,5 +92,13 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* erro
   }
   return true;
 }
+
+QStringList PlainFileNames(const QString& folder) {
+  if (!FolderExists(folder)) return QStringList();
+  // Without QDir::System no pipe, device or dangling link is listed.
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+}
+
+bool RemoveFile(const QString& path) { return QFile::remove(path); }
 
 }  // namespace FileStore

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Files and folders as the settings need them: the user's application-data folder,
 // bounded reads and atomic writes.
@@ -30,7 +31,14 @@ ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes);
 
 // Writes the bytes to a temporary file beside the target and only then puts it in
 // the target's place, so a failed or interrupted write leaves the old file whole.
-// On failure error (if given) receives the system's words.
+// Only a plain file is ever replaced: a target that is a folder, a pipe or a device
+// (also behind a link), or a link that leads nowhere, is refused and nothing is
+// written. A link to a plain file is written through, and stays a link. On failure
+// error (if given) receives the reason, in the system's words where it has them.
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The names of the plain files in a folder: no links, folders, pipes or devices.
+QStringList PlainFileNames(const QString& folder);
+bool RemoveFile(const QString& path);
 
 }  // namespace FileStore

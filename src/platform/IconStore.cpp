@@ -11,26 +11,35 @@
 namespace IconStore {
 namespace {
 
+// The names read so far, in order.
+QStringList& Read() {
+  static auto* names = new QStringList;
+  return *names;
+}
+
 // Our pictures are all PNG, which Qt reads itself. A reader left to find the format
 // (a QImage or QPixmap made from a file name, even one given the format) asks every
 // image-format plugin whether it reads PNG, loading all of them and their libraries;
-// one told the format and told not to look further loads none. A missing file gives
-// a null picture.
-QImage ReadPng(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QImage();
-  QImageReader reader(&file, QByteArrayLiteral("png"));
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+// one told the format and told not to look further loads none. `read` gets such a
+// reader on the picture's file, icons first, then the pictures beside them (banner,
+// mask), and answers whether it found what it wanted there.
+template <typename Read>
+void WithReader(const QString& name, Read read) {
+  for (const QString& path : {QStringLiteral(":/resources/icons/%1.png"), QStringLiteral(":/resources/%1.png")}) {
+    QFile file(path.arg(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QImageReader reader(&file, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    if (read(reader)) return;
+  }
 }
 
-// Icons first, then the pictures beside them (banner, mask).
+// A missing or unreadable file gives a null picture.
 QImage LoadImage(const QString& name) {
-  for (const QString& path : {QStringLiteral(":/resources/icons/%1.png"), QStringLiteral(":/resources/%1.png")}) {
-    QImage image = ReadPng(path.arg(name));
-    if (!image.isNull()) return image;
-  }
-  return QImage();
+  QImage image;
+  WithReader(name, [&image](QImageReader& reader) { return reader.read(&image); });
+  if (!image.isNull() && !Read().contains(name)) Read().append(name);
+  return image;
 }
 
 // The caches are never destroyed: pixmaps must not outlive the application object,
@@ -55,6 +64,19 @@ void WarnUnknown(const QString& name) {
 }
 
 }  // namespace
+
+QStringList NamesRead() { return Read(); }
+
+QSize PictureSize(const QString& name) {
+  if (const PicturePtr picture = Pictures().value(name)) return QSize(picture->Width(), picture->Height());
+  if (const auto pixmap = Pixmaps().value(name); pixmap && !pixmap->isNull()) return pixmap->size();
+  QSize size;
+  WithReader(name, [&size](QImageReader& reader) {
+    size = reader.size();
+    return size.isValid();
+  });
+  return size;
+}
 
 const QPixmap& Icon(const QString& name) {
   auto& cache = Pixmaps();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Picture.h"
 
@@ -14,4 +16,10 @@ const QPixmap& Icon(const QString& name);
 // composited: pictures meant for overlays are drawn opaque and carry their shape in a
 // separate mask picture (LXBanner and LXBannerMask).
 PicturePtr PictureNamed(const QString& name);
+// The picture's size, read from its file's header without decoding it (or from the
+// picture when it has been read); an invalid size when unknown.
+QSize PictureSize(const QString& name);
+// The names whose pixels have been read so far, each once, in the order they were
+// first read; for tests.
+QStringList NamesRead();
 }  // namespace IconStore

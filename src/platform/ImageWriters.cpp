@@ -4,43 +4,57 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QLibrary>
-#include <QSaveFile>
 #include <QStringList>
 #include <cstring>
 #include <string>
 
+#include "platform/FileStore.h"
+
 namespace ImageWriters {
 
+namespace {
+
+// The formats, in the order their endings are tested: the ending that names each, how
+// the user calls it, and the coder that writes it (Qt's or Magick++'s).
+struct FormatRow {
+  Format format;
+  const char* ending;
+  const char* name;
+  const char* qtCoder;
+  const char* magickCoder;
+};
+constexpr FormatRow kFormats[] = {
+    {Format::Gif, "gif", "GIF", nullptr, "GIF"},   {Format::Png, "png", "PNG", "png", nullptr},
+    {Format::Jpeg, "jpg", "JPEG", "jpeg", nullptr}, {Format::Tiff, "tif", "TIFF", "tiff", nullptr},
+    {Format::Bmp, "bmp", "BMP", "bmp", nullptr},   {Format::Pict, "pict", "PICT", nullptr, "PICT"},
+};
+
+const FormatRow* RowOf(Format format) {
+  for (const FormatRow& row : kFormats)
+    if (row.format == format) return &row;
+  return nullptr;
+}
+
+const char* QtFormat(Format format) {
+  const FormatRow* row = RowOf(format);
+  return row ? row->qtCoder : nullptr;
+}
+
+const char* MagickFormat(Format format) {
+  const FormatRow* row = RowOf(format);
+  return row ? row->magickCoder : nullptr;
+}
+
+}  // namespace
+
+// The first ending, in the table's order, that the name ends with, letter case as written.
 Format FormatOfName(const QString& fileName) {
-  const QString last3 = fileName.right(3);
-  if (last3 == QLatin1String("gif")) return Format::Gif;
-  if (last3 == QLatin1String("png")) return Format::Png;
-  if (last3 == QLatin1String("jpg")) return Format::Jpeg;
-  if (last3 == QLatin1String("tif")) return Format::Tiff;
-  if (last3 == QLatin1String("bmp")) return Format::Bmp;
-  if (fileName.right(4) == QLatin1String("pict")) return Format::Pict;
+  for (const FormatRow& row : kFormats)
+    if (fileName.endsWith(QLatin1String(row.ending))) return row.format;
   return Format::None;
 }
 
 namespace {
-
-const char* QtFormat(Format format) {
-  switch (format) {
-    case Format::Png: return "png";
-    case Format::Jpeg: return "jpeg";
-    case Format::Tiff: return "tiff";
-    case Format::Bmp: return "bmp";
-    default: return nullptr;
-  }
-}
-
-const char* MagickFormat(Format format) {
-  switch (format) {
-    case Format::Gif: return "GIF";
-    case Format::Pict: return "PICT";
-    default: return nullptr;
-  }
-}
 
 // ImageMagick lives in a module of its own (modules/magick), loaded the first time a
 // GIF or PICT is written or read: linked into the program it would load, with the
@@ -132,18 +146,16 @@ QImage DecodeWithMagick(const QByteArray& bytes, Format format) {
   return image;
 }
 
-Outcome Write(const QImage& image, const QString& fileName) {
+Outcome Write(const QImage& image, const QString& fileName, QString* error) {
   const Format format = FormatOfName(fileName);
   if (format == Format::None) return Outcome::NoFormat;
   const QByteArray bytes = Encode(image, format);
-  if (bytes.isEmpty()) return Outcome::Failed;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return Outcome::Failed;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
+  if (bytes.isEmpty()) {
+    if (error)
+      *error = QStringLiteral("the picture could not be encoded as %1").arg(QLatin1String(RowOf(format)->name));
     return Outcome::Failed;
   }
-  return file.commit() ? Outcome::Written : Outcome::Failed;
+  return FileStore::WriteAtomically(fileName, bytes, error) ? Outcome::Written : Outcome::Failed;
 }
 
 }  // namespace ImageWriters

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QString>
 
+#include "platform/Messages.h"
+
 namespace Links {
 namespace {
 
@@ -12,9 +14,18 @@ const QString kCompanionSite = QStringLiteral("https://hollowbright.example.com/
 
 QUrl MakerPage(const char* page) { return QUrl(kMakerSite + QLatin1String(page)); }
 
-std::function<void(const QUrl&)>& Replacement() {
-  static std::function<void(const QUrl&)> opener;
+std::function<bool(const QUrl&)>& Replacement() {
+  static std::function<bool(const QUrl&)> opener;
   return opener;
+}
+
+QString CouldNotOpen(const QUrl& url) {
+  if (url.scheme() == QLatin1String("mailto"))
+    return QStringLiteral("No mail program could be started. Write to this address from your own mail program:\n\n%1")
+        .arg(url.path());
+  return QStringLiteral("The page could not be opened: no web browser could be started. Its address, to copy "
+                        "into a browser:\n\n%1")
+      .arg(url.toString());
 }
 
 }  // namespace
@@ -29,13 +40,10 @@ QUrl Download() { return MakerPage("download.htm"); }
 QUrl MailAddress() { return QUrl(QStringLiteral("mailto:support@lunavarex.example.com")); }
 
 void Open(const QUrl& url) {
-  if (Replacement()) {
-    Replacement()(url);
-    return;
-  }
-  QDesktopServices::openUrl(url);
+  const bool opened = Replacement() ? Replacement()(url) : QDesktopServices::openUrl(url);
+  if (!opened) Messages::Show(CouldNotOpen(url));
 }
 
-void SetOpener(std::function<void(const QUrl&)> opener) { Replacement() = std::move(opener); }
+void SetOpener(std::function<bool(const QUrl&)> opener) { Replacement() = std::move(opener); }
 
 }  // namespace Links

@@ -16,10 +16,12 @@ QUrl InstallFaq();      // "installfaq.htm"
 QUrl Download();        // "download.htm"
 QUrl MailAddress();     // the maker's mail link
 
-// Opens the link in the system's browser or mail client.
+// Opens the link in the system's browser or mail client. When none can be started,
+// a message says so and shows the address, to be copied by hand.
 void Open(const QUrl& url);
 
-// Tests put their own opener in place; an empty function puts the system's back.
-void SetOpener(std::function<void(const QUrl&)> opener);
+// Tests put their own opener in place, which answers whether the link could be
+// opened; an empty function puts the system's back.
+void SetOpener(std::function<bool(const QUrl&)> opener);
 
 }  // namespace Links

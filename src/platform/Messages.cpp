@@ -16,7 +16,14 @@ void Show(const QString& text) {
     Sink()(text);
     return;
   }
-  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Lunavarex"), text);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Lunavarex"), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  // Messages quote file names and typed text, which must show as they are: a box left
+  // to guess would take "<b>" in a name for markup.
+  box.setTextFormat(Qt::PlainText);
+  // So that a name or an address in it can be copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
 }
 
 void SetSink(std::function<void(const QString&)> sink) { Sink() = std::move(sink); }

@@ -7,6 +7,7 @@
 // waits for a person.
 namespace Messages {
 
+// The text shows as plain text, whatever it holds, and can be selected for copying.
 void Show(const QString& text);
 
 // An empty function puts the real message box back.

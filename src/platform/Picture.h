@@ -166,7 +166,6 @@ class Picture {
   void PaintHeldBack() const;
   // Numbers the rows from the calls since the picture was last one colour.
   void DescribeRows() const;
-  // The number of the rows that the fills described by key paint alike.
   // Ends a comparison under way (see replaying_).
   void EndReplay() const;
   void Diverge();

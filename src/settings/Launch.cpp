@@ -29,6 +29,7 @@ void LaunchOverlay() {
   o->SetAutoCaptureMouse(true);
   o->SetPict(p);
   o->SetMask(m);
+  RemoveSaveLeftovers();
   OpenLastSub();
   o->RecreateGrid();
   o->UpdateShow();

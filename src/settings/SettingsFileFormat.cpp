@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "overlay/MyOverlay.h"
+#include "overlay/SizeLimits.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStore.h"
 #include "platform/Numbers.h"
@@ -59,8 +60,14 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
     if (c.Rows) WriteStored(c.Id, r.Option(c.Id));
 }
 
+// A border wider than any overlay can hold is none that an overlay ever had: the
+// limits would cut the overlay and leave the grid far below nothing. The file's
+// field is then ignored and the border in force stays.
+bool StoredBorderFits(const QString& text) { return FieldNumber(text) <= WidestBorder(); }
+
+// The overlay's place is where it stood when the file was written, with the border the
+// file stores; it is judged at the size the whole file gives it.
 void PlaceOverlay(const SettingsRecord& r) {
-  if (!o) return;
   const int left = StoredPosition(r.OverlayLeft).value_or(o->Left());
   const int top = StoredPosition(r.OverlayTop).value_or(o->Top());
   if (OnSomeScreen(QRect(left, top, std::max(1, o->Width()), std::max(1, o->Height())))) {
@@ -71,9 +78,11 @@ void PlaceOverlay(const SettingsRecord& r) {
   }
 }
 
-// 1.0 and 2.0 are placeholders: the window then stays where it is.
+// 1.0 and 2.0 are placeholders: the window then stays where it is. A window that
+// has no place yet (the file is read at launch, before the window first shows) stands
+// where the factory reset would centre it.
 void PlaceMainWindow(const SettingsRecord& r) {
-  QPoint place = OC::WindowPlace();
+  QPoint place = OC::WindowPlaced() ? OC::WindowPlace() : MainWindowCentredPosition();
   // Stored as singles: these compare exactly.
   if (r.WindowLeft != 1.0)
     if (auto v = StoredPosition(r.WindowLeft)) place.setX(*v);
@@ -223,7 +232,8 @@ void ApplySettings(const SettingsRecord& r) {
   QString heldBorder;
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > kLeadingFields) continue;
-    OC::Write(c.Id, r.Option(c.Id));
+    const bool ignored = c.Id == Option::CWBorder && !StoredBorderFits(r.Option(c.Id));
+    if (!ignored) OC::Write(c.Id, r.Option(c.Id));
     if (c.Id == Option::CWBorder) heldBorder = OC::Text(c.Id);
   }
   if (std::isfinite(r.CWTransparency) && r.CWTransparency >= 0 && r.CWTransparency <= 100)
@@ -231,7 +241,7 @@ void ApplySettings(const SettingsRecord& r) {
   OC::WriteTitle(r.CWGridTitle);
   OC::WriteFooter(r.CWGridFooter);
   OC::WriteIndicator(r.CWIndicator);
-  PlaceOverlay(r);
+  // The overlay's place (fields 19 and 20) is taken last, below.
   CWHeight = r.CWHeight;
   LanguageModule::LanguageSetting = r.LanguageSetting;
   CWCrossHair = r.CWCrossHair;
@@ -265,8 +275,14 @@ void ApplySettings(const SettingsRecord& r) {
   o->ApplySize(2LL * Border + GridWidth, 2LL * Border + GridHeight);
   OverlayWidth = o->Width();
   OverlayHeight = o->Height();
-  o->GridCenter();
   o->ResizeGrid(0, 0);
+  // The overlay takes its place once nothing moves it any more: writing the held
+  // border back moves it by the ring's change, and a line wider than twice that
+  // border has widened the ring on the way (a line 5000 wide to 2500 on each side).
+  // Its centre is recorded at that place, so that a redraw while Control is held
+  // keeps it there.
+  PlaceOverlay(r);
+  o->GridCenter();
 }
 
 bool ReadSettingsBytes(const QByteArray& bytes) {

@@ -20,6 +20,12 @@ void SaveLastSub();
 // else the default settings, else the factory settings.
 void OpenLastSub();
 
+// Removes what saves of the default or last file that were cut short (the program
+// killed between writing and renaming) left in the settings folder: a plain file
+// named after one of them with a point and six letters, the temporary name of
+// Qt's save files. Nothing else is touched.
+void RemoveSaveLeftovers();
+
 // The settings folder and the two files in it; empty when the system names no
 // application-data folder.
 QString SettingsFolder();

@@ -1,7 +1,5 @@
 #include "texts/TextSteps.h"
 
-#include <array>
-
 #include "texts/LanguageModule.h"
 
 namespace TextSteps {
@@ -20,7 +18,9 @@ using P = Property;
 #define LX_CAPTION(n, holder, name) Step{n, H::holder, name, P::Caption}
 #define LX_WORD(n, word) Step{n, H::Module, #word, P::WordText, 0, &LanguageModule::word}
 
-const std::array kSteps = {
+// A plain array: deducing a std::array of this many rows exceeds the fold-expression
+// nesting limit of some compilers (clang 14).
+const Step kSteps[] = {
     Step{1, H::Module, "LanguageSetting", P::LanguageName},
 
     // File menu, with one entry of the View menu among them.

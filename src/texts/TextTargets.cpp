@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
-#include <type_traits>
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
@@ -21,17 +20,6 @@
 
 namespace TextSteps {
 namespace {
-
-// A window class that is not (yet) a widget holds no texts.
-template <class W>
-QWidget* AsWidget(W* window) {
-  if constexpr (std::is_base_of_v<QWidget, W>) {
-    return window;
-  } else {
-    (void)window;
-    return nullptr;
-  }
-}
 
 // The control of that name below parent, depth first, not entering other windows.
 QObject* ControlNamed(const QObject* parent, const QString& name) {
@@ -57,7 +45,7 @@ QWidget* ExistingWindow(Holder holder) {
     case Holder::ControlWindow:
       return ControlWindow::Exists() ? &ControlWindow::Instance() : nullptr;
     case Holder::DataWindow:
-      return DataWindow::Exists() ? AsWidget(DataWindow::Instance()) : nullptr;
+      return DataWindow::Exists() ? DataWindow::Instance() : nullptr;
     case Holder::PaletteWindow:
       return SingleWindow<PaletteWindow>::Existing();
     case Holder::PaletteHelpWindow:
@@ -92,15 +80,16 @@ void Write(const Step& step, const QString& text) {
       return;
     case Property::Refill:
       return;
+    case Property::MenuText:
+      // Kept for an entry whose menu has not opened yet, which is made with it.
+      CWMenu::Instance().SetText(QString::fromLatin1(step.Name), MenuShown(text));
+      return;
     default:
       break;
   }
   QObject* target = ExistingTarget(step);
   if (!target) return;
   switch (step.What) {
-    case Property::MenuText:
-      if (auto* entry = qobject_cast<QAction*>(target)) entry->setText(MenuShown(text));
-      break;
     case Property::WindowTitle:
       if (auto* window = qobject_cast<QWidget*>(target)) window->setWindowTitle(text);
       break;

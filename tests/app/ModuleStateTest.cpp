@@ -134,7 +134,6 @@ TEST_F(ModuleStateTest, EveryGlobalGoesBackToItsDeclaredValue) {
 #undef LX_CHANGE
   for (const LM::WordSlot& slot : LM::WordSlots()) *slot.Text += QStringLiteral("!");
   LM::LanguageSetting = QStringLiteral("Deutsch");
-  ControlWindow::StubHandlerRuns = 5;
   std::weak_ptr<MyOverlay> overlay = CM::o;
 
   ResetModuleState();
@@ -152,7 +151,6 @@ TEST_F(ModuleStateTest, EveryGlobalGoesBackToItsDeclaredValue) {
   ASSERT_EQ(wordSlots.size(), words.size());
   for (std::size_t i = 0; i < wordSlots.size(); ++i) EXPECT_EQ(*wordSlots[i].Text, words[i]) << wordSlots[i].Name;
   EXPECT_TRUE(LM::LanguageSetting.isEmpty());
-  EXPECT_EQ(ControlWindow::StubHandlerRuns, 0);
 }
 
 // The main window, the menus and the coordinates window are made anew as they are at
@@ -194,7 +192,6 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
   EXPECT_EQ(CWMenu::Instance().FileMenu()->title(), QStringLiteral("&File"));
   EXPECT_EQ(CWMenu::Instance().Item(QStringLiteral("ProbeItem")), nullptr);
 
-  EXPECT_EQ(ControlWindow::StubHandlerRuns, 0);
   // The new window's handlers are bound: the start-up box's handler copies its value.
   ASSERT_FALSE(ControlModule::SaveLastSettings);
   WriteKit::SetValue(again.CWSaveLast(), true);

@@ -35,7 +35,10 @@ class CommandButtons : public SettingsTest {
     SettingsTest::SetUp();
     SetScreenGrabber(std::make_unique<PlainScreen>(&grabs_));
     ClipboardRecorder::Install(&clipboard_);
-    Links::SetOpener([this](const QUrl& url) { opened_.push_back(url); });
+    Links::SetOpener([this](const QUrl& url) {
+      opened_.push_back(url);
+      return true;
+    });
     CM::o->RedrawTrace = &trace_;
   }
   void TearDown() override {

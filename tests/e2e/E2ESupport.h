@@ -8,14 +8,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QThread>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <xcb/xcb.h>
 
 #include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
@@ -54,6 +57,24 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms) {
     if (timer.elapsed() > ms) return false;
     QThread::msleep(10);
   }
+}
+
+// Whether scripts/test started a compositing manager on the display:
+// LX_E2E_COMPOSITOR=1 when it did, 0 when it did not; unknown without the variable.
+enum class Compositor { Unknown, Running, None };
+inline Compositor CompositorOnDisplay() {
+  const QByteArray said = qgetenv("LX_E2E_COMPOSITOR");
+  if (said.isEmpty()) return Compositor::Unknown;
+  return said == "1" ? Compositor::Running : Compositor::None;
+}
+
+// Returns once the X server has handled every request this program sent so far.
+inline void SyncWithServer() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  xcb_connection_t* connection = x11->connection();
+  xcb_flush(connection);
+  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 inline bool Near(QRgb got, QRgb want, int tolerance = 3) {

@@ -1,7 +1,8 @@
 // The menu bar on a real display: its menus open with their entries and pictures
 // (captured into $LX_ARTIFACTS for a person to look at), a shortcut locks the grid,
-// a pick through the Border Size submenu rings the grid with a border, and each
-// language re-texts the menus and the main window.
+// a pick through the Border Size submenu rings the grid with a border, each language
+// re-texts the menus and the main window, and F10 pressed on the keyboard opens the
+// File menu whatever language has titled it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,7 +10,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
@@ -23,8 +29,26 @@ namespace {
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-void Settle(int ms = 200) {
-  e2e::WaitUntil([] { return false; }, ms);
+// The screen shows the widget as it draws itself now: its last paint has reached the
+// display.
+bool ShowsAsDrawn(QWidget* widget) {
+  if (!widget->isVisible()) return false;
+  const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+  const QImage shown = e2e::Capture(at.x(), at.y(), drawn.width(), drawn.height());
+  return !shown.isNull() && shown.convertToFormat(QImage::Format_RGB32) == drawn;
+}
+
+// Waits until the screen shows every one of the widgets as drawn; fails when it does
+// not come.
+::testing::AssertionResult Shown(std::initializer_list<QWidget*> widgets) {
+  const std::vector<QWidget*> all(widgets);
+  if (e2e::WaitUntil([&all] { return std::all_of(all.begin(), all.end(), ShowsAsDrawn); }, 3000))
+    return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  for (QWidget* widget : all)
+    if (!ShowsAsDrawn(widget)) failure << widget->objectName().toStdString() << " never showed as drawn; ";
+  return failure;
 }
 
 // The open menus and the bar above them, as the screen shows them.
@@ -39,6 +63,26 @@ QMenu* OpenFromBar(QMenuBar* bar, QMenu* menu) {
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
   e2e::WaitUntil([menu] { return menu->isVisible(); }, 3000);
   return menu;
+}
+
+// The screen shows a separator's line: within its rows the open menu shows something
+// other than the blank menu just above them.
+bool LineShows(QMenu* menu, QAction* separator) {
+  const QRect line = menu->actionGeometry(separator);
+  if (line.isEmpty() || line.top() < 1) return false;
+  const QPoint at = menu->mapToGlobal(QPoint(menu->width() / 2, line.top() - 1));
+  const QImage shown = e2e::Capture(at.x(), at.y(), 1, line.height() + 1);
+  if (shown.isNull()) return false;
+  for (int y = 1; y < shown.height(); ++y)
+    if (shown.pixel(0, y) != shown.pixel(0, 0)) return true;
+  return false;
+}
+
+// Closes an open menu and waits until its window has gone.
+::testing::AssertionResult Close(QMenu* menu) {
+  menu->hide();
+  if (e2e::WaitUntil([menu] { return !menu->isVisible(); }, 3000)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << menu->objectName().toStdString() << " stayed open";
 }
 
 // Points at a submenu's title, which opens it.
@@ -81,32 +125,41 @@ TEST_F(MenuBarE2E, MenusOpenWithTheirEntriesAndPictures) {
   CWMenu& menus = CWMenu::Instance();
   QMenuBar* bar = menus.MenuBar();
   ASSERT_TRUE(bar->isVisible());
+  // The pictures are about the menus; the grid, on top of every window, would cross them.
+  CM::o->hide();
 
   QMenu* file = OpenFromBar(bar, menus.FileMenu());
   ASSERT_TRUE(file->isVisible());
   EXPECT_FALSE(menus.Item(QStringLiteral("ImageSave"))->icon().isNull());
-  Settle();
+  EXPECT_TRUE(Shown({bar, file}));
   e2e::SaveArtifact(CaptureMenus({file}, bar), QStringLiteral("Menu-File.png"));
-  file->hide();
+  ASSERT_TRUE(Close(file));
 
   QMenu* view = OpenFromBar(bar, menus.ViewMenu());
   ASSERT_TRUE(view->isVisible());
+  // A submenu covers its menu's edge: the menu is seen whole before it opens.
+  EXPECT_TRUE(Shown({bar, view}));
   QMenu* diagonals = OpenSubmenu(view, menus.Menu(QStringLiteral("ViewDiagonals")));
   ASSERT_TRUE(diagonals->isVisible());
   EXPECT_FALSE(menus.Item(QStringLiteral("AlwaysOnTop"))->isEnabled());
-  Settle();
+  EXPECT_TRUE(Shown({diagonals}));
   e2e::SaveArtifact(CaptureMenus({view, diagonals}, bar), QStringLiteral("Menu-View-Diagonals.png"));
   QMenu* spirals = OpenSubmenu(view, menus.Menu(QStringLiteral("ViewSpirals")));
-  Settle();
+  ASSERT_TRUE(spirals->isVisible());
+  EXPECT_TRUE(e2e::WaitUntil([diagonals] { return !diagonals->isVisible(); }, 3000));
+  EXPECT_TRUE(Shown({spirals}));
   e2e::SaveArtifact(CaptureMenus({view, spirals}, bar), QStringLiteral("Menu-View-Spirals.png"));
-  view->hide();
+  ASSERT_TRUE(Close(view));
 
   for (QMenu* menu : {menus.ActMenu(), menus.HelpMenu()}) {
     OpenFromBar(bar, menu);
     ASSERT_TRUE(menu->isVisible());
-    Settle();
+    EXPECT_TRUE(Shown({bar, menu}));
+    if (menu == menus.ActMenu()) {
+      EXPECT_TRUE(LineShows(menu, menus.Item(QStringLiteral("ActMenuSeparator2"))));
+    }
     e2e::SaveArtifact(CaptureMenus({menu}, bar), QStringLiteral("Menu-%1.png").arg(menu->objectName()));
-    menu->hide();
+    ASSERT_TRUE(Close(menu));
   }
 }
 
@@ -181,18 +234,86 @@ TEST_F(MenuBarE2E, EachLanguageRetextsTheMainWindowAndTheMenus) {
     // The refill titles the menus from the vocabulary (texts 395 to 398).
     EXPECT_EQ(menus.FileMenu()->title(), TextOf(c.table, 395));
     EXPECT_EQ(menus.Item(QStringLiteral("ImageSave"))->text(), TextOf(c.table, 3));
-    Settle();
+    EXPECT_TRUE(Shown({&w}));
     e2e::SaveArtifact(e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height()), QStringLiteral("Language-%1-Main.png").arg(QLatin1String(c.name)));
 
     for (QMenu* menu : {menus.FileMenu(), menus.ViewMenu()}) {
       OpenFromBar(bar, menu);
       ASSERT_TRUE(menu->isVisible());
-      Settle();
+      EXPECT_TRUE(Shown({bar, menu}));
       e2e::SaveArtifact(CaptureMenus({menu}, bar),
                         QStringLiteral("Language-%1-%2.png").arg(QLatin1String(c.name), menu->objectName()));
-      menu->hide();
+      ASSERT_TRUE(Close(menu));
     }
   }
+}
+
+// Keys typed on the keyboard: through the X server to the window that has the input
+// focus, as a user's keys go.
+::testing::AssertionResult Type(const QString& xdotool, const char* key) {
+  if (QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QLatin1String(key)}) == 0)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "xdotool could not type " << key;
+}
+
+// After English, German and Polish are each chosen from the Act menu, F10 typed on the
+// keyboard opens the File menu, titled in that language, and Escape closes it; in the
+// narrow icon column too, where the bar shows no title.
+TEST_F(MenuBarE2E, F10OpensTheFileMenuAfterEachLanguageIsChosen) {
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  struct Case {
+    const char* item;
+    const char* name;
+    const TextTable& table;
+  };
+  const Case cases[] = {
+      {"LanguageEnglish", "English", TextTables::English},
+      {"LanguageGermanDeutsch", "German", TextTables::German},
+      {"LanguagePolishPolski", "Polish", TextTables::Polish},
+  };
+  CWMenu& menus = CWMenu::Instance();
+  QMenuBar* bar = menus.MenuBar();
+  QMenu* file = menus.FileMenu();
+  ControlWindow& w = ControlWindow::Instance();
+  // The pictures are about the menus; a language's option reset moves the grid.
+  CM::o->hide();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QMenu* act = OpenFromBar(bar, menus.ActMenu());
+    ASSERT_TRUE(act->isVisible());
+    QAction* item = menus.Item(QLatin1String(c.item));
+    QTest::mouseClick(act, Qt::LeftButton, Qt::NoModifier, act->actionGeometry(item).center());
+    ASSERT_TRUE(e2e::WaitUntil([&c] { return LM::LanguageSetting == QLatin1String(c.name); }, 3000));
+    ASSERT_TRUE(e2e::WaitUntil([act] { return !act->isVisible(); }, 3000));
+    // The title as the language gives it: no access key.
+    EXPECT_EQ(file->title(), TextOf(c.table, 395));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    ASSERT_TRUE(Type(xdotool, "F10"));
+    ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, 3000)) << "F10 opened no menu";
+    EXPECT_TRUE(Shown({bar, file}));
+    e2e::SaveArtifact(CaptureMenus({file}, bar), QStringLiteral("F10-%1-FileMenu.png").arg(QLatin1String(c.name)));
+    ASSERT_TRUE(Type(xdotool, "Escape"));
+    EXPECT_TRUE(e2e::WaitUntil([file] { return !file->isVisible(); }, 3000)) << "Escape left the menu open";
+    // Escape leaves the bar holding the keyboard with File marked, as the bar does after
+    // a click; a second Escape gives the keyboard back to the window.
+    ASSERT_TRUE(Type(xdotool, "Escape"));
+    EXPECT_TRUE(e2e::WaitUntil([bar] { return bar->activeAction() == nullptr; }, 3000));
+  }
+
+  // The column of icons the "Icons" size mode restores: every title sits in the bar's
+  // overflow button, and F10 opens the File menu below the bar, Right the next one.
+  w.SetSize(28, 702);
+  ASSERT_TRUE(Type(xdotool, "F10"));
+  ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, 3000)) << "F10 opened no menu";
+  EXPECT_TRUE(Shown({bar, file}));
+  e2e::SaveArtifact(CaptureMenus({file}, bar), QStringLiteral("F10-Icons-FileMenu.png"));
+  QMenu* view = menus.ViewMenu();
+  ASSERT_TRUE(Type(xdotool, "Right"));
+  EXPECT_TRUE(e2e::WaitUntil([file, view] { return view->isVisible() && !file->isVisible(); }, 3000));
+  ASSERT_TRUE(Type(xdotool, "Escape"));
+  EXPECT_TRUE(e2e::WaitUntil([view] { return !view->isVisible(); }, 3000));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -90,6 +92,15 @@ class XClient {
   void DeleteProperty(xcb_window_t window, const char* name) {
     xcb_delete_property(connection_, window, Atom(name));
     xcb_flush(connection_);
+  }
+
+  // The top-left corner of a window on the screen.
+  QPoint Position(xcb_window_t window) {
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+    const QPoint at = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+    free(reply);
+    return at;
   }
 
   bool Viewable(xcb_window_t window) {
@@ -354,6 +365,47 @@ TEST_F(OverlayCloseE2E, AbsurdStoredSizesLeaveTheProgramAnswering) {
   x_->SendProtocol(mainWindow, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
   EXPECT_TRUE(program.waitForFinished(5000)) << "the program did not end within five seconds of the close request";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+}
+
+}  // namespace
+
+namespace {
+
+// A last settings file that places the main window: the program shows it there, though
+// it shows the window only once the overlay is launched, and quitting stores that place
+// again.
+TEST_F(OverlayCloseE2E, StoredMainWindowPlaceSurvivesLaunchAndQuit) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("Lunavarex"))));
+  const QString lastPath = data.filePath(QStringLiteral("Lunavarex/last.lvx"));
+  ControlModule::SettingsRecord record = ControlModule::CaptureSettings();
+  record.WindowLeft = 300;
+  record.WindowTop = 200;
+  record.CWSaveLast = true;
+  {
+    QFile last(lastPath);
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+    ASSERT_GT(last.write(ControlModule::EncodeSettings(record)), 0);
+  }
+
+  QProcess program;
+  const auto stop = Start(program, data);
+  xcb_window_t overlay = XCB_WINDOW_NONE;
+  xcb_window_t mainWindow = XCB_WINDOW_NONE;
+  ASSERT_TRUE(WaitForWindows(program.processId(), overlay, mainWindow));
+  const QPoint stored(300, 200);
+  WaitUntil([&] { return x_->Position(mainWindow) == stored; }, 2000);
+  EXPECT_EQ(x_->Position(mainWindow), stored) << "the main window does not show where the settings put it";
+  SaveArtifact(Capture(QGuiApplication::primaryScreen()->geometry()), "overlay-close-e2e-main-window-place.png");
+
+  x_->SendProtocol(mainWindow, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
+  ASSERT_TRUE(program.waitForFinished(10000)) << "closing the main window did not end the program";
+  QFile last(lastPath);
+  ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+  const std::optional<ControlModule::SettingsRecord> quit = ControlModule::DecodeSettings(last.readAll());
+  ASSERT_TRUE(quit.has_value());
+  EXPECT_EQ(QPointF(quit->WindowLeft, quit->WindowTop), QPointF(stored)) << "quitting stored another place";
 }
 
 }  // namespace

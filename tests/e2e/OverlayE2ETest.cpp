@@ -11,11 +11,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <xcb/xcb.h>
 
 #include "e2e/E2ESupport.h"
 #include "platform/OverlayWindow.h"
@@ -24,6 +22,7 @@
 namespace {
 
 using e2e::SaveArtifact;
+using e2e::SyncWithServer;
 using e2e::WaitUntil;
 
 using e2e::kBelowColour;
@@ -56,15 +55,6 @@ class ShowHideCounter : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
-
-// Makes sure the X server has handled every request sent so far.
-void SyncWithServer() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
-  xcb_connection_t* connection = x11->connection();
-  xcb_flush(connection);
-  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
 
 int Band(int column) {
   for (int band = 0; band < 3; ++band)
@@ -226,7 +216,10 @@ TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
   overlay_->SetIgnoreMouseClicks(false);
   ASSERT_EQ(click(), 0);
   EXPECT_TRUE(WaitUntil([&] { return overlay_->presses == 1; }, 2000)) << "the overlay did not get the click";
-  WaitUntil([] { return false; }, 100);
+  // The one click reached the overlay: whatever the server sent the window below for
+  // it has been sent by now, and is handled once the server has answered a round trip.
+  SyncWithServer();
+  QCoreApplication::processEvents();
   EXPECT_EQ(below_->presses, 1) << "the click went through although pass-through is off";
 
   EXPECT_EQ(showHide.count, 0) << "changing pass-through hid or showed the window";

@@ -116,7 +116,13 @@ class OverlayGridE2E : public ::testing::Test {
     CM::o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
         << "the overlay never showed";
-    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    // The overlay shows the grid through per-pixel translucency where a compositing
+    // manager runs, and as a window cut to the mask's shape where none does; the lines
+    // and the window below between them look the same either way.
+    if (e2e::CompositorOnDisplay() != e2e::Compositor::Unknown) {
+      ASSERT_EQ(CM::o->ShapedFallback(), e2e::CompositorOnDisplay() == e2e::Compositor::None)
+          << "the overlay misjudged whether a compositing manager runs";
+    }
   }
 
   // The next test meets the program as it starts, whatever this one changed.
@@ -128,6 +134,14 @@ class OverlayGridE2E : public ::testing::Test {
   // Runs xdotool and lets the overlay handle what it caused.
   void Xdo(const QStringList& args) {
     ASSERT_EQ(QProcess::execute(xdotool_, args), 0) << args.join(QLatin1Char(' ')).toStdString();
+  }
+  // Releases the button and waits until the overlay has handled it: the release ends
+  // the drag and puts the arrow cursor back.
+  ::testing::AssertionResult Release() {
+    Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    if (!WaitUntil([] { return CM::o->cursor().shape() == Qt::ArrowCursor; }, 2000))
+      return ::testing::AssertionFailure() << "the overlay did not handle the release";
+    return ::testing::AssertionSuccess();
   }
   // Presses the button over (x, y), which lies in `zone`, once the overlay has seen the
   // pointer arrive there: the drag then measures from the press position.
@@ -151,10 +165,11 @@ TEST_F(OverlayGridE2E, GridShowsLineForLineOverTheWindowBelow) {
   QImage shot;
   const auto ok = [&] {
     shot = Capture(kLeft, kTop, 348, 224);
-    return bool(GridOnScreen(shot, 60, 50));
+    return GridOnScreen(shot, 60, 50) && GridOnScreen(shot, 300, 180);
   };
-  WaitUntil(ok, 2000);
+  const bool shown = WaitUntil(ok, 3000);
   SaveArtifact(shot, "overlay-grid-e2e.png");
+  EXPECT_TRUE(shown);
   EXPECT_TRUE(GridOnScreen(shot, 60, 50));
   EXPECT_TRUE(GridOnScreen(shot, 300, 180));
 }
@@ -172,32 +187,36 @@ TEST_F(OverlayGridE2E, OutwardGridShowsLineForLine) {
   QImage shot;
   const auto ok = [&] {
     shot = Capture(kLeft, kTop, 348, 224);
-    return bool(GridOnScreen(shot, 60, 50, rows, columns));
+    return GridOnScreen(shot, 60, 50, rows, columns) && GridOnScreen(shot, 300, 180, rows, columns);
   };
-  WaitUntil(ok, 3000);
+  const bool shown = WaitUntil(ok, 3000);
   SaveArtifact(shot, "overlay-outward-e2e.png");
+  EXPECT_TRUE(shown);
   EXPECT_TRUE(GridOnScreen(shot, 60, 50, rows, columns));
   EXPECT_TRUE(GridOnScreen(shot, 300, 180, rows, columns));
 }
 
 TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  // The window cut to the mask's shape takes the pointer only on the lines; the press
+  // points lie between them.
+  if (CM::o->ShapedFallback()) GTEST_SKIP() << "needs a compositing manager";
 
   // Inside the grid: the move area.
   ASSERT_TRUE(PressAt(kLeft + 174, kTop + 112, "AppTop"));
   Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174 + 40), QString::number(kTop + 112 + 30)});
   EXPECT_TRUE(WaitUntil([] { return CM::o->Left() == kLeft + 40 && CM::o->Top() == kTop + 30; }, 3000))
       << "overlay at " << CM::o->Left() << "," << CM::o->Top();
-  Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-  WaitUntil([] { return false; }, 100);
+  ASSERT_TRUE(Release());
   EXPECT_EQ(CM::o->Width(), 348);
   EXPECT_EQ(CM::GridCenterX, kLeft + 40 + 174);
   EXPECT_EQ(CM::GridCenterY, kTop + 30 + 112);
 
   QImage moved;
-  WaitUntil([&] { return bool(GridOnScreen(moved = Capture(kLeft + 40, kTop + 30, 348, 224), 60, 50)); }, 3000);
+  const bool followed =
+      WaitUntil([&] { return bool(GridOnScreen(moved = Capture(kLeft + 40, kTop + 30, 348, 224), 60, 50)); }, 3000);
   SaveArtifact(moved, "overlay-grid-e2e-moved.png");
-  EXPECT_TRUE(GridOnScreen(moved, 60, 50)) << "the grid did not move with the overlay";
+  EXPECT_TRUE(followed) << "the grid did not move with the overlay: " << GridOnScreen(moved, 60, 50).message();
 
   // The right edge: the overlay widens by the pointer's travel, its left edge stays.
   const int left = CM::o->Left();
@@ -205,8 +224,7 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   ASSERT_TRUE(PressAt(left + 346, top + 112, "Right"));
   Xdo({QStringLiteral("mousemove"), QString::number(left + 346 + 30), QString::number(top + 112)});
   EXPECT_TRUE(WaitUntil([] { return CM::o->Width() == 378; }, 3000)) << "width " << CM::o->Width();
-  Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-  WaitUntil([] { return false; }, 100);
+  ASSERT_TRUE(Release());
   EXPECT_EQ(CM::o->Left(), left);
   EXPECT_EQ(CM::GridWidth, 354);
   EXPECT_EQ(ControlWindow::Instance().CWGridWidth()->text(), QStringLiteral("354"));
@@ -226,7 +244,8 @@ TEST_F(OverlayGridE2E, LockedGridLetsAClickThroughToTheWindowBelow) {
   // What the lock button does: the state, and pass-through on the window.
   CM::GridLockStatus = true;
   CM::o->SetIgnoreMouseClicks(true);
-  WaitUntil([] { return false; }, 100);
+  // The click comes from another client: the server must have the new input shape first.
+  e2e::SyncWithServer();
   const int presses = below_->presses;
   Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174), QString::number(kTop + 112), QStringLiteral("click"),
        QStringLiteral("1")});

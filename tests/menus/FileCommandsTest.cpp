@@ -4,6 +4,7 @@
 
 #include "app/Wiring.h"
 #include "menus/MenuCommands.h"
+#include "platform/Links.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -78,6 +79,27 @@ TEST_F(FileCommands, ResetFollowsTheDefaultFile) {
   WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("9"));
   Choose("Reset");
   EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("2"));  // the factory value
+}
+
+// The Help menu's pages, when no browser can be started: the user is told, with the
+// address to copy.
+TEST_F(FileCommands, HelpPagesWithoutABrowserSaySoWithTheAddress) {
+  Links::SetOpener([](const QUrl&) { return false; });
+  const struct {
+    const char* entry;
+    const char* address;
+  } cases[] = {
+      {"HelpQuickStart", "https://lunavarex.example.com/quickstart.htm"},
+      {"HelpOnline", "https://lunavarex.example.com/help.htm"},
+      {"HelpHomePage", "https://lunavarex.example.com/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    messages_.clear();
+    Choose(c.entry);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QLatin1String(c.address))) << messages_[0].toStdString();
+  }
 }
 
 }  // namespace

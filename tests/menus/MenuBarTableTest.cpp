@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -237,6 +238,45 @@ TEST_F(MenuBarTable, OnlyAlwaysOnTopAndTheTwoAdvancedNotesStandDisabled) {
     if (row.kind == '-') continue;
     EXPECT_EQ(bar.Item(name)->isEnabled(), !disabled.count(name));
   }
+}
+
+// Every separator of the table takes its line in its menu, the Act menu's first entry
+// too: a menu does not drop a separator that stands at its edge.
+TEST_F(MenuBarTable, EverySeparatorIsDrawnTheActMenusFirstToo) {
+  CWMenu& bar = CWMenu::Instance();
+  int separators = 0;
+  for (const Row& row : Expected()) {
+    if (row.kind != '-') continue;
+    SCOPED_TRACE(row.name);
+    ++separators;
+    QMenu* menu = bar.Menu(QLatin1String(row.parent));
+    QAction* line = bar.Item(QLatin1String(row.name));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(menu->separatorsCollapsible());
+    EXPECT_GT(menu->actionGeometry(line).height(), 0);
+  }
+  EXPECT_EQ(separators, 5);
+
+  // The Act menu opens with its line, clear of the menu's frame where a menu's first
+  // entry starts, and the languages below it.
+  QMenu* act = bar.ActMenu();
+  QAction* line = bar.Item(QStringLiteral("ActMenuSeparator2"));
+  QAction* english = bar.Item(QStringLiteral("LanguageEnglish"));
+  ASSERT_EQ(act->actions().value(0), line);
+  QMenu* file = bar.FileMenu();
+  const int firstEntryTop = file->actionGeometry(file->actions().value(0)).top();
+  const QRect lineRect = act->actionGeometry(line);
+  ASSERT_GT(lineRect.top(), firstEntryTop + 1);
+  EXPECT_LE(lineRect.bottom(), act->actionGeometry(english).top());
+  // Painted: within the line's rows the menu shows something other than the blank
+  // menu just above them.
+  const QImage drawn = act->grab().toImage();
+  const int middle = drawn.width() / 2;
+  const QRgb blank = drawn.pixel(middle, lineRect.top() - 1);
+  bool painted = false;
+  for (int y = lineRect.top(); y <= lineRect.bottom(); ++y) painted = painted || drawn.pixel(middle, y) != blank;
+  EXPECT_TRUE(painted);
 }
 
 // Each entry's picture is read when its menu first opens, not when the bar is made.

@@ -96,7 +96,10 @@ class MenuEveryEntryTest : public RowHandlerTest {};
 
 TEST_F(MenuEveryEntryTest, ChoosingEachEntryOnceRunsItsCommand) {
   std::vector<QUrl> opened;
-  Links::SetOpener([&opened](const QUrl& url) { opened.push_back(url); });
+  Links::SetOpener([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
   CWMenu& bar = CWMenu::Instance();
   int triggered = 0;
   for (const MenuEntry& entry : MenuTable::Entries()) {

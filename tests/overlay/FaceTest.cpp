@@ -98,11 +98,49 @@ TEST_F(FaceTest, TemplateIgnoresRatioCountsAndAxes) {
   EXPECT_TRUE(MaskBlack(100, 162));
 }
 
-TEST_F(FaceTest, TinyGridsDrawWithoutFault) {
-  for (auto [gw, gh] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 0}}) {
-    MakeGrid(gw, gh, 0, 1);
-    Run();
-  }
+// Grids too small for the template: the same formulas worked by hand, as offsets from
+// g, for a border of 30, where no place is negative and truncation is flooring. The
+// cross and the ticks reach past the box (up to 5 pixels above and below it), into
+// the border; with no border the picture's edge cuts them, which leaves the same
+// pixels whichever way a negative place is converted. An oval or a rounded rectangle
+// of no width or height paints nothing.
+const FaceCase kTinyCases[] = {
+    // cx and cy at g: every place is g.
+    {"0x0", 0, 0,
+     {{0, -2, 0, 2}, {-2, 0, 2, 0}, {0, 0, 0, 0}, {0, -5, 0, 5}, {0, 0, 0, 0}, {0, -5, 0, 5},
+      {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+     0, 0},
+    // cx and cy at g + 0.5: the cross from -1.5 to 2.5, the ticks from -4.5 to 5.5;
+    // xa..xd, yn 0.691, ym 0.809, yk 0.764 and the lowest segment's 0.309 to 0.691 all
+    // give 0; corners 0.764.
+    {"1x1", 1, 1,
+     {{0, -2, 0, 2}, {-2, 0, 2, 0}, {0, 0, 0, 0}, {0, -5, 0, 5}, {0, 0, 0, 0}, {0, -5, 0, 5},
+      {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+     0, 0},
+    // cx and cy at g + 1: xa 0.292, xb 0.764, xc 1.708, xd 1.236, ticks from 0 and 1;
+    // yn 1.382, ym 1.618, yk 1.528; the segment below the centre 0.764 to 1.236, the
+    // lowest 0.618 to 1.382; corners 1.528.
+    {"2x2", 2, 2,
+     {{1, -1, 1, 3}, {-1, 1, 3, 1}, {0, 1, 0, 1}, {0, -4, 0, 6}, {1, 1, 1, 1}, {1, -4, 1, 6},
+      {0, 1, 1, 1}, {0, 1, 1, 1}, {0, 1, 1, 1}},
+     1, 1},
+    // cx at g + 1.5, cy at g: the cross's stroke from -0.5 to 3.5; xa 0.438, xb 1.146,
+    // xc 2.562, xd 1.854, ticks from 0.5 and 1.5; yn, ym and yk 0; the lowest segment
+    // 0.927 to 2.073; corners 2.292 x 0.
+    {"3x0", 3, 0,
+     {{1, -2, 1, 2}, {-1, 0, 3, 0}, {0, 0, 1, 0}, {0, -5, 0, 5}, {2, 0, 1, 0}, {1, -5, 1, 5},
+      {1, 0, 1, 0}, {0, 0, 2, 0}, {0, 0, 1, 0}},
+     2, 0},
+};
+
+TEST_F(FaceTest, TinyGridsDrawTheTemplatesPlacesAsFarAsTheyShow) {
+  for (const FaceCase& c : kTinyCases)
+    for (int border : {0, 30}) {
+      SCOPED_TRACE(testing::Message() << c.what << " border " << border);
+      MakeGrid(c.gw, c.gh, border, 1);
+      Run();
+      EXPECT_EQ(FirstDifference(Expected(c, border)), "");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,9 +14,12 @@
 #include "overlay/OverlayFixture.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
+#include "platform/FullDisk.h"
 #include "platform/ImageWriters.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/ReadOnlyFolder.h"
+#include "platform/RealMessageBox.h"
 #include "platform/ScreenCapture.h"
 
 namespace {
@@ -275,6 +280,68 @@ TEST_F(ImageOutputTest, TheNameChosenDecidesTheFileOrSaysNothingWasSaved) {
   // Only the files named with a picture ending were made.
   QDir dir(dir_.path());
   EXPECT_EQ(dir.entryList(QDir::Files).size(), 8);
+}
+
+// A small picture stays in the file's write buffer until the last flush, where a full
+// disk refuses it: the earlier file stays whole and the user is told.
+TEST_F(ImageOutputTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
+  CM::OverlayWidth = 24;
+  CM::OverlayHeight = 16;
+  answer_ = Path(QStringLiteral("pic.png"));
+  O().ImageSave();
+  ASSERT_TRUE(messages_.empty());
+  QFile file(answer_);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  ASSERT_GT(before.size(), 16);
+  {
+    const FullDisk full;
+    ASSERT_TRUE(full.Active());
+    O().ImageSave();
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains(QLatin1String("pic.png"))) << messages_[0].toStdString();
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.png")});
+}
+
+// A save that fails says which file, in which folder, and why, in the system's words.
+TEST_F(ImageOutputTest, AFailedSaveNamesTheFolderAndTheReason) {
+  const QString locked = Path(QStringLiteral("locked"));
+  const ReadOnlyFolder readOnly(locked);
+  ASSERT_TRUE(readOnly.Active());
+  const struct {
+    QString folder;
+    int reason;
+  } cases[] = {
+      {Path(QStringLiteral("no-such-folder")), ENOENT},
+      {locked, EACCES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    messages_.clear();
+    answer_ = c.folder + QStringLiteral("/shot.png");
+    O().ImageSave();
+    EXPECT_FALSE(QFileInfo::exists(answer_));
+    ASSERT_EQ(messages_.size(), 1u);
+    const QString expected = QStringLiteral("The picture could not be written to \"shot.png\" in the folder \"") +
+                             c.folder + QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(c.reason)) +
+                             QLatin1Char('.');
+    EXPECT_EQ(messages_[0].toStdString(), expected.toStdString());
+  }
+}
+
+// A name that reads as markup shows in the real message box as it was typed.
+TEST_F(ImageOutputTest, ANameInTheMessageShowsAsTyped) {
+  const QString name = QStringLiteral("<b>bold<i><img src=x>.txt");
+  answer_ = Path(name);
+  const ShownBox box = AnswerTheRealBox([this] { O().ImageSave(); });
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.labelFormat, Qt::PlainText);
+  EXPECT_TRUE(box.labelText.contains(QLatin1Char('"') + name + QLatin1Char('"'))) << box.labelText.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(answer_));
 }
 
 TEST_F(ImageOutputTest, CancellingTheSaveDialogWritesNothingAndRestoresTheFrame) {

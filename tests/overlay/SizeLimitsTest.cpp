@@ -40,6 +40,27 @@ TEST(SizeLimits, TestsMayLowerThem) {
   EXPECT_EQ(LimitedSize(16384, 16384), QSize(16384, 2025));
 }
 
+// The widest ring the largest overlay holds around one grid pixel: 2b + 1 within the
+// side and its square within the area.
+TEST(SizeLimits, WidestBorderHoldsOneGridPixel) {
+  EXPECT_EQ(WidestBorder(), 2879);  // 5760 x 5760 is exactly the 8K area
+  struct Case {
+    int side;
+    long long area;
+    int widest;
+  };
+  const Case cases[] = {
+      {2048, 2048LL * 1024, 723},  // 1448 x 1448 fits the area, 1449 x 1449 does not
+      {1000, 10000000, 499},       // the side decides: 999 = 2 x 499 + 1
+      {100, 1000, 15},             // 31 x 31 = 961 fits, 32 x 32 does not
+      {1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    LoweredSizeLimits lowered(c.side, c.area);
+    EXPECT_EQ(WidestBorder(), c.widest) << c.side << ", " << c.area;
+  }
+}
+
 class OverlaySizeLimits : public OverlayTest {};
 
 // Whatever asks for the size, the overlay window, its pictures and the module's

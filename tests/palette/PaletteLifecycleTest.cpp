@@ -31,7 +31,6 @@ TEST_F(PaletteLifecycleTest, PaletteButtonShowsTheWindowAtItsPlaceOverAHiddenOve
   EXPECT_TRUE(first->isVisible());
   EXPECT_FALSE(O().Visible());
   EXPECT_TRUE(CM::VisibleStatusPW);
-  EXPECT_EQ(ControlWindow::StubHandlerRuns, 0);
 }
 
 TEST_F(PaletteLifecycleTest, OpeningReappliesAnyLanguageButEnglish) {

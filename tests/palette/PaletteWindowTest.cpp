@@ -1,13 +1,18 @@
 // The palette window: its controls as made, the palette and gradients that the
 // sliders produce, the pick, the colour entry, the exported picture, copy and save.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "palette/PaletteFixture.h"
+#include "platform/FullDisk.h"
+#include "platform/ReadOnlyFolder.h"
 #include "settings/FileTypes.h"
 
 namespace PC = PaletteColors;
@@ -415,6 +420,62 @@ namespace {
 
 // What is typed shows in the swatches at once, held to 0..255, without clamping the
 // fields or moving a slider.
+// The palette picture is small enough to wait in the write buffer for the last flush,
+// where a full disk refuses it: the earlier file stays whole and the user is told.
+TEST_F(PaletteWindowTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("palette.png"));
+  FileDialogs::SetSaveDialog([&](const QString&, const QString&, const QString&) { return path; });
+  W().SavePaletteBttn_Action();
+  ASSERT_TRUE(messages.empty());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  ASSERT_GT(before.size(), 16);
+  WriteKit::SetValue(W().SliderColor2(), 200);
+  {
+    const FullDisk full;
+    ASSERT_TRUE(full.Active());
+    W().SavePaletteBttn_Action();
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("palette.png")});
+}
+
+// A save that fails says which file, in which folder, and why, in the system's words.
+TEST_F(PaletteWindowTest, AFailedSaveNamesTheFolderAndTheReason) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  const ReadOnlyFolder readOnly(locked);
+  ASSERT_TRUE(readOnly.Active());
+  QString answer;
+  FileDialogs::SetSaveDialog([&](const QString&, const QString&, const QString&) { return answer; });
+  const struct {
+    QString folder;
+    int reason;
+  } cases[] = {
+      {dir.filePath(QStringLiteral("no-such-folder")), ENOENT},
+      {locked, EACCES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    messages.clear();
+    answer = c.folder + QStringLiteral("/palette.png");
+    W().SavePaletteBttn_Action();
+    EXPECT_FALSE(QFileInfo::exists(answer));
+    ASSERT_EQ(messages.size(), 1u);
+    const QString expected =
+        QStringLiteral("The palette picture could not be written to \"palette.png\" in the folder \"") + c.folder +
+        QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(c.reason)) + QLatin1Char('.');
+    EXPECT_EQ(messages[0].toStdString(), expected.toStdString());
+  }
+}
+
 TEST_F(PaletteWindowTest, TypingRepaintsTheSwatchesFromTheFields) {
   EXPECT_EQ(Shown("CanvasColorSelect1", 30, 8), Hex(0x000000));
   QTest::keyClicks(Field("RGB1VR"), QStringLiteral("300"));

@@ -79,6 +79,30 @@ TEST(IconStoreTest, BannerMaskFitsTheBanner) {
   }
 }
 
+// The size is known before the pixels are read (the splash is made at the banner's
+// size and decoded only when shown), and the same once they are.
+TEST(IconStoreTest, PictureSizeWithoutReadingThePicture) {
+  const struct {
+    const char* name;
+    QSize size;
+  } cases[] = {
+      {"lxicon15lockopen", QSize(18, 21)},   // resources/icons/
+      {"LXBannerMask", QSize(360, 160)},     // resources/
+      {"lxiconNoSuchPicture", QSize()},      // unknown
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
+    EXPECT_EQ(IconStore::PictureSize(name), c.size);
+    if (!c.size.isValid()) continue;
+    IconStore::PictureNamed(name);
+    IconStore::Icon(name);
+    EXPECT_TRUE(IconStore::NamesRead().contains(name));
+    EXPECT_EQ(IconStore::PictureSize(name), c.size);
+  }
+  EXPECT_FALSE(IconStore::NamesRead().contains(QStringLiteral("lxiconNoSuchPicture")));
+}
+
 TEST(IconStoreTest, UnknownNameGivesNothingAndIsReportedOnce) {
   WarningCollector warnings;
   const QString iconFirst = QStringLiteral("lxiconNoSuchPicture");

@@ -1,15 +1,22 @@
 // Screen pictures written in the format their name's ending names, and read back by
 // a reader other than the one that wrote them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/FullDisk.h"
 #include "platform/ImageWriters.h"
 
 namespace {
@@ -206,6 +213,73 @@ TEST(ImageWriters, AFailedWriteLeavesTheEarlierFileWhole) {
   const QByteArray before = FileBytes(path);
   EXPECT_EQ(ImageWriters::Write(QImage(), path), Outcome::Failed);
   EXPECT_EQ(FileBytes(path), before);
+}
+
+// A small picture fits in the file's write buffer, so its write "succeeds" and the
+// disk's refusal comes only with the last flush: the earlier file must still be whole,
+// in both families of writers, and no temporary file stays.
+TEST(ImageWriters, AWriteOnAFullDiskFailsAndKeepsTheEarlierFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage other = KnownPicture();
+  other.fill(QColor(0x80, 0x20, 0x60));
+  for (const char* name : {"full.png", "full.bmp", "full.gif", "full.pict"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    ASSERT_EQ(ImageWriters::Write(KnownPicture(), path), Outcome::Written);
+    const QByteArray before = FileBytes(path);
+    ASSERT_GT(before.size(), 16);
+    Outcome outcome;
+    {
+      const FullDisk full;
+      ASSERT_TRUE(full.Active());
+      outcome = ImageWriters::Write(other, path);
+    }
+    EXPECT_EQ(outcome, Outcome::Failed);
+    EXPECT_EQ(FileBytes(path), before);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// A pipe or a dangling link in the picture's place is left as it is, and no file is
+// made where the link points, in either family of writers.
+TEST(ImageWriters, APlantedPipeOrDanglingLinkIsNotReplaced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"pipe.png", "pipe.gif"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(ImageWriters::Write(KnownPicture(), path), Outcome::Failed);
+    struct stat st {};
+    ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  }
+  for (const char* name : {"link.png", "link.pict"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    const QString target = dir.filePath(QStringLiteral("target-of-") + QString::fromLatin1(name));
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(ImageWriters::Write(KnownPicture(), path), Outcome::Failed);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+  }
+}
+
+// A failed write says why: the system's words for what the folder refused, or the
+// format that could not be made.
+TEST(ImageWriters, AFailedWriteGivesItsReason) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QString error;
+  EXPECT_EQ(ImageWriters::Write(KnownPicture(), dir.filePath(QStringLiteral("missing/a.png")), &error),
+            Outcome::Failed);
+  EXPECT_EQ(error.toStdString(), std::strerror(ENOENT));
+  EXPECT_EQ(ImageWriters::Write(QImage(), dir.filePath(QStringLiteral("a.gif")), &error), Outcome::Failed);
+  EXPECT_EQ(error.toStdString(), "the picture could not be encoded as GIF");
+  error.clear();
+  EXPECT_EQ(ImageWriters::Write(KnownPicture(), dir.filePath(QStringLiteral("a.jpg")), &error), Outcome::Written);
+  EXPECT_TRUE(error.isEmpty());
 }
 
 TEST(ImageWriters, ANameThatLooksLikeACoderPrefixIsJustAName) {

@@ -101,6 +101,59 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"LastOffDefaultDamaged", Last::FlagOff, Default::Damaged, Source::Factory, true, false}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
+// --- The main window's place at launch ---
+
+struct WindowPlaceCase {
+  const char* name;
+  bool lastFile;   // a last file whose own flag is on; else no files at all
+  QPointF stored;  // its fields 30 and 31
+  QPoint place;    // where the main window shows, and what the last file then stores
+};
+void PrintTo(const WindowPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+// In the start-up's own order: the main window is made, the overlay launched with the
+// settings, and only then is the main window shown. The place the settings give it
+// stands; the factory reset, an off-screen place and the placeholders centre it on
+// the 1440 x 900 screen: (1440 - 190) / 2 = 625, int((900 - 277) / 2) = 311.
+class LaunchThenShow : public SettingsTest, public ::testing::WithParamInterface<WindowPlaceCase> {
+ protected:
+  LaunchThenShow() {
+    launch_ = false;
+    showBeforeLaunch_ = false;
+  }
+};
+
+TEST_P(LaunchThenShow, TheMainWindowKeepsThePlaceItIsGiven) {
+  const WindowPlaceCase& c = GetParam();
+  if (c.lastFile) {
+    CM::SettingsRecord r = CM::CaptureSettings();
+    r.WindowLeft = c.stored.x();
+    r.WindowTop = c.stored.y();
+    r.CWSaveLast = true;
+    WriteAll(SettingsPath(QStringLiteral("last.lvx")), CM::EncodeSettings(r));
+  }
+  ASSERT_FALSE(Cw().isVisible());
+
+  CM::LaunchOverlay();
+  Cw().show();
+  EXPECT_EQ(Cw().pos(), c.place);
+
+  CM::SaveLastSub();
+  const std::optional<CM::SettingsRecord> last = CM::DecodeSettings(ReadAll(SettingsPath(QStringLiteral("last.lvx"))));
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(QPointF(last->WindowLeft, last->WindowTop), QPointF(c.place));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LaunchThenShow,
+    ::testing::Values(WindowPlaceCase{"Stored", true, QPointF(1000, 500), QPoint(1000, 500)},
+                      // Where a window that nothing has placed may stand already.
+                      WindowPlaceCase{"StoredAtTheOrigin", true, QPointF(0, 0), QPoint(0, 0)},
+                      WindowPlaceCase{"OffScreen", true, QPointF(5000, 5000), QPoint(625, 311)},
+                      WindowPlaceCase{"Placeholders", true, QPointF(1.0, 2.0), QPoint(625, 311)},
+                      WindowPlaceCase{"FactoryReset", false, QPointF(), QPoint(625, 311)}),
+    [](const ::testing::TestParamInfo<WindowPlaceCase>& info) { return info.param.name; });
+
 // Quit, then launch again: the last settings come back when the box was ticked.
 TEST_F(SettingsTest, QuitAndRelaunchRestoresTheLastSettings) {
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("before quit"));

@@ -6,6 +6,7 @@
 
 #include "overlay/LoweredSizeLimits.h"
 #include "platform/BinaryStream.h"
+#include "platform/KeyState.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -456,6 +457,119 @@ TEST_F(StoredNumbers, TheStoredBorderIsWrittenBackLast) {
   EXPECT_EQ(CM::GridWidth, 300);
   EXPECT_EQ(CM::GridHeight, 180);
   EXPECT_EQ(CM::p->Width(), 314);
+}
+
+// --- The overlay's place and the border ---
+
+struct OverlayPlaceCase {
+  const char* name;
+  const char* border;  // field 4
+  const char* brush;   // field 6
+  QPoint stored;       // fields 19 and 20
+  QPoint place;        // where the overlay stands once the file is read
+};
+void PrintTo(const OverlayPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class OverlayPlace : public StoredNumbers, public ::testing::WithParamInterface<OverlayPlaceCase> {};
+
+// A line wider than twice the border widens the ring while the file is read (by half
+// the line width), and the border written back at the end narrows it again, which
+// moves the overlay by the difference. The file's place stands all the same, judged on
+// the screen at the size the whole file gives the overlay; and the state read writes
+// a file that reads back as the same overlay.
+TEST_P(OverlayPlace, TheFilesPlaceStandsOnceTheWholeFileIsRead) {
+  const OverlayPlaceCase& c = GetParam();
+  Read([&c](CM::SettingsRecord& r) {
+    r.Option(OptionControls::Option::CWBorder) = QString::fromLatin1(c.border);
+    r.Option(OptionControls::Option::CWBrush) = QString::fromLatin1(c.brush);
+    r.OverlayLeft = c.stored.x();
+    r.OverlayTop = c.stored.y();
+  });
+  const int border = QString::fromLatin1(c.border).toInt();
+  EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), c.place);
+  EXPECT_EQ(CM::Border, border);
+  EXPECT_EQ(QSize(CM::o->Width(), CM::o->Height()), QSize(324 + 2 * border, 200 + 2 * border));
+  EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(324, 200));
+  EXPECT_EQ(QPoint(CM::GridCenterX, CM::GridCenterY),
+            c.place + QPoint((324 + 2 * border) / 2, (200 + 2 * border) / 2));
+
+  const std::vector<std::string> read = Snapshot();
+  const QByteArray saved = CM::EncodeSettings(CM::CaptureSettings());
+  CM::ResetAllSub();
+  CM::o->Move(10, 10);
+  ASSERT_TRUE(CM::ReadSettingsBytes(saved));
+  EXPECT_TRUE(SameState(Snapshot(), read));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, OverlayPlace,
+    ::testing::Values(
+        OverlayPlaceCase{"OrdinaryFile", "20", "3", QPoint(100, 80), QPoint(100, 80)},
+        // The ring grows to 2500 and back to 0.
+        OverlayPlaceCase{"WideLine", "0", "5000", QPoint(100, 80), QPoint(100, 80)},
+        // Half of 16385 is 8192: the overlay reaches its side limit on the way.
+        OverlayPlaceCase{"WidestLine", "0", "16385", QPoint(100, 80), QPoint(100, 80)},
+        OverlayPlaceCase{"LineWiderThanTheBorder", "3", "9", QPoint(100, 80), QPoint(100, 80)},
+        // On the screen at 324 x 200 in its far corner.
+        OverlayPlaceCase{"NearTheFarCorner", "0", "5000", QPoint(1400, 860), QPoint(1400, 860)},
+        // Wholly off the screen at 324 x 200, though not at the size it passes through:
+        // the launch place.
+        OverlayPlaceCase{"OffScreenOnceRead", "0", "5000", QPoint(-3000, -3000), QPoint(855, 338)}),
+    [](const ::testing::TestParamInfo<OverlayPlaceCase>& info) { return info.param.name; });
+
+// Every redraw while Control is held keeps the overlay's centre where it was recorded;
+// the file's place still stands, and its centre is the one recorded.
+TEST_F(StoredNumbers, ControlHeldWhileReadingKeepsTheFilesPlace) {
+  KeyState::ControlKeyDown = [] { return true; };
+  Read([](CM::SettingsRecord& r) {
+    r.OverlayLeft = 100;
+    r.OverlayTop = 80;
+  });
+  KeyState::Restore();
+  EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(100, 80));
+  EXPECT_EQ(QPoint(CM::GridCenterX, CM::GridCenterY), QPoint(100 + 162, 80 + 100));
+}
+
+// A border wider than the largest overlay can hold is no border any overlay had: the
+// field is ignored, the border in force stays and the grid keeps the file's size, which
+// is what the next file written stores.
+TEST_F(StoredNumbers, ABorderNoOverlayCanHoldIsIgnored) {
+  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20"));
+  Read([](CM::SettingsRecord& r) {
+    r.Option(OptionControls::Option::CWBorder) = QStringLiteral("99999");
+    r.OverlayLeft = 100;
+    r.OverlayTop = 80;
+  });
+  EXPECT_EQ(CM::Border, 20);
+  EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(324, 200));
+  EXPECT_EQ(QRect(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height()), QRect(100, 80, 364, 240));
+  const CM::SettingsRecord written = CM::CaptureSettings();
+  EXPECT_EQ(written.Option(OptionControls::Option::CWBorder), QStringLiteral("20"));
+  EXPECT_EQ(written.Option(OptionControls::Option::CWGridWidth), QStringLiteral("324"));
+  EXPECT_EQ(written.Option(OptionControls::Option::CWGridHeight), QStringLiteral("200"));
+}
+
+// The widest border is the ring that the largest overlay holds around one grid pixel.
+// With the area lowered to 2048 x 1024 the largest square is 1448 x 1448 (1449 x 1449
+// is past it), so a ring of 723 around a 1 x 1 grid fits and one of 724 does not.
+TEST_F(StoredNumbers, TheWidestBorderHoldsOneGridPixel) {
+  const LoweredSizeLimits lowered(2048, 2048LL * 1024);
+  struct Case {
+    const char* border;
+    int kept;
+    int side;  // of the square overlay
+  };
+  for (const Case& c : {Case{"723", 723, 1447}, Case{"724", 0, 1}, Case{"1e300", 0, 1}}) {
+    CM::ResetAllSub();
+    Read([&c](CM::SettingsRecord& r) {
+      r.Option(OptionControls::Option::CWBorder) = QString::fromLatin1(c.border);
+      r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("1");
+      r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("1");
+    });
+    EXPECT_EQ(CM::Border, c.kept) << c.border;
+    EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(1, 1)) << c.border;
+    EXPECT_EQ(QSize(CM::o->Width(), CM::o->Height()), QSize(c.side, c.side)) << c.border;
+  }
 }
 
 // --- The stored language ---

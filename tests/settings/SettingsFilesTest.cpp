@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -165,6 +167,62 @@ TEST_F(SettingsFiles, FailedWriteKeepsThePreviousFileWhole) {
   // The same saves go through once the disk has room again.
   CM::SaveDefaultSub();
   EXPECT_EQ(ReadAll(path), CM::EncodeSettings(CM::CaptureSettings()));
+}
+
+// A link or pipe planted in a settings file's place is never replaced, nor is a file
+// made where a dangling link points: each save refuses, says so as a failed save
+// does, and changes no flag. A link to a plain file is written through.
+TEST_F(SettingsFiles, SavesLeavePlantedLinksAndPipesAlone) {
+  auto link = [](const QString& target, const QString& at) {
+    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+  };
+  auto isPipe = [](const QString& path) {
+    struct stat st {};
+    return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+  };
+  const QString outside = DataPath(QStringLiteral("outside.lvx"));
+  const QString defaultFile = SettingsPath(QStringLiteral("default.lvx"));
+  const QString lastFile = SettingsPath(QStringLiteral("last.lvx"));
+  const QString pipe = DataPath(QStringLiteral("pipe"));
+  ASSERT_TRUE(link(outside, defaultFile));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(link(pipe, lastFile));
+  const QString userPipe = DataPath(QStringLiteral("user.lvx"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(userPipe).constData(), 0600), 0);
+
+  CM::DefaultSettings = false;
+  CM::SaveDefaultSub();
+  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(QFileInfo::exists(outside));
+  EXPECT_TRUE(QFileInfo(defaultFile).isSymLink());
+
+  CM::DefaultSettings = true;
+  SaveAsUser(userPipe);
+  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(isPipe(userPipe));
+
+  ::testing::internal::CaptureStderr();
+  CM::SaveLastSub();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(isPipe(pipe));
+  EXPECT_TRUE(QFileInfo(lastFile).isSymLink());
+  EXPECT_NE(err.find("last.lvx"), std::string::npos) << err;
+
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_TRUE(messages_[0].contains(QLatin1String("default.lvx"))) << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains(QLatin1String("The previous file is unchanged")));
+  EXPECT_TRUE(messages_[1].contains(QLatin1String("user.lvx"))) << messages_[1].toStdString();
+  EXPECT_EQ(QDir(SettingsPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            (QStringList{QStringLiteral("default.lvx"), QStringLiteral("last.lvx")}));
+
+  // With a plain file behind it, the link takes the settings and stays a link.
+  WriteAll(outside, "old");
+  CM::SaveDefaultSub();
+  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(QFileInfo(defaultFile).isSymLink());
+  EXPECT_EQ(ReadAll(outside), CM::EncodeSettings(CM::CaptureSettings()));
+  EXPECT_EQ(messages_.size(), 2u);
 }
 
 // Closing the main window: closing flag, coordinates window hidden with its shown

@@ -53,8 +53,10 @@ class SettingsTest : public FreshStateTest {
       openFilters_.push_back(filter);
       return openAnswer_;
     });
-    // The main window shows before the launch, as at start-up.
-    Cw().show();
+    // The main window is made first; most tests show it before the launch, those that
+    // follow the start-up's own order show it after.
+    ControlWindow& window = Cw();
+    if (showBeforeLaunch_) window.show();
     if (launch_) CM::LaunchOverlay();
   }
 
@@ -240,6 +242,7 @@ class SettingsTest : public FreshStateTest {
   bool hadDataHome_ = false;
   QByteArray previousDataHome_;
   bool launch_ = true;
+  bool showBeforeLaunch_ = true;
   std::vector<QString> messages_;
   std::vector<SaveRequest> saveRequests_;
   std::vector<QString> openFilters_;

@@ -170,9 +170,7 @@ TEST_F(TextStepsTest, EveryTableIsKeyedByTheSteps) {
   }
 }
 
-// The windows that are built with their controls: their targets must all be there.
-// The others are still placeholders; their missing targets are listed, not failed,
-// until they are built (then add them here).
+// The holder's class, as the failure messages name it.
 const char* HolderName(Holder holder) {
   switch (holder) {
     case Holder::Module: return "LanguageModule";

@@ -398,7 +398,6 @@ TEST_F(DataWindowTest, BothMainWindowButtonsToggleTheWindow) {
     EXPECT_FALSE(CM::VisibleStatusDW);
     EXPECT_EQ(CM::Border, 4);
   }
-  EXPECT_EQ(ControlWindow::StubHandlerRuns, 0);
 }
 
 // After a language changes the words, the mode follows the checked button in the new

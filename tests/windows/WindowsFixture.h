@@ -35,7 +35,10 @@ class WindowsTestOn : public Base {
   void SetUp() override {
     Base::SetUp();
     SetClipboardBackend(std::make_unique<KeepingClipboard>(&texts, &pictures));
-    Links::SetOpener([this](const QUrl& url) { opened.push_back(url); });
+    Links::SetOpener([this](const QUrl& url) {
+      opened.push_back(url);
+      return true;
+    });
   }
 
   // Windows that closed themselves go once their handler has returned.

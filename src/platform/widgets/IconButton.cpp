@@ -16,13 +16,23 @@ IconButton::IconButton(QWidget* parent) : QAbstractButton(parent) {
 void IconButton::SetPicture(const QPixmap& picture) {
   picture_ = picture;
   pictureName_.clear();
+  pictureRead_ = true;
   update();
 }
 
 void IconButton::SetPictureNamed(const QString& name) {
-  picture_ = IconStore::Icon(name);
+  picture_ = QPixmap();
   pictureName_ = name;
+  pictureRead_ = false;
   update();
+}
+
+const QPixmap& IconButton::Picture() const {
+  if (!pictureRead_) {
+    picture_ = IconStore::Icon(pictureName_);
+    pictureRead_ = true;
+  }
+  return picture_;
 }
 
 void IconButton::SetBevel(Bevel bevel) {
@@ -36,7 +46,8 @@ void IconButton::SetBackground(const QColor& color) {
 }
 
 QSize IconButton::sizeHint() const {
-  QSize size = picture_.isNull() ? QSize(16, 16) : picture_.deviceIndependentSize().toSize();
+  const QPixmap& picture = Picture();
+  QSize size = picture.isNull() ? QSize(16, 16) : picture.deviceIndependentSize().toSize();
   if (!text().isEmpty()) size = size.expandedTo(QSize(fontMetrics().horizontalAdvance(text()), fontMetrics().height()));
   return size + QSize(8, 8);
 }
@@ -72,15 +83,16 @@ void IconButton::paintEvent(QPaintEvent*) {
   }
 
   const int shift = (sunken && bevel_ != Bevel::None) ? 1 : 0;
-  if (!picture_.isNull()) {
-    const QSize size = picture_.deviceIndependentSize().toSize();
+  const QPixmap& picture = Picture();
+  if (!picture.isNull()) {
+    const QSize size = picture.deviceIndependentSize().toSize();
     const QPoint at((width() - size.width()) / 2 + shift, (height() - size.height()) / 2 + shift);
     if (isEnabled()) {
-      painter.drawPixmap(at, picture_);
+      painter.drawPixmap(at, picture);
     } else {
       QStyleOption option;
       option.initFrom(this);
-      painter.drawPixmap(at, style()->generatedIconPixmap(QIcon::Disabled, picture_, &option));
+      painter.drawPixmap(at, style()->generatedIconPixmap(QIcon::Disabled, picture, &option));
     }
   }
   if (!text().isEmpty()) {

@@ -19,7 +19,9 @@ class IconButton : public QAbstractButton {
   explicit IconButton(QWidget* parent = nullptr);
 
   void SetPicture(const QPixmap& picture);
-  const QPixmap& Picture() const { return picture_; }
+  // The picture shown; one set by name is read from the icon store when first drawn
+  // or asked for, so the buttons of pages not shown read none at start-up.
+  const QPixmap& Picture() const;
   // Name of the picture last set through SetPictureNamed (empty when set otherwise).
   const QString& PictureName() const { return pictureName_; }
   void SetPictureNamed(const QString& name);
@@ -43,8 +45,9 @@ class IconButton : public QAbstractButton {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap picture_;
+  mutable QPixmap picture_;
   QString pictureName_;
+  mutable bool pictureRead_ = true;  // false while a named picture waits to be read
   Bevel bevel_ = Bevel::Normal;
   QColor background_;
   WheelHook wheelHook_;

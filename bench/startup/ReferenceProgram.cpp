@@ -1,0 +1,286 @@
+// The yardstick of the start-up benchmark: a plain Qt Widgets program of the
+// program's shape, written as a Qt developer would write it with Qt alone (it is what
+// a form drawn in Qt Designer with placed controls compiles to). A main window with
+// a menu bar of four menus and 121 entries, 16 of them with shortcuts and most with
+// icons; a three-page tab panel holding about 90 small controls, 40 of them with
+// icons; and a frameless, translucent, stay-on-top window of the overlay's launch
+// size that paints a picture of a grid. It ends at that window's first paint, as the
+// program's probe ends at its overlay's first composed frame.
+//
+// The pictures are the program's own icons, under the same resource paths. It reads
+// no settings: the program, started with no settings file, runs its factory reset,
+// which is its own work.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+#include <initializer_list>
+#include <iterator>
+
+#include "FirstFrame.h"
+
+namespace {
+
+// The icon files, used in turn by the menus and the controls.
+constexpr const char* kIcons[] = {
+    "lxicon1503821000", "lxicon1505001000", "lxicon150xxx1000", "lxicon15382382", "lxicon15382382r",
+    "lxicon15382618", "lxicon15618618", "lxicon15corner382", "lxicon15corner382r", "lxicon15corner618",
+    "lxicon15corner618r", "lxicon15crossdiag", "lxicon15crosshorver", "lxicon15crossnone", "lxicon15diag382a",
+    "lxicon15diag382b", "lxicon15diag382c", "lxicon15diag382d", "lxicon15diag618a", "lxicon15diag618b",
+    "lxicon15diag618c", "lxicon15diag618d", "lxicon15diagavhor", "lxicon15diagavver", "lxicon15lockclosed",
+    "lxicon15lockopen", "lxicon16onoff", "lxicon19trianglein", "lxicon19triangleout", "lxicon20AOTOn",
+    "lxicon20AxisH", "lxicon20AxisV", "lxicon20ProgressionH", "lxicon20ProgressionV", "lxicon20aspect",
+    "lxicon20border", "lxicon20bordertype", "lxicon20camera", "lxicon20copy", "lxicon20getdata",
+    "lxicon20gridlinecolor", "lxicon20gridlinewidth", "lxicon20gridorientation", "lxicon20height",
+    "lxicon20linecounthorizontal", "lxicon20linecountvertical", "lxicon20lineratio", "lxicon20lock",
+    "lxicon20palette", "lxicon20print", "lxicon20reset", "lxicon20savedefault", "lxicon20savefile",
+    "lxicon20transparency", "lxicon20width", "lxicon20windowsize", "lxicon20xy", "lxicon20zoom",
+    "lxiconpatterns", "lxlogo20", "lxlogo48", "vCircleCenter", "vCircleSide", "vFibonacci", "vGoldSpiralLLL",
+    "vGoldSpiralLLR", "vGoldSpiralLUL", "vGoldSpiralLUR", "vGoldSpiralPLL", "vGoldSpiralPLR", "vGoldSpiralPUL",
+    "vGoldSpiralPUR", "vGoldenRectLand", "vGoldenRectPort", "vGridInward", "vGridOutward", "vHumanFace",
+    "vOvalCenter", "vOvalSide", "vRectangles", "vRuleOf3rds", "vSquares", "zde", "zen", "zes", "zfr", "zhu",
+    "zit", "zpo", "zpt",
+};
+
+class IconRing {
+ public:
+  QIcon Next() {
+    const char* name = kIcons[next_++ % std::size(kIcons)];
+    return QIcon(QStringLiteral(":/resources/icons/%1.png").arg(QLatin1String(name)));
+  }
+
+ private:
+  std::size_t next_ = 0;
+};
+
+// `count` entries at the end of `menu`, the first `withIcons` of them with an icon;
+// each letter of `keys` is the Ctrl shortcut of the next entry.
+void AddEntries(QMenu* menu, int count, int withIcons, IconRing& icons, const char* keys = "") {
+  for (int i = 0; i < count; ++i) {
+    QAction* action = menu->addAction(QStringLiteral("%1 entry %2").arg(menu->title()).arg(i + 1));
+    if (i < withIcons) action->setIcon(icons.Next());
+    if (*keys) action->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(QLatin1Char(*keys++))));
+  }
+}
+
+struct Submenu {
+  const char* title;
+  int entries;
+  int withIcons;
+};
+
+// The four menus: 121 entries, submenu titles and separators included.
+void BuildMenus(QMenuBar* bar, IconRing& icons) {
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  AddEntries(file, 3, 3, icons, "ICP");
+  file->addSeparator();
+  AddEntries(file, 5, 5, icons, "SOARX");
+  file->addSeparator();
+  AddEntries(file, 4, 2, icons, "DGMQ");
+
+  QMenu* view = bar->addMenu(QStringLiteral("View"));
+  for (const Submenu& sub : {Submenu{"Phi Grid", 2, 2}, Submenu{"Phi Circles", 2, 2}, Submenu{"Phi Ovals", 2, 2},
+                             Submenu{"Golden Rectangle", 2, 2}, Submenu{"Golden Spirals", 8, 8},
+                             Submenu{"Triangles", 2, 2}}) {
+    AddEntries(view->addMenu(QLatin1String(sub.title)), sub.entries, sub.withIcons, icons);
+  }
+  QMenu* diagonals = view->addMenu(QStringLiteral("Diagonals"));
+  AddEntries(diagonals, 23, 23, icons);
+  QMenu* third = diagonals->addMenu(QStringLiteral("0-0.xxx-1.000"));
+  third->menuAction()->setIcon(icons.Next());
+  AddEntries(third, 5, 0, icons);
+  AddEntries(view, 6, 5, icons);
+  AddEntries(view->addMenu(QStringLiteral("Levin Dental Grid")), 9, 0, icons);
+  view->addSeparator();
+  for (const Submenu& sub : {Submenu{"Border Size", 7, 0}, Submenu{"Orientation", 2, 0},
+                             Submenu{"Aspect Ratio", 4, 0}}) {
+    QMenu* menu = view->addMenu(icons.Next(), QLatin1String(sub.title));
+    AddEntries(menu, sub.entries, sub.withIcons, icons);
+  }
+  view->addSeparator();
+  AddEntries(view, 4, 4, icons, "THLZ");
+
+  QMenu* act = bar->addMenu(QStringLiteral("Act"));
+  act->addSeparator();
+  AddEntries(act, 9, 8, icons);
+
+  AddEntries(bar->addMenu(QStringLiteral("Help")), 5, 0, icons);
+}
+
+QToolButton* IconButton(QWidget* page, int left, int top, IconRing& icons, const QString& tip) {
+  auto* button = new QToolButton(page);
+  button->setGeometry(left, top, 24, 24);
+  button->setIcon(icons.Next());
+  button->setIconSize(QSize(20, 20));
+  button->setToolTip(tip);
+  return button;
+}
+
+QLabel* Label(QWidget* page, int left, int top, int width, const QString& text) {
+  auto* label = new QLabel(text, page);
+  label->setGeometry(left, top, width, 22);
+  return label;
+}
+
+// The Controls page: a row of command buttons, then rows of an icon button, a value
+// (field, list or slider), small arrows and a label; a column of command buttons
+// with labels; section titles; small icons at the right edge.
+void BuildControlsPage(QWidget* page, IconRing& icons) {
+  for (int k = 0; k < 7; ++k) IconButton(page, 3 + 26 * k, 29, icons, QStringLiteral("Command %1").arg(k + 1));
+  for (int k = 0; k < 3; ++k) Label(page, 4 + 56 * k, 52, 56, QStringLiteral("Header %1").arg(k + 1));
+
+  enum class Value { Field, List, Slider };
+  const Value rows[] = {Value::Field, Value::Field, Value::List,   Value::List, Value::Field, Value::Field,
+                        Value::Slider, Value::Field, Value::List,  Value::List, Value::Field, Value::List,
+                        Value::List,  Value::List,  Value::List,   Value::List, Value::Field, Value::Field};
+  int top = 73;
+  for (const Value value : rows) {
+    IconButton(page, 3, top, icons, QStringLiteral("Row at %1").arg(top));
+    switch (value) {
+      case Value::Field: {
+        auto* field = new QLineEdit(QStringLiteral("324"), page);
+        field->setGeometry(29, top, 66, 24);
+        field->setInputMask(QStringLiteral("99999"));
+        auto* arrows = new QToolButton(page);
+        arrows->setArrowType(Qt::UpArrow);
+        arrows->setGeometry(96, top, 13, 22);
+        break;
+      }
+      case Value::List: {
+        auto* list = new QComboBox(page);
+        list->setEditable(true);
+        list->addItem(QStringLiteral("Inward"));
+        list->setGeometry(29, top, 80, 24);
+        break;
+      }
+      case Value::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal, page);
+        slider->setRange(0, 100);
+        slider->setValue(100);
+        slider->setGeometry(29, top + 6, 80, 16);
+        break;
+      }
+    }
+    Label(page, 115, top, 120, QStringLiteral("Row label %1").arg(top));
+    top += 25;
+  }
+  for (int k = 0; k < 6; ++k) {
+    IconButton(page, 3, 548 + 25 * k, icons, QStringLiteral("Function %1").arg(k + 1));
+    Label(page, 32, 552 + 25 * k, 145, QStringLiteral("Function %1").arg(k + 1));
+  }
+  for (int k = 0; k < 3; ++k) Label(page, 3, 272 + 141 * k, 174, QStringLiteral("Section %1").arg(k + 1));
+  for (int k = 0; k < 4; ++k) {
+    QToolButton* small = IconButton(page, 166, 87 + 60 * k, icons, QStringLiteral("Toggle %1").arg(k + 1));
+    small->setAutoRaise(true);
+  }
+}
+
+// The Options page: title and footer fields, check boxes, link buttons, a logo.
+void BuildOptionsPage(QWidget* page, IconRing& icons) {
+  Label(page, 10, 32, 160, QStringLiteral("Grid title"));
+  (new QLineEdit(page))->setGeometry(10, 49, 170, 30);
+  Label(page, 10, 81, 160, QStringLiteral("Grid footer"));
+  (new QLineEdit(page))->setGeometry(11, 98, 170, 30);
+  for (int k = 0; k < 3; ++k) {
+    auto* check = new QCheckBox(QStringLiteral("Option %1").arg(k + 1), page);
+    check->setGeometry(10, 129 + 20 * k, 168, 22);
+  }
+  for (int k = 0; k < 4; ++k) {
+    auto* button = new QPushButton(QStringLiteral("Link %1").arg(k + 1), page);
+    button->setGeometry(10, 280 + 22 * k, 168, 20);
+  }
+  auto* logo = new QLabel(page);
+  logo->setPixmap(icons.Next().pixmap(48, 48));
+  logo->setGeometry(8, 217, 54, 54);
+  for (int k = 0; k < 3; ++k) Label(page, 60, 213 + 31 * k, 125, QStringLiteral("About line %1").arg(k + 1));
+}
+
+// The Keys page: a text to read.
+void BuildKeysPage(QWidget* page) {
+  auto* text = new QPlainTextEdit(page);
+  text->setReadOnly(true);
+  text->setPlainText(QStringLiteral("Keys and the mouse wheel.\n\nThe cursor keys change the line counts; with Shift "
+                                    "they move the grid, with Space they enlarge it and with Alt they shrink it."));
+  text->setGeometry(8, 32, 170, 233);
+}
+
+// The overlay: a picture of a grid, drawn once, shown through its transparency.
+class Overlay : public QWidget {
+ public:
+  Overlay() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(348, 224);
+    picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    picture_.fill(Qt::transparent);
+    QPainter painter(&picture_);
+    painter.setPen(QColor(0xFF, 0xCC, 0x00));
+    painter.drawRect(picture_.rect().adjusted(0, 0, -1, -1));
+    const double phi = 0.6180339887498949;
+    for (const double f : {1 - phi, phi}) {
+      const int x = static_cast<int>(f * width());
+      const int y = static_cast<int>(f * height());
+      painter.drawLine(x, 0, x, height() - 1);
+      painter.drawLine(0, y, width() - 1, y);
+    }
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture_);
+  }
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  FirstFrameApp::Mark(FirstFrameApp::Main);
+  QWidget* overlayWindow = nullptr;
+  FirstFrameApp app(argc, argv, [&overlayWindow](QObject* receiver) { return receiver == overlayWindow; });
+
+  IconRing icons;
+  QMainWindow window;
+  window.setWindowTitle(QStringLiteral("Reference"));
+  BuildMenus(window.menuBar(), icons);
+  auto* tabs = new QTabWidget(&window);
+  window.setCentralWidget(tabs);
+  for (const char* caption : {"Controls", "Options", "Keys"}) {
+    auto* page = new QWidget;
+    page->setMinimumSize(190, 702);
+    tabs->addTab(page, QLatin1String(caption));
+  }
+  BuildControlsPage(tabs->widget(0), icons);
+  BuildOptionsPage(tabs->widget(1), icons);
+  BuildKeysPage(tabs->widget(2));
+  window.resize(190, 277);
+
+  Overlay overlay;
+  overlayWindow = &overlay;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  overlay.move((screen.width() - overlay.width()) / 2 + 309, (screen.height() - overlay.height()) / 2);
+  FirstFrameApp::Mark(FirstFrameApp::Built);
+
+  // The overlay first, as the program does, so that the main window's first paint
+  // does not hold back the overlay's.
+  overlay.show();
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,170 @@
+// Every language as a person sees it: for each of the eight, chosen through its
+// language function as the Act menu chooses it, pictures of the main window's three
+// pages, of the File, View, Act and Help menus opened, and of the palette window,
+// kept in $LX_ARTIFACTS as Texts-<Language>-<Part>.png; and a list of the texts that
+// lose their ends there (Texts-cut.txt), as the display's own fonts set them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextStream>
+#include <QWindow>
+
+#include "CutTexts.h"
+#include "app/ModuleState.h"
+#include "controlwindow/ControlWindow.h"
+#include "controlwindow/TabPanel.h"
+#include "e2e/E2ESupport.h"
+#include "menus/CWMenu.h"
+#include "palette/PaletteWindow.h"
+#include "texts/LanguageFunctions.h"
+#include "texts/LanguageModule.h"
+#include "windows/SingleWindow.h"
+
+namespace {
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+
+struct Language {
+  const char* Name;
+  void (*Choose)();
+};
+
+const Language kLanguages[] = {
+    {"English", LM::LanguageEnglish},       {"German", LM::LanguageGerman},   {"Spanish", LM::LanguageSpanish},
+    {"Italian", LM::LanguageItalian},       {"Portuguese", LM::LanguagePortuguese},
+    {"French", LM::LanguageFrench},         {"Hungarian", LM::LanguageHungarian},
+    {"Polish", LM::LanguagePolish},
+};
+
+// The main window's pages, each in the size that shows all of its texts: the
+// Controls page wide, with the descriptions beside its rows.
+struct Page {
+  const char* Name;
+  int Index;
+  int Width;
+  int Height;
+};
+const Page kPages[] = {{"Controls", 0, 240, 702}, {"Options", 1, 190, 418}, {"Keys", 2, 190, 277}};
+
+void Settle(int ms = 150) {
+  e2e::WaitUntil([] { return false; }, ms);
+}
+
+// The window as the screen shows it, once the screen shows all of it: a window just
+// resized reaches its new bottom edge a few frames later, and until then the
+// compositor shows black there.
+QImage Shot(const QWidget& w) {
+  QImage shot;
+  e2e::WaitUntil(
+      [&] {
+        shot = e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height());
+        return !shot.isNull() && !e2e::Near(shot.pixel(shot.width() / 2, shot.height() - 2), 0xFF000000);
+      },
+      3000);
+  return shot;
+}
+
+QImage CaptureMenu(const QMenu* menu, const QMenuBar* bar) {
+  const QRect area = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).united(menu->geometry());
+  return e2e::Capture(area.x(), area.y(), area.width(), area.height());
+}
+
+bool OpenFromBar(QMenuBar* bar, QMenu* menu) {
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+  return e2e::WaitUntil([menu] { return menu->isVisible(); }, 3000);
+}
+
+class LanguageScreenshotsE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    ControlWindow& w = ControlWindow::Instance();
+    w.move(40, 40);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // A language's option reset redraws the grid; the grid itself is not what these
+    // pictures are about.
+    e2e::MakeOverlay(500, 200);
+    CM::o->RecreateGrid();
+  }
+  void TearDown() override {
+    if (!qApp) return;
+    for (QMenu* menu : CWMenu::Instance().MenuBar()->findChildren<QMenu*>()) menu->hide();
+    SingleWindow<PaletteWindow>::Discard();
+    LM::LanguageEnglish();
+    ControlWindow::Instance().TabPanel()->SetValue(0);
+    ResetModuleState();
+  }
+};
+
+TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
+  ControlWindow& w = ControlWindow::Instance();
+  CWMenu& menus = CWMenu::Instance();
+  QMenuBar* bar = menus.MenuBar();
+  QString cutList;
+  QTextStream cutOut(&cutList);
+
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.Name);
+    const QString name = QString::fromLatin1(language.Name);
+    language.Choose();
+    EXPECT_EQ(LM::LanguageSetting, name);
+
+    for (const Page& page : kPages) {
+      w.TabPanel()->SetValue(page.Index);
+      w.SetSize(page.Width, page.Height);
+      // A language's option reset may move the window with the grid; all of it must
+      // be on the screen.
+      w.move(40, 40);
+      Settle();
+      e2e::SaveArtifact(Shot(w), QStringLiteral("Texts-%1-%2.png").arg(name, QLatin1String(page.Name)));
+    }
+    w.TabPanel()->SetValue(0);
+    w.SetSize(kPages[0].Width, kPages[0].Height);
+
+    for (QMenu* menu : {menus.FileMenu(), menus.ViewMenu(), menus.ActMenu(), menus.HelpMenu()}) {
+      w.activateWindow();
+      ASSERT_TRUE(OpenFromBar(bar, menu)) << qPrintable(menu->title());
+      Settle();
+      e2e::SaveArtifact(CaptureMenu(menu, bar), QStringLiteral("Texts-%1-%2.png").arg(name, menu->objectName()));
+      menu->hide();
+    }
+
+    PaletteWindow* palette = SingleWindow<PaletteWindow>::Instance();
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] { return palette->isVisible() && palette->windowHandle() && palette->windowHandle()->isExposed(); },
+        3000));
+    Settle();
+    e2e::SaveArtifact(palette->grab().toImage(), QStringLiteral("Texts-%1-Palette.png").arg(name));
+
+    // The tab captions share the width of the window in its usual size.
+    w.SetSize(190, 277);
+    for (const auto& [part, window] : {std::pair<const char*, QWidget*>{"Main", &w}, {"Palette", palette}}) {
+      for (const CutText& cut : CutTexts(window)) {
+        const QWidget* control = window->findChild<QWidget*>(cut.Control.section(QLatin1Char('['), 0, 0));
+        cutOut << name << ' ' << part << ' ' << cut.Control << " \"" << cut.Text << "\" needs " << cut.Needs
+               << " room " << cut.Room << " in "
+               << QFontInfo(control ? control->font() : window->font()).family() << '\n';
+      }
+    }
+    SingleWindow<PaletteWindow>::Discard();
+  }
+
+  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
+  if (!folder.isEmpty()) {
+    QFile file(QDir(folder).filePath(QStringLiteral("Texts-cut.txt")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) file.write(cutList.toUtf8());
+  }
+}
+
+}  // namespace
