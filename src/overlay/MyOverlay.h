@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "overlay/RedrawLeftovers.h"
 #include "platform/Color.h"
 #include "platform/OverlayWindow.h"
 
@@ -75,16 +76,9 @@ class MyOverlay : public OverlayWindow {
   void Trace(const QString& step);
   // The redraw's steps on ControlModule::pg and mg.
   void DrawGrid();
-  void FollowLabels();
-  // What each render leaves for the next: the grid-line labels' memory and the
-  // drawers' scratch end points. Kept as the last redraw asked for found them, which
-  // is where the render, standing in for that redraw, starts from.
-  struct Carried {
-    QString GridPointX, GridPointY;
-    int LastGridPointX = 0, LastGridPointY = 0, GridPointWidth = 0;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  };
-  Carried carried_;
+  // The redraw's steps run for what they leave in the module, on no pictures.
+  void FollowRedraw();
+  RedrawLeftovers leftovers_;
   void ZoneTest(int x, int y, bool press);
   void DrawAxisPassesV();
   void DrawAxisPassesH();

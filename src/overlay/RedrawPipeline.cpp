@@ -69,18 +69,16 @@ void MyOverlay::RedrawGrid() {
     Trace(QStringLiteral("KeepCentre"));
     Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
   }
-  carried_ = Carried{CM::GridPointX, CM::GridPointY, CM::LastGridPointX, CM::LastGridPointY, CM::GridPointWidth,
-                     CM::x1,         CM::y1,         CM::x2,             CM::y2};
-  if (const DataWindow* dw = DataWindow::Existing(); pictures && dw && dw->Visible()) FollowLabels();
+  leftovers_.Keep();
+  if (pictures) FollowRedraw();
   RequestRender();
 }
 
-// While the coordinates window shows, each line's label is spaced against the label
-// before it, in this redraw or the one before: every redraw asked for moves that
-// memory on as drawing it would, and the render, standing in for the last of them,
-// starts where that one started. The steps run on surfaces of no picture, which
-// paint nothing, and list in no unit: the render makes the lists.
-void MyOverlay::FollowLabels() {
+// Each redraw starts from what the one before left (see RedrawLeftovers): every
+// redraw asked for moves those values on as drawing would, and the render, standing
+// in for the last of them, starts where that one started. The steps run on surfaces
+// of no picture, which paint nothing, and list in no unit: the render makes the lists.
+void MyOverlay::FollowRedraw() {
   DataWindow& dw = *DataWindow::Instance();
   Surface pict = std::exchange(CM::pg, Surface());
   Surface mask = std::exchange(CM::mg, Surface());
@@ -98,15 +96,7 @@ void MyOverlay::FollowLabels() {
 }
 
 void MyOverlay::Render() {
-  CM::GridPointX = carried_.GridPointX;
-  CM::GridPointY = carried_.GridPointY;
-  CM::LastGridPointX = carried_.LastGridPointX;
-  CM::LastGridPointY = carried_.LastGridPointY;
-  CM::GridPointWidth = carried_.GridPointWidth;
-  CM::x1 = carried_.x1;
-  CM::y1 = carried_.y1;
-  CM::x2 = carried_.x2;
-  CM::y2 = carried_.y2;
+  leftovers_.PutBack();
   CM::mg = Surface(Mask());
   CM::pg = Surface(Pict());
   // A picture that could not be made is not drawn on; the window shows nothing new.
