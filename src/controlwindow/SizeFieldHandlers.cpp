@@ -3,6 +3,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/FieldValue.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
@@ -50,6 +51,13 @@ void ControlWindow::CWBrush_TextChange() {
 void ControlWindow::CWBorder_TextChange() {
   const int oldBorder = CM::Border;
   CM::Border = FieldValue::Size(CWBorder());
+  // A ring wider than the largest overlay holds around one grid pixel is no ring any
+  // overlay can have, and a settings file storing it would read back as another
+  // overlay: the field shows the widest that fits, and that is the border.
+  if (CM::Border > WidestBorder()) {
+    CM::Border = WidestBorder();
+    WriteKit::SetText(CWBorder(), Format(CM::Border, QStringLiteral("####")));
+  }
   CM::GridXYOrigin = CM::Border - HalfWidth(CM::Brush);
   if (!CM::o) return;
   // The ring changes by the same amount on every side; the grid stays where it is.

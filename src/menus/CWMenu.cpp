@@ -256,10 +256,10 @@ QMenu* CWMenu::BuildMenu(const char* menuName) {
   return rows_[top].menu;
 }
 
-void CWMenu::Untitled0() { File = BuildMenu("FileMenu"); }
+void CWMenu::Untitled0() { File = BuildMenu(MenuTable::kFileMenu); }
 
-void CWMenu::Untitled1() { View = BuildMenu("ViewMenu"); }
+void CWMenu::Untitled1() { View = BuildMenu(MenuTable::kViewMenu); }
 
-void CWMenu::Untitled2() { Act = BuildMenu("ActMenu"); }
+void CWMenu::Untitled2() { Act = BuildMenu(MenuTable::kActMenu); }
 
-void CWMenu::Untitled3() { Help = BuildMenu("HelpMenu"); }
+void CWMenu::Untitled3() { Help = BuildMenu(MenuTable::kHelpMenu); }

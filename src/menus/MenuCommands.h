@@ -1,29 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <span>
 
 #include "menus/MenuTable.h"
 
 class QWidget;
 
-// The commands of the menu entries, bound by entry name. A command gets its own
-// table entry, so that entries that share one (the cross-hair modes, the presets)
-// know which of them was chosen.
+// Choosing the menu entries: each entry carries its command in the menu table.
 namespace MenuCommands {
-
-using Command = void (*)(const MenuEntry& entry);
-
-struct Binding {
-  const char* Name;  // the entry's name
-  Command Run;
-};
-
-// One row for each entry that carries a command.
-std::span<const Binding> Table();
-
-// The command of the entry of that name, or nullptr.
-Command Find(const QString& name);
 
 // Runs the command of the entry of that name, as choosing it does (the Quit item
 // closes the main window); false when the entry carries none.

@@ -1,19 +1,17 @@
-// Commands bound by entry name: every entry that carries a command has exactly one,
-// no command is left without its entry, and choosing each entry once runs cleanly.
+// Choosing the menu's entries: each entry once runs cleanly, the entries without a
+// command do nothing, and the enabling pass.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QUrl>
-#include <map>
-#include <set>
 #include <vector>
 
+#include "controlwindow/OptionControls.h"
 #include "controlwindow/RowHandlerFixture.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuTable.h"
-#include "menus/ViewPresets.h"
 #include "platform/Links.h"
 #include "palette/PaletteWindow.h"
 #include "windows/AboutBox.h"
@@ -24,70 +22,6 @@
 namespace {
 
 using MenuBindingTest = FreshStateTest;
-
-// The entries without a command of their own, by kind and by name.
-bool CarriesNoCommand(const MenuEntry& entry) {
-  switch (entry.Kind) {
-    case MenuKind::Menu:
-    case MenuKind::Submenu:
-    case MenuKind::Separator:
-    case MenuKind::Note:
-    case MenuKind::Quit:
-      return true;
-    default:
-      return qstrcmp(entry.Name, "AlwaysOnTop") == 0;
-  }
-}
-
-TEST_F(MenuBindingTest, EveryItemHasOneCommandAndEveryCommandItsItem) {
-  std::set<QString> items;
-  for (const MenuEntry& entry : MenuTable::Entries()) {
-    SCOPED_TRACE(entry.Name);
-    const QString name = QLatin1String(entry.Name);
-    EXPECT_TRUE(items.insert(name).second) << "name used twice";
-    EXPECT_EQ(MenuCommands::Find(name) != nullptr, !CarriesNoCommand(entry));
-  }
-  std::set<QString> bound;
-  for (const MenuCommands::Binding& binding : MenuCommands::Table()) {
-    SCOPED_TRACE(binding.Name);
-    const QString name = QLatin1String(binding.Name);
-    EXPECT_TRUE(bound.insert(name).second) << "bound twice";
-    const MenuEntry* entry = MenuTable::Find(name);
-    ASSERT_NE(entry, nullptr) << "a command without its entry";
-    EXPECT_FALSE(CarriesNoCommand(*entry));
-    EXPECT_NE(binding.Run, nullptr);
-  }
-  // Of the 121 entries below the menus, 5 separators, 12 submenu titles, 3 notes, the
-  // Quit item and AlwaysOnTop carry no command.
-  EXPECT_EQ(bound.size(), 121u - 5u - 12u - 3u - 1u - 1u);
-}
-
-// The 33 entries that run a view preset share one command, which hands the entry's
-// name to the presets; every preset the presets know has its entry among them.
-TEST_F(MenuBindingTest, ThePresetEntriesShareThePresetCommand) {
-  const char* presets[] = {
-      "PhiGridPhi1Inwardby618", "PhiGridPhiGrid1Outwardby1618", "PhiCirclesCentered", "PhiCirclesSides",
-      "PhiOvalsCentered", "PhiOvalsSides", "GoldenRectangleLandscape", "GoldenRectanglePortrait",
-      "SpiralsUpperLeftL", "SpiralsUpperRightL", "SpiralsLowerLeftL", "SpiralsLowerRightL", "SpiralsUpperLeftP",
-      "SpiralsUpperRightP", "SpiralsLowerLeftP", "SpiralsLowerRightP", "ViewTriangleInside", "ViewTriangleOutside",
-      "ViewFibonacci", "ViewSquares", "ViewRectangles", "ViewRuleofThirds", "ViewFace", "ViewPriceTime",
-      "Levin0LineLeft", "Levin0LineRight", "Levin0LineCenter", "Levin1LineLeft", "Levin1LineRight",
-      "Levin1LineCenter", "Levin2LineLeft", "Levin2LineRight", "Levin2LineCenter"};
-  ASSERT_EQ(std::size(presets), 33u);
-  const MenuCommands::Command preset = MenuCommands::Find(QLatin1String(presets[0]));
-  ASSERT_NE(preset, nullptr);
-  for (const char* name : presets) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(MenuCommands::Find(QLatin1String(name)), preset);
-  }
-  int sharing = 0;
-  for (const MenuCommands::Binding& binding : MenuCommands::Table()) sharing += binding.Run == preset;
-  EXPECT_EQ(sharing, 33);
-  for (const QString& name : ViewPresets::EntryNames()) {
-    SCOPED_TRACE(qPrintable(name));
-    EXPECT_EQ(MenuCommands::Find(name), preset);
-  }
-}
 
 // Choosing every entry through the real menu bar of a launched main window, once
 // each, in menu order: nothing crashes, no dialog waits, no browser opens, and the
@@ -123,6 +57,36 @@ TEST_F(MenuEveryEntryTest, ChoosingEachEntryOnceRunsItsCommand) {
   EXPECT_TRUE(SingleWindow<SupportWindow>::Exists());
   EXPECT_TRUE(SingleWindow<ZoomWindow>::Exists());
   EXPECT_TRUE(SingleWindow<PaletteWindow>::Exists());
+}
+
+// A preset item chosen from the bar runs its own preset: the overlay takes the
+// preset's size and the shape box its shape word. Each case differs from the one
+// before it, so a preset that did not run, or ran another's values, shows.
+TEST_F(MenuEveryEntryTest, PresetItemsRunTheirOwnPresets) {
+  struct Case {
+    const char* item;
+    int width, height;
+    const QString& shape;
+  };
+  const Case cases[] = {
+      {"ViewSquares", 320, 320, LM::WordRectangle},
+      {"Levin0LineCenter", 600, 100, LM::WordLevinDental},
+      {"GoldenRectanglePortrait", 200, 324, LM::WordRectangle},
+      {"SpiralsLowerLeftL", 324, 200, LM::WordSpiral},
+      {"ViewFace", 200, 324, LM::WordFace},
+      {"PhiCirclesSides", 324, 324, LM::WordOval},
+  };
+  CWMenu& bar = CWMenu::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    QAction* item = bar.Item(QLatin1String(c.item));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(O().Width(), c.width);
+    EXPECT_EQ(O().Height(), c.height);
+    EXPECT_EQ(OptionControls::Text(OptionControls::Option::CWShape), c.shape);
+    EXPECT_TRUE(O().Visible());
+  }
 }
 
 // A note, the always-disabled item and a submenu title change nothing when chosen.

@@ -1,4 +1,6 @@
+#include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
+#include "settings/SettingsFileFormat.h"
 
 namespace {
 
@@ -87,6 +89,30 @@ TEST_F(LineWidthAndBorderTest, BorderChangesTheRingAroundAGridThatStaysPut) {
     EXPECT_EQ(CM::OverlayWidth, 324 + 2 * c.border);
     EXPECT_EQ(CM::GridWidth, 324);
     EXPECT_EQ(CM::GridHeight, 200);
+  }
+}
+
+// A ring no overlay can hold is typed or wheeled as the widest that fits, and what the
+// settings file then stores reads back as the overlay that was in force. With the area
+// lowered to 2048 x 1024 the widest ring is 723 (1447 x 1447 is the largest square
+// within it): around the 324 x 200 grid the overlay is 1770 wide, and the area leaves
+// 2,097,152 / 1770 = 1184 rows.
+TEST_F(LineWidthAndBorderTest, ABorderNoOverlayCanHoldIsTheWidestThatFits) {
+  const LoweredSizeLimits lowered(2048, 2048LL * 1024);
+  for (const char* typed : {"724", "5000", "9999"}) {
+    Start(0, 1);
+    WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(typed));
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("723"));
+    EXPECT_EQ(CM::Border, 723);
+    EXPECT_EQ(QSize(O().Width(), O().Height()), QSize(1770, 1184));
+
+    const QRect inForce(O().Left(), O().Top(), O().Width(), O().Height());
+    const QByteArray stored = CM::EncodeSettings(CM::CaptureSettings());
+    Start(0, 1);
+    ASSERT_TRUE(CM::ReadSettingsBytes(stored));
+    EXPECT_EQ(CM::Border, 723);
+    EXPECT_EQ(QRect(O().Left(), O().Top(), O().Width(), O().Height()), inForce);
   }
 }
 

@@ -86,12 +86,15 @@ TEST_F(OverlaySizeLimits, EveryRoadToANewSizeEndsWithinTheLimits) {
   EXPECT_EQ(O().Height(), 200);
 
   MakeGrid(300, 200, 0, 1);
-  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9999"));  // a typed border
+  // A typed border: the widest that fits, 223 (447 x 447 is the largest square within
+  // the area), so the overlay is 300 + 446 wide.
+  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9999"));
   EXPECT_TRUE(within());
+  EXPECT_EQ(CM::Border, 223);
   WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("99999"));  // a typed size
   EXPECT_TRUE(within());
-  EXPECT_EQ(O().Width(), 1000);
-  EXPECT_EQ(O().Height(), 200);
+  EXPECT_EQ(O().Width(), 746);
+  EXPECT_EQ(O().Height(), 268);  // 200,000 / 746
 }
 
 }  // namespace
