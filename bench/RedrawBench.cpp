@@ -3,15 +3,19 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/Wiring.h"
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
+#include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
 #include "platform/KeyState.h"
@@ -22,8 +26,9 @@
 
 // What a change costs on a large overlay, each beside the bare fill of two pictures
 // of the overlay's size measured between its steps (the counter "fills"): a full redraw
-// with its compose, one step of dragging an edge, and applying a settings file. Every
-// change of an option pays one of these, so each must stay a small multiple of the fill.
+// with its compose, one step of dragging an edge, applying a settings file, and the
+// user actions whose handlers ask for many redraws. Every change of an option pays one
+// of these, so each must stay a small multiple of the fill.
 
 namespace {
 
@@ -41,13 +46,17 @@ double Median(std::vector<double> values) {
 // the benchmark's clock stopped; the counter "fills" is the median step over the
 // median fill. Measured side by side, both see the machine equally busy, and the
 // fill pushes the overlay's pictures out of the caches as other work would.
-template <typename Step>
-void TimeAgainstFill(benchmark::State& state, int w, int h, Step step) {
+// `prepare`, when given, runs before each step with the clock stopped.
+template <typename Step, typename Prepare = void (*)()>
+void TimeAgainstFill(benchmark::State& state, int w, int h, Step step, Prepare prepare = [] {}) {
   QImage a(w, h, QImage::Format_RGB32);
   QImage b(w, h, QImage::Format_RGB32);
   std::vector<double> steps, fills;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
     const auto start = Clock::now();
     step();
     const auto stepped = Clock::now();
@@ -81,6 +90,23 @@ void Launched(int w, int h, int lines) {
   OC::Write(Option::CWLineCountV, QString::number(lines));
   (void)CM::o->Frame();
   QCoreApplication::processEvents();
+}
+
+// The settings the program launched with, as a settings file.
+const QByteArray& LaunchSettings() {
+  static const QByteArray bytes = [] {
+    Launched(3840, 2160, 2);
+    return CM::EncodeSettings(CM::CaptureSettings());
+  }();
+  return bytes;
+}
+
+// As Launched, but from the launch's own settings whatever the benchmarks before
+// changed (presets and languages change the options), so that a benchmark measures
+// the same changes whichever ran before it.
+void LaunchedAfresh(int w, int h, int lines) {
+  CM::ReadSettingsBytes(LaunchSettings());
+  Launched(w, h, lines);
 }
 
 // A redraw that draws every pixel anew: the grid colour changes at each one, between
@@ -177,6 +203,155 @@ void BM_SettingsApply(benchmark::State& state) {
   CM::ReadSettingsBytes(files[0]);
 }
 BENCHMARK(BM_SettingsApply)->Apply(Sizes);
+
+// The five user actions whose handlers ask for many redraws, on a 4K overlay, each
+// once per iteration: a border typed into its field, one step of dragging the right
+// edge, a View menu preset, a settings file read and a language chosen from the menu.
+// Each alternates between two states so that every step changes something. Besides
+// "fills", the counters give per action the redraws its handlers ask for, the renders
+// that draw the grid, the pictures made and the frames composed.
+// Run them with --benchmark_repetitions=N --benchmark_enable_random_interleaving=true
+// to get medians and spreads of interleaved repetitions on a noisy machine.
+enum class UserAction { TypedBorder, DragStep, Preset, SettingsFile, Language };
+
+// One key pressed and let go on a widget, as the keyboard would deliver it.
+void TypeKey(QWidget* widget, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+struct ActionCounts {
+  long long redraws = 0, renders = 0, composes = 0, pictures = 0, actions = 0;
+};
+
+void BM_UserAction(benchmark::State& state) {
+  constexpr int kW = 3840, kH = 2160;
+  const auto action = static_cast<UserAction>(state.range(0));
+  LaunchedAfresh(kW, kH, 2);
+  std::vector<QString> trace;
+  ActionCounts counts;
+  long long composesBefore = 0, rendersBefore = 0, picturesBefore = 0;
+  bool flip = false;
+  QPoint pointer;
+  QByteArray files[2];
+  const auto restoreSize = [] {
+    if (CM::o->Width() == kW && CM::o->Height() == kH && CM::Border == 0) return;
+    Launched(kW, kH, 2);
+  };
+  std::function<void()> prepare = [] {};
+  std::function<void()> act;
+  switch (action) {
+    case UserAction::TypedBorder:
+      state.SetLabel("typed border");
+      act = [&flip] {
+        flip = !flip;
+        QLineEdit* field = ControlWindow::Instance().CWBorder();
+        field->selectAll();
+        TypeKey(field, flip ? Qt::Key_7 : Qt::Key_0, flip ? QStringLiteral("7") : QStringLiteral("0"));
+      };
+      break;
+    case UserAction::DragStep:
+      state.SetLabel("drag step");
+      pointer = QPoint(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + kH / 2);
+      KeyState::PointerPosition = [&pointer] { return pointer; };
+      CM::o->Event_MouseDown(CM::o->Width() - 2, kH / 2);
+      act = [&pointer, &flip] {
+        flip = !flip;
+        pointer += QPoint(flip ? 5 : -5, 0);
+        CM::o->Event_MouseDragged(0, 0);
+      };
+      break;
+    case UserAction::Preset:
+      state.SetLabel("preset");
+      prepare = restoreSize;
+      act = [&flip] {
+        flip = !flip;
+        CWMenu::Instance().Item(flip ? QStringLiteral("PhiGridPhiGrid1Outwardby1618")
+                                     : QStringLiteral("PhiGridPhi1Inwardby618"))
+            ->trigger();
+      };
+      break;
+    case UserAction::SettingsFile: {
+      state.SetLabel("settings file");
+      const CM::SettingsRecord one = CM::CaptureSettings();
+      CM::SettingsRecord other = one;
+      other.Option(Option::CWLineCountH) = QStringLiteral("5");
+      other.Option(Option::CWAxisV) = LanguageModule::Text(LanguageModule::WordCenter);
+      other.Option(Option::CWBorderType) = LanguageModule::Text(LanguageModule::WordDarkOnly);
+      files[0] = CM::EncodeSettings(one);
+      files[1] = CM::EncodeSettings(other);
+      act = [&flip, &files] {
+        flip = !flip;
+        CM::ReadSettingsBytes(files[flip ? 1 : 0]);
+      };
+      break;
+    }
+    case UserAction::Language:
+      state.SetLabel("language");
+      prepare = restoreSize;
+      act = [&flip] {
+        flip = !flip;
+        CWMenu::Instance().Item(flip ? QStringLiteral("LanguageGermanDeutsch") : QStringLiteral("LanguageEnglish"))
+            ->trigger();
+      };
+      break;
+  }
+  const auto settle = [] {
+    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+    QCoreApplication::processEvents();
+  };
+  // The first steps at a new size take fresh memory from the system; the user's next
+  // ones go on with the memory they leave.
+  for (int k = 0; k < 4; ++k) {
+    prepare();
+    settle();
+    act();
+    settle();
+  }
+  TimeAgainstFill(
+      state, kW, kH,
+      [&] {
+        CM::o->RedrawTrace = &trace;
+        composesBefore = OverlayWindow::ComposeCount();
+        rendersBefore = CM::o->RenderCount();
+        picturesBefore = Picture::MadeCount();
+        act();
+        settle();
+        CM::o->RedrawTrace = nullptr;
+        counts.redraws += std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid"));
+        counts.renders += CM::o->RenderCount() - rendersBefore;
+        counts.pictures += Picture::MadeCount() - picturesBefore;
+        counts.composes += OverlayWindow::ComposeCount() - composesBefore;
+        ++counts.actions;
+        trace.clear();
+      },
+      [&] {
+        prepare();
+        settle();
+      });
+  if (counts.actions > 0) {
+    state.counters["redraws"] = double(counts.redraws) / double(counts.actions);
+    state.counters["renders"] = double(counts.renders) / double(counts.actions);
+    state.counters["pictures"] = double(counts.pictures) / double(counts.actions);
+    state.counters["composes"] = double(counts.composes) / double(counts.actions);
+  }
+  if (action == UserAction::DragStep) {
+    CM::o->Event_MouseUp(0, 0);
+    KeyState::Restore();
+  }
+  if (action == UserAction::Language && flip)
+    CWMenu::Instance().Item(QStringLiteral("LanguageEnglish"))->trigger();
+  LaunchedAfresh(kW, kH, 2);
+}
+BENCHMARK(BM_UserAction)
+    ->ArgName("action")
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 // A redraw of each line figure with 1000 lines a side, the lines of both edges, each
 // drawn anew in another colour, beside the fill: one row of the table per argument.

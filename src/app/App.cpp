@@ -3,14 +3,11 @@
 
 #include <QEvent>
 #include <QTimer>
-#include <functional>
-#include <optional>
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "platform/IconStore.h"
-#include "platform/KeyState.h"
 #include "platform/Numbers.h"
 #include "platform/OverlayWindow.h"
 #include "platform/Screen.h"
@@ -59,27 +56,6 @@ class SplashShow : public QObject {
   bool closed_ = false;
 };
 
-// While it lives, the Control key is read from the window system once, when first
-// asked, and that reading answers every later question. The launch asks at every
-// redraw whether Control is held, so that the grid keeps its centre, and each asking
-// is a round trip to the window system; no event reaches the program between them.
-class ControlKeyReadOnce {
- public:
-  ControlKeyReadOnce() : live_(KeyState::ControlKeyDown) {
-    KeyState::ControlKeyDown = [this] {
-      if (!held_) held_ = live_ && live_();
-      return *held_;
-    };
-  }
-  ~ControlKeyReadOnce() { KeyState::ControlKeyDown = live_; }
-  ControlKeyReadOnce(const ControlKeyReadOnce&) = delete;
-  ControlKeyReadOnce& operator=(const ControlKeyReadOnce&) = delete;
-
- private:
-  std::function<bool()> live_;
-  std::optional<bool> held_;
-};
-
 }  // namespace
 
 void App::Event_Open() {
@@ -108,10 +84,7 @@ void StartUp() {
   // frame. Both are put on the screen in the same turn of the event loop, the main
   // window at the place the settings or the factory reset gave it.
   QTimer::singleShot(0, [] {
-    {
-      ControlKeyReadOnce readOnce;
-      App::Event_Open();
-    }
+    App::Event_Open();
     ControlWindow& window = ControlWindow::Instance();
     window.show();
     window.Event_Open();

@@ -31,11 +31,19 @@ void WriteSizeFields() {
 }
 
 // The picture and mask at the overlay's size: made anew only when the size changed,
-// since the redraw that follows clears them whole anyway.
+// since the redraw that follows clears them whole anyway. The drawing surfaces of the
+// pictures let go go with them, so that their memory serves the next pictures: the
+// render takes surfaces of the new ones.
 void PicturesAtSize(MyOverlay& o, int w, int h) {
   const auto fits = [w, h](const PicturePtr& pic) { return pic && pic->Width() == w && pic->Height() == h; };
-  if (!fits(CM::p)) CM::p = Picture::Create(w, h);
-  if (!fits(CM::m)) CM::m = Picture::Create(w, h);
+  if (!fits(CM::p)) {
+    if (CM::pg.Target() == CM::p) CM::pg = Surface();
+    CM::p = Picture::Create(w, h);
+  }
+  if (!fits(CM::m)) {
+    if (CM::mg.Target() == CM::m) CM::mg = Surface();
+    CM::m = Picture::Create(w, h);
+  }
   o.SetPict(CM::p);
   o.SetMask(CM::m);
 }
@@ -46,9 +54,9 @@ void PicturesAtSize(MyOverlay& o, int w, int h) {
 bool MyOverlay::AspectLocked() { return CM::Aspect != 0 && std::isfinite(CM::Aspect); }
 
 void MyOverlay::ApplySize(long long width, long long height) {
+  // One change of size, not one per side: the window system shows each.
   const QSize size = LimitedSize(width, height);
-  if (size.width() != Width()) SetWidth(size.width());
-  if (size.height() != Height()) SetHeight(size.height());
+  SetSize(size.width(), size.height());
 }
 
 void MyOverlay::ResizeGrid(int dw, int dh) {

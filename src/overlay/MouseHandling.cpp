@@ -33,8 +33,10 @@ bool Near(int a, int b) { return std::fabs(static_cast<double>(a - b)) < 8.0; }
 double AspectFactor() { return std::pow(CM::Aspect, static_cast<double>(1 - 2 * CM::Orientation)); }
 
 // Under the aspect lock the top and bottom edges drive the width; the height then
-// follows the width that the resize has just left.
+// follows the width that the resize has just left. The grid was drawn as the resize
+// left it, and the fix asks for no redraw: the render asked for runs first.
 void AspectHeightFix(MyOverlay& o) {
+  o.FlushRender();
   CM::GridHeight = Int(Round(static_cast<double>(CM::GridWidth) * AspectFactor()));
   o.ApplyHeight(2LL * CM::Border + CM::GridHeight);
 }

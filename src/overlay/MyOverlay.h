@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "overlay/RedrawLeftovers.h"
 #include "platform/Color.h"
 #include "platform/OverlayWindow.h"
 
@@ -30,6 +31,7 @@ class MyOverlay : public OverlayWindow {
   // Redraw pipeline
   void RedrawAppBorder();
   void RedrawClear();
+  // Asks for a render of the grid (see Render).
   void RedrawGrid();
   void RedrawGridBorder();
   void RedrawGridLinesH(int axis);
@@ -57,10 +59,14 @@ class MyOverlay : public OverlayWindow {
   void ApplyWidth(long long width) { ApplySize(width, Height()); }
   void ApplyHeight(long long height) { ApplySize(Width(), height); }
 
-  // Test seam: when set, every redraw step is appended here in the order it runs.
+  // Test seam: when set, every redraw asked for ("RedrawGrid") and every step of the
+  // renders is appended here in the order it runs.
   std::vector<QString>* RedrawTrace = nullptr;
 
  protected:
+  // The redraw proper: the picture and mask drawn anew from the settings, the
+  // coordinate lists refilled, the frame composed.
+  void Render() override;
   bool MouseDown(int x, int y) override;
   void MouseDragged(int x, int y) override;
   void MouseMoved(int x, int y) override;
@@ -68,6 +74,11 @@ class MyOverlay : public OverlayWindow {
 
  private:
   void Trace(const QString& step);
+  // The redraw's steps on ControlModule::pg and mg.
+  void DrawGrid();
+  // The redraw's steps run for what they leave in the module, on no pictures.
+  void FollowRedraw();
+  RedrawLeftovers leftovers_;
   void ZoneTest(int x, int y, bool press);
   void DrawAxisPassesV();
   void DrawAxisPassesH();

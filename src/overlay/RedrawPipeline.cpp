@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/figures/FigureTable.h"
@@ -54,80 +56,114 @@ void MyOverlay::DrawAxisPassesH() {
   }
 }
 
+// A redraw asks for a render and does at once what must not wait for it: the first
+// redraw makes the coordinates window (whose opening asks again), and while Control
+// is held the overlay keeps the centre GridCenter last stored, so that its place is
+// right for whatever reads it next. The render draws everything else, once, when
+// control returns to the event loop or something reads what it makes.
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
-  CM::mg = Surface(Mask());
-  CM::pg = Surface(Pict());
-
-  // A picture that could not be made is not drawn on; the window shows nothing new.
-  if (!CM::pg.IsNull() && !CM::mg.IsNull()) {
-    RedrawClear();
-    RedrawAppBorder();
-    Trace(QStringLiteral("DrawNotes"));
-    FigurePass notes = PassOf(0);
-    DrawNotes(notes);
-    RedrawGridBorder();
-
-    // Vertical lines first. With no vertical axis the notes go and the horizontal
-    // lines are drawn here, with the vertical count held at 0.
-    if (CM::AxisV == 3) {
-      CM::LineCountVHold = CM::LineCountV;
-      CM::LineCountV = 0;
-      RedrawClear();
-      RedrawAppBorder();
-      RedrawGridBorder();
-      DrawAxisPassesH();
-      CM::LineCountV = CM::LineCountVHold;
-      Trace(QStringLiteral("ClearListY"));
-      DataWindow::Instance()->ListY.clear();
-    } else {
-      DrawAxisPassesV();
-    }
-
-    // Horizontal lines. With no horizontal axis everything so far is wiped and the
-    // vertical lines are drawn again, with the horizontal count held at 0.
-    if (CM::AxisH == 3) {
-      CM::LineCountHHold = CM::LineCountH;
-      CM::LineCountH = 0;
-      RedrawClear();
-      RedrawAppBorder();
-      RedrawGridBorder();
-      Trace(QStringLiteral("ClearListX"));
-      DataWindow::Instance()->ListX.clear();
-      CM::LineCountH = CM::LineCountHHold;
-      if (CM::AxisV == 3) {
-        CM::LineCountVHold = CM::LineCountV;
-        CM::LineCountV = 0;
-        RedrawGridLinesH(3);
-        Trace(QStringLiteral("ClearListY"));
-        DataWindow::Instance()->ListY.clear();
-        CM::LineCountV = CM::LineCountVHold;
-      } else {
-        DrawAxisPassesV();
-      }
-    } else {
-      DrawAxisPassesH();
-    }
-
-    if ((CM::AxisH == 3 && CM::AxisV == 3) || CM::Brush == 0) {
-      RedrawClear();
-      RedrawAppBorder();
-    }
-
-    Trace(QStringLiteral("DrawCrossHair"));
-    FigurePass crossHair = PassOf(0);
-    DrawCrossHair(crossHair);
-  }
-
-  // While Control is held the overlay keeps the centre GridCenter last stored.
+  const bool pictures = Pict() && Mask();
+  if (pictures) DataWindow::Instance();
   if (KeyState::ControlKeyDown()) {
     Trace(QStringLiteral("KeepCentre"));
     Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
   }
+  leftovers_.Keep();
+  if (pictures) FollowRedraw();
+  RequestRender();
+}
+
+// Each redraw starts from what the one before left (see RedrawLeftovers): every
+// redraw asked for moves those values on as drawing would, and the render, standing
+// in for the last of them, starts where that one started. The steps run on surfaces
+// of no picture, which paint nothing, and list in no unit: the render makes the lists.
+void MyOverlay::FollowRedraw() {
+  DataWindow& dw = *DataWindow::Instance();
+  Surface pict = std::exchange(CM::pg, Surface());
+  Surface mask = std::exchange(CM::mg, Surface());
+  std::vector<QString>* trace = std::exchange(RedrawTrace, nullptr);
+  const QString choice = std::exchange(dw.DisplayChoice, QString());
+  const QString listX = dw.ListX;
+  const QString listY = dw.ListY;
+  DrawGrid();
+  dw.ListX = listX;
+  dw.ListY = listY;
+  dw.DisplayChoice = choice;
+  RedrawTrace = trace;
+  CM::pg = std::move(pict);
+  CM::mg = std::move(mask);
+}
+
+void MyOverlay::Render() {
+  leftovers_.PutBack();
+  CM::mg = Surface(Mask());
+  CM::pg = Surface(Pict());
+  // A picture that could not be made is not drawn on; the window shows nothing new.
+  if (!CM::pg.IsNull() && !CM::mg.IsNull()) DrawGrid();
   // The lists were built in memory; their fields take them once, here.
   if (DataWindow* dw = DataWindow::Existing()) dw->ShowLists();
   Trace(QStringLiteral("Update"));
   Update();
+}
+
+void MyOverlay::DrawGrid() {
+  RedrawClear();
+  RedrawAppBorder();
+  Trace(QStringLiteral("DrawNotes"));
+  FigurePass notes = PassOf(0);
+  DrawNotes(notes);
+  RedrawGridBorder();
+
+  // Vertical lines first. With no vertical axis the notes go and the horizontal
+  // lines are drawn here, with the vertical count held at 0.
+  if (CM::AxisV == 3) {
+    CM::LineCountVHold = CM::LineCountV;
+    CM::LineCountV = 0;
+    RedrawClear();
+    RedrawAppBorder();
+    RedrawGridBorder();
+    DrawAxisPassesH();
+    CM::LineCountV = CM::LineCountVHold;
+    Trace(QStringLiteral("ClearListY"));
+    DataWindow::Instance()->ListY.clear();
+  } else {
+    DrawAxisPassesV();
+  }
+
+  // Horizontal lines. With no horizontal axis everything so far is wiped and the
+  // vertical lines are drawn again, with the horizontal count held at 0.
+  if (CM::AxisH == 3) {
+    CM::LineCountHHold = CM::LineCountH;
+    CM::LineCountH = 0;
+    RedrawClear();
+    RedrawAppBorder();
+    RedrawGridBorder();
+    Trace(QStringLiteral("ClearListX"));
+    DataWindow::Instance()->ListX.clear();
+    CM::LineCountH = CM::LineCountHHold;
+    if (CM::AxisV == 3) {
+      CM::LineCountVHold = CM::LineCountV;
+      CM::LineCountV = 0;
+      RedrawGridLinesH(3);
+      Trace(QStringLiteral("ClearListY"));
+      DataWindow::Instance()->ListY.clear();
+      CM::LineCountV = CM::LineCountVHold;
+    } else {
+      DrawAxisPassesV();
+    }
+  } else {
+    DrawAxisPassesH();
+  }
+
+  if ((CM::AxisH == 3 && CM::AxisV == 3) || CM::Brush == 0) {
+    RedrawClear();
+    RedrawAppBorder();
+  }
+
+  Trace(QStringLiteral("DrawCrossHair"));
+  FigurePass crossHair = PassOf(0);
+  DrawCrossHair(crossHair);
 }
 
 void MyOverlay::RedrawGridLinesH(int axis) {

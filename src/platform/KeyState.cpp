@@ -14,7 +14,12 @@ bool ModifierDown(Qt::KeyboardModifier modifier) {
   return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
 }
 
-bool SystemControlKeyDown() { return ModifierDown(Qt::ControlModifier); }
+// Every redraw asks for Control, many times per drag step: the state that came with
+// the last key or mouse event the program took, with no trip to the window system.
+bool SystemControlKeyDown() {
+  if (!QGuiApplication::instance()) return false;
+  return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+}
 bool SystemShiftKeyDown() { return ModifierDown(Qt::ShiftModifier); }
 bool SystemOptionKeyDown() { return ModifierDown(Qt::AltModifier); }
 

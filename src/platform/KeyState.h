@@ -4,10 +4,11 @@
 #include <functional>
 
 // The keyboard and pointer state at the moment of the call, read from the window
-// system rather than from an event. Tests replace the functions.
+// system rather than from an event (but for Control). Tests replace the functions.
 namespace KeyState {
 
-// Whether the Control key is held now.
+// Whether the Control key is held now, as the last key or mouse event the program
+// received told it: asked at every redraw, so never a round trip to the window system.
 extern std::function<bool()> ControlKeyDown;
 
 // Whether the Shift key is held now.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/PixelFill.h"
+#include "platform/RenderGate.h"
 #include "platform/RowBands.h"
 
 #if defined(__SSE2__)
@@ -487,6 +488,22 @@ QRegion ShapeRegion(const QImage& pictIn, const QImage& maskIn, const OpacityTab
   return region;
 }
 
+// The part of the window that composing these rects changed: the rects themselves
+// while they are few, else the one rect round them all. Each rect of a paint costs
+// the window system and Qt a clear, a copy and a flush of its own (large ones split
+// over threads): past a few, one rect round them costs less than the rects.
+QRegion RegionOf(const std::vector<QRect>& rects) {
+  constexpr std::size_t kFewRects = 4;
+  QRegion region;
+  if (rects.size() <= kFewRects) {
+    for (const QRect& r : rects) region += r;
+    return region;
+  }
+  QRect bounds;
+  for (const QRect& r : rects) bounds |= r;
+  return QRegion(bounds);
+}
+
 int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
 
 #if QT_CONFIG(xcb)
@@ -517,13 +534,26 @@ OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noAc
   setAttribute(Qt::WA_QuitOnClose, false);
   setMouseTracking(true);
   setGeometry(left, top, ClampSide(width), ClampSide(height));
+  gate_ = std::make_shared<RenderGate>([this] { Render(); });
 }
 
-OverlayWindow::~OverlayWindow() = default;
+// A render still pending goes with the window: nothing runs on a window half taken down.
+OverlayWindow::~OverlayWindow() { gate_->Drop(); }
 
-void OverlayWindow::SetPict(PicturePtr picture) { pict_ = std::move(picture); }
+void OverlayWindow::SetPict(PicturePtr picture) {
+  pict_ = std::move(picture);
+  if (pict_) pict_->SetGate(gate_);
+}
 
-void OverlayWindow::SetMask(PicturePtr mask) { mask_ = std::move(mask); }
+void OverlayWindow::SetMask(PicturePtr mask) {
+  mask_ = std::move(mask);
+  if (mask_) mask_->SetGate(gate_);
+}
+
+void OverlayWindow::RequestRender() { gate_->Ask(); }
+void OverlayWindow::FlushRender() { gate_->Pass(); }
+bool OverlayWindow::RenderPending() const { return gate_->Pending(); }
+long long OverlayWindow::RenderCount() const { return gate_->Runs(); }
 
 void OverlayWindow::SetAlpha(double alpha) {
   if (std::isnan(alpha)) return;
@@ -532,13 +562,52 @@ void OverlayWindow::SetAlpha(double alpha) {
 
 void OverlayWindow::SetVisible(bool visible) { setVisible(visible); }
 
-int OverlayWindow::Left() const { return x(); }
-int OverlayWindow::Top() const { return y(); }
-void OverlayWindow::SetLeft(int left) { move(left, y()); }
-void OverlayWindow::SetTop(int top) { move(x(), top); }
-void OverlayWindow::SetWidth(int width) { resize(ClampSide(width), height()); }
-void OverlayWindow::SetHeight(int height) { resize(width(), ClampSide(height)); }
-void OverlayWindow::Move(int left, int top) { move(left, top); }
+int OverlayWindow::Left() const { return Place().x(); }
+int OverlayWindow::Top() const { return Place().y(); }
+int OverlayWindow::Width() const { return Place().width(); }
+int OverlayWindow::Height() const { return Place().height(); }
+void OverlayWindow::SetLeft(int left) { Place(QRect(QPoint(left, Top()), Place().size())); }
+void OverlayWindow::SetTop(int top) { Place(QRect(QPoint(Left(), top), Place().size())); }
+void OverlayWindow::SetWidth(int width) { Place(QRect(Place().topLeft(), QSize(ClampSide(width), Height()))); }
+void OverlayWindow::SetHeight(int height) { Place(QRect(Place().topLeft(), QSize(Width(), ClampSide(height)))); }
+void OverlayWindow::SetSize(int width, int height) {
+  Place(QRect(Place().topLeft(), QSize(ClampSide(width), ClampSide(height))));
+}
+void OverlayWindow::Move(int left, int top) { Place(QRect(QPoint(left, top), Place().size())); }
+
+// The place is the window's corner with any frame the window system gives it, as
+// QWidget::pos() has it, and its size.
+QRect OverlayWindow::Place() const { return placeHeld_ ? place_ : QRect(pos(), size()); }
+
+void OverlayWindow::Place(const QRect& place) {
+  if (placeHeld_) {
+    place_ = place;
+    return;
+  }
+  const bool moves = place.topLeft() != pos();
+  const bool resizes = place.size() != size();
+  if (moves && resizes) {
+    // One request for both; setGeometry places the inside of the frame.
+    setGeometry(QRect(place.topLeft() + (geometry().topLeft() - pos()), place.size()));
+  } else if (moves) {
+    move(place.topLeft());
+  } else if (resizes) {
+    resize(place.size());
+  }
+}
+
+// A drag step moves and resizes the window in several steps; the window system hears
+// of the place they end at once, when the step is over: a compositing manager would
+// otherwise show each of them, the window moved but not yet resized among them.
+void OverlayWindow::HoldPlace() {
+  place_ = Place();
+  placeHeld_ = true;
+}
+
+void OverlayWindow::ReleasePlace() {
+  placeHeld_ = false;
+  Place(place_);
+}
 
 void OverlayWindow::Show(int /*showMode*/) { show(); }
 
@@ -550,35 +619,38 @@ void OverlayWindow::UpdateShow() {
 void OverlayWindow::Update() {
   composePending_ = true;
   // Composed once the handler that asked has returned (or sooner, when the frame is
-  // read or painted), however many redraws ask before that.
-  if (!flushPosted_) {
-    flushPosted_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          flushPosted_ = false;
-          ComposeNow();
-        },
-        Qt::QueuedConnection);
-  }
-  update();
+  // read or painted), however many redraws ask before that; then what changed is
+  // repainted.
+  if (flushPosted_) return;
+  flushPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        flushPosted_ = false;
+        update(ComposeNow());
+      },
+      Qt::QueuedConnection);
 }
 
 const QImage& OverlayWindow::Frame() const {
-  const_cast<OverlayWindow*>(this)->ComposeNow();
+  auto* self = const_cast<OverlayWindow*>(this);
+  self->update(self->ComposeNow());
   return frame_;
 }
 
 bool OverlayWindow::ShapedFallback() const {
-  const_cast<OverlayWindow*>(this)->ComposeNow();
+  auto* self = const_cast<OverlayWindow*>(this);
+  self->update(self->ComposeNow());
   return shaped_;
 }
 
 long long OverlayWindow::ComposeCount() { return composeCount_; }
 
 
-void OverlayWindow::ComposeNow() {
-  if (!composePending_) return;
+QRegion OverlayWindow::ComposeNow() {
+  // The frame shows the pictures as a render asked for would leave them.
+  gate_->Pass();
+  if (!composePending_) return {};
   composePending_ = false;
   ++composeCount_;
   static const std::vector<std::uint32_t> kNoKinds;
@@ -601,7 +673,7 @@ void OverlayWindow::ComposeNow() {
   rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
   if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
     ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, frame_, rects);
-    return;
+    return RegionOf(rects);
   }
   const std::vector<std::uint32_t>& pictKinds = pict_ ? pict_->RowKinds() : kNoKinds;
   const std::vector<std::uint32_t>& maskKinds = mask_ ? mask_->RowKinds() : kNoKinds;
@@ -618,6 +690,7 @@ void OverlayWindow::ComposeNow() {
     clearMask();
     shaped_ = false;
   }
+  return QRegion(rect());
 }
 
 void OverlayWindow::Close() {
@@ -647,12 +720,20 @@ void OverlayWindow::MouseMoved(int, int) {}
 void OverlayWindow::MouseUp(int, int) {}
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
-  ComposeNow();
+  ++paints_;
+  // A paint that comes before the compose asked for (the window shown or uncovered)
+  // composes first; what that changed outside this paint is painted next.
+  const QRegion beyond = ComposeNow() - event->region();
+  if (!beyond.isEmpty()) update(beyond);
+  // Only the rects asked for: the rest of the window keeps what it shows.
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (!frame_.isNull()) painter.drawImage(0, 0, frame_);
-  const QRegion rest = QRegion(event->rect()) - QRegion(QRect(QPoint(0, 0), frame_.size()));
-  for (const QRect& r : rest) painter.fillRect(r, Qt::transparent);
+  const QRect frameRect(QPoint(0, 0), frame_.size());
+  for (const QRect& r : event->region()) {
+    const QRect shown = r & frameRect;
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), frame_, shown);
+  }
+  for (const QRect& r : event->region() - QRegion(frameRect)) painter.fillRect(r, Qt::transparent);
 }
 
 QPoint OverlayWindow::PointerInWindow() const { return QCursor::pos() - pos(); }
@@ -679,7 +760,9 @@ void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
       MouseUp(at.x(), at.y());
       return;
     }
+    HoldPlace();
     MouseDragged(at.x(), at.y());
+    ReleasePlace();
     return;
   }
   if (event->buttons() == Qt::NoButton) {

@@ -2,9 +2,13 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
+#include <memory>
 
 #include "platform/Picture.h"
+
+class RenderGate;
 
 // A borderless window floating above the others that shows a picture through a
 // mask: each pixel of Pict shows with opacity Alpha x (255 - red of the Mask pixel) / 255,
@@ -12,7 +16,12 @@
 // composes a new frame; moving the window repaints nothing. However often Update is
 // called while a handler runs, the frame is composed once: when control returns to
 // the event loop, or earlier when the frame is painted or read; and only what was
-// painted on the pictures since the last compose is composed again.
+// painted on the pictures since the last compose is composed again, and repainted.
+//
+// A window that draws its own pictures renders them in Render(), which runs when
+// asked for (RequestRender) the same way: once when control returns to the event
+// loop, and at once before anything reads what it makes: the frame (Frame, a paint)
+// or the pictures' pixels (their Image() or a drawing surface of them).
 //
 // Where the window system cannot show per-pixel translucency (X11 without a
 // compositing manager) the window falls back to a shape cut from the mask.
@@ -40,12 +49,13 @@ class OverlayWindow : public QWidget {
 
   int Left() const;
   int Top() const;
-  int Width() const { return width(); }
-  int Height() const { return height(); }
+  int Width() const;
+  int Height() const;
   void SetLeft(int left);
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
+  void SetSize(int width, int height);  // both sides in one change
   void Move(int left, int top);
 
   void Show(int showMode = 0);
@@ -67,6 +77,13 @@ class OverlayWindow : public QWidget {
   // Frames composed so far by all overlay windows, for tests and benchmarks.
   static long long ComposeCount();
 
+  // Runs the render asked for, if one is pending and none is running.
+  void FlushRender();
+  bool RenderPending() const;
+  // Renders this window has run, and paint events it has handled.
+  long long RenderCount() const;
+  long long PaintCount() const { return paints_; }
+
   // Composes pict through mask at alpha into frame (resized as needed). Exposed for
   // the benchmark; Update uses it.
   static void Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame);
@@ -79,6 +96,10 @@ class OverlayWindow : public QWidget {
   virtual void MouseDragged(int x, int y);
   virtual void MouseMoved(int x, int y);
   virtual void MouseUp(int x, int y);
+
+  // Asks for a render (see above). The window itself renders nothing.
+  void RequestRender();
+  virtual void Render() {}
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -93,14 +114,24 @@ class OverlayWindow : public QWidget {
   void ApplyFallbackShape();
   bool Translucent() const;
   QPoint PointerInWindow() const;
-  void ComposeNow();
+  // Where the window stands, or is to stand once a held place is let go.
+  QRect Place() const;
+  void Place(const QRect& place);
+  void HoldPlace();
+  void ReleasePlace();
+  // Composes the frame if an Update asked for it (after a pending render); answers
+  // the part of the window whose pixels changed.
+  QRegion ComposeNow();
 
+  std::shared_ptr<RenderGate> gate_;
   PicturePtr pict_;
   PicturePtr mask_;
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
+  bool placeHeld_ = false;
+  QRect place_;
   bool shaped_ = false;
   QImage frame_;
   bool composePending_ = false;
@@ -109,5 +140,6 @@ class OverlayWindow : public QWidget {
   const Picture* composedPict_ = nullptr;
   const Picture* composedMask_ = nullptr;
   double composedAlpha_ = -1;
+  long long paints_ = 0;
   static inline long long composeCount_ = 0;
 };

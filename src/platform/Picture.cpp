@@ -14,6 +14,7 @@
 #include <QRegion>
 
 #include "platform/PixelFill.h"
+#include "platform/RenderGate.h"
 #include "platform/RowBands.h"
 
 namespace {
@@ -382,6 +383,12 @@ void Picture::EndReplay() const {
   if (replaying_) const_cast<Picture*>(this)->Diverge();
 }
 
+void Picture::SetGate(std::weak_ptr<RenderGate> gate) { gate_ = std::move(gate); }
+
+void Picture::PassGate() const {
+  if (const std::shared_ptr<RenderGate> gate = gate_.lock()) gate->Pass();
+}
+
 void Picture::Settle() const {
   // Reading, showing or painting the pixels otherwise ends the comparison.
   EndReplay();
@@ -389,12 +396,14 @@ void Picture::Settle() const {
 }
 
 QImage& Picture::Image() {
+  PassGate();
   Settle();
   PaintedAll();
   return image_;
 }
 
 const QImage& Picture::Image() const {
+  PassGate();
   Settle();
   return image_;
 }

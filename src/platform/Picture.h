@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class RenderGate;
+
 // The largest side a picture may have; larger requests make no picture at all.
 inline constexpr int kMaxPictureSide = 16384;
 
@@ -44,6 +46,12 @@ class Picture {
   // Direct access for the platform layer (compose, capture, image writers).
   QImage& Image();
   const QImage& Image() const;
+
+  // The gate of the window that shows this picture and renders into it: a render it
+  // holds pending is done before anyone else reaches the pixels, through Image() or
+  // a drawing surface. Held weakly; none by default.
+  void SetGate(std::weak_ptr<RenderGate> gate);
+  void PassGate() const;
 
   // What changed since the last TakeChanges: every pixel, or the union of rects.
   struct Changes {
@@ -167,6 +175,7 @@ class Picture {
   void Record(const Op& op);
   void Changed(const QRect& rect);
 
+  std::weak_ptr<RenderGate> gate_;
   mutable QImage image_;  // always QImage::Format_RGB32
   // Fills not painted yet: first every pixel in the colour pending_ (when set), then
   // the rects of heldBack_ in their order. A new picture, a clear of every pixel and

@@ -414,7 +414,10 @@ void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y);
 
 }  // namespace
 
-Surface::Surface(PicturePtr picture) : picture_(std::move(picture)) {}
+Surface::Surface(PicturePtr picture) : picture_(std::move(picture)) {
+  // Drawing comes after whatever render the picture's window holds pending.
+  if (picture_) picture_->PassGate();
+}
 
 int Surface::Width() const { return picture_ ? picture_->Width() : 0; }
 int Surface::Height() const { return picture_ ? picture_->Height() : 0; }

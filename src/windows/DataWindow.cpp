@@ -54,6 +54,12 @@ QString ModeWord(int index) {
   }
 }
 
+// The lists are the overlay's render's to fill: what reads them, and what lets the
+// window go, comes after the render the overlay holds pending.
+void ListsUpToDate() {
+  if (CM::o) CM::o->FlushRender();
+}
+
 QFont Tahoma(int pixels = kTextSize) { return KitFont(QStringLiteral("Tahoma"), pixels); }
 
 template <typename W>
@@ -170,6 +176,16 @@ void DataWindow::CreateControls() {
   connect(wDWCoordinatesX, &QLineEdit::textEdited, this, [this](const QString& text) { ListX = text; });
 }
 
+QLineEdit* DataWindow::DWCoordinatesY() const {
+  ListsUpToDate();
+  return wDWCoordinatesY;
+}
+
+QLineEdit* DataWindow::DWCoordinatesX() const {
+  ListsUpToDate();
+  return wDWCoordinatesX;
+}
+
 QRadioButton* DataWindow::DisplayModeBttn(int index) const {
   return index >= 0 && index < 3 ? wDisplayModeBttn[index] : nullptr;
 }
@@ -211,6 +227,7 @@ void DataWindow::DWUserHeight_TextChange() {
 }
 
 QString DataWindow::CopyText() const {
+  ListsUpToDate();
   // The same in every language, with its blanks, and a line feed before the carriage
   // return between the two lines.
   return QStringLiteral("Y (Height) Coordinates:   ") + wDWCoordinatesY->text() + QStringLiteral("     ") +
@@ -266,6 +283,9 @@ void DataWindow::RestoreFromMinimized() {
 
 void DataWindow::closeEvent(QCloseEvent* event) {
   Event_Close();
+  // The redraws of the closing fill this window's lists, as they would have at once;
+  // a render left for later would make a new window to fill.
+  ListsUpToDate();
   event->accept();
 }
 

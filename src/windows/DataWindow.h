@@ -51,8 +51,9 @@ class DataWindow : public QWidget {
   bool Visible() const { return isVisible(); }
   void SetVisible(bool visible) { setVisible(visible); }
 
-  // Controls
-  QLineEdit* DWCoordinatesY() const { return wDWCoordinatesY; }
+  // Controls. Reaching a list field first lets a render the overlay holds pending
+  // fill it.
+  QLineEdit* DWCoordinatesY() const;
   QLabel* DWDisplayText() const { return wDWDisplayText; }
   QLabel* DWYHorizontalText() const { return wDWYHorizontalText; }
   QRadioButton* DisplayModeBttn(int index) const;
@@ -61,7 +62,7 @@ class DataWindow : public QWidget {
   QLabel* DWHeightText() const { return wDWHeightText; }
   QLabel* DWWidthText() const { return wDWWidthText; }
   QLabel* DWXVerticalText() const { return wDWXVerticalText; }
-  QLineEdit* DWCoordinatesX() const { return wDWCoordinatesX; }
+  QLineEdit* DWCoordinatesX() const;
   IconButton* CWCopyBttn() const { return wCWCopyBttn; }
 
   // Handlers
@@ -69,7 +70,8 @@ class DataWindow : public QWidget {
   void DWUserWidth_TextChange();
   void DWUserHeight_TextChange();
   void CWCopyBttn_Action();
-  // The text the copy button puts on the clipboard.
+  // The text the copy button puts on the clipboard, with the lists as the render
+  // pending, if any, leaves them.
   QString CopyText() const;
 
   // Window events

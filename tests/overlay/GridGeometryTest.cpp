@@ -1,3 +1,5 @@
+#include <QEvent>
+
 #include "overlay/OverlayFixture.h"
 
 namespace {
@@ -196,6 +198,37 @@ TEST_F(GridGeometryTest, GridCenterStoresTheWindowCentre) {
     O().GridCenter();
     EXPECT_EQ(CM::GridCenterX, c.cx);
     EXPECT_EQ(CM::GridCenterY, c.cy);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the window's changes of size.
+class SizeChanges : public QObject {
+ public:
+  int resizes = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) ++resizes;
+    return false;
+  }
+};
+
+// A resize of both sides reaches the shown window as one change, not one per side.
+TEST_F(GridGeometryTest, BothSidesChangeInOneGo) {
+  O().Show(0);
+  const struct {
+    int dw, dh, resizes;
+  } cases[] = {{10, -5, 1}, {0, 0, 0}, {-7, 0, 1}};
+  for (const auto& c : cases) {
+    SizeChanges changes;
+    O().installEventFilter(&changes);
+    const QSize before = O().size();
+    O().ResizeGrid(c.dw, c.dh);
+    O().removeEventFilter(&changes);
+    EXPECT_EQ(O().size(), before + QSize(c.dw, c.dh));
+    EXPECT_EQ(changes.resizes, c.resizes) << c.dw << "," << c.dh;
   }
 }
 

@@ -1,5 +1,9 @@
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
 
+#include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
 #include "platform/Numbers.h"
 
@@ -158,6 +162,84 @@ TEST_F(MouseHandlingTest, AspectLockedEdgesDriveTheWidth) {
     EXPECT_EQ(O().Height(), c.height);
     EXPECT_EQ(CM::GridHeight, c.gridHeight);
     CM::Orientation = 0;
+  }
+}
+
+// The height fix of a locked edge asks for no redraw: the grid shows as the resize
+// left it. Where the size limit stops the overlay short of the height the lock asks
+// for, the fix records the lock's height, but the grid was drawn to the limit.
+TEST_F(MouseHandlingTest, AspectLockedEdgeDrawsTheGridAsTheResizeLeftIt) {
+  LoweredSizeLimits limits(400, 400 * 400);
+  MakeGrid(324, 200, 0, 1);
+  CM::Aspect = 0.5;
+  CM::Orientation = 1;  // k = 2: the lock asks for 648 rows, the limit gives 400
+  O().ResizeGrid(0, 0);
+  ASSERT_EQ(O().Height(), 400);
+  gPointer = QPoint(800, 500);
+  O().Event_MouseDown(100, 397);
+  ASSERT_EQ(CM::BorderSelect, QStringLiteral("Bottom"));
+  gPointer = QPoint(800, 506);
+  O().Event_MouseDragged(0, 0);
+  EXPECT_EQ(O().Width(), 330);
+  EXPECT_EQ(O().Height(), 400);
+  EXPECT_EQ(CM::GridHeight, 660);  // Round(330 x 2), as the fix records it
+  // The grid rectangle's bottom edge on the last row the pictures have.
+  for (int x : {1, 100, 328}) EXPECT_TRUE(MaskBlack(x, 399)) << x;
+  CM::Orientation = 0;
+}
+
+// Counts the changes of place and size the window goes through.
+class PlaceChanges : public QObject {
+ public:
+  int moves = 0, resizes = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move) ++moves;
+    if (event->type() == QEvent::Resize) ++resizes;
+    return false;
+  }
+};
+
+void SendMouse(QWidget& w, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(local), QPointF(w.mapToGlobal(local)), Qt::LeftButton, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &event);
+}
+
+// A drag step that moves the window and resizes it reaches the window system as one
+// change, at the place and size the step ends at: the screen never shows the window
+// moved but not yet resized.
+TEST_F(MouseHandlingTest, EachDragStepChangesTheShownWindowOnce) {
+  struct Case {
+    const char* zone;
+    int x, y, dx, dy;
+    QRect after;
+  };
+  // Overlay 324 x 200 at (500, 300), border 0.
+  const Case cases[] = {
+      {"TopLeft", 3, 3, -4, -6, QRect(496, 294, 328, 206)},
+      {"TopRight", 320, 3, 4, -6, QRect(500, 294, 328, 206)},
+      {"BottomLeft", 3, 197, -4, 6, QRect(496, 300, 328, 206)},
+      {"BottomRight", 321, 197, 4, 6, QRect(500, 300, 328, 206)},
+      {"Left", 3, 100, -5, 0, QRect(495, 300, 329, 200)},
+      {"Top", 100, 3, 0, -5, QRect(500, 295, 324, 205)},
+      {"AppTop", 100, 100, 7, 3, QRect(507, 303, 324, 200)},
+  };
+  O().Show(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    MakeGrid(324, 200, 0, 1);
+    O().Move(500, 300);
+    gPointer = QPoint(500 + c.x, 300 + c.y);
+    SendMouse(O(), QEvent::MouseButtonPress, {c.x, c.y}, Qt::LeftButton);
+    ASSERT_EQ(CM::BorderSelect, QLatin1String(c.zone));
+    PlaceChanges changes;
+    O().installEventFilter(&changes);
+    gPointer += QPoint(c.dx, c.dy);
+    SendMouse(O(), QEvent::MouseMove, {c.x, c.y}, Qt::LeftButton);
+    O().removeEventFilter(&changes);
+    EXPECT_EQ(O().geometry(), c.after);
+    EXPECT_LE(changes.moves, 1);
+    EXPECT_LE(changes.resizes, 1);
+    SendMouse(O(), QEvent::MouseButtonRelease, {c.x, c.y}, Qt::NoButton);
   }
 }
 

@@ -54,6 +54,8 @@ class OverlayTest : public FreshStateTest {
     CM::GridHeight = gh;
     CM::o->ApplySize(gw + 2 * border, gh + 2 * border);
     CM::o->RecreateGrid();
+    // Drawn now: what a test then draws or reads itself comes after it.
+    CM::o->FlushRender();
   }
 
   // White outside the picture, like a mask that hides everything there.

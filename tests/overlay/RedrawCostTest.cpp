@@ -2,8 +2,14 @@
 // the frame is composed once however many nested redraws a change makes, and the
 // shortcuts that make a redraw cheap (clearing only what was drawn, composing only
 // what changed) leave exactly the pixels a full clear and compose would.
+#include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <vector>
 
+#include "menus/CWMenu.h"
 #include "overlay/figures/FigureTable.h"
 #include "platform/KeyState.h"
 #include "settings/SettingsFixture.h"
@@ -89,6 +95,74 @@ TEST_F(RedrawCost, AChangeMakesThePicturesOnceAndComposesOnce) {
   made = Since(before);
   EXPECT_EQ(made.pictures, 0);
   EXPECT_EQ(made.composes, 1);
+}
+
+// Each of these user actions runs handler chains that ask for the grid to be redrawn
+// many times; the grid is rendered once and its frame composed once, when control
+// comes back to the event loop.
+TEST_F(RedrawCost, EachUserActionRendersOnceAndComposesOnce) {
+  QPoint pointer;
+  struct Action {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Action actions[] = {
+      {"a border typed into its field",
+       [] {
+         QLineEdit* field = Cw().CWBorder();
+         field->selectAll();
+         QTest::keyClick(field, Qt::Key_7);
+         ASSERT_EQ(CM::Border, 7);
+       }},
+      {"one step of dragging the right edge",
+       [&pointer] {
+         pointer = QPoint(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + 100);
+         KeyState::PointerPosition = [&pointer] { return pointer; };
+         ASSERT_TRUE(CM::o->Event_MouseDown(CM::o->Width() - 2, 100));
+         ASSERT_EQ(CM::BorderSelect, QStringLiteral("Right"));
+         Settle();
+         const int width = CM::o->Width();
+         const long long renders = CM::o->RenderCount();
+         pointer += QPoint(5, 0);
+         CM::o->Event_MouseDragged(0, 0);
+         ASSERT_EQ(CM::o->Width(), width + 5);
+         // The press itself asks for nothing.
+         ASSERT_EQ(CM::o->RenderCount(), renders);
+       }},
+      {"a View menu preset",
+       [] { CWMenu::Instance().Item(QStringLiteral("PhiGridPhiGrid1Outwardby1618"))->trigger(); }},
+      {"a settings file read",
+       [] {
+         CM::SettingsRecord record = CM::CaptureSettings();
+         record.Option(OC::Option::CWGridHeight) = QStringLiteral("260");
+         record.Option(OC::Option::CWLineCountH) = QStringLiteral("5");
+         ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
+         ASSERT_EQ(CM::GridHeight, 260);
+       }},
+      {"a language chosen from the menu",
+       [] {
+         CWMenu::Instance().Item(QStringLiteral("LanguageGermanDeutsch"))->trigger();
+         ASSERT_EQ(LM::LanguageSetting, QStringLiteral("German"));
+       }},
+  };
+  for (const Action& action : actions) {
+    SCOPED_TRACE(action.what);
+    Settle();
+    ASSERT_FALSE(CM::o->RenderPending());
+    std::vector<QString> trace;
+    CM::o->RedrawTrace = &trace;
+    const long long renders = CM::o->RenderCount();
+    const long long composes = OverlayWindow::ComposeCount();
+    action.act();
+    const auto asked = std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid"));
+    Settle();
+    CM::o->RedrawTrace = nullptr;
+    EXPECT_GT(asked, 1) << "the action asked for one redraw only";
+    EXPECT_EQ(CM::o->RenderCount() - renders, 1);
+    EXPECT_EQ(OverlayWindow::ComposeCount() - composes, 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), QStringLiteral("Update")), 1) << "one render's steps";
+  }
+  CM::o->Event_MouseUp(0, 0);
 }
 
 // After each change the pictures equal those a redraw makes on new pictures, and the

@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <functional>
 
 #include "overlay/OverlayFixture.h"
 
@@ -14,10 +15,15 @@ QStringList Split(const char* steps) { return QString::fromLatin1(steps).split(Q
 
 class RedrawPipelineTest : public OverlayTest {
  protected:
+  // A redraw, and the render it asks for run at once.
+  static void Redraw() {
+    O().RedrawGrid();
+    O().FlushRender();
+  }
   QStringList Run() {
     std::vector<QString> trace;
     O().RedrawTrace = &trace;
-    O().RedrawGrid();
+    Redraw();
     O().RedrawTrace = nullptr;
     return Traced(trace);
   }
@@ -85,7 +91,7 @@ TEST_F(RedrawPipelineTest, HeldLineCountsComeBackAndTheNoneAxisDrawsWithZero) {
     for (int axisV : {0, 3}) {
       CM::AxisH = axisH;
       CM::AxisV = axisV;
-      O().RedrawGrid();
+      Redraw();
       EXPECT_EQ(CM::LineCountH, 4);
       EXPECT_EQ(CM::LineCountV, 3);
     }
@@ -149,12 +155,12 @@ TEST_F(RedrawPipelineTest, FigureKeyChoosesTheDrawer) {
 TEST_F(RedrawPipelineTest, PassValueIsStoredBeforeEachDrawerCall) {
   CM::AxisH = 2;
   CM::AxisV = 1;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(O().AxsH, 1);
   EXPECT_EQ(O().AxsV, 1);
   CM::AxisH = 0;
   CM::AxisV = 2;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(O().AxsH, 0);
   EXPECT_EQ(O().AxsV, 1);
 }
@@ -168,19 +174,19 @@ TEST_F(RedrawPipelineTest, ListsAfterTheNoneAxisHoldEachLineOnce) {
 
   CM::AxisH = 3;
   CM::AxisV = 2;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(DataWindow::Instance()->ListX, QStringLiteral("200  124  324  124  200  324  "));
   EXPECT_EQ(DataWindow::Instance()->ListY, QString());
 
   CM::AxisH = 0;
   CM::AxisV = 3;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(DataWindow::Instance()->ListY, QStringLiteral("76  124  200  "));
   EXPECT_EQ(DataWindow::Instance()->ListX, QString());
 
   CM::AxisH = 3;
   CM::AxisV = 3;
-  O().RedrawGrid();
+  Redraw();
   EXPECT_EQ(DataWindow::Instance()->ListX, QString());
   EXPECT_EQ(DataWindow::Instance()->ListY, QString());
 }
@@ -237,18 +243,17 @@ TEST_F(RedrawPipelineTest, SetGridColorRedrawsEvenWithTheSameColour) {
 TEST_F(RedrawPipelineTest, PictureThatCannotBeMadeIsNotDrawnOn) {
   O().SetPict(nullptr);
   O().SetMask(nullptr);
-  std::vector<QString> trace;
-  O().RedrawTrace = &trace;
-  O().RedrawGrid();
-  O().RedrawTrace = nullptr;
-  EXPECT_EQ(Traced(trace), Split("RedrawGrid Update"));
+  EXPECT_EQ(Run(), Split("RedrawGrid Update"));
 }
 
-// The first redraw of a run makes the coordinates window, whose open event redraws
-// inside it on the same pictures.
+// The first redraw of a run makes the coordinates window at once; its open event asks
+// for a redraw too, and one render draws the grid with the window's display mode. A
+// window made inside a render (it went after the render was asked for) asks while
+// that render runs: the render goes to its end and one more follows, never one inside
+// the other.
 using RedrawPipelineFirstRun = FreshStateTest;
 
-TEST_F(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
+TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJoinsTheRender) {
   // The fresh start has discarded the coordinates window an earlier redraw made.
   ASSERT_FALSE(DataWindow::Exists());
   ControlWindow::Instance();
@@ -262,17 +267,68 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawNestsTheCoordinatesWindowsRedraw) {
   std::vector<QString> trace;
   CM::o->RedrawTrace = &trace;
   CM::o->RedrawGrid();
-  CM::o->RedrawTrace = nullptr;
-  const QStringList whole = Traced(trace);
-  const QStringList full = Split(
-      "RedrawGrid RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
+  EXPECT_TRUE(DataWindow::Exists());
+  EXPECT_EQ(CM::o->RenderCount(), 0);
+  CM::o->FlushRender();
+  const QStringList render = Split(
+      "RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
       "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update");
-  // Outer start, the whole inner redraw, then the outer goes on after its clear.
-  EXPECT_EQ(whole, Split("RedrawGrid RedrawClear") + full + full.mid(2));
+  EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawGrid") + render);
+  EXPECT_EQ(CM::o->RenderCount(), 1);
   EXPECT_EQ(DataWindow::Instance()->DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(CM::mg.Target() == CM::m);
+
+  trace.clear();
+  CM::o->RedrawGrid();
+  DataWindow::Discard();
+  CM::o->FlushRender();
+  CM::o->RedrawTrace = nullptr;
+  EXPECT_TRUE(DataWindow::Exists());
+  EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawClear RedrawGrid") + render.mid(1) + render);
+  EXPECT_EQ(CM::o->RenderCount(), 3);
+  EXPECT_FALSE(CM::o->RenderPending());
   CM::o->close();
   CM::o.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A line's label is spaced against the label drawn before it, also in the redraw
+// before. A change whose handlers redraw twice with its settings ends with a redraw
+// that spaces against the first: one more redraw then changes nothing. (After a
+// single redraw it would: the label of a line that moved shows only at the first.)
+TEST_F(RedrawPipelineTest, AChangeRedrawnTwiceLeavesWhatOneMoreRedrawWouldLeave) {
+  DataWindow::Instance()->SetVisible(true);
+  CM::VisibleStatusDW = true;
+  CM::AxisH = 0;
+  CM::AxisV = 3;
+  CM::LineCountH = 1;
+  Redraw();
+  struct Change {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Change changes[] = {
+      {"a typed height", [] { WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("230")); }},
+      {"a typed width", [] { WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("300")); }},
+      {"a typed height again", [] { WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("180")); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    std::vector<QString> trace;
+    O().RedrawTrace = &trace;
+    c.change();
+    O().FlushRender();
+    O().RedrawTrace = nullptr;
+    ASSERT_GE(std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid")), 2);
+    const QImage mask = std::as_const(*CM::m).Image().copy();
+    const QString listY = DataWindow::Instance()->ListY;
+    Redraw();
+    EXPECT_TRUE(std::as_const(*CM::m).Image() == mask) << "one more redraw changed the mask";
+    EXPECT_EQ(DataWindow::Instance()->ListY, listY);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QTest>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -16,9 +19,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FreshStateFixture.h"
@@ -697,4 +702,138 @@ TEST_F(ScreenCaptureTest, CaptureReachingPastTheScreenIsBlackBeyondIt) {
 
   EXPECT_EQ(ScreenshotRect(geometry.right() + 100, geometry.bottom() + 100, 10, 10), nullptr)
       << "a rectangle on no screen captures nothing";
+}
+
+namespace {
+
+// A window that draws its own pictures: each render fills the picture with the next
+// colour and shows it.
+class RenderingWindow : public OverlayWindow {
+ public:
+  RenderingWindow() : OverlayWindow(10, 10, 6, 4, false, true) {
+    SetPict(FilledPicture(6, 4, 0xFF000000));
+    SetMask(FilledPicture(6, 4, 0xFF000000));
+  }
+  using OverlayWindow::RequestRender;
+  QRgb colour = 0xFF102030;
+  int renders = 0;
+
+ protected:
+  void Render() override {
+    ++renders;
+    Surface s(Pict());
+    s.ForeColor = Color::FromHex(colour & 0xFFFFFFu);
+    s.FillRect(0, 0, 6, 4);
+    Update();
+  }
+};
+
+}  // namespace
+
+// However often a render is asked for, it runs once: when the loop comes round, or
+// before its results are read, whichever comes first; the reader sees them.
+TEST(OverlayWindowRender, ARenderAskedForRunsOnceBeforeAnythingReadsItsResults) {
+  struct Case {
+    const char* reader;
+    std::function<QRgb(RenderingWindow&)> read;
+  };
+  const Case cases[] = {
+      {"the loop", [](RenderingWindow& w) { ProcessEventsFor(5); return w.Pict()->Image().pixel(1, 1); }},
+      {"the frame", [](RenderingWindow& w) { return FramePixel(w.Frame(), 1, 1); }},
+      {"the picture's pixels", [](RenderingWindow& w) { return std::as_const(*w.Pict()).Image().pixel(1, 1); }},
+      {"the picture for writing", [](RenderingWindow& w) { return w.Pict()->Image().pixel(1, 1); }},
+      {"a surface of the picture", [](RenderingWindow& w) { return Surface(w.Pict()).Pixel(1, 1).Argb(); }},
+      {"a paint", [](RenderingWindow& w) {
+         QImage shown(w.size(), QImage::Format_ARGB32_Premultiplied);
+         w.render(&shown);
+         return shown.pixel(1, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    RenderingWindow w;
+    for (int k = 0; k < 3; ++k) w.RequestRender();
+    EXPECT_TRUE(w.RenderPending());
+    EXPECT_EQ(w.renders, 0);
+    EXPECT_EQ(c.read(w), 0xFF102030u);
+    EXPECT_EQ(w.renders, 1);
+    EXPECT_EQ(w.RenderCount(), 1);
+    // Nothing more to run: a later change shows only when asked for.
+    w.colour = 0xFF405060;
+    ProcessEventsFor(5);
+    EXPECT_EQ(c.read(w), 0xFF102030u);
+    EXPECT_EQ(w.renders, 1);
+  }
+}
+
+// A window that goes with a render pending runs it nowhere, though its pictures stay.
+TEST(OverlayWindowRender, AWindowGoneTakesItsPendingRenderWithIt) {
+  PicturePtr pict;
+  {
+    RenderingWindow w;
+    pict = w.Pict();
+    w.RequestRender();
+  }
+  EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
+  ProcessEventsFor(5);
+  EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
+}
+
+namespace {
+
+// Records the region of each paint.
+class PaintRecordingWindow : public OverlayWindow {
+ public:
+  PaintRecordingWindow() : OverlayWindow(20, 20, 120, 80, false, true) {}
+  std::vector<QRegion> painted;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    painted.push_back(event->region());
+    OverlayWindow::paintEvent(event);
+  }
+};
+
+}  // namespace
+
+// What a change paints: only the rects drawn since the last frame, where they are few;
+// the whole window when the pictures or their size are new.
+TEST(OverlayWindowRender, AChangeRepaintsOnlyWhatItChanged) {
+  PaintRecordingWindow w;
+  PicturePtr pict = FilledPicture(120, 80, 0xFF336699);
+  PicturePtr mask = FilledPicture(120, 80, 0xFFFFFFFF);
+  w.SetPict(pict);
+  w.SetMask(mask);
+  w.UpdateShow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); }));
+  const auto paintsOf = [&](const std::function<void()>& change) {
+    ProcessEventsFor(10);
+    w.painted.clear();
+    change();
+    w.Update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); })) << "nothing painted";
+    ProcessEventsFor(10);
+    QRegion all;
+    for (const QRegion& r : w.painted) all += r;
+    return all;
+  };
+
+  Surface maskSurface(mask);
+  maskSurface.ForeColor = Color::FromHex(0x000000);
+  EXPECT_EQ(paintsOf([&] { maskSurface.FillRect(30, 10, 4, 6); }), QRegion(30, 10, 4, 6));
+  EXPECT_EQ(paintsOf([&] {
+              maskSurface.FillRect(2, 2, 3, 3);
+              maskSurface.FillRect(100, 70, 5, 5);
+            }),
+            QRegion(2, 2, 3, 3) + QRegion(100, 70, 5, 5));
+  EXPECT_EQ(FramePixel(w.Frame(), 101, 71), 0xFF336699u);
+
+  // New pictures: the whole window.
+  EXPECT_EQ(paintsOf([&] {
+              w.SetPict(FilledPicture(120, 80, 0xFF102030));
+              w.SetMask(FilledPicture(120, 80, 0xFF000000));
+            }),
+            QRegion(w.rect()));
+  EXPECT_EQ(FramePixel(w.Frame(), 60, 40), 0xFF102030u);
 }

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <memory>
+
+#include "app/ModuleState.h"
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "overlay/MyOverlay.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
+
+// What the overlay and the window system do while the user drags the grid.
+
+namespace {
+
+namespace CM = ControlModule;
+namespace LM = LanguageModule;
+using e2e::Capture;
+using e2e::Near;
+using e2e::WaitUntil;
+
+constexpr int kLeft = 200;
+constexpr int kTop = 150;
+const Color kGrid = Color::FromHex(0xF0E020);
+constexpr QRgb kBelow = 0xFF2040C0;
+
+class OverlayPaintE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+    below_ = std::make_unique<e2e::BelowWindow>(QRect(100, 100, 700, 500), kBelow);
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000));
+    ControlWindow& cw = ControlWindow::Instance();
+    e2e::MakeOverlay(kLeft, kTop);
+    CM::o->SetIgnoreMouseClicks(false);
+    CM::o->SetAutoCaptureMouse(true);
+    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
+    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
+    WriteKit::SetQuietly(cw.CWIndicator(), false);
+    CM::Aspect = 0;
+    CM::Border = 12;
+    CM::Brush = 1;
+    CM::GridXYOrigin = 12;
+    CM::GridWidth = 324;
+    CM::GridHeight = 200;
+    CM::LineCountH = 2;
+    CM::LineCountV = 2;
+    CM::AxisH = 2;
+    CM::AxisV = 2;
+    CM::Ratio = 1.618033988749895;
+    CM::BorderType.clear();
+    CM::GridColor = kGrid;
+    CM::GridLockStatus = false;
+    CM::o->SetAlpha(1);
+    CM::o->RecreateGrid();
+    CM::o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 12, kTop + 60, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+        << "the overlay never showed";
+    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  }
+
+  void TearDown() override {
+    e2e::CloseOverlay();
+    ResetModuleState();
+  }
+
+  void Xdo(const QStringList& args) {
+    ASSERT_EQ(QProcess::execute(xdotool_, args), 0) << args.join(QLatin1Char(' ')).toStdString();
+  }
+
+  QString xdotool_;
+  std::unique_ptr<e2e::BelowWindow> below_;
+};
+
+// Counts the paints, moves and resizes the overlay goes through.
+class EventCounter : public QObject {
+ public:
+  int paints = 0, moves = 0, resizes = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Move) ++moves;
+    if (event->type() == QEvent::Resize) ++resizes;
+    return false;
+  }
+};
+
+// Each step of a drag that resizes the grid renders it once, paints it once and
+// changes the window's place and size in one go; a step of the move area moves the
+// window once and paints nothing.
+TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
+  struct Zone {
+    const char* name;
+    int x, y;    // where the press goes, in the overlay; below 0 counts from the far edge
+    int dx, dy;  // each step's travel
+  };
+  const Zone zones[] = {
+      {"Right", -2, 112, 5, 0},    {"Left", 2, 112, -5, 0},   {"Top", 174, 2, 0, -5},
+      {"Bottom", 174, -3, 0, 5},   {"TopLeft", 2, 2, -5, -4}, {"BottomRight", -3, -3, 4, 5},
+      {"AppTop", 174, 112, 7, 3},
+  };
+  for (const Zone& zone : zones) {
+    SCOPED_TRACE(zone.name);
+    int x = CM::o->Left() + (zone.x < 0 ? CM::o->Width() + zone.x : zone.x);
+    int y = CM::o->Top() + (zone.y < 0 ? CM::o->Height() + zone.y : zone.y);
+    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    ASSERT_TRUE(WaitUntil([&] { return CM::BorderSelect == QLatin1String(zone.name); }, 2000))
+        << "the pointer over the overlay selected " << CM::BorderSelect.toStdString();
+    Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    WaitUntil([] { return false; }, 100);
+    const bool resizes = QLatin1String(zone.name) != QLatin1String("AppTop");
+    for (int step = 1; step <= 3; ++step) {
+      SCOPED_TRACE(step);
+      EventCounter counter;
+      CM::o->installEventFilter(&counter);
+      const long long renders = CM::o->RenderCount();
+      const QRect before(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height());
+      x += zone.dx;
+      y += zone.dy;
+      Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+      EXPECT_TRUE(WaitUntil([&] { return CM::o->geometry() != before && (!resizes || counter.paints > 0); }, 3000));
+      // Whatever else the step would paint comes by now.
+      WaitUntil([] { return false; }, 150);
+      CM::o->removeEventFilter(&counter);
+      EXPECT_EQ(counter.paints, resizes ? 1 : 0);
+      EXPECT_EQ(CM::o->RenderCount() - renders, resizes ? 1 : 0);
+      EXPECT_EQ(counter.moves, zone.dx < 0 || zone.dy < 0 || !resizes ? 1 : 0);
+      EXPECT_EQ(counter.resizes, resizes ? 1 : 0);
+    }
+    Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    WaitUntil([] { return false; }, 100);
+  }
+  QImage shot;
+  const QRect place = CM::o->geometry();
+  WaitUntil([&] {
+    shot = Capture(place.x(), place.y(), place.width(), place.height());
+    return !shot.isNull() && Near(shot.pixel(12, 60), kGrid.Argb());
+  }, 3000);
+  e2e::SaveArtifact(shot, QStringLiteral("overlay-paint-e2e-dragged.png"));
+  EXPECT_TRUE(Near(shot.pixel(12, 60), kGrid.Argb())) << "the grid's left edge after the drags";
+}
+
+}  // namespace
