@@ -88,11 +88,12 @@ void ControlWindow::FollowContentSize() {
   if (!wTabPanel) return;
   wTabPanel->setGeometry(0, 0, Width(), Height());
   wTabPanel->Arrange();
-  // The small icons at the right end of the rows keep their distance to the right edge.
-  for (IconButton* icon : {wCWGridVisibleBttn, wCWCrossBttn, wCWGridLockBttn, wCWAspectLockBttn}) {
-    if (!icon) continue;
-    const int fromRight = icon->property("fromRight").toInt();
-    icon->move(Width() - fromRight, icon->y());
+  // The small icons at the right end of the rows keep the distance to the right edge
+  // that they have in the width the rows are laid out for.
+  for (const ControlTable::Row& row : ControlTable::Rows()) {
+    if (!row.With.KeepsRightEdge) continue;
+    if (QWidget* icon = ControlTable::Made(*this, row))
+      icon->move(Width() - (ControlTable::kLayoutWidth - row.At.Left), icon->y());
   }
 }
 

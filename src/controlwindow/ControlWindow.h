@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QString>
 
+#include "controlwindow/ControlTable.h"
 #include "controlwindow/TabPanel.h"
 #include "platform/Surface.h"
 #include "platform/widgets/ColorSwatch.h"
@@ -55,7 +56,7 @@ class ControlWindow : public QMainWindow {
   void Event_Restore();
   void Event_Maximize();
 
-  // Controls, in creation order.
+  // Controls, in creation order: the order of ControlTable::Rows(), which makes them.
   TabPanelWidget* TabPanel() const { return wTabPanel; }
   ColorSwatch* CWColor() const { return wCWColor; }
   QLabel* CWBrushText() const { return wCWBrushText; }
@@ -279,12 +280,15 @@ class ControlWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The table names the members that hold the controls it makes.
+  friend std::span<const ControlTable::Row> ControlTable::Rows();
+
   ControlWindow();
   void Layout();
   void CreateControls();
   void FillLists();
-  // Keeps the tab panel at the content size and the right-edge icons at their distance
-  // from the right edge.
+  // Keeps the tab panel at the content size and the right-edge icons at the distance
+  // from the right edge that their table rows give.
   void FollowContentSize();
   int MenuBarHeight(int width) const;
 
