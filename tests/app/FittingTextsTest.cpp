@@ -13,6 +13,7 @@
 #include "palette/PaletteWindow.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/SettingsFixture.h"
+#include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"
 #include "windows/AboutBox.h"
 #include "windows/SingleWindow.h"
@@ -20,17 +21,8 @@
 
 namespace {
 
-struct Language {
-  const char* Name;
-  void (*Choose)();
-};
-
-const Language kLanguages[] = {
-    {"English", LM::LanguageEnglish},       {"German", LM::LanguageGerman},   {"Spanish", LM::LanguageSpanish},
-    {"Italian", LM::LanguageItalian},       {"Portuguese", LM::LanguagePortuguese},
-    {"French", LM::LanguageFrench},         {"Hungarian", LM::LanguageHungarian},
-    {"Polish", LM::LanguagePolish},
-};
+using testing_languages::Language;
+using testing_languages::kLanguages;
 
 // A text that stays cut, in the languages named, and why its control has no room
 // for it. Sizes are pixels; "Arial widths" is what any of the faces standing in for

@@ -23,6 +23,7 @@
 #include "e2e/E2ESupport.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteWindow.h"
+#include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
 #include "windows/SingleWindow.h"
@@ -32,17 +33,8 @@ namespace {
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-struct Language {
-  const char* Name;
-  void (*Choose)();
-};
-
-const Language kLanguages[] = {
-    {"English", LM::LanguageEnglish},       {"German", LM::LanguageGerman},   {"Spanish", LM::LanguageSpanish},
-    {"Italian", LM::LanguageItalian},       {"Portuguese", LM::LanguagePortuguese},
-    {"French", LM::LanguageFrench},         {"Hungarian", LM::LanguageHungarian},
-    {"Polish", LM::LanguagePolish},
-};
+using testing_languages::Language;
+using testing_languages::kLanguages;
 
 // The main window's pages, each in the size that shows all of its texts: the
 // Controls page wide, with the descriptions beside its rows.

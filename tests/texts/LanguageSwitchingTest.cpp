@@ -16,6 +16,7 @@
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "settings/SettingsFixture.h"
+#include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/ReplacedWords.h"
 #include "texts/TextSteps.h"
@@ -372,11 +373,6 @@ namespace {
 // the language comes into force with every text, and the options keep the words the
 // file stored, not the first word of each list.
 TEST_F(LanguageSwitchingTest, ASettingsFileWrittenInEachLanguageReadsBackWholeInAFreshProgram) {
-  const std::pair<const char*, void (*)()> languages[] = {
-      {"English", LM::LanguageEnglish}, {"German", LM::LanguageGerman},       {"Spanish", LM::LanguageSpanish},
-      {"Italian", LM::LanguageItalian}, {"Portuguese", LM::LanguagePortuguese}, {"French", LM::LanguageFrench},
-      {"Hungarian", LM::LanguageHungarian}, {"Polish", LM::LanguagePolish},
-  };
   // A program that has just started: nothing of the last one is left.
   const auto freshProgram = [] {
     ResetModuleState();
@@ -384,7 +380,7 @@ TEST_F(LanguageSwitchingTest, ASettingsFileWrittenInEachLanguageReadsBackWholeIn
     Cw().show();
     CM::LaunchOverlay();
   };
-  for (const auto& [name, choose] : languages) {
+  for (const auto& [name, choose] : testing_languages::kLanguages) {
     SCOPED_TRACE(name);
     freshProgram();
     choose();
