@@ -10,11 +10,10 @@
 #include <QTest>
 #include <string>
 
-#include "RecordingClipboard.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuTable.h"
-#include "settings/SettingsFixture.h"
+#include "menus/ShortcutFixture.h"
 #include "windows/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
@@ -50,38 +49,7 @@ void ExpectNoMenuFilled() {
   EXPECT_EQ(menus, 4 + 12);
 }
 
-// Counts the requests to close the window it watches and refuses them, so that the
-// Quit item's key leaves the window to the keys after it.
-class CloseRefuser : public QObject {
- public:
-  int requests = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close) return false;
-    ++requests;
-    event->ignore();
-    return true;
-  }
-};
-
-class MenuFilling : public SettingsTest {
- protected:
-  void SetUp() override {
-    SettingsTest::SetUp();
-    ClipboardRecorder::Install(&record_);
-    Cw().installEventFilter(&closes_);
-  }
-  void TearDown() override {
-    SetClipboardBackend(nullptr);
-    // Without a keyboard the application keeps the modifiers of the last key event.
-    QTest::keyRelease(&Cw(), Qt::Key_Control);
-    SettingsTest::TearDown();
-  }
-
-  ClipboardRecord record_;
-  CloseRefuser closes_;
-};
+using MenuFilling = ShortcutTest;
 
 // Each shortcut of the table runs its entry's command while no menu has ever opened,
 // with the keyboard focus on a button of the main window; the one entry never

@@ -20,10 +20,9 @@
 #include <QTest>
 #include <functional>
 
-#include "RecordingClipboard.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuTable.h"
-#include "settings/SettingsFixture.h"
+#include "menus/ShortcutFixture.h"
 #include "windows/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
@@ -87,38 +86,8 @@ Field AreaField(const char* name, int page, QPlainTextEdit* area) {
           }};
 }
 
-// Counts the requests to close the window it watches and refuses them, so that the
-// Quit item's key leaves the window to the rows after it.
-class CloseRefuser : public QObject {
- public:
-  int requests = 0;
-
+class ShortcutsInTextFields : public ShortcutTest {
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close) return false;
-    ++requests;
-    event->ignore();
-    return true;
-  }
-};
-
-class ShortcutsInTextFields : public SettingsTest {
- protected:
-  void SetUp() override {
-    SettingsTest::SetUp();
-    ClipboardRecorder::Install(&record_);
-    Cw().installEventFilter(&closes_);
-  }
-  void TearDown() override {
-    SetClipboardBackend(nullptr);
-    // Without a keyboard the application takes the held modifiers from the last key
-    // event, which still held Ctrl: the key is let go, or the tests after this one
-    // would find Ctrl held.
-    QTest::keyRelease(&Cw(), Qt::Key_Control);
-    EXPECT_EQ(QGuiApplication::queryKeyboardModifiers(), Qt::NoModifier);
-    SettingsTest::TearDown();
-  }
-
   // The main window in front and active, as the user works in it; some commands
   // minimise or close it, or bring another window forward.
   static void ToTheFront() {
@@ -208,8 +177,6 @@ class ShortcutsInTextFields : public SettingsTest {
     EXPECT_EQ(edits, field.editable ? 4 : 2);
   }
 
-  ClipboardRecord record_;
-  CloseRefuser closes_;
 };
 
 TEST_F(ShortcutsInTextFields, EditingKeysEditTheFieldAndTheOthersRunTheirCommands) {
