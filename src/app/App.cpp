@@ -77,6 +77,9 @@ void StartUp() {
   FileTypesImage::Jpeg();
   InstallKitStyle();
   CWMenu::Instance();
+  // The parts are tied together before the main window is made through them, and
+  // again once it exists, for its closing.
+  WireModules();
   ControlWindow::Instance();
   WireModules();
   // The main window is shown once the overlay is launched: its first paint (every

@@ -19,7 +19,7 @@
 #include "CutTexts.h"
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "controlwindow/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "e2e/E2ESupport.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteWindow.h"

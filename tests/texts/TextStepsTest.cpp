@@ -16,7 +16,7 @@
 
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
-#include "controlwindow/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "texts/LanguageModule.h"
