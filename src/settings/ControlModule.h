@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "platform/Color.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "controlwindow/OptionControls.h"
+#include "settings/OptionIds.h"
 
 // The settings file: 41 fields in a fixed order, with no magic number and no version.
 // Twenty of them are the texts and values of the main window's controls; reading a

@@ -15,7 +15,7 @@
 #include "settings/SettingsFixture.h"
 #include "texts/LanguageFunctions.h"
 #include "windows/AboutBox.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "palette/PaletteWindow.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 namespace {
 

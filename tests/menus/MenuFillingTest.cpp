@@ -15,7 +15,7 @@
 #include "menus/MenuCommands.h"
 #include "menus/MenuTable.h"
 #include "settings/SettingsFixture.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "menus/CWMenu.h"
 #include "menus/MenuTable.h"
 #include "settings/SettingsFixture.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "texts/TextTargets.h"
 #include "windows/AboutBox.h"
 #include "windows/DataWindow.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {
