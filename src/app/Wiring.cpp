@@ -12,6 +12,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "settings/ControlModule.h"
+#include "settings/MainWindowView.h"
 #include "settings/SettingsFiles.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/TextTargets.h"
@@ -43,6 +44,8 @@ void WireModules() {
   view.ShowPage = [](int page) { ControlWindow::Instance().TabPanel()->SetValue(page); };
   view.RepaintSwatch = [] { OC::RepaintSwatch(); };
   OptionsView::Bind(std::move(view));
+
+  MainWindowView::Bind({&OC::SaveLast, &OC::WriteSaveLast});
 
   MenuView::Binding menus;
   menus.Bar = [] { return CWMenu::Instance().MenuBar(); };
