@@ -7,6 +7,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayLaunch.h"
 #include "platform/IconStore.h"
 #include "platform/Numbers.h"
 #include "platform/OverlayWindow.h"

@@ -111,9 +111,6 @@ inline int AxisVNow = 0;
 inline int GridColorNow = 0;
 inline int DiagonalNow = 0;
 
-// Procedures
-void LaunchOverlay();
-
 }  // namespace ControlModule
 
 // The globals above that change while the program runs, each named once. The

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <array>
@@ -97,6 +98,7 @@ void SetLanguageReapplier(std::function<void()> reapplier);  // empty restores t
 // Where the overlay stands right after the launch, and where the main window stands
 // when centred, on the main screen.
 QPoint OverlayLaunchPosition();
+QSize OverlayLaunchSize();
 QPoint MainWindowCentredPosition();
 
 }  // namespace ControlModule

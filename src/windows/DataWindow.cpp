@@ -12,6 +12,7 @@
 
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "overlay/OverlayLaunch.h"
 #include "platform/Clipboard.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
