@@ -17,6 +17,7 @@
 #include "controlwindow/OptionControls.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayLaunch.h"
 #include "overlay/SizeLimits.h"
 #include "platform/KeyState.h"
 #include "settings/ControlModule.h"
@@ -79,6 +80,7 @@ void Launched(int w, int h, int lines) {
   if (!CM::o) {
     static QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    WireModules();  // the main window is made through the views it binds
     ControlWindow::Instance().show();
     WireModules();
     CM::LaunchOverlay();

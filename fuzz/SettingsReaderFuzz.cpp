@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/Wiring.h"
 #include "controlwindow/ControlWindow.h"
+#include "overlay/OverlayLaunch.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "settings/ControlModule.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   FileDialogs::SetSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
   FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
   Messages::SetSink([](const QString&) {});
+  WireModules();  // the main window is made through the views it binds
   ControlWindow::Instance().show();
   WireModules();
   ControlModule::LaunchOverlay();

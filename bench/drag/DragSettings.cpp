@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "app/Wiring.h"
 #include "controlwindow/ControlWindow.h"
+#include "overlay/OverlayLaunch.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SettingsFiles.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
 
   // The program's state as a launch without settings files leaves it.
+  WireModules();  // the main window is made through the views it binds
   ControlWindow::Instance();
   WireModules();
   CM::LaunchOverlay();

@@ -7,6 +7,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayLaunch.h"
 #include "platform/IconStore.h"
 #include "platform/Numbers.h"
 #include "platform/OverlayWindow.h"
@@ -77,6 +78,9 @@ void StartUp() {
   FileTypesImage::Jpeg();
   InstallKitStyle();
   CWMenu::Instance();
+  // The parts are tied together before the main window is made through them, and
+  // again once it exists, for its closing.
+  WireModules();
   ControlWindow::Instance();
   WireModules();
   // The main window is shown once the overlay is launched: its first paint (every

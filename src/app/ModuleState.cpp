@@ -27,7 +27,7 @@
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 namespace {
 

@@ -4,9 +4,19 @@
 #include <QPointer>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/MenuView.h"
 #include "controlwindow/OptionControls.h"
+#include "menus/CWMenu.h"
+#include "menus/MenuCommands.h"
+#include "menus/OptionRefill.h"
+#include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "settings/ControlModule.h"
+#include "settings/MainWindowView.h"
 #include "settings/SettingsFiles.h"
+#include "texts/LanguageFunctions.h"
+#include "texts/TextTargets.h"
+#include "windows/DataWindow.h"
 
 namespace {
 
@@ -29,7 +39,36 @@ void WireModules() {
   view.Footer = [] { return OC::Footer(); };
   view.Indicator = [] { return OC::Indicator(); };
   view.MainWindowWidth = [] { return OC::WindowContentSize().width(); };
+  view.MainWindowExists = [] { return ControlWindow::Exists(); };
+  view.MainWindow = []() -> QWidget* { return &ControlWindow::Instance(); };
+  view.ShowPage = [](int page) { ControlWindow::Instance().TabPanel()->SetValue(page); };
+  view.RepaintSwatch = [] { OC::RepaintSwatch(); };
   OptionsView::Bind(std::move(view));
+
+  MainWindowView::Bind({&OC::SaveLast, &OC::WriteSaveLast});
+
+  MenuView::Binding menus;
+  menus.Bar = [] { return CWMenu::Instance().MenuBar(); };
+  menus.AddHandlers = &MenuCommands::AddMenuHandlers;
+  menus.Item = [](const QString& name) { return CWMenu::Instance().Item(name); };
+  MenuView::Bind(std::move(menus));
+
+  TextSteps::BindMenuBar({
+      [](const QString& name) -> QObject* { return CWMenu::Instance().Item(name); },
+      [](const QString& name, const QString& text) { CWMenu::Instance().SetText(name, text); },
+  });
+
+  LanguageModule::SwitchBinding languageSwitch;
+  languageSwitch.KeptOptions = &OptionRefill::Kept;
+  languageSwitch.ResetOptions = &OptionRefill::Reset;
+  languageSwitch.RefillKeeping = &OptionRefill::RefillKeeping;
+  languageSwitch.DisplayChoice = []() -> QString* {
+    return DataWindow::Exists() ? &DataWindow::Instance()->DisplayChoice : nullptr;
+  };
+  languageSwitch.RedrawGrid = [] {
+    if (ControlModule::o) ControlModule::o->RedrawGrid();
+  };
+  LanguageModule::BindSwitch(std::move(languageSwitch));
 
   // Once for each main window made; none is made here.
   static QPointer<ControlWindow> wired;

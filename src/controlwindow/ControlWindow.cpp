@@ -8,8 +8,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-#include "menus/CWMenu.h"
-#include "menus/MenuCommands.h"
+#include "controlwindow/MenuView.h"
 #include "platform/KeyState.h"
 #include "platform/OverlayWindow.h"
 #include "settings/ControlModule.h"
@@ -36,7 +35,7 @@ ControlWindow& ControlWindow::Instance() {
     theWindow->Layout();
     theWindow->CreateControls();
     theWindow->FillLists();
-    MenuCommands::AddMenuHandlers(theWindow);
+    MenuView::AddHandlers(theWindow);
     KeyState::FollowSpaceBar();
   }
   return *theWindow;
@@ -50,7 +49,7 @@ ControlWindow::ControlWindow() : QMainWindow(nullptr) {
 }
 
 void ControlWindow::Layout() {
-  setMenuBar(CWMenu::Instance().MenuBar());
+  if (QMenuBar* bar = MenuView::Bar()) setMenuBar(bar);
   setWindowTitle(QStringLiteral("Lunavarex"));
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) &

@@ -8,13 +8,14 @@
 #include <QString>
 
 #include "controlwindow/ControlTable.h"
-#include "controlwindow/TabPanel.h"
 #include "platform/Surface.h"
 #include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/DigitField.h"
+#include "platform/widgets/HelpTag.h"
 #include "platform/widgets/IconButton.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/widgets/OptionBox.h"
+#include "platform/widgets/TabPanel.h"
 #include "platform/widgets/TitleArea.h"
 #include "platform/widgets/UpDownArrows.h"
 
@@ -35,8 +36,8 @@ class ControlWindow : public QMainWindow {
   void SetSize(int w, int h);
 
   // A control's help tag, shown as its tooltip (carriage returns shown as line breaks).
-  static void SetHelpTag(QWidget* control, const QString& tag);
-  static QString HelpTag(const QWidget* control);
+  static void SetHelpTag(QWidget* control, const QString& tag) { ::HelpTag::Set(control, tag); }
+  static QString HelpTag(const QWidget* control) { return ::HelpTag::Of(control); }
 
   // The window's own open event: the splash goes once the main window shows.
   void Event_Open();

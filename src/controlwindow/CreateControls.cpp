@@ -13,6 +13,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/IconStore.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 
@@ -194,25 +195,13 @@ void Make(ControlWindow& window, const Row& row, ControlTable::Slot<W> member) {
   control->setGeometry(row.At.Left, row.At.Top, row.At.Width, row.At.Height);
   if (row.Type.Family != ControlTable::Face::None) control->setFont(FontOf(row.Type));
   Dress(control, row);
-  ControlWindow::SetHelpTag(control, Text(row.Tag));
+  HelpTag::Set(control, Text(row.Tag));
   if (row.With.Hidden) control->setVisible(false);
   window.*member = control;
   Bind(&window, control, row.Handles);
 }
 
 }  // namespace
-
-void ControlWindow::SetHelpTag(QWidget* control, const QString& tag) {
-  if (!control) return;
-  control->setProperty("helpTag", tag);
-  QString shown = tag;
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  control->setToolTip(shown);
-}
-
-QString ControlWindow::HelpTag(const QWidget* control) {
-  return control ? control->property("helpTag").toString() : QString();
-}
 
 void ControlWindow::CreateControls() {
   std::vector<const Row*> tabStops;

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "controlwindow/ControlWindow.h"
-#include "menus/CWMenu.h"
+#include "controlwindow/MenuView.h"
 #include "overlay/MyOverlay.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
@@ -23,7 +23,7 @@ const QString kShowTheGrid = QStringLiteral("Show the Grid");
 const QString kHideTheGrid = QStringLiteral("Hide the Grid");
 
 void SetItemText(const QString& item, const QString& text) {
-  if (QAction* action = CWMenu::Instance().Item(item)) action->setText(text);
+  if (QAction* action = MenuView::Item(item)) action->setText(text);
 }
 
 }  // namespace

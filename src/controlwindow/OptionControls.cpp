@@ -1,7 +1,7 @@
 #include "controlwindow/OptionControls.h"
 
 #include "controlwindow/ControlWindow.h"
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "platform/BinaryStream.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"

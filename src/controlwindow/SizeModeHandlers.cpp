@@ -1,4 +1,22 @@
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/OptionControls.h"
+#include "controlwindow/SizeModeStep.h"
+#include "overlay/MyOverlay.h"
+#include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
+
+namespace ControlModule {
+
+void CWDimensionSet() {
+  if (const SizeMode* mode = SizeModeNamed(CWHeight)) {
+    const auto next = static_cast<std::size_t>(mode - kSizeModes.data() + 1) % kSizeModes.size();
+    CWHeight = QLatin1String(kSizeModes[next].Name);
+    OptionControls::ApplySizeMode(false);
+  }
+  OptionControls::RepaintWindow();
+  if (o) o->RedrawGrid();
+}
+
+}  // namespace ControlModule
 
 void ControlWindow::CWAppWidthBttn_Action() { ControlModule::CWDimensionSet(); }

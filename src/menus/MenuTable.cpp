@@ -11,7 +11,7 @@
 #include "menus/CWMenu.h"
 #include "menus/GoldenMatte.h"
 #include "menus/ViewPresets.h"
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"
 #include "platform/Links.h"

@@ -1,5 +1,7 @@
 #include "overlay/OptionsView.h"
 
+#include <QWidget>
+
 namespace OptionsView {
 namespace {
 
@@ -25,5 +27,17 @@ QString Title() { return Ask(Current().Title); }
 QString Footer() { return Ask(Current().Footer); }
 bool Indicator() { return Ask(Current().Indicator); }
 int MainWindowWidth() { return Ask(Current().MainWindowWidth); }
+
+QWidget* MainWindow() { return Ask(Current().MainWindow); }
+void ShowPage(int page) { Ask(Current().ShowPage, page); }
+
+void RepaintMainWindow() {
+  if (!Ask(Current().MainWindowExists)) return;
+  if (QWidget* window = MainWindow()) window->update();
+}
+
+void RepaintSwatch() {
+  if (Ask(Current().MainWindowExists)) Ask(Current().RepaintSwatch);
+}
 
 }  // namespace OptionsView

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 class QPlainTextEdit;
 

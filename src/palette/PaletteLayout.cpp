@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "controlwindow/ControlWindow.h"
 #include "palette/PaletteCanvas.h"
 #include "palette/PaletteWindow.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"
 
 namespace {
@@ -229,7 +229,7 @@ QWidget* Make(QWidget* window, const ControlRow& s) {
   }
   made->setObjectName(QString::fromLatin1(s.Name));
   made->setGeometry(s.Left, s.Top, s.Width, s.Height);
-  if (s.Tag) ControlWindow::SetHelpTag(made, HelpTag(s.Tag));
+  if (s.Tag) HelpTag::Set(made, HelpTag(s.Tag));
   return made;
 }
 

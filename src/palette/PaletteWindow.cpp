@@ -11,8 +11,8 @@
 #include <QSlider>
 #include <QWindowStateChangeEvent>
 
-#include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OptionsView.h"
 #include "palette/PaletteCanvas.h"
 #include "palette/PaletteHelpWindow.h"
 #include "platform/Clipboard.h"
@@ -171,7 +171,7 @@ bool PaletteWindow::Canvas1_MouseDown(int x, int y) {
 
   CM::GridColor = picked;
   if (CM::o) CM::o->SetGridColor(picked);
-  if (ControlWindow::Exists()) ControlWindow::Instance().CWColor()->update();
+  OptionsView::RepaintSwatch();
   if (CM::o) CM::o->RedrawGrid();
 
   Messages::Show(LM::Text(LM::WordGridcolorsettoRGB) + QLatin1Char(' ') + text +

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "palette/PaletteColors.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "platform/Color.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
@@ -110,9 +110,6 @@ inline int AxisHNow = 0;
 inline int AxisVNow = 0;
 inline int GridColorNow = 0;
 inline int DiagonalNow = 0;
-
-// Procedures
-void LaunchOverlay();
 
 }  // namespace ControlModule
 

@@ -1,7 +1,7 @@
 #include "settings/FactoryReset.h"
 
 #include "controlwindow/OptionControls.h"
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"

@@ -1,9 +1,7 @@
-#include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
-#include "settings/SettingsFiles.h"
 
 namespace ControlModule {
 
@@ -17,22 +15,6 @@ QPoint OverlayLaunchPosition() {
   return CentredOnMainScreen(QSize(kLaunchWidth, kLaunchHeight)) + QPoint(kLaunchShiftRight, 0);
 }
 
-void LaunchOverlay() {
-  const QPoint launch = OverlayLaunchPosition();
-  if (o) o->close();
-  o = std::make_shared<MyOverlay>(launch.x(), launch.y(), kLaunchWidth, kLaunchHeight, false, true);
-  // Holding Control during the launch must not move the overlay away from here.
-  o->GridCenter();
-  o->SetIgnoreMouseClicks(false);
-  p = Picture::Create(o->Width(), o->Height());
-  m = Picture::Create(o->Width(), o->Height());
-  o->SetAutoCaptureMouse(true);
-  o->SetPict(p);
-  o->SetMask(m);
-  RemoveSaveLeftovers();
-  OpenLastSub();
-  o->RecreateGrid();
-  o->UpdateShow();
-}
+QSize OverlayLaunchSize() { return QSize(kLaunchWidth, kLaunchHeight); }
 
 }  // namespace ControlModule

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
 #include "platform/BinaryStream.h"

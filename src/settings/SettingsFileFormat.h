@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <array>
 #include <optional>
 
-#include "controlwindow/OptionControls.h"
+#include "settings/OptionIds.h"
 
 // The settings file: 41 fields in a fixed order, with no magic number and no version.
 // Twenty of them are the texts and values of the main window's controls; reading a
@@ -97,6 +98,7 @@ void SetLanguageReapplier(std::function<void()> reapplier);  // empty restores t
 // Where the overlay stands right after the launch, and where the main window stands
 // when centred, on the main screen.
 QPoint OverlayLaunchPosition();
+QSize OverlayLaunchSize();
 QPoint MainWindowCentredPosition();
 
 }  // namespace ControlModule

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "controlwindow/OptionControls.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileStore.h"
 #include "platform/Messages.h"
 #include "settings/ControlModule.h"
 #include "settings/FactoryReset.h"
 #include "settings/FileTypes.h"
+#include "settings/MainWindowView.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace ControlModule {
@@ -164,9 +164,9 @@ void OpenLastSub() {
     return;
   }
 
-  OptionControls::WriteSaveLast(last->CWSaveLast);
-  SaveLastSettings = OptionControls::SaveLast();
-  if (OptionControls::SaveLast()) {
+  MainWindowView::WriteSaveLast(last->CWSaveLast);
+  SaveLastSettings = MainWindowView::SaveLast();
+  if (MainWindowView::SaveLast()) {
     FileActive = path;
     ApplySettings(*last);
     DefaultSettings = false;

@@ -25,13 +25,3 @@ inline constexpr const char* kFirstSizeMode = kSizeModes[0].Name;
 
 // The mode of exactly that name, or nullptr.
 const SizeMode* SizeModeNamed(const QString& name);
-
-namespace ControlModule {
-
-// Steps the size mode (ControlModule::CWHeight) to the next mode and gives the main
-// window that mode's height at the width ControlModule::CWWidth. A name that is none
-// of the four stays, and the window keeps its size. Either way the window is
-// repainted and the grid redrawn.
-void CWDimensionSet();
-
-}  // namespace ControlModule

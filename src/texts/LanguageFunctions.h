@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <functional>
+
 class QWidget;
 
 // Switching the interface language. Each text function records its language's
@@ -31,6 +35,25 @@ void Language1SetWindow();
 // A window's opening calls this once it is registered: it takes the texts of the
 // language in force (none before a language has been applied).
 void TextNewWindow(QWidget* window);
+
+// What a switch does beyond the texts, in the windows above the language engine: the
+// main window's option lists and the menu titles, the coordinates window's display
+// mode and the grid. The application binds it at start-up; until then there is no
+// list to refill, no mode to follow and no grid to redraw.
+struct SwitchBinding {
+  // The option boxes' texts as they stand, in the refill's order (empty where none).
+  std::function<QStringList()> KeptOptions;
+  // Refills the option lists from the words in force and selects each list's first
+  // row (running its handler), then retitles the menus.
+  std::function<void()> ResetOptions;
+  // Refills the option lists, each box showing the text kept before, then retitles
+  // the menus.
+  std::function<void(const QStringList& kept)> RefillKeeping;
+  // The coordinates window's display mode, when the window exists; else nullptr.
+  std::function<QString*()> DisplayChoice;
+  std::function<void()> RedrawGrid;
+};
+void BindSwitch(SwitchBinding binding);
 
 // Forgets which language's texts are in force and puts the start-up words back; the
 // module reset calls it.

@@ -1,28 +1,15 @@
-#include <QAction>
-#include <QComboBox>
-#include <QMenu>
-#include <QSignalBlocker>
 #include <QWidget>
 #include <array>
 
-#include "controlwindow/ControlWindow.h"
-#include "controlwindow/OptionControls.h"
-#include "menus/CWMenu.h"
-#include "overlay/MyOverlay.h"
-#include "platform/WriteKit.h"
-#include "settings/ControlModule.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
 #include "texts/TextSteps.h"
 #include "texts/TextTable.h"
 #include "texts/TextTargets.h"
-#include "windows/DataWindow.h"
 
 namespace LanguageModule {
 namespace {
 
-namespace OC = OptionControls;
-using OptionControls::Option;
 using TextSteps::Holder;
 using TextSteps::Property;
 using TextSteps::Step;
@@ -66,32 +53,9 @@ const std::array<Language, 8> kLanguages = {
 // The language whose texts are in force; none until a language has been applied.
 const Language* InForce = nullptr;
 
-// The option boxes in the order the refill takes them.
-constexpr std::array kRefillOrder = {Option::CWAxisH,        Option::CWAxisV,        Option::CWOrientation,
-                                     Option::CWAspect,       Option::CWBorderType,   Option::CWRatio,
-                                     Option::CWShape,        Option::CWProgressionH, Option::CWProgressionV};
-
-QComboBox* BoxOf(Option id) {
-  return ControlWindow::Exists() ? qobject_cast<QComboBox*>(OC::Entry(id).Control()) : nullptr;
-}
-
-// Empties the box and lists the rows, running nothing.
-void ListRows(QComboBox* box, const QStringList& rows) {
-  const QSignalBlocker quiet(box);
-  box->clear();
-  box->addItems(rows);
-}
-
-void RetitleMenus() {
-  const CWMenu& bar = CWMenu::Instance();
-  const std::array<std::pair<QMenu*, Word>, 4> titles = {{
-      {bar.FileMenu(), WordFile},
-      {bar.ViewMenu(), WordViewLX},
-      {bar.HelpMenu(), WordHelp},
-      {bar.ActMenu(), WordAct},
-  }};
-  for (const auto& [menu, word] : titles)
-    if (menu) menu->setTitle(Text(word));
+SwitchBinding& Bound() {
+  static SwitchBinding binding;
+  return binding;
 }
 
 // The coordinates window's display modes, in the order of its radio buttons.
@@ -99,8 +63,9 @@ constexpr std::array kDisplayModes = {WordPixels, WordPercent, WordUser};
 
 // Which radio button the coordinates window's mode stands for, or -1.
 int DisplayModeButton() {
-  if (!DataWindow::Exists()) return -1;
-  const QString& mode = DataWindow::Instance()->DisplayChoice;
+  const QString* choice = Bound().DisplayChoice ? Bound().DisplayChoice() : nullptr;
+  if (!choice) return -1;
+  const QString& mode = *choice;
   for (std::size_t i = 0; i < kDisplayModes.size(); ++i)
     if (Text(kDisplayModes[i]) == mode) return static_cast<int>(i);
   return -1;
@@ -109,8 +74,9 @@ int DisplayModeButton() {
 // The mode follows its button in the new words, so the coordinate lists stay
 // filled. Answers whether the mode's word changed.
 bool FollowDisplayModeButton(int button) {
-  if (button < 0 || !DataWindow::Exists()) return false;
-  QString& mode = DataWindow::Instance()->DisplayChoice;
+  QString* choice = button >= 0 && Bound().DisplayChoice ? Bound().DisplayChoice() : nullptr;
+  if (!choice) return false;
+  QString& mode = *choice;
   const QString& word = Text(kDisplayModes[static_cast<std::size_t>(button)]);
   if (mode == word) return false;
   mode = word;
@@ -143,40 +109,22 @@ void Apply(const Language& language) {
   Language1ResetOptions();
 }
 
-// The refill of a re-application: the lists in the words in force, each box
-// showing the word it held before. A box that a text step wrote (the shape box, in
-// some languages) gets its word back through its handler.
-void RefillKeepingWords(const std::array<QString, kRefillOrder.size()>& kept) {
-  for (std::size_t i = 0; i < kRefillOrder.size(); ++i) {
-    QComboBox* box = BoxOf(kRefillOrder[i]);
-    if (!box) continue;
-    const bool written = box->currentText() != kept[i];
-    ListRows(box, OC::Entry(kRefillOrder[i]).Rows());
-    if (written) {
-      OC::Write(kRefillOrder[i], kept[i]);
-    } else {
-      WriteKit::SetQuietly(box, kept[i]);
-    }
-  }
-  RetitleMenus();
-}
-
 void Reapply(const Language& language) {
-  std::array<QString, kRefillOrder.size()> kept;
-  for (std::size_t i = 0; i < kRefillOrder.size(); ++i)
-    if (QComboBox* box = BoxOf(kRefillOrder[i])) kept[i] = box->currentText();
+  // The refill of a re-application keeps each option's word; a box that a text step
+  // wrote (the shape box, in some languages) gets its word back through its handler.
+  const QStringList kept = Bound().KeptOptions ? Bound().KeptOptions() : QStringList();
 
   LanguageSetting = QString::fromLatin1(language.Name);
   InForce = &language;
   const int modeButton = DisplayModeButton();
   WriteTexts(language);
   const bool modeChanged = FollowDisplayModeButton(modeButton);
-  RefillKeepingWords(kept);
+  if (Bound().RefillKeeping) Bound().RefillKeeping(kept);
 
   for (Holder holder : {Holder::DataWindow, Holder::PaletteWindow, Holder::AboutBox, Holder::ControlWindow,
                         Holder::ZoomWindow})
     if (QWidget* window = TextSteps::ExistingWindow(holder)) window->update();
-  if (modeChanged && ControlModule::o) ControlModule::o->RedrawGrid();
+  if (modeChanged && Bound().RedrawGrid) Bound().RedrawGrid();
 }
 
 }  // namespace
@@ -191,15 +139,10 @@ void LanguageHungarian() { Apply(kLanguages[kHungarian]); }
 void LanguagePolish() { Apply(kLanguages[kPolish]); }
 
 void Language1ResetOptions() {
-  for (Option id : kRefillOrder) {
-    QComboBox* box = BoxOf(id);
-    if (!box) continue;
-    const QStringList rows = OC::Entry(id).Rows();
-    ListRows(box, rows);
-    if (!rows.isEmpty()) OC::Write(id, rows.first());
-  }
-  RetitleMenus();
+  if (Bound().ResetOptions) Bound().ResetOptions();
 }
+
+void BindSwitch(SwitchBinding binding) { Bound() = std::move(binding); }
 
 void Language1SetWindow() {
   // The name is compared whole and exactly; it only ever selects a table.

@@ -8,10 +8,9 @@
 #include <QWidget>
 #include <array>
 
-#include "controlwindow/ControlWindow.h"
-#include "controlwindow/TabPanel.h"
-#include "menus/CWMenu.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/HelpTag.h"
+#include "platform/widgets/TabPanel.h"
 #include "texts/LanguageModule.h"
 
 namespace TextSteps {
@@ -29,6 +28,7 @@ QObject* ControlNamed(const QObject* parent, const QString& name) {
 
 // The finders the windows registered, by holder.
 std::array<WindowFinder, static_cast<std::size_t>(Holder::AboutBox) + 1> finders{};
+MenuBarBinding menuBar;
 
 // A menu entry's text shows an ampersand only when doubled.
 QString MenuShown(const QString& text) {
@@ -38,6 +38,8 @@ QString MenuShown(const QString& text) {
 }
 
 }  // namespace
+
+void BindMenuBar(MenuBarBinding binding) { menuBar = binding; }
 
 void RegisterWindow(Holder holder, WindowFinder existing) {
   if (holder == Holder::Module || holder == Holder::MenuBar) return;
@@ -51,7 +53,7 @@ QWidget* ExistingWindow(Holder holder) {
 
 QObject* ExistingTarget(const Step& step) {
   if (step.Where == Holder::Module) return nullptr;
-  if (step.Where == Holder::MenuBar) return CWMenu::Instance().Item(QString::fromLatin1(step.Name));
+  if (step.Where == Holder::MenuBar) return menuBar.Item ? menuBar.Item(QString::fromLatin1(step.Name)) : nullptr;
   QWidget* window = ExistingWindow(step.Where);
   if (!window) return nullptr;
   if (step.What == Property::WindowTitle) return window;
@@ -68,7 +70,7 @@ void Write(const Step& step, const QString& text) {
       return;
     case Property::MenuText:
       // Kept for an entry whose menu has not opened yet, which is made with it.
-      CWMenu::Instance().SetText(QString::fromLatin1(step.Name), MenuShown(text));
+      if (menuBar.SetText) menuBar.SetText(QString::fromLatin1(step.Name), MenuShown(text));
       return;
     default:
       break;
@@ -93,7 +95,7 @@ void Write(const Step& step, const QString& text) {
       if (auto* panel = qobject_cast<TabPanelWidget*>(target)) panel->SetCaption(step.Index, text);
       break;
     case Property::HelpTag:
-      if (auto* widget = qobject_cast<QWidget*>(target)) ControlWindow::SetHelpTag(widget, text);
+      if (auto* widget = qobject_cast<QWidget*>(target)) HelpTag::Set(widget, text);
       break;
     case Property::Caption:
       if (auto* button = qobject_cast<QAbstractButton*>(target)) button->setText(text);

@@ -19,6 +19,15 @@ using WindowFinder = QWidget* (*)();
 // answers. Registering a holder again replaces its finder.
 void RegisterWindow(Holder holder, WindowFinder existing);
 
+// How the engine reaches the menu bar's entries by name: the entry (made if need be),
+// and the text an entry shows (kept for one not made yet). The application binds them
+// at start-up; until then menu steps find no target and write nowhere.
+struct MenuBarBinding {
+  QObject* (*Item)(const QString& name) = nullptr;
+  void (*SetText)(const QString& name, const QString& text) = nullptr;
+};
+void BindMenuBar(MenuBarBinding binding);
+
 // The window a step's holder names, when it exists; nullptr for the module, the
 // menu bar and a window that has no instance (or was never made).
 QWidget* ExistingWindow(Holder holder);

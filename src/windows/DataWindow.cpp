@@ -10,12 +10,13 @@
 #include <limits>
 #include <utility>
 
-#include "controlwindow/ControlWindow.h"
-#include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OptionsView.h"
+#include "overlay/OverlayLaunch.h"
 #include "platform/Clipboard.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/HelpTag.h"
 #include "platform/widgets/IconButton.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
@@ -94,7 +95,7 @@ QLineEdit* MakeField(QWidget* window, const char* name, int left, int top, int w
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   field->setPalette(palette);
-  ControlWindow::SetHelpTag(field, tag);
+  HelpTag::Set(field, tag);
   return field;
 }
 
@@ -155,7 +156,7 @@ void DataWindow::CreateControls() {
   wCWCopyBttn->SetPictureNamed(QStringLiteral("lxicon20copy"));
   wCWCopyBttn->SetBevel(IconButton::Bevel::Normal);
   wCWCopyBttn->setFocusPolicy(Qt::NoFocus);
-  ControlWindow::SetHelpTag(wCWCopyBttn, QStringLiteral("Copy data values to clipboard"));
+  HelpTag::Set(wCWCopyBttn, QStringLiteral("Copy data values to clipboard"));
 
   setTabOrder(wDisplayModeBttn[0], wDisplayModeBttn[1]);
   setTabOrder(wDisplayModeBttn[1], wDisplayModeBttn[2]);
@@ -332,7 +333,7 @@ void ControlModule::DataWindowOpenSub() {
     VisibleStatusDW = false;
     // The border field's handler applies the width at once; BorderSize then lays the
     // overlay out round it.
-    OptionControls::Write(OptionControls::Option::CWBorder, Format(BorderHold, QStringLiteral("####")));
+    OptionsView::Write(OptionsView::Option::CWBorder, Format(BorderHold, QStringLiteral("####")));
     Border = BorderHold;
     if (o) o->BorderSize(Border);
   } else {
@@ -345,7 +346,7 @@ void ControlModule::DataWindowOpenSub() {
     VisibleStatusDW = true;
   }
   window->update();
-  if (ControlWindow::Exists()) ControlWindow::Instance().update();
+  OptionsView::RepaintMainWindow();
   if (o) {
     o->RedrawGrid();
     o->Update();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 class IconButton;
 class QButtonGroup;

@@ -10,9 +10,9 @@
 #include <QShortcut>
 #include <QTextDocument>
 
-#include "controlwindow/ControlWindow.h"
 #include "overlay/FrameOff.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OptionsView.h"
 #include "platform/Clipboard.h"
 #include "platform/Links.h"
 #include "platform/Messages.h"
@@ -222,7 +222,7 @@ QRect SupportWindow::CaptureArea(const QRect& overlay, const QRect& mainWindow, 
 void SupportWindow::SupportCopyBttn_Action() {
   Clipboard::SetText(ReportText(wNameFld->text(), wEmailFld->text(), wComputerOSFld->text(), wFirewallFld->text(),
                                 IssueText()));
-  ControlWindow::Instance().TabPanel()->SetValue(kOptionsPage);
+  OptionsView::ShowPage(kOptionsPage);
 }
 
 void SupportWindow::SupportEmailBttn_Action() { Links::Open(Links::MailAddress()); }
@@ -230,10 +230,11 @@ void SupportWindow::SupportEmailBttn_Action() { Links::Open(Links::MailAddress()
 void SupportWindow::ScreenshotBttn_Action() {
   // The capture waits for the screen to catch up; nothing may start a second one meanwhile.
   if (capturing_) return;
+  QWidget* const mainWindow = OptionsView::MainWindow();
+  if (!mainWindow) return;
   capturing_ = true;
-  ControlWindow& mainWindow = ControlWindow::Instance();
-  mainWindow.TabPanel()->SetValue(kOptionsPage);
-  WindowExtensions::SetTopmost(mainWindow, true);
+  OptionsView::ShowPage(kOptionsPage);
+  WindowExtensions::SetTopmost(*mainWindow, true);
   MyOverlay* o = CM::o.get();
   QRect overlayArea;
   if (o) {
@@ -244,17 +245,17 @@ void SupportWindow::ScreenshotBttn_Action() {
   bool captured = false;
   {
     const FrameOff frameOff;
-    const QRect area = CaptureArea(overlayArea, mainWindow.geometry(), ScreenAreas());
+    const QRect area = CaptureArea(overlayArea, mainWindow->geometry(), ScreenAreas());
     if (!area.isEmpty()) {
       if (o) PresentNow(*o);
-      PresentNow(mainWindow);
+      PresentNow(*mainWindow);
       if (PicturePtr shot = ScreenshotRect(area.x(), area.y(), area.width(), area.height())) {
         Clipboard::SetPicture(shot->Image());
         captured = true;
       }
     }
   }
-  mainWindow.TabPanel()->SetValue(kFirstPage);
+  OptionsView::ShowPage(kFirstPage);
   capturing_ = false;
   // Told only once the frame is back.
   if (!captured) Messages::Show(QStringLiteral("The screen could not be captured, so no picture was put on the clipboard."));

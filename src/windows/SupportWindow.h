@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 class QLabel;
 class QLineEdit;

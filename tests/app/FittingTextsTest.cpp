@@ -16,7 +16,7 @@
 #include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"
 #include "windows/AboutBox.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QWheelEvent>
 
 #include "controlwindow/OptionRowFixture.h"
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "platform/IconStore.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QTabBar>
 
-#include "controlwindow/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "platform/widgets/KitFont.h"
 
 namespace {

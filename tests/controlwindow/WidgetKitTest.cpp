@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "controlwindow/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "platform/WriteKit.h"
 #include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/DigitField.h"

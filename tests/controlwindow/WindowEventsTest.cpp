@@ -7,7 +7,7 @@
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "windows/AboutBox.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 namespace {
 

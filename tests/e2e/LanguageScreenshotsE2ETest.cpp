@@ -19,14 +19,14 @@
 #include "CutTexts.h"
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "controlwindow/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "e2e/E2ESupport.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteWindow.h"
 #include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 namespace {
 

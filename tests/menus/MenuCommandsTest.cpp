@@ -15,7 +15,7 @@
 #include "platform/Links.h"
 #include "palette/PaletteWindow.h"
 #include "windows/AboutBox.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/SupportWindow.h"
 #include "windows/ZoomWindow.h"
 

@@ -14,7 +14,7 @@
 #include "menus/MenuCommands.h"
 #include "menus/MenuTable.h"
 #include "menus/ShortcutFixture.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

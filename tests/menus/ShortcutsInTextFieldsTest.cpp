@@ -23,7 +23,7 @@
 #include "menus/CWMenu.h"
 #include "menus/MenuTable.h"
 #include "menus/ShortcutFixture.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <map>
 
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "overlay/FigureReference.h"
 #include "overlay/figures/Figures.h"
 

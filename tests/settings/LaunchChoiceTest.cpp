@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "overlay/OverlayLaunch.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

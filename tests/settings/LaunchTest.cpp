@@ -5,6 +5,7 @@
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayLaunch.h"
 #include "platform/KeyState.h"
 #include "platform/Screen.h"
 #include "settings/ControlModule.h"

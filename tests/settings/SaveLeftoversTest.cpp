@@ -4,6 +4,7 @@
 
 #include <QTemporaryFile>
 
+#include "overlay/OverlayLaunch.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

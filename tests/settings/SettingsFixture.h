@@ -14,6 +14,7 @@
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayLaunch.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"

@@ -1,5 +1,6 @@
 // The size-mode button steps the main window through its four heights.
 #include "controlwindow/OptionRowFixture.h"
+#include "controlwindow/SizeModeStep.h"
 #include "settings/SizeModes.h"
 
 namespace {

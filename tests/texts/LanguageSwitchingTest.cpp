@@ -23,7 +23,7 @@
 #include "texts/TextTable.h"
 #include "texts/TextTargets.h"
 #include "windows/AboutBox.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/SupportWindow.h"
 #include "windows/ZoomWindow.h"
 

@@ -16,7 +16,7 @@
 
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
-#include "controlwindow/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "texts/LanguageModule.h"
@@ -25,7 +25,7 @@
 #include "texts/TextTargets.h"
 #include "windows/AboutBox.h"
 #include "windows/DataWindow.h"
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

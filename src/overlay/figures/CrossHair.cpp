@@ -2,7 +2,7 @@
 #include <cmath>
 #include <optional>
 
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 #include "overlay/figures/Figures.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"

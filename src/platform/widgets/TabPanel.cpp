@@ -1,4 +1,4 @@
-#include "controlwindow/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QPainter>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "windows/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 #include <algorithm>
 #include <vector>

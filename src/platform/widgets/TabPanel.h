@@ -5,9 +5,9 @@
 
 class QTabBar;
 
-// The main window's tab panel. The tab bar lies across the top, and every page has
-// its origin at the panel's own top left, under the bar, so the places given to a
-// page's controls are the same as the window's content coordinates.
+// A tab panel, as the main window has one. The tab bar lies across the top, and every
+// page has its origin at the panel's own top left, under the bar, so the places given
+// to a page's controls are the same as the window's content coordinates.
 class TabPanelWidget : public QWidget {
   Q_OBJECT
  public:

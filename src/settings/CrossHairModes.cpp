@@ -1,4 +1,4 @@
-#include "overlay/CrossHairModes.h"
+#include "settings/CrossHairModes.h"
 
 #include "settings/ControlModule.h"
 
