@@ -1,7 +1,6 @@
 #include "app/Wiring.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/MenuView.h"
@@ -70,12 +69,10 @@ void WireModules() {
   };
   LanguageModule::BindSwitch(std::move(languageSwitch));
 
-  // Once for each main window made; none is made here.
-  static QPointer<ControlWindow> wired;
+  // The main window's closing ends the program: tied once however often this runs,
+  // since the tie is made anew each time. Nothing else listens to it.
   if (!ControlWindow::Exists()) return;
   ControlWindow& window = ControlWindow::Instance();
-  if (wired != &window) {
-    QObject::connect(&window, &ControlWindow::Closed, &MainWindowClosed);
-    wired = &window;
-  }
+  QObject::disconnect(&window, &ControlWindow::Closed, nullptr, nullptr);
+  QObject::connect(&window, &ControlWindow::Closed, &MainWindowClosed);
 }
