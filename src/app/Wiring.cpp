@@ -8,6 +8,8 @@
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
 #include "menus/OptionRefill.h"
+#include "overlay/CoordinateLists.h"
+#include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "settings/ControlModule.h"
@@ -44,6 +46,8 @@ void WireModules() {
   view.RepaintSwatch = [] { OC::RepaintSwatch(); };
   OptionsView::Bind(std::move(view));
 
+  CoordinatesView::Bind({[] { DataWindow::Instance(); }});
+
   MainWindowView::Bind({&OC::SaveLast, &OC::WriteSaveLast});
 
   MenuView::Binding menus;
@@ -62,7 +66,7 @@ void WireModules() {
   languageSwitch.ResetOptions = &OptionRefill::Reset;
   languageSwitch.RefillKeeping = &OptionRefill::RefillKeeping;
   languageSwitch.DisplayChoice = []() -> QString* {
-    return DataWindow::Exists() ? &DataWindow::Instance()->DisplayChoice : nullptr;
+    return DataWindow::Exists() ? &CoordinateLists::Instance().DisplayChoice : nullptr;
   };
   languageSwitch.RedrawGrid = [] {
     if (ControlModule::o) ControlModule::o->RedrawGrid();
