@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/FactoryReset.h"
 #include "controlwindow/MenuView.h"
 #include "controlwindow/OptionControls.h"
+#include "controlwindow/SettingsApply.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
 #include "menus/OptionRefill.h"
@@ -48,7 +50,13 @@ void WireModules() {
 
   CoordinatesView::Bind({[] { DataWindow::Instance(); }});
 
-  MainWindowView::Bind({&OC::SaveLast, &OC::WriteSaveLast});
+  MainWindowView::Binding mainWindow;
+  mainWindow.SaveLast = &OC::SaveLast;
+  mainWindow.WriteSaveLast = &OC::WriteSaveLast;
+  mainWindow.Capture = &ControlModule::ReadSettingsFromWindows;
+  mainWindow.Apply = &ControlModule::WriteSettingsIntoWindows;
+  mainWindow.FactoryReset = &ControlModule::ResetAllSub;
+  MainWindowView::Bind(std::move(mainWindow));
 
   MenuView::Binding menus;
   menus.Bar = [] { return CWMenu::Instance().MenuBar(); };

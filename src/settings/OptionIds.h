@@ -26,4 +26,9 @@ enum class Option {
 inline constexpr int kOptionCount = 15;
 inline int IndexOf(Option id) { return static_cast<int>(id); }
 
+// The option's field in the settings file: the fourteen before the shape open the
+// file in this order; the shape comes later, as field 27.
+inline constexpr int kLeadingOptionFields = 14;
+inline int SettingsField(Option id) { return id == Option::CWShape ? 27 : IndexOf(id) + 1; }
+
 }  // namespace OptionControls
