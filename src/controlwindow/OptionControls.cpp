@@ -17,8 +17,9 @@ namespace LM = LanguageModule;
 ControlWindow& Cw() { return ControlWindow::Instance(); }
 
 // A row of the table: the control's name is its accessor's.
-#define LX_OPTION(name, rows) \
-  { Option::name, #name, SettingsField(Option::name), rows, [] { return static_cast<QObject*>(ControlWindow::Instance().name()); } }
+#define LX_OPTION(name, rows)                                \
+  {Option::name, #name, SettingsField(Option::name), rows, \
+   [] { return static_cast<QObject*>(ControlWindow::Instance().name()); }}
 
 QComboBox* BoxOf(Option id) { return qobject_cast<QComboBox*>(Entry(id).Control()); }
 QLineEdit* FieldOf(Option id) { return qobject_cast<QLineEdit*>(Entry(id).Control()); }

@@ -19,7 +19,8 @@ class InwardTest : public OverlayTest {
 
   // Runs a drawer for one pass over the grid in force; answers the steps it ran.
   static int Run(FigureDrawer drawer, int pass) {
-    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, DataWindow::Instance()->Lists()};
+    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight,
+                 DataWindow::Instance()->Lists()};
     drawer(p);
     steps_ = p.Step;
     return p.Step;
