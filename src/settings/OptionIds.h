@@ -2,8 +2,9 @@
 
 // The main window's fifteen option controls by name, in the settings file's order.
 // Their table, which reaches the controls themselves, is controlwindow/OptionControls;
-// the ids alone are here, so that the overlay and the settings can name an option
-// without knowing the main window.
+// the ids and their fields in the settings file alone are here, so that the overlay
+// and the settings can name an option, and the settings file place it, without
+// knowing the main window.
 namespace OptionControls {
 
 enum class Option {
