@@ -409,8 +409,8 @@ void BM_ListedLineFigureRedraw(benchmark::State& state) {
   DataWindow::Instance()->DisplayModeBttn(1)->click();
   state.SetLabel(QStringLiteral("%1 %2 %3").arg(shape, ratio, progression).toStdString());
   RedrawInNewColours(state, kW, kH);
-  state.counters["entries"] = double(DataWindow::Instance()->ListY.count(QLatin1Char('%')) +
-                                     DataWindow::Instance()->ListX.count(QLatin1Char('%')));
+  state.counters["entries"] = double(DataWindow::Instance()->Lists().ListY.count(QLatin1Char('%')) +
+                                     DataWindow::Instance()->Lists().ListX.count(QLatin1Char('%')));
   CM::DataWindowOpenSub();
   OC::Write(Option::CWShape, LanguageModule::Text(LanguageModule::WordRectangle));
   OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));

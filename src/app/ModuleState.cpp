@@ -8,6 +8,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
+#include "overlay/CoordinateLists.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
 #include "palette/PaletteWindow.h"
@@ -96,4 +97,5 @@ void ResetModuleState() {
   RestoreGlobals();
   RestoreRealSources();
   SizeLimits() = OverlaySizeLimits{};
+  CoordinateLists::Instance().Empty();
 }

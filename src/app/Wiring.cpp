@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/FactoryReset.h"
 #include "controlwindow/MenuView.h"
 #include "controlwindow/OptionControls.h"
+#include "controlwindow/SettingsApply.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
 #include "menus/OptionRefill.h"
+#include "overlay/CoordinateLists.h"
+#include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "settings/ControlModule.h"
@@ -44,7 +48,15 @@ void WireModules() {
   view.RepaintSwatch = [] { OC::RepaintSwatch(); };
   OptionsView::Bind(std::move(view));
 
-  MainWindowView::Bind({&OC::SaveLast, &OC::WriteSaveLast});
+  CoordinatesView::Bind({[] { DataWindow::Instance(); }});
+
+  MainWindowView::Binding mainWindow;
+  mainWindow.SaveLast = &OC::SaveLast;
+  mainWindow.WriteSaveLast = &OC::WriteSaveLast;
+  mainWindow.Capture = &ControlModule::ReadSettingsFromWindows;
+  mainWindow.Apply = &ControlModule::WriteSettingsIntoWindows;
+  mainWindow.FactoryReset = &ControlModule::ResetAllSub;
+  MainWindowView::Bind(std::move(mainWindow));
 
   MenuView::Binding menus;
   menus.Bar = [] { return CWMenu::Instance().MenuBar(); };
@@ -62,7 +74,7 @@ void WireModules() {
   languageSwitch.ResetOptions = &OptionRefill::Reset;
   languageSwitch.RefillKeeping = &OptionRefill::RefillKeeping;
   languageSwitch.DisplayChoice = []() -> QString* {
-    return DataWindow::Exists() ? &DataWindow::Instance()->DisplayChoice : nullptr;
+    return DataWindow::Exists() ? &CoordinateLists::Instance().DisplayChoice : nullptr;
   };
   languageSwitch.RedrawGrid = [] {
     if (ControlModule::o) ControlModule::o->RedrawGrid();

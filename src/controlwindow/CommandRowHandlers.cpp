@@ -3,7 +3,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "settings/ControlModule.h"
-#include "settings/FactoryReset.h"
+#include "controlwindow/FactoryReset.h"
 #include "settings/SettingsFiles.h"
 
 namespace CM = ControlModule;

@@ -17,8 +17,9 @@ namespace LM = LanguageModule;
 ControlWindow& Cw() { return ControlWindow::Instance(); }
 
 // A row of the table: the control's name is its accessor's.
-#define LX_OPTION(name, field, rows) \
-  { Option::name, #name, field, rows, [] { return static_cast<QObject*>(ControlWindow::Instance().name()); } }
+#define LX_OPTION(name, rows)                                \
+  {Option::name, #name, SettingsField(Option::name), rows, \
+   [] { return static_cast<QObject*>(ControlWindow::Instance().name()); }}
 
 QComboBox* BoxOf(Option id) { return qobject_cast<QComboBox*>(Entry(id).Control()); }
 QLineEdit* FieldOf(Option id) { return qobject_cast<QLineEdit*>(Entry(id).Control()); }
@@ -27,21 +28,21 @@ QLineEdit* FieldOf(Option id) { return qobject_cast<QLineEdit*>(Entry(id).Contro
 
 const std::array<OptionControl, kOptionCount>& Table() {
   static const std::array<OptionControl, kOptionCount> kTable = {{
-      LX_OPTION(CWAspect, 1, LM::AspectRows),
-      LX_OPTION(CWAxisH, 2, LM::AxisHRows),
-      LX_OPTION(CWAxisV, 3, LM::AxisVRows),
-      LX_OPTION(CWBorder, 4, nullptr),
-      LX_OPTION(CWBorderType, 5, LM::BorderTypeRows),
-      LX_OPTION(CWBrush, 6, nullptr),
-      LX_OPTION(CWProgressionH, 7, LM::ProgressionRows),
-      LX_OPTION(CWProgressionV, 8, LM::ProgressionRows),
-      LX_OPTION(CWGridWidth, 9, nullptr),
-      LX_OPTION(CWGridHeight, 10, nullptr),
-      LX_OPTION(CWLineCountH, 11, nullptr),
-      LX_OPTION(CWLineCountV, 12, nullptr),
-      LX_OPTION(CWOrientation, 13, LM::OrientationRows),
-      LX_OPTION(CWRatio, 14, LM::RatioRows),
-      LX_OPTION(CWShape, 27, LM::ShapeRows),
+      LX_OPTION(CWAspect, LM::AspectRows),
+      LX_OPTION(CWAxisH, LM::AxisHRows),
+      LX_OPTION(CWAxisV, LM::AxisVRows),
+      LX_OPTION(CWBorder, nullptr),
+      LX_OPTION(CWBorderType, LM::BorderTypeRows),
+      LX_OPTION(CWBrush, nullptr),
+      LX_OPTION(CWProgressionH, LM::ProgressionRows),
+      LX_OPTION(CWProgressionV, LM::ProgressionRows),
+      LX_OPTION(CWGridWidth, nullptr),
+      LX_OPTION(CWGridHeight, nullptr),
+      LX_OPTION(CWLineCountH, nullptr),
+      LX_OPTION(CWLineCountV, nullptr),
+      LX_OPTION(CWOrientation, LM::OrientationRows),
+      LX_OPTION(CWRatio, LM::RatioRows),
+      LX_OPTION(CWShape, LM::ShapeRows),
   }};
 #undef LX_OPTION
   return kTable;

@@ -18,7 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
-#include "settings/FactoryReset.h"
+#include "controlwindow/FactoryReset.h"
 #include "settings/SettingsFiles.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"

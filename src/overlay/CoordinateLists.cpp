@@ -1,11 +1,10 @@
 #include "overlay/CoordinateLists.h"
 
-#include <QLineEdit>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
-#include "windows/DataWindow.h"
 
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
@@ -37,14 +36,48 @@ void AddEntry(const QString& choice, QString& list, int position, int origin, in
   list = atEnd ? list + entry : entry + list;
 }
 
+template <typename R>
+R Ask(const std::function<R()>& f) {
+  if (f) return f();
+  return R();
+}
+
 }  // namespace
 
+CoordinateLists& CoordinateLists::Instance() {
+  static CoordinateLists lists;
+  return lists;
+}
+
+void CoordinateLists::Empty() {
+  ListY.clear();
+  ListX.clear();
+  DisplayChoice.clear();
+}
+
+void CoordinateLists::Bind(const void* owner, Display display) {
+  Empty();
+  owner_ = owner;
+  display_ = std::move(display);
+}
+
+void CoordinateLists::Release(const void* owner) {
+  if (owner != owner_) return;
+  owner_ = nullptr;
+  display_ = Display();
+}
+
+bool CoordinateLists::Shown() const { return Ask(display_.Shown); }
+QString CoordinateLists::UserWidth() const { return Ask(display_.UserWidth); }
+QString CoordinateLists::UserHeight() const { return Ask(display_.UserHeight); }
+void CoordinateLists::ShowLists() { Ask(display_.Show); }
+
 void ListYCoordinatesHor(FigurePass& pass, int y) {
-  DataWindow& dw = pass.Entries;
-  AddEntry(dw.DisplayChoice, dw.ListY, y, pass.Origin, pass.Height, dw.DWUserHeight()->text(), CM::ProgressionH);
+  CoordinateLists& lists = pass.Entries;
+  AddEntry(lists.DisplayChoice, lists.ListY, y, pass.Origin, pass.Height, lists.UserHeight(), CM::ProgressionH);
 }
 
 void ListXCoordinatesVer(FigurePass& pass, int x) {
-  DataWindow& dw = pass.Entries;
-  AddEntry(dw.DisplayChoice, dw.ListX, x, pass.Origin, pass.Width, dw.DWUserWidth()->text(), CM::ProgressionV);
+  CoordinateLists& lists = pass.Entries;
+  AddEntry(lists.DisplayChoice, lists.ListX, x, pass.Origin, pass.Width, lists.UserWidth(), CM::ProgressionV);
 }

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "overlay/CoordinateLists.h"
+#include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/figures/FigureTable.h"
@@ -7,15 +9,21 @@
 #include "platform/KeyState.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
-#include "windows/DataWindow.h"
 
 namespace CM = ControlModule;
 
 namespace {
 
+// The coordinate lists, the coordinates window made first when there is none: the
+// drawers fill the lists of the window that is to show them.
+CoordinateLists& Lists() {
+  CoordinatesView::Make();
+  return CoordinateLists::Instance();
+}
+
 // A pass over the grid in force, on the module's picture and mask.
 FigurePass PassOf(int pass) {
-  return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, *DataWindow::Instance()};
+  return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Lists()};
 }
 
 }  // namespace
@@ -28,8 +36,9 @@ void MyOverlay::RedrawClear() {
   if (!CM::mg.IsNull()) CM::mg.FillRect(0, 0, CM::mg.Width(), CM::mg.Height());
   // Reaching the coordinates window makes it on the first redraw; its open event
   // redraws inside this one, on the same picture and mask.
-  DataWindow::Instance()->ListX.clear();
-  DataWindow::Instance()->ListY.clear();
+  CoordinateLists& lists = Lists();
+  lists.ListX.clear();
+  lists.ListY.clear();
 }
 
 void MyOverlay::DrawAxisPassesV() {
@@ -64,7 +73,7 @@ void MyOverlay::DrawAxisPassesH() {
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
   const bool pictures = Pict() && Mask();
-  if (pictures) DataWindow::Instance();
+  if (pictures) CoordinatesView::Make();
   if (KeyState::ControlKeyDown()) {
     Trace(QStringLiteral("KeepCentre"));
     Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
@@ -79,17 +88,17 @@ void MyOverlay::RedrawGrid() {
 // in for the last of them, starts where that one started. The steps run on surfaces
 // of no picture, which paint nothing, and list in no unit: the render makes the lists.
 void MyOverlay::FollowRedraw() {
-  DataWindow& dw = *DataWindow::Instance();
+  CoordinateLists& lists = Lists();
   Surface pict = std::exchange(CM::pg, Surface());
   Surface mask = std::exchange(CM::mg, Surface());
   std::vector<QString>* trace = std::exchange(RedrawTrace, nullptr);
-  const QString choice = std::exchange(dw.DisplayChoice, QString());
-  const QString listX = dw.ListX;
-  const QString listY = dw.ListY;
+  const QString choice = std::exchange(lists.DisplayChoice, QString());
+  const QString listX = lists.ListX;
+  const QString listY = lists.ListY;
   DrawGrid();
-  dw.ListX = listX;
-  dw.ListY = listY;
-  dw.DisplayChoice = choice;
+  lists.ListX = listX;
+  lists.ListY = listY;
+  lists.DisplayChoice = choice;
   RedrawTrace = trace;
   CM::pg = std::move(pict);
   CM::mg = std::move(mask);
@@ -102,7 +111,7 @@ void MyOverlay::Render() {
   // A picture that could not be made is not drawn on; the window shows nothing new.
   if (!CM::pg.IsNull() && !CM::mg.IsNull()) DrawGrid();
   // The lists were built in memory; their fields take them once, here.
-  if (DataWindow* dw = DataWindow::Existing()) dw->ShowLists();
+  CoordinateLists::Instance().ShowLists();
   Trace(QStringLiteral("Update"));
   Update();
 }
@@ -126,7 +135,7 @@ void MyOverlay::DrawGrid() {
     DrawAxisPassesH();
     CM::LineCountV = CM::LineCountVHold;
     Trace(QStringLiteral("ClearListY"));
-    DataWindow::Instance()->ListY.clear();
+    Lists().ListY.clear();
   } else {
     DrawAxisPassesV();
   }
@@ -140,14 +149,14 @@ void MyOverlay::DrawGrid() {
     RedrawAppBorder();
     RedrawGridBorder();
     Trace(QStringLiteral("ClearListX"));
-    DataWindow::Instance()->ListX.clear();
+    Lists().ListX.clear();
     CM::LineCountH = CM::LineCountHHold;
     if (CM::AxisV == 3) {
       CM::LineCountVHold = CM::LineCountV;
       CM::LineCountV = 0;
       RedrawGridLinesH(3);
       Trace(QStringLiteral("ClearListY"));
-      DataWindow::Instance()->ListY.clear();
+      Lists().ListY.clear();
       CM::LineCountV = CM::LineCountVHold;
     } else {
       DrawAxisPassesV();

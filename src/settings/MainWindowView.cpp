@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "settings/SettingsFileFormat.h"
+
 namespace MainWindowView {
 namespace {
 
@@ -18,6 +20,18 @@ bool SaveLast() { return Current().SaveLast ? Current().SaveLast() : false; }
 
 void WriteSaveLast(bool checked) {
   if (Current().WriteSaveLast) Current().WriteSaveLast(checked);
+}
+
+ControlModule::SettingsRecord Capture() {
+  return Current().Capture ? Current().Capture() : ControlModule::SettingsRecord();
+}
+
+void Apply(const ControlModule::SettingsRecord& record) {
+  if (Current().Apply) Current().Apply(record);
+}
+
+void FactoryReset() {
+  if (Current().FactoryReset) Current().FactoryReset();
 }
 
 }  // namespace MainWindowView

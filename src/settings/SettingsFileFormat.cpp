@@ -1,151 +1,32 @@
 #include "settings/SettingsFileFormat.h"
 
-#include <QRect>
-#include <algorithm>
-#include <cmath>
-
-#include "controlwindow/OptionControls.h"
-#include "overlay/MyOverlay.h"
-#include "overlay/SizeLimits.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStore.h"
-#include "platform/Numbers.h"
-#include "platform/ScreenAreas.h"
-#include "platform/Screen.h"
 #include "settings/ControlModule.h"
-#include "settings/SizeModes.h"
+#include "settings/MainWindowView.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
 
 namespace ControlModule {
 namespace {
 
-namespace OC = OptionControls;
-using OC::Option;
+using OptionControls::Option;
 
-const QString kExtra4 = QStringLiteral("ExtraPString4");
 const QString kExtra5 = QStringLiteral("ExtraPString5");
 const QString kExtra6 = QStringLiteral("ExtraPString6");
-
-// Stored coordinates beyond this are no screen position at all.
-constexpr double kPositionLimit = kFieldLimit;
-// The option controls' fields that come first in the file, before the transparency.
-constexpr int kLeadingFields = 14;
-
-// The coordinates window's size, by which a stored position of it is judged.
-constexpr int kDataWindowWidth = 619;
-constexpr int kDataWindowHeight = 68;
 
 std::function<void()>& LanguageReapplier() {
   static std::function<void()> reapplier;
   return reapplier;
 }
 
-// A stored coordinate, or nothing when it is no usable number.
-std::optional<int> StoredPosition(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > kPositionLimit) return std::nullopt;
-  return Int(value);
-}
-
-// Writes a stored option text into its control.
-void WriteStored(Option id, const QString& text) {
-  OC::Write(id, text);
-  // Old files name the rectangle shape by a placeholder.
-  if (id == Option::CWShape && OC::Text(id) == kExtra4)
-    OC::Write(id, LanguageModule::Text(LanguageModule::WordRectangle));
-}
-
-// The stored option words once more, in file order, after the language has been
-// re-applied: the re-application refills the boxes, and the file's words must stand.
-void WriteOptionWordsAgain(const SettingsRecord& r) {
-  for (const OC::OptionControl& c : OC::Table())
-    if (c.Rows) WriteStored(c.Id, r.Option(c.Id));
-}
-
-// A border wider than any overlay can hold is none that an overlay ever had: the
-// limits would cut the overlay and leave the grid far below nothing. The file's
-// field is then ignored and the border in force stays.
-bool StoredBorderFits(const QString& text) { return FieldNumber(text) <= WidestBorder(); }
-
-// The overlay's place is where it stood when the file was written, with the border the
-// file stores; it is judged at the size the whole file gives it.
-void PlaceOverlay(const SettingsRecord& r) {
-  const int left = StoredPosition(r.OverlayLeft).value_or(o->Left());
-  const int top = StoredPosition(r.OverlayTop).value_or(o->Top());
-  if (OnSomeScreen(QRect(left, top, std::max(1, o->Width()), std::max(1, o->Height())))) {
-    o->Move(left, top);
-  } else {
-    const QPoint launch = OverlayLaunchPosition();
-    o->Move(launch.x(), launch.y());
-  }
-}
-
-// 1.0 and 2.0 are placeholders: the window then stays where it is. A window that
-// has no place yet (the file is read at launch, before the window first shows) stands
-// where the factory reset would centre it.
-void PlaceMainWindow(const SettingsRecord& r) {
-  QPoint place = OC::WindowPlaced() ? OC::WindowPlace() : MainWindowCentredPosition();
-  // Stored as singles: these compare exactly.
-  if (r.WindowLeft != 1.0)
-    if (auto v = StoredPosition(r.WindowLeft)) place.setX(*v);
-  if (r.WindowTop != 2.0)
-    if (auto v = StoredPosition(r.WindowTop)) place.setY(*v);
-  if (!OnSomeScreen(QRect(place, OC::WindowFrameSize().expandedTo(QSize(1, 1))))) place = MainWindowCentredPosition();
-  OC::PlaceWindow(place);
-}
-
-// 3.0 and 4.0 are placeholders for the window's place, but its remembered place
-// takes them all the same.
-void PlaceDataWindow(const SettingsRecord& r) {
-  int left = PositionDWLeft;
-  int top = PositionDWTop;
-  if (auto v = StoredPosition(r.DataWindowLeft)) left = *v;
-  if (auto v = StoredPosition(r.DataWindowTop)) top = *v;
-  if (!OnSomeScreen(QRect(left, top, kDataWindowWidth, kDataWindowHeight))) {
-    // Where the window opens when no place was ever stored.
-    left = 100;
-    top = 100;
-  }
-  PositionDWLeft = left;
-  PositionDWTop = top;
-}
-
 }  // namespace
-
-QPoint MainWindowCentredPosition() { return CentredOnMainScreen(OC::WindowContentSize()); }
-
-SettingsRecord CaptureSettings() {
-  SettingsRecord r;
-  for (const OC::OptionControl& c : OC::Table()) r.Option(c.Id) = OC::Text(c.Id);
-  r.CWTransparency = OC::Transparency();
-  r.CWGridTitle = OC::Title();
-  r.CWGridFooter = OC::Footer();
-  r.CWIndicator = OC::Indicator();
-  if (o) {
-    r.OverlayLeft = o->Left();
-    r.OverlayTop = o->Top();
-  }
-  r.Red = GridColor.Red;
-  r.Green = GridColor.Green;
-  r.Blue = GridColor.Blue;
-  r.CWHeight = CWHeight;
-  r.LanguageSetting = LanguageModule::LanguageSetting;
-  r.CWCrossHair = CWCrossHair;
-  r.WindowLeft = OC::WindowPlace().x();
-  r.WindowTop = OC::WindowPlace().y();
-  // The coordinates window keeps its place in the module while it is not shown.
-  r.DataWindowLeft = PositionDWLeft;
-  r.DataWindowTop = PositionDWTop;
-  r.CWSaveLast = OC::SaveLast();
-  // Always false: the window extensions never keep a window on top.
-  r.Topmost = OC::WindowTopmost();
-  return r;
-}
 
 QByteArray EncodeSettings(const SettingsRecord& r) {
   BinaryWriter out;
-  for (const OC::OptionControl& c : OC::Table())
-    if (c.Field <= kLeadingFields) out.WriteText(r.Option(c.Id));
+  for (int i = 0; i < OptionControls::kOptionCount; ++i)
+    if (const Option id = Option(i); SettingsField(id) <= OptionControls::kLeadingOptionFields)
+      out.WriteText(r.Option(id));
   out.WriteSingle(r.CWTransparency);
   out.WriteText(r.CWGridTitle);
   out.WriteText(r.CWGridFooter);
@@ -186,8 +67,8 @@ std::optional<SettingsRecord> DecodeSettings(const QByteArray& bytes) {
   auto byte = [&in](int& field) { field = in.ReadByte().value_or(0); };
   auto boolean = [&in](bool& field) { field = in.ReadBoolean().value_or(false); };
 
-  for (const OC::OptionControl& c : OC::Table())
-    if (c.Field <= kLeadingFields) text(r.Option(c.Id));
+  for (int i = 0; i < OptionControls::kOptionCount; ++i)
+    if (const Option id = Option(i); SettingsField(id) <= OptionControls::kLeadingOptionFields) text(r.Option(id));
   single(r.CWTransparency);
   text(r.CWGridTitle);
   text(r.CWGridFooter);
@@ -225,67 +106,10 @@ std::optional<SettingsRecord> DecodeSettings(const QByteArray& bytes) {
   return r;
 }
 
-void ApplySettings(const SettingsRecord& r) {
-  const QString languageBefore = LanguageModule::LanguageSetting;
-
-  // Each write runs the control's handler before the next field: the size fields'
-  // handlers size the overlay from the border just set. Later handlers may widen the
-  // border; the closing steps restore its text as written.
-  QString heldBorder;
-  for (const OC::OptionControl& c : OC::Table()) {
-    if (c.Field > kLeadingFields) continue;
-    const bool ignored = c.Id == Option::CWBorder && !StoredBorderFits(r.Option(c.Id));
-    if (!ignored) OC::Write(c.Id, r.Option(c.Id));
-    if (c.Id == Option::CWBorder) heldBorder = OC::Text(c.Id);
-  }
-  if (std::isfinite(r.CWTransparency) && r.CWTransparency >= 0 && r.CWTransparency <= 100)
-    OC::WriteTransparency(Int(r.CWTransparency));
-  OC::WriteTitle(r.CWGridTitle);
-  OC::WriteFooter(r.CWGridFooter);
-  OC::WriteIndicator(r.CWIndicator);
-  // The overlay's place (fields 19 and 20) is taken last, below.
-  CWHeight = r.CWHeight;
-  LanguageModule::LanguageSetting = r.LanguageSetting;
-  CWCrossHair = r.CWCrossHair;
-  // The shape comes after the boxes its presets touch, so its presets win.
-  WriteStored(Option::CWShape, r.Option(Option::CWShape));
-  PlaceMainWindow(r);
-  PlaceDataWindow(r);
-  OC::WriteSaveLast(r.CWSaveLast);
-  // Field 37 changes nothing: the window extensions never keep a window on top.
-  OC::SetWindowTopmost(r.Topmost);
-
-  // Closing steps.
-  if (LanguageModule::LanguageSetting != QLatin1String("English") ||
-      LanguageModule::LanguageSetting != languageBefore) {
-    ReapplyStoredLanguage();
-    WriteOptionWordsAgain(r);
-  }
-  OC::Write(Option::CWBorder, heldBorder);
-  GridColor = Color::FromRgb(r.Red, r.Green, r.Blue);
-  OC::RepaintSwatch();
-  if (o) o->RedrawGrid();
-  OC::ApplySizeMode(true);
-  Border = FieldNumber(heldBorder);
-  // The grid's size as stored, not as the size fields show it now: the orientation
-  // comes after the sizes in the file, and its handler swaps a size that disagrees
-  // with it, while the aspect lock has sized the height for the orientation of
-  // before. A portrait grid would come back turned or shrunk.
-  GridWidth = FieldNumber(r.Option(Option::CWGridWidth));
-  GridHeight = FieldNumber(r.Option(Option::CWGridHeight));
-  if (!o) return;
-  o->ApplySize(2LL * Border + GridWidth, 2LL * Border + GridHeight);
-  OverlayWidth = o->Width();
-  OverlayHeight = o->Height();
-  o->ResizeGrid(0, 0);
-  // The overlay takes its place once nothing moves it any more: writing the held
-  // border back moves it by the ring's change, and a line wider than twice that
-  // border has widened the ring on the way (a line 5000 wide to 2500 on each side).
-  // Its centre is recorded at that place, so that a redraw while Control is held
-  // keeps it there.
-  PlaceOverlay(r);
-  o->GridCenter();
-}
+// The main window and the overlay hold the settings; the view the application binds
+// reads them out and writes them in.
+SettingsRecord CaptureSettings() { return MainWindowView::Capture(); }
+void ApplySettings(const SettingsRecord& r) { MainWindowView::Apply(r); }
 
 bool ReadSettingsBytes(const QByteArray& bytes) {
   const std::optional<SettingsRecord> record = DecodeSettings(bytes);

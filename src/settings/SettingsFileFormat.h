@@ -67,14 +67,16 @@ struct SettingsRecord {
 inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
 
 // The state as the writer stores it: the controls' texts and values, the overlay's
-// and the windows' positions, the colour and the module's names.
+// and the windows' positions, the colour and the module's names, as the main window
+// and the overlay hold them (read through MainWindowView).
 SettingsRecord CaptureSettings();
 // The 41 fields in file order.
 QByteArray EncodeSettings(const SettingsRecord& record);
 // The record when the bytes hold all 41 fields and the placeholders that every
 // settings file carries; nullopt for a short, empty, oversized or foreign file.
 std::optional<SettingsRecord> DecodeSettings(const QByteArray& bytes);
-// Writes the record into the controls in file order and runs the closing steps.
+// Writes the record into the controls in file order and runs the closing steps
+// (through MainWindowView).
 void ApplySettings(const SettingsRecord& record);
 
 // Decodes the bytes and applies them only when they make a whole settings file;
@@ -95,10 +97,8 @@ FileOutcome OpenSubSharedCode();
 void ReapplyStoredLanguage();
 void SetLanguageReapplier(std::function<void()> reapplier);  // empty restores the default
 
-// Where the overlay stands right after the launch, and where the main window stands
-// when centred, on the main screen.
+// Where the overlay stands right after the launch, on the main screen.
 QPoint OverlayLaunchPosition();
 QSize OverlayLaunchSize();
-QPoint MainWindowCentredPosition();
 
 }  // namespace ControlModule

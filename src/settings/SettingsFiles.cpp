@@ -6,7 +6,6 @@
 #include "platform/FileStore.h"
 #include "platform/Messages.h"
 #include "settings/ControlModule.h"
-#include "settings/FactoryReset.h"
 #include "settings/FileTypes.h"
 #include "settings/MainWindowView.h"
 #include "settings/SettingsFileFormat.h"
@@ -129,7 +128,7 @@ void SaveDefaultSub() {
 }
 
 void OpenDefaultSub() {
-  if (ReadDefaultFile(true) == DefaultRead::Missing) ResetAllSub();
+  if (ReadDefaultFile(true) == DefaultRead::Missing) MainWindowView::FactoryReset();
 }
 
 void SaveLastSub() {
@@ -157,7 +156,7 @@ void OpenLastSub() {
   // A last file that is missing or not whole counts as none: the default file, else
   // the factory settings.
   auto defaultOrFactory = [] {
-    if (ReadDefaultFile(false) != DefaultRead::Read) ResetAllSub();
+    if (ReadDefaultFile(false) != DefaultRead::Read) MainWindowView::FactoryReset();
   };
   if (!last) {
     defaultOrFactory();

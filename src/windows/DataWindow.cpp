@@ -10,6 +10,7 @@
 #include <limits>
 #include <utility>
 
+#include "overlay/CoordinateLists.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/OverlayLaunch.h"
@@ -115,7 +116,16 @@ DataWindow::DataWindow() : QWidget(nullptr) {
   setCursor(Qt::ArrowCursor);
   setMouseTracking(true);
   CreateControls();
+  // A new window starts with empty lists and no display mode.
+  CoordinateLists::Display display;
+  display.Shown = [this] { return isVisible(); };
+  display.UserWidth = [this] { return wDWUserWidth->text(); };
+  display.UserHeight = [this] { return wDWUserHeight->text(); };
+  display.Show = [this] { ShowLists(); };
+  Lists().Bind(this, std::move(display));
 }
+
+DataWindow::~DataWindow() { Lists().Release(this); }
 
 void DataWindow::CreateControls() {
   wDWCoordinatesY = MakeField(this, "DWCoordinatesY", kListLeft, 24, 546, 20, QString());
@@ -173,8 +183,8 @@ void DataWindow::CreateControls() {
   WriteKit::Bind(wDWUserHeight, [this] { DWUserHeight_TextChange(); });
   connect(wCWCopyBttn, &QAbstractButton::clicked, this, [this] { CWCopyBttn_Action(); });
   // What the user types into a list stays in it until the next redraw empties it.
-  connect(wDWCoordinatesY, &QLineEdit::textEdited, this, [this](const QString& text) { ListY = text; });
-  connect(wDWCoordinatesX, &QLineEdit::textEdited, this, [this](const QString& text) { ListX = text; });
+  connect(wDWCoordinatesY, &QLineEdit::textEdited, this, [this](const QString& text) { Lists().ListY = text; });
+  connect(wDWCoordinatesX, &QLineEdit::textEdited, this, [this](const QString& text) { Lists().ListX = text; });
 }
 
 QLineEdit* DataWindow::DWCoordinatesY() const {
@@ -193,7 +203,8 @@ QRadioButton* DataWindow::DisplayModeBttn(int index) const {
 
 void DataWindow::ShowLists() {
   // A new list is read from its start, however long it is.
-  for (auto [field, list] : {std::pair{wDWCoordinatesY, &ListY}, std::pair{wDWCoordinatesX, &ListX}}) {
+  CoordinateLists& lists = Lists();
+  for (auto [field, list] : {std::pair{wDWCoordinatesY, &lists.ListY}, std::pair{wDWCoordinatesX, &lists.ListX}}) {
     if (field->text() == *list) continue;
     field->setText(*list);
     field->setCursorPosition(0);
@@ -207,14 +218,14 @@ void DataWindow::CheckMode(int index) {
 
 void DataWindow::FollowCheckedMode() {
   const int index = displayModes_->checkedId();
-  if (index >= 0) DisplayChoice = ModeWord(index);
+  if (index >= 0) Lists().DisplayChoice = ModeWord(index);
 }
 
 // --- Handlers ---
 
 void DataWindow::DisplayModeBttn_Action(int index) {
   if (index < 0 || index > 2) return;
-  DisplayChoice = ModeWord(index);
+  Lists().DisplayChoice = ModeWord(index);
   update();
   if (CM::o) CM::o->RedrawGrid();
 }
@@ -251,7 +262,7 @@ void DataWindow::Event_Open() {
   }
   if (LM::LanguageSetting != QStringLiteral("English")) CM::ReapplyStoredLanguage();
   move(CM::PositionDWLeft, CM::PositionDWTop);
-  DisplayChoice = ModeWord(0);
+  Lists().DisplayChoice = ModeWord(0);
   CheckMode(0);
   update();
   CM::o->RedrawGrid();
@@ -340,7 +351,7 @@ void ControlModule::DataWindowOpenSub() {
     BorderHold = Border;
     // BorderSize writes the border field, whose handler makes 28 the border.
     if (Border < kLabelBorder && o) o->BorderSize(kLabelBorder);
-    window->DisplayChoice = ModeWord(0);
+    window->Lists().DisplayChoice = ModeWord(0);
     window->CheckMode(0);
     window->show();
     VisibleStatusDW = true;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "overlay/CoordinateLists.h"
 #include "platform/SingleWindow.h"
 
 class IconButton;
@@ -15,11 +16,10 @@ class QRadioButton;
 // height, X across its width) in pixels, percent of the grid or the units of the
 // user's own project, and a button that copies both lists as one text.
 //
-// The window computes nothing itself: every redraw of the overlay empties the lists
-// and the figure drawers append to them. The drawers write into ListY and ListX,
-// which the two list fields show once the redraw ends; a redraw may append
-// thousands of entries, and a field re-laid out at each would cost more than the
-// drawing. What the user types into a list field comes back into its list.
+// The window computes nothing itself: it shows the overlay's CoordinateLists, which
+// it binds to when it is made. Every render of the overlay empties the lists and the
+// figure drawers append to them; the two list fields take them once the render ends.
+// What the user types into a list field comes back into its list.
 //
 // One instance, made hidden on first use through SingleWindow<DataWindow>.
 class DataWindow : public QWidget {
@@ -33,16 +33,15 @@ class DataWindow : public QWidget {
   static bool Exists() { return SingleWindow<DataWindow>::Exists(); }
   static void Discard() { SingleWindow<DataWindow>::Discard(); }
 
-  // The lists as the figure drawers build them: entries of the horizontal lines (Y)
-  // and of the vertical lines (X).
-  QString ListY;
-  QString ListX;
-  // Puts the lists into their fields; the overlay's redraw calls it when it ends.
-  void ShowLists();
+  ~DataWindow() override;
 
-  // Word of the chosen display mode, compared with WordPixels, WordPercent and
-  // WordUser of the vocabulary in force. Empty until the window opens or is shown.
-  QString DisplayChoice;
+  // The lists the window shows, bound to it while it exists.
+  CoordinateLists& Lists() const { return CoordinateLists::Instance(); }
+
+  // Puts the coordinate lists into their fields; the overlay's render calls it when
+  // it ends. The display choice of the lists is empty until the window opens or is
+  // shown.
+  void ShowLists();
 
   // Keeps the display mode on the checked button after a language has changed the
   // words, so the lists do not go empty.

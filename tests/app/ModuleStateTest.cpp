@@ -172,7 +172,7 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
   CWMenu& menu = CWMenu::Instance();
   menu.FileMenu()->setTitle(QStringLiteral("Datei"));
   menu.AppendItem(menu.ViewMenu(), QStringLiteral("ProbeItem"), QStringLiteral("Probe"));
-  DataWindow::Instance()->DisplayChoice = QStringLiteral("changed");
+  DataWindow::Instance()->Lists().DisplayChoice = QStringLiteral("changed");
   const QPointer<ControlWindow> old(&first);
   const QPointer<QMenuBar> oldBar(menu.MenuBar());
 
@@ -201,7 +201,7 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
   EXPECT_TRUE(ControlModule::SaveLastSettings);
   // Made with no overlay, the coordinates window launches one, whose settings write
   // the main window\'s controls; so it comes last here.
-  EXPECT_TRUE(DataWindow::Instance()->DisplayChoice.isEmpty());
+  EXPECT_TRUE(DataWindow::Instance()->Lists().DisplayChoice.isEmpty());
 }
 
 TEST_F(ModuleStateTest, ReplacedSourcesAreTheRealOnesAgain) {

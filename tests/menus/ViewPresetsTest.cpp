@@ -15,7 +15,7 @@
 #include "overlay/OverlayFixture.h"
 #include "platform/Screen.h"
 #include "platform/ScreenAreas.h"
-#include "settings/FactoryReset.h"
+#include "controlwindow/FactoryReset.h"
 #include "texts/ReplacedWords.h"
 
 namespace {

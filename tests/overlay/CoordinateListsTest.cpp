@@ -29,7 +29,7 @@ class CoordinateListsTest : public LineFigureTest {
   }
 
   static FigurePass Pass() {
-    return FigurePass{CM::pg, CM::mg, 0, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw()};
+    return FigurePass{CM::pg, CM::mg, 0, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw().Lists()};
   }
 };
 
@@ -88,11 +88,11 @@ TEST_F(CoordinateListsTest, EveryFigureListsInEachUnit) {
     CM::ProgressionH = c.progression;
     CM::ProgressionV = c.progression;
     Dw().SetVisible(c.shown);
-    Dw().DisplayChoice = LM::Text(c.unit);
+    Dw().Lists().DisplayChoice = LM::Text(c.unit);
     ClearLists();
     DrawBothAxes(c.h, c.v);
-    EXPECT_EQ(Dw().ListY, QString::fromLatin1(c.y));
-    EXPECT_EQ(Dw().ListX, QString::fromLatin1(c.x));
+    EXPECT_EQ(Dw().Lists().ListY, QString::fromLatin1(c.y));
+    EXPECT_EQ(Dw().Lists().ListX, QString::fromLatin1(c.x));
   }
 }
 
@@ -127,12 +127,12 @@ TEST_F(CoordinateListsTest, EntriesGoInFrontOrAtTheEnd) {
     SCOPED_TRACE(c.list);
     CM::Ratio = c.ratio;
     CM::ProgressionH = c.progression;
-    Dw().DisplayChoice = LM::Text(c.unit);
+    Dw().Lists().DisplayChoice = LM::Text(c.unit);
     WriteKit::SetQuietly(Dw().DWUserHeight(), QString::fromLatin1(c.userHeight));
     ClearLists();
     FigurePass pass = Pass();
     for (int row : c.rows) ListYCoordinatesHor(pass, row);
-    EXPECT_EQ(Dw().ListY, QString::fromLatin1(c.list));
+    EXPECT_EQ(Dw().Lists().ListY, QString::fromLatin1(c.list));
   }
 }
 
@@ -155,14 +155,66 @@ TEST_F(CoordinateListsTest, UnknownModesAndEmptyGridsAddNoEntry) {
     CM::Ratio = kPhi;
     CM::GridWidth = c.width;
     CM::GridHeight = c.height;
-    Dw().DisplayChoice = c.unit;
+    Dw().Lists().DisplayChoice = c.unit;
     ClearLists();
     FigurePass pass = Pass();
     ListYCoordinatesHor(pass, CM::GridXYOrigin);
     ListXCoordinatesVer(pass, CM::GridXYOrigin);
-    EXPECT_EQ(Dw().ListY, QString::fromLatin1(c.y));
-    EXPECT_EQ(Dw().ListX, QString::fromLatin1(c.x));
+    EXPECT_EQ(Dw().Lists().ListY, QString::fromLatin1(c.y));
+    EXPECT_EQ(Dw().Lists().ListX, QString::fromLatin1(c.x));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The lists belong to the coordinates window that shows them: a window made binds
+// them afresh, and a window that goes lets them go only while they are still its
+// own, since a closing window may be deleted after the next one is made.
+class CoordinateListsBindingTest : public FreshStateTest {
+ protected:
+  // A window's display that answers with its own number and notes when it shows.
+  static CoordinateLists::Display DisplayOf(int number, bool shown, int& showing) {
+    CoordinateLists::Display display;
+    display.Shown = [shown] { return shown; };
+    display.UserWidth = [number] { return QString::number(number); };
+    display.UserHeight = [number] { return QString::number(10 * number); };
+    display.Show = [number, &showing] { showing = number; };
+    return display;
+  }
+};
+
+TEST_F(CoordinateListsBindingTest, TheNewestWindowKeepsTheListsUntilItGoes) {
+  CoordinateLists& lists = CoordinateLists::Instance();
+  const int first = 0;
+  const int second = 0;
+  int showing = 0;
+  lists.Bind(&first, DisplayOf(1, false, showing));
+  lists.ListY = QStringLiteral("12  ");
+  lists.ListX = QStringLiteral("34  ");
+  lists.DisplayChoice = LM::Text(LM::WordPixels);
+
+  lists.Bind(&second, DisplayOf(2, true, showing));
+  EXPECT_EQ(lists.ListY, QString());
+  EXPECT_EQ(lists.ListX, QString());
+  EXPECT_EQ(lists.DisplayChoice, QString());
+
+  lists.Release(&first);
+  ASSERT_TRUE(lists.Bound());
+  EXPECT_TRUE(lists.Shown());
+  EXPECT_EQ(lists.UserWidth(), QStringLiteral("2"));
+  EXPECT_EQ(lists.UserHeight(), QStringLiteral("20"));
+  lists.ShowLists();
+  EXPECT_EQ(showing, 2);
+
+  lists.Release(&second);
+  EXPECT_FALSE(lists.Bound());
+  EXPECT_FALSE(lists.Shown());
+  EXPECT_EQ(lists.UserWidth(), QString());
+  showing = 0;
+  lists.ShowLists();
+  EXPECT_EQ(showing, 0);
 }
 
 }  // namespace

@@ -64,13 +64,13 @@ TEST_F(DentalTest, ListsReceiveTheFarEdgeThenEachLine) {
     DrawnColumns(xDrawLevinDentalV, pass, 199);
     DrawnRows(xDrawLevinDentalH, pass);
   }
-  EXPECT_EQ(Dw().ListX, QStringLiteral("200  179  145  90  324  124  145  179  234  324  "));
-  EXPECT_EQ(Dw().ListY, QStringLiteral("124  76  200  76  124  200  "));
+  EXPECT_EQ(Dw().Lists().ListX, QStringLiteral("200  179  145  90  324  124  145  179  234  324  "));
+  EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("124  76  200  76  124  200  "));
 
   Dw().SetVisible(false);
   ClearLists();
   DrawnColumns(xDrawLevinDentalV, 0, 199);
-  EXPECT_EQ(Dw().ListX, QStringLiteral("324  "));
+  EXPECT_EQ(Dw().Lists().ListX, QStringLiteral("324  "));
 }
 
 }  // namespace

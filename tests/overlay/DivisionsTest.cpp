@@ -36,21 +36,21 @@ TEST_F(DivisionsTest, EqualBandsEndOnTheFarEdgeInEveryPassAndSymmetry) {
 TEST_F(DivisionsTest, EqualBandsListOnlyTheLatestPass) {
   Dw().SetVisible(true);
   Lines(2, 1, 1);
-  Dw().ListY = QStringLiteral("stale  ");
-  Dw().ListX = QStringLiteral("stale  ");
+  Dw().Lists().ListY = QStringLiteral("stale  ");
+  Dw().Lists().ListX = QStringLiteral("stale  ");
   for (int pass : {0, 1}) {
     DrawnRows(xDrawRectanglesH, pass);
     DrawnColumns(xDrawRectanglesV, pass);
   }
-  EXPECT_EQ(Dw().ListY, QStringLiteral("100  200  "));
-  EXPECT_EQ(Dw().ListX, QStringLiteral("162  324  "));
+  EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("100  200  "));
+  EXPECT_EQ(Dw().Lists().ListX, QStringLiteral("162  324  "));
 
   // No line: the list is emptied all the same, also with the window hidden.
   Dw().SetVisible(false);
   Lines(0, 1, 1);
-  Dw().ListY = QStringLiteral("stale  ");
+  Dw().Lists().ListY = QStringLiteral("stale  ");
   DrawnRows(xDrawRectanglesH, 0);
-  EXPECT_EQ(Dw().ListY, QString());
+  EXPECT_EQ(Dw().Lists().ListY, QString());
 }
 
 // Bands under a pixel put a line on every row from the first band's on; each row is
@@ -66,9 +66,9 @@ TEST_F(DivisionsTest, EqualBandsPastThePixelExtentFillEveryRowOnce) {
     EXPECT_EQ(DrawnRows(xDrawRectanglesH, 0), rows) << count;
     EXPECT_EQ(DrawnColumns(xDrawRectanglesV, 1), cols) << count;
     // Row -1 (value 0) above the grid, then each of the 200 rows.
-    EXPECT_EQ(Dw().ListY.count(QStringLiteral("  ")), 201) << count;
-    EXPECT_TRUE(Dw().ListY.startsWith(QStringLiteral("0  1  2  "))) << count;
-    EXPECT_TRUE(Dw().ListY.endsWith(QStringLiteral("199  200  "))) << count;
+    EXPECT_EQ(Dw().Lists().ListY.count(QStringLiteral("  ")), 201) << count;
+    EXPECT_TRUE(Dw().Lists().ListY.startsWith(QStringLiteral("0  1  2  "))) << count;
+    EXPECT_TRUE(Dw().Lists().ListY.endsWith(QStringLiteral("199  200  "))) << count;
   }
 }
 
@@ -116,19 +116,19 @@ TEST_F(DivisionsTest, FibonacciListsEveryStepAboveRowZero) {
   DrawnRows(xDrawFibonacciSeriesH, 1);
   DrawnColumns(xDrawFibonacciSeriesV, 0);
   DrawnColumns(xDrawFibonacciSeriesV, 1);
-  EXPECT_EQ(Dw().ListY, QStringLiteral("50  100  200  150  100  "));
-  EXPECT_EQ(Dw().ListX, QStringLiteral("81  162  324  243  162  "));
+  EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("50  100  200  150  100  "));
+  EXPECT_EQ(Dw().Lists().ListX, QStringLiteral("81  162  324  243  162  "));
 
   // With the grid at 3 the first step's row 2 lies above 0 and is listed (value 0).
   MakeGrid(324, 200, 3, 1);
   ClearLists();
   DrawnRows(xDrawFibonacciSeriesH, 0);
-  EXPECT_EQ(Dw().ListY, QStringLiteral("0  50  100  "));
+  EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("0  50  100  "));
 
   Dw().SetVisible(false);
   ClearLists();
   DrawnRows(xDrawFibonacciSeriesH, 1);
-  EXPECT_EQ(Dw().ListY, QString());
+  EXPECT_EQ(Dw().Lists().ListY, QString());
 }
 
 // Past some 1500 terms the sum is no finite divisor: nothing is drawn or listed.
@@ -142,7 +142,7 @@ TEST_F(DivisionsTest, FibonacciWithAHugeCountEndsAtOnceAndDrawsWhatItCan) {
   ClearLists();
   EXPECT_TRUE(DrawnRows(xDrawFibonacciSeriesH, 0).empty());
   EXPECT_TRUE(DrawnColumns(xDrawFibonacciSeriesV, 1).empty());
-  EXPECT_EQ(Dw().ListY, QString());
+  EXPECT_EQ(Dw().Lists().ListY, QString());
 }
 
 }  // namespace

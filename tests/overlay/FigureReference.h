@@ -11,7 +11,8 @@
 class FigureTest : public OverlayTest {
  protected:
   static FigurePass PassOf(int pass) {
-    return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, *DataWindow::Instance()};
+    return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight,
+                      DataWindow::Instance()->Lists()};
   }
 
   static PicturePtr Reference(const std::function<void(Surface&)>& draw) {

@@ -37,7 +37,7 @@ class GridPointsTest : public LineFigureTest {
   }
 
   static FigurePass Pass() {
-    return FigurePass{CM::pg, CM::mg, 0, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw()};
+    return FigurePass{CM::pg, CM::mg, 0, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw().Lists()};
   }
 
   // Labels the horizontal line of value v (row origin + v - 1).

@@ -12,14 +12,15 @@ class InwardTest : public OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    DataWindow::Instance()->ListX.clear();
-    DataWindow::Instance()->ListY.clear();
-    DataWindow::Instance()->DisplayChoice = LM::Text(LM::WordPixels);
+    DataWindow::Instance()->Lists().ListX.clear();
+    DataWindow::Instance()->Lists().ListY.clear();
+    DataWindow::Instance()->Lists().DisplayChoice = LM::Text(LM::WordPixels);
   }
 
   // Runs a drawer for one pass over the grid in force; answers the steps it ran.
   static int Run(FigureDrawer drawer, int pass) {
-    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, *DataWindow::Instance()};
+    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight,
+                 DataWindow::Instance()->Lists()};
     drawer(p);
     steps_ = p.Step;
     return p.Step;
@@ -165,14 +166,14 @@ TEST_F(InwardTest, ListsReceiveTheFarEdgeAndEachStep) {
     CM::SymmetryV = c.symmetry;
     DataWindow* dw = DataWindow::Instance();
     dw->SetVisible(c.shown);
-    dw->ListX.clear();
-    dw->ListY.clear();
+    dw->Lists().ListX.clear();
+    dw->Lists().ListY.clear();
     HorizontalPass(0);
     HorizontalPass(1);
     VerticalPass(0);
     VerticalPass(1);
-    EXPECT_EQ(dw->ListY, QString::fromLatin1(c.y)) << c.symmetry << c.shown << c.count;
-    EXPECT_EQ(dw->ListX, QString::fromLatin1(c.x)) << c.symmetry << c.shown << c.count;
+    EXPECT_EQ(dw->Lists().ListY, QString::fromLatin1(c.y)) << c.symmetry << c.shown << c.count;
+    EXPECT_EQ(dw->Lists().ListX, QString::fromLatin1(c.x)) << c.symmetry << c.shown << c.count;
   }
 }
 
@@ -189,9 +190,9 @@ TEST_F(InwardTest, HugeLineCountsAndDegenerateRatiosStaySafe) {
 
   CM::LineCountH = 3;
   CM::Ratio = 0;  // no power of it divides: no line, but the far edge is still listed
-  DataWindow::Instance()->ListY.clear();
+  DataWindow::Instance()->Lists().ListY.clear();
   EXPECT_TRUE(HorizontalPass(0).empty());
-  EXPECT_EQ(DataWindow::Instance()->ListY, QStringLiteral("200  "));
+  EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QStringLiteral("200  "));
 }
 
 }  // namespace

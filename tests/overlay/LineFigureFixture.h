@@ -19,8 +19,8 @@ class LineFigureTest : public OverlayTest {
 
   static DataWindow& Dw() { return *DataWindow::Instance(); }
   static void ClearLists() {
-    Dw().ListX.clear();
-    Dw().ListY.clear();
+    Dw().Lists().ListX.clear();
+    Dw().Lists().ListY.clear();
   }
 
   // The same line count, symmetry and ratio on both axes.
@@ -34,7 +34,7 @@ class LineFigureTest : public OverlayTest {
 
   // Runs the drawer on the surfaces as they are; answers the steps it ran.
   static int Run(FigureDrawer drawer, int pass) {
-    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw()};
+    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw().Lists()};
     drawer(p);
     return p.Step;
   }

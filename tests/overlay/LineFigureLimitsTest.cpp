@@ -17,7 +17,7 @@ TEST_F(LineFigureLimitsTest, DegenerateGridsCountsAndRatiosEndAtOnce) {
                                   xDrawPriceTimeH,       xDrawPriceTimeV};
   const double inf = std::numeric_limits<double>::infinity();
   Dw().SetVisible(true);
-  Dw().DisplayChoice = LM::Text(LM::WordPercent);
+  Dw().Lists().DisplayChoice = LM::Text(LM::WordPercent);
   FreshSurfaces();
   for (int size : {0, -7}) {
     for (int count : {0, 1, 1000, 1 << 30, -(1 << 30)}) {
@@ -29,7 +29,7 @@ TEST_F(LineFigureLimitsTest, DegenerateGridsCountsAndRatiosEndAtOnce) {
           for (FigureDrawer drawer : drawers) {
             ClearLists();
             Run(drawer, pass);
-            for (const QString& list : {Dw().ListX, Dw().ListY}) {
+            for (const QString& list : {Dw().Lists().ListX, Dw().Lists().ListY}) {
               EXPECT_FALSE(list.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << size << " " << count;
               EXPECT_FALSE(list.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << size << " " << count;
             }

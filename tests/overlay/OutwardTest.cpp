@@ -71,8 +71,8 @@ TEST_F(OutwardTest, ListsReceiveTheFarEdgeThenEachStepsOwnLine) {
     DrawnRows(xDrawOutwardH, 1);
     DrawnColumns(xDrawOutwardV, 0);
     DrawnColumns(xDrawOutwardV, 1);
-    EXPECT_EQ(Dw().ListY, QString::fromLatin1(c.y)) << c.count << " S " << c.symmetry << c.shown;
-    EXPECT_EQ(Dw().ListX, QString::fromLatin1(c.x)) << c.count << " S " << c.symmetry << c.shown;
+    EXPECT_EQ(Dw().Lists().ListY, QString::fromLatin1(c.y)) << c.count << " S " << c.symmetry << c.shown;
+    EXPECT_EQ(Dw().Lists().ListX, QString::fromLatin1(c.x)) << c.count << " S " << c.symmetry << c.shown;
   }
 }
 
@@ -102,8 +102,8 @@ TEST_F(OutwardTest, HugeCountsAndDegenerateRatiosEndAtOnce) {
     ClearLists();
     EXPECT_TRUE(DrawnRows(xDrawOutwardH, 0).empty()) << ratio;
     EXPECT_TRUE(DrawnColumns(xDrawOutwardV, 1).empty()) << ratio;
-    EXPECT_EQ(Dw().ListY, QStringLiteral("200  ")) << ratio;
-    EXPECT_EQ(Dw().ListX, QStringLiteral("324  ")) << ratio;
+    EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("200  ")) << ratio;
+    EXPECT_EQ(Dw().Lists().ListX, QStringLiteral("324  ")) << ratio;
   }
 }
 

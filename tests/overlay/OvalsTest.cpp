@@ -43,8 +43,8 @@ class OvalsTest : public FigureTest {
     FigureTest::SetUp();
     MakeGrid(324, 200, 0, 1);
     CM::Ratio = kPhi;
-    DataWindow::Instance()->ListX.clear();
-    DataWindow::Instance()->ListY.clear();
+    DataWindow::Instance()->Lists().ListX.clear();
+    DataWindow::Instance()->Lists().ListY.clear();
   }
 
   static void SetAxis(bool horizontal, const QString& word) {
@@ -96,21 +96,21 @@ TEST_F(OvalsTest, FarEdgeIsListedOnceExceptForBothSides) {
   DataWindow* dw = DataWindow::Instance();
   SetAxis(true, LM::Text(LM::WordBottom));
   Run(true, 3);
-  EXPECT_EQ(dw->ListY, QStringLiteral("200  "));
+  EXPECT_EQ(dw->Lists().ListY, QStringLiteral("200  "));
   SetAxis(false, LM::Text(LM::WordCenter));
   Run(false, 3);
-  EXPECT_EQ(dw->ListX, QStringLiteral("324  "));
+  EXPECT_EQ(dw->Lists().ListX, QStringLiteral("324  "));
   SetAxis(true, LM::Text(LM::WordTopBottom));
   SetAxis(false, LM::Text(LM::WordLeftRight));
   Run(true, 3);
   Run(false, 3);
-  EXPECT_EQ(dw->ListY, QStringLiteral("200  "));
-  EXPECT_EQ(dw->ListX, QStringLiteral("324  "));
+  EXPECT_EQ(dw->Lists().ListY, QStringLiteral("200  "));
+  EXPECT_EQ(dw->Lists().ListX, QStringLiteral("324  "));
   // No oval, no entry.
   SetAxis(true, LM::Text(LM::WordTop));
   EXPECT_EQ(Run(true, 0), 1);
   EXPECT_TRUE(MaskEmpty());
-  EXPECT_EQ(dw->ListY, QStringLiteral("200  "));
+  EXPECT_EQ(dw->Lists().ListY, QStringLiteral("200  "));
 }
 
 // Ovals too small to paint end the series; a ratio of 1 repeats the first oval, so

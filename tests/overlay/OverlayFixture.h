@@ -32,7 +32,7 @@ class OverlayTest : public FreshStateTest {
     CM::o->SetMask(CM::m);
     DataWindow* dw = DataWindow::Instance();
     dw->SetVisible(false);
-    dw->DisplayChoice = LM::Text(LM::WordPixels);
+    dw->Lists().DisplayChoice = LM::Text(LM::WordPixels);
     MakeGrid(324, 200, 0, 1);
   }
 

@@ -53,11 +53,11 @@ TEST_F(PriceTimeTest, OnlyTheInwardRowsAreListed) {
   Dw().SetVisible(true);
   Lines(0, 1, kPhi);
   DrawnRows(xDrawPriceTimeH, 0);
-  EXPECT_EQ(Dw().ListY, QString());
+  EXPECT_EQ(Dw().Lists().ListY, QString());
   Lines(2, 1, kPhi);
   DrawnRows(xDrawPriceTimeH, 0);
   DrawnRows(xDrawPriceTimeH, 1);
-  EXPECT_EQ(Dw().ListY, QStringLiteral("124  76  200  76  124  200  "));
+  EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("124  76  200  76  124  200  "));
   // The scratch points keep the last inward row, not a level.
   EXPECT_EQ(CM::y2, 123);
 }

@@ -175,20 +175,20 @@ TEST_F(RedrawPipelineTest, ListsAfterTheNoneAxisHoldEachLineOnce) {
   CM::AxisH = 3;
   CM::AxisV = 2;
   Redraw();
-  EXPECT_EQ(DataWindow::Instance()->ListX, QStringLiteral("200  124  324  124  200  324  "));
-  EXPECT_EQ(DataWindow::Instance()->ListY, QString());
+  EXPECT_EQ(DataWindow::Instance()->Lists().ListX, QStringLiteral("200  124  324  124  200  324  "));
+  EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QString());
 
   CM::AxisH = 0;
   CM::AxisV = 3;
   Redraw();
-  EXPECT_EQ(DataWindow::Instance()->ListY, QStringLiteral("76  124  200  "));
-  EXPECT_EQ(DataWindow::Instance()->ListX, QString());
+  EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QStringLiteral("76  124  200  "));
+  EXPECT_EQ(DataWindow::Instance()->Lists().ListX, QString());
 
   CM::AxisH = 3;
   CM::AxisV = 3;
   Redraw();
-  EXPECT_EQ(DataWindow::Instance()->ListX, QString());
-  EXPECT_EQ(DataWindow::Instance()->ListY, QString());
+  EXPECT_EQ(DataWindow::Instance()->Lists().ListX, QString());
+  EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QString());
 }
 
 // With both axes none, or pen 0, only the frame is left on the mask.
@@ -275,7 +275,7 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJo
       "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update");
   EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawGrid") + render);
   EXPECT_EQ(CM::o->RenderCount(), 1);
-  EXPECT_EQ(DataWindow::Instance()->DisplayChoice, LM::Text(LM::WordPixels));
+  EXPECT_EQ(DataWindow::Instance()->Lists().DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(CM::mg.Target() == CM::m);
 
   trace.clear();
@@ -324,10 +324,10 @@ TEST_F(RedrawPipelineTest, AChangeRedrawnTwiceLeavesWhatOneMoreRedrawWouldLeave)
     O().RedrawTrace = nullptr;
     ASSERT_GE(std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid")), 2);
     const QImage mask = std::as_const(*CM::m).Image().copy();
-    const QString listY = DataWindow::Instance()->ListY;
+    const QString listY = DataWindow::Instance()->Lists().ListY;
     Redraw();
     EXPECT_TRUE(std::as_const(*CM::m).Image() == mask) << "one more redraw changed the mask";
-    EXPECT_EQ(DataWindow::Instance()->ListY, listY);
+    EXPECT_EQ(DataWindow::Instance()->Lists().ListY, listY);
   }
 }
 

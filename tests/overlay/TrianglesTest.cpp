@@ -78,8 +78,8 @@ TEST_F(TrianglesTest, CenterHalvesTheDepthAndListsTheCentreLine) {
   EXPECT_TRUE(BlackRowsAt(99).count(100));
   Draw(xDrawTriangleInsideV, 1);
   EXPECT_TRUE(BlackRowsAt(223).count(100));
-  EXPECT_EQ(Dw().ListY, QStringLiteral("100  100  200  100  100  200  "));
-  EXPECT_EQ(Dw().ListX, QStringLiteral("162  162  324  162  162  324  "));
+  EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("100  100  200  100  100  200  "));
+  EXPECT_EQ(Dw().Lists().ListX, QStringLiteral("162  162  324  162  162  324  "));
 }
 
 TEST_F(TrianglesTest, ListsReceiveTheFarEdgeThenTheApexes) {
@@ -104,8 +104,8 @@ TEST_F(TrianglesTest, ListsReceiveTheFarEdgeThenTheApexes) {
       Draw(xDrawTriangleOutsideH, pass);
       Draw(xDrawTriangleInsideV, pass);
     }
-    EXPECT_EQ(Dw().ListY, QString::fromLatin1(c.y)) << c.count << c.shown;
-    EXPECT_EQ(Dw().ListX, QString::fromLatin1(c.x)) << c.count << c.shown;
+    EXPECT_EQ(Dw().Lists().ListY, QString::fromLatin1(c.y)) << c.count << c.shown;
+    EXPECT_EQ(Dw().Lists().ListX, QString::fromLatin1(c.x)) << c.count << c.shown;
   }
 }
 

@@ -21,7 +21,7 @@
 #include "platform/ScreenAreas.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
-#include "settings/FactoryReset.h"
+#include "controlwindow/FactoryReset.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SettingsFiles.h"
 #include "texts/LanguageModule.h"

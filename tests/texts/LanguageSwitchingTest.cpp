@@ -266,7 +266,7 @@ TEST_F(LanguageSwitchingTest, ReapplyingKeepsTheWordsAndTheWindows) {
   SingleWindow<AboutBox>::Instance()->show();
   SingleWindow<ZoomWindow>::Instance()->hide();
   ChooseLaterWords();
-  DataWindow::Instance()->DisplayChoice = LM::Text(LM::WordPercent);  // the start-up "Prozent"
+  DataWindow::Instance()->Lists().DisplayChoice = LM::Text(LM::WordPercent);  // the start-up "Prozent"
   const QStringList words = Texts(RefillBoxes());
   const std::map<std::string, int> before = WindowStates();
   const double ratio = CM::Ratio;
@@ -283,7 +283,7 @@ TEST_F(LanguageSwitchingTest, ReapplyingKeepsTheWordsAndTheWindows) {
   EXPECT_EQ(Cw().CWAxisH()->Rows(), kEnglishAxisH);
   EXPECT_EQ(Cw().CWShape()->Rows(), kEnglishShape);
   EXPECT_EQ(CWMenu::Instance().FileMenu()->title(), QStringLiteral("File"));
-  EXPECT_EQ(DataWindow::Instance()->DisplayChoice, QStringLiteral("Percent"));
+  EXPECT_EQ(DataWindow::Instance()->Lists().DisplayChoice, QStringLiteral("Percent"));
 }
 
 // Every one of the eight names re-applies its language (the refill's shape list has

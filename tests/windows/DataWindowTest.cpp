@@ -237,7 +237,7 @@ TEST_F(DataWindowTest, DisplayModesListInTheirUnitAndShowingStartsInPixels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(Redraws([&] { Dw().DisplayModeBttn(c.index)->click(); }), 1);
-    EXPECT_EQ(Dw().DisplayChoice, LM::Text(c.word));
+    EXPECT_EQ(Dw().Lists().DisplayChoice, LM::Text(c.word));
     EXPECT_EQ(Dw().DWCoordinatesY()->text(), QString::fromLatin1(c.list));
     EXPECT_EQ(Dw().DWCoordinatesX()->text(), QString());
   }
@@ -245,13 +245,13 @@ TEST_F(DataWindowTest, DisplayModesListInTheirUnitAndShowingStartsInPixels) {
   Dw().DisplayModeBttn(1)->click();
   CM::DataWindowOpenSub();
   CM::DataWindowOpenSub();
-  EXPECT_EQ(Dw().DisplayChoice, LM::Text(LM::WordPixels));
+  EXPECT_EQ(Dw().Lists().DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(Dw().DisplayModeBttn(0)->isChecked());
   EXPECT_EQ(Dw().DWCoordinatesY()->text(), QStringLiteral("76  124  200  "));
 
   Dw().DisplayModeBttn(2)->click();
   DataWindow::Discard();
-  EXPECT_EQ(Dw().DisplayChoice, LM::Text(LM::WordPixels));
+  EXPECT_EQ(Dw().Lists().DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(Dw().DisplayModeBttn(0)->isChecked());
   EXPECT_TRUE(Dw().DWUserHeight()->text().isEmpty());
 }
@@ -294,8 +294,8 @@ TEST_F(DataWindowTest, CopyPutsBothListsWithTheirHeadingsOnTheClipboard) {
   };
   const Case cases[] = {{"", ""}, {"76  124  200  ", "124  200  324  "}, {"typed by hand", ""}};
   for (const Case& c : cases) {
-    Dw().ListY = QString::fromLatin1(c.listY);
-    Dw().ListX = QString::fromLatin1(c.listX);
+    Dw().Lists().ListY = QString::fromLatin1(c.listY);
+    Dw().Lists().ListX = QString::fromLatin1(c.listX);
     Dw().ShowLists();
     clipboard_ = ClipboardRecord{};
     Dw().CWCopyBttn()->click();
@@ -304,12 +304,12 @@ TEST_F(DataWindowTest, CopyPutsBothListsWithTheirHeadingsOnTheClipboard) {
   }
   EXPECT_EQ(clipboard_.Text.size(), 26 + 13 + 7 + 26);
   // A list longer than its field shows from its start.
-  Dw().ListY = QString(400, QLatin1Char('9'));
+  Dw().Lists().ListY = QString(400, QLatin1Char('9'));
   Dw().ShowLists();
   EXPECT_EQ(Dw().DWCoordinatesY()->cursorPosition(), 0);
 
   // What the user types into a list stays until the next redraw empties it.
-  Dw().ListY.clear();
+  Dw().Lists().ListY.clear();
   Dw().ShowLists();
   Dw().DWCoordinatesY()->setFocus();
   QTest::keyClicks(Dw().DWCoordinatesY(), QStringLiteral("12  "));
@@ -340,7 +340,7 @@ TEST_F(DataWindowTest, CloseBoxGivesTheBorderBackAndKeepsThePlace) {
   ASSERT_TRUE(DataWindow::Exists());
   EXPECT_FALSE(Dw().isVisible());
   EXPECT_EQ(Dw().pos(), QPoint(321, 222));
-  EXPECT_EQ(Dw().DisplayChoice, LM::Text(LM::WordPixels));
+  EXPECT_EQ(Dw().Lists().DisplayChoice, LM::Text(LM::WordPixels));
 }
 
 // At shut-down the procedure is idle: only the place is kept, the widened border and
@@ -411,7 +411,7 @@ TEST_F(DataWindowTest, ModeFollowsTheCheckedButtonInNewWords) {
   O().RedrawGrid();
   EXPECT_EQ(Dw().DWCoordinatesY()->text(), QString()) << "the old word matches no mode";
   Dw().FollowCheckedMode();
-  EXPECT_EQ(Dw().DisplayChoice, QStringLiteral("Percent"));
+  EXPECT_EQ(Dw().Lists().DisplayChoice, QStringLiteral("Percent"));
   O().RedrawGrid();
   EXPECT_TRUE(Dw().DWCoordinatesY()->text().endsWith(QStringLiteral("100.0%  ")));
 }
@@ -426,7 +426,7 @@ TEST_F(DataWindowBeforeLaunch, OpeningWithoutAnOverlayLaunchesIt) {
   DataWindow* dw = DataWindow::Instance();
   ASSERT_TRUE(CM::o);
   EXPECT_EQ(DataWindow::Instance(), dw);
-  EXPECT_TRUE(dw->DisplayChoice.isEmpty());
+  EXPECT_TRUE(dw->Lists().DisplayChoice.isEmpty());
   EXPECT_FALSE(dw->isVisible());
   for (int index = 0; index < 3; ++index) EXPECT_FALSE(dw->DisplayModeBttn(index)->isChecked());
   dw->show();

@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "overlay/CoordinateLists.h"
 #include "overlay/figures/Figures.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
-#include "windows/DataWindow.h"
 
 namespace CM = ControlModule;
 
@@ -12,8 +12,8 @@ namespace {
 // The axis cut into Count equal bands, a line at each band's far side; both passes
 // draw the same lines and the list holds only the latest call's entries.
 void DrawEqualBands(FigurePass& pass, const LineAxis& axis) {
-  DataWindow& dw = pass.Entries;
-  (axis.Rows ? dw.ListY : dw.ListX).clear();
+  CoordinateLists& lists = pass.Entries;
+  (axis.Rows ? lists.ListY : lists.ListX).clear();
   const int n = axis.Count;
   const int g = pass.Origin;
   const auto step = [&](int place) {

@@ -4,7 +4,7 @@
 
 #include "platform/Surface.h"
 
-class DataWindow;
+class CoordinateLists;
 
 // One pass of a figure drawer over one axis: what it draws on, from which edge, in
 // which grid, and where its coordinate entries go. Drawers are free functions on it,
@@ -19,8 +19,8 @@ struct FigurePass {
   int Origin = 0;
   int Width = 0;
   int Height = 0;
-  // The coordinates window whose lists the drawer fills.
-  DataWindow& Entries;
+  // The coordinate lists the drawer fills.
+  CoordinateLists& Entries;
   // The drawer's step counter, left at the value that ended its loop.
   int Step = 0;
 };

@@ -6,7 +6,6 @@
 #include "overlay/figures/Figures.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
-#include "windows/DataWindow.h"
 
 namespace CM = ControlModule;
 
@@ -66,13 +65,13 @@ void DrawVerticalLine(FigurePass& pass, int column) {
 }
 
 void ListStepH(FigurePass& pass) {
-  if (!pass.Entries.Visible()) return;
+  if (!pass.Entries.Shown()) return;
   ListYCoordinatesHor(pass, CM::y2);
   DrawGridPointsH(pass);
 }
 
 void ListStepV(FigurePass& pass) {
-  if (!pass.Entries.Visible()) return;
+  if (!pass.Entries.Shown()) return;
   ListXCoordinatesVer(pass, CM::x2);
   DrawGridPointsV(pass);
 }

@@ -1,6 +1,7 @@
-#include "settings/FactoryReset.h"
+#include "controlwindow/FactoryReset.h"
 
 #include "controlwindow/OptionControls.h"
+#include "controlwindow/SettingsApply.h"
 #include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Numbers.h"
