@@ -19,7 +19,7 @@ void AddEntry(const QString& choice, QString& list, int position, int origin, in
   const double v = static_cast<double>(position) - origin + 1;
   // Equal and Fibonacci divisions drawn inward list in drawing order; every other
   // figure puts the latest line first.
-  const bool atEnd = (CM::Ratio == 1 || CM::Ratio == 1.1235) && progression == 1;
+  const bool atEnd = (CM::Figure.Ratio == 1 || CM::Figure.Ratio == 1.1235) && progression == 1;
 
   QString entry;
   if (choice == LM::Text(LM::WordPixels)) {
@@ -41,10 +41,10 @@ void AddEntry(const QString& choice, QString& list, int position, int origin, in
 
 void ListYCoordinatesHor(FigurePass& pass, int y) {
   DataWindow& dw = pass.Entries;
-  AddEntry(dw.DisplayChoice, dw.ListY, y, pass.Origin, pass.Height, dw.DWUserHeight()->text(), CM::ProgressionH);
+  AddEntry(dw.DisplayChoice, dw.ListY, y, pass.Origin, pass.Height, dw.DWUserHeight()->text(), CM::Figure.ProgressionH);
 }
 
 void ListXCoordinatesVer(FigurePass& pass, int x) {
   DataWindow& dw = pass.Entries;
-  AddEntry(dw.DisplayChoice, dw.ListX, x, pass.Origin, pass.Width, dw.DWUserWidth()->text(), CM::ProgressionV);
+  AddEntry(dw.DisplayChoice, dw.ListX, x, pass.Origin, pass.Width, dw.DWUserWidth()->text(), CM::Figure.ProgressionV);
 }

@@ -12,8 +12,8 @@ namespace RedrawLeftoversDetail {
 // end points.
 inline auto InModule() {
   namespace CM = ControlModule;
-  return std::tie(CM::GridPointX, CM::GridPointY, CM::LastGridPointX, CM::LastGridPointY, CM::GridPointWidth,
-                  CM::x1, CM::y1, CM::x2, CM::y2);
+  return std::tie(CM::Scratch.GridPointX, CM::Scratch.GridPointY, CM::Scratch.LastGridPointX, CM::Scratch.LastGridPointY, CM::Scratch.GridPointWidth,
+                  CM::Scratch.x1, CM::Scratch.y1, CM::Scratch.x2, CM::Scratch.y2);
 }
 
 template <typename... T>

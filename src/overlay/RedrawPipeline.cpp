@@ -15,17 +15,17 @@ namespace {
 
 // A pass over the grid in force, on the module's picture and mask.
 FigurePass PassOf(int pass) {
-  return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, *DataWindow::Instance()};
+  return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, *DataWindow::Instance()};
 }
 
 }  // namespace
 
 void MyOverlay::RedrawClear() {
   Trace(QStringLiteral("RedrawClear"));
-  CM::mg.ForeColor = Color::FromHex(0xFFFFFF);
-  CM::pg.ForeColor = CM::GridColor;
-  if (!CM::pg.IsNull()) CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
-  if (!CM::mg.IsNull()) CM::mg.FillRect(0, 0, CM::mg.Width(), CM::mg.Height());
+  CM::Pictures.mg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::Pictures.pg.ForeColor = CM::Figure.GridColor;
+  if (!CM::Pictures.pg.IsNull()) CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
+  if (!CM::Pictures.mg.IsNull()) CM::Pictures.mg.FillRect(0, 0, CM::Pictures.mg.Width(), CM::Pictures.mg.Height());
   // Reaching the coordinates window makes it on the first redraw; its open event
   // redraws inside this one, on the same picture and mask.
   DataWindow::Instance()->ListX.clear();
@@ -33,7 +33,7 @@ void MyOverlay::RedrawClear() {
 }
 
 void MyOverlay::DrawAxisPassesV() {
-  switch (CM::AxisV) {
+  switch (CM::Figure.AxisV) {
     case 0: RedrawGridLinesV(0); break;
     case 1: RedrawGridLinesV(1); break;
     case 2:
@@ -45,7 +45,7 @@ void MyOverlay::DrawAxisPassesV() {
 }
 
 void MyOverlay::DrawAxisPassesH() {
-  switch (CM::AxisH) {
+  switch (CM::Figure.AxisH) {
     case 0: RedrawGridLinesH(0); break;
     case 1: RedrawGridLinesH(1); break;
     case 2:
@@ -67,7 +67,7 @@ void MyOverlay::RedrawGrid() {
   if (pictures) DataWindow::Instance();
   if (KeyState::ControlKeyDown()) {
     Trace(QStringLiteral("KeepCentre"));
-    Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
+    Move(Int(CM::Grid.GridCenterX - Width() / 2.0), Int(CM::Grid.GridCenterY - Height() / 2.0));
   }
   leftovers_.Keep();
   if (pictures) FollowRedraw();
@@ -80,8 +80,8 @@ void MyOverlay::RedrawGrid() {
 // of no picture, which paint nothing, and list in no unit: the render makes the lists.
 void MyOverlay::FollowRedraw() {
   DataWindow& dw = *DataWindow::Instance();
-  Surface pict = std::exchange(CM::pg, Surface());
-  Surface mask = std::exchange(CM::mg, Surface());
+  Surface pict = std::exchange(CM::Pictures.pg, Surface());
+  Surface mask = std::exchange(CM::Pictures.mg, Surface());
   std::vector<QString>* trace = std::exchange(RedrawTrace, nullptr);
   const QString choice = std::exchange(dw.DisplayChoice, QString());
   const QString listX = dw.ListX;
@@ -91,16 +91,16 @@ void MyOverlay::FollowRedraw() {
   dw.ListY = listY;
   dw.DisplayChoice = choice;
   RedrawTrace = trace;
-  CM::pg = std::move(pict);
-  CM::mg = std::move(mask);
+  CM::Pictures.pg = std::move(pict);
+  CM::Pictures.mg = std::move(mask);
 }
 
 void MyOverlay::Render() {
   leftovers_.PutBack();
-  CM::mg = Surface(Mask());
-  CM::pg = Surface(Pict());
+  CM::Pictures.mg = Surface(Mask());
+  CM::Pictures.pg = Surface(Pict());
   // A picture that could not be made is not drawn on; the window shows nothing new.
-  if (!CM::pg.IsNull() && !CM::mg.IsNull()) DrawGrid();
+  if (!CM::Pictures.pg.IsNull() && !CM::Pictures.mg.IsNull()) DrawGrid();
   // The lists were built in memory; their fields take them once, here.
   if (DataWindow* dw = DataWindow::Existing()) dw->ShowLists();
   Trace(QStringLiteral("Update"));
@@ -117,14 +117,14 @@ void MyOverlay::DrawGrid() {
 
   // Vertical lines first. With no vertical axis the notes go and the horizontal
   // lines are drawn here, with the vertical count held at 0.
-  if (CM::AxisV == 3) {
-    CM::LineCountVHold = CM::LineCountV;
-    CM::LineCountV = 0;
+  if (CM::Figure.AxisV == 3) {
+    CM::Figure.LineCountVHold = CM::Figure.LineCountV;
+    CM::Figure.LineCountV = 0;
     RedrawClear();
     RedrawAppBorder();
     RedrawGridBorder();
     DrawAxisPassesH();
-    CM::LineCountV = CM::LineCountVHold;
+    CM::Figure.LineCountV = CM::Figure.LineCountVHold;
     Trace(QStringLiteral("ClearListY"));
     DataWindow::Instance()->ListY.clear();
   } else {
@@ -133,22 +133,22 @@ void MyOverlay::DrawGrid() {
 
   // Horizontal lines. With no horizontal axis everything so far is wiped and the
   // vertical lines are drawn again, with the horizontal count held at 0.
-  if (CM::AxisH == 3) {
-    CM::LineCountHHold = CM::LineCountH;
-    CM::LineCountH = 0;
+  if (CM::Figure.AxisH == 3) {
+    CM::Figure.LineCountHHold = CM::Figure.LineCountH;
+    CM::Figure.LineCountH = 0;
     RedrawClear();
     RedrawAppBorder();
     RedrawGridBorder();
     Trace(QStringLiteral("ClearListX"));
     DataWindow::Instance()->ListX.clear();
-    CM::LineCountH = CM::LineCountHHold;
-    if (CM::AxisV == 3) {
-      CM::LineCountVHold = CM::LineCountV;
-      CM::LineCountV = 0;
+    CM::Figure.LineCountH = CM::Figure.LineCountHHold;
+    if (CM::Figure.AxisV == 3) {
+      CM::Figure.LineCountVHold = CM::Figure.LineCountV;
+      CM::Figure.LineCountV = 0;
       RedrawGridLinesH(3);
       Trace(QStringLiteral("ClearListY"));
       DataWindow::Instance()->ListY.clear();
-      CM::LineCountV = CM::LineCountVHold;
+      CM::Figure.LineCountV = CM::Figure.LineCountVHold;
     } else {
       DrawAxisPassesV();
     }
@@ -156,7 +156,7 @@ void MyOverlay::DrawGrid() {
     DrawAxisPassesH();
   }
 
-  if ((CM::AxisH == 3 && CM::AxisV == 3) || CM::Brush == 0) {
+  if ((CM::Figure.AxisH == 3 && CM::Figure.AxisV == 3) || CM::Grid.Brush == 0) {
     RedrawClear();
     RedrawAppBorder();
   }
@@ -180,7 +180,7 @@ void MyOverlay::RedrawGridLinesV(int axis) {
 
 void MyOverlay::DrawFigure(bool horizontal, int axis) {
   const auto key =
-      FigureKey(OptionsView::Text(OptionsView::Option::CWShape), OptionsView::Text(OptionsView::Option::CWRatio), horizontal ? CM::ProgressionH : CM::ProgressionV);
+      FigureKey(OptionsView::Text(OptionsView::Option::CWShape), OptionsView::Text(OptionsView::Option::CWRatio), horizontal ? CM::Figure.ProgressionH : CM::Figure.ProgressionV);
   const Figure* figure = FigureOf(key);
   if (!figure) return;
   const FigureDrawer drawer = horizontal ? figure->H : figure->V;
@@ -191,6 +191,6 @@ void MyOverlay::DrawFigure(bool horizontal, int axis) {
 }
 
 void MyOverlay::SetGridColor(Color c) {
-  CM::GridColor = c;
+  CM::Figure.GridColor = c;
   RedrawGrid();
 }

@@ -35,7 +35,7 @@ int LinePlace(double p, int pass, int symmetry, int extent, int origin);
 // The most steps a drawer runs along an axis of `extent` pixels: more cannot show.
 int StepLimit(int count, int extent);
 
-// Sets the scratch end points ControlModule::x1, y1, x2, y2 to a horizontal line
+// Sets the scratch end points ControlModule::Scratch.x1, y1, x2, y2 to a horizontal line
 // across the grid at `row` (a vertical line down the grid at `column`).
 void SetHorizontalLine(const FigurePass& pass, int row);
 void SetVerticalLine(const FigurePass& pass, int column);

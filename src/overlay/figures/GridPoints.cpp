@@ -17,7 +17,7 @@ namespace {
 constexpr double kLabelSize = 9;
 
 // Equal and Fibonacci divisions end on the far edge themselves.
-bool MarksFarEdge() { return CM::Ratio != 1 && CM::Ratio != 1.1235; }
+bool MarksFarEdge() { return CM::Figure.Ratio != 1 && CM::Figure.Ratio != 1.1235; }
 
 // The same text on the picture, then on the mask, each in its surface's current
 // colour: the line just drawn left the grid colour on one and black on the other.
@@ -29,46 +29,46 @@ void DrawLabel(FigurePass& pass, const QString& text, double x, double baseline)
 }  // namespace
 
 void DrawGridPointsH(FigurePass& pass) {
-  CM::LastGridPointY = Int(Val(CM::GridPointY));
-  CM::GridPointY = Format(static_cast<double>(CM::y2) - pass.Origin + 1, QStringLiteral("####"));
+  CM::Scratch.LastGridPointY = Int(Val(CM::Scratch.GridPointY));
+  CM::Scratch.GridPointY = Format(static_cast<double>(CM::Scratch.y2) - pass.Origin + 1, QStringLiteral("####"));
   pass.Pict.TextSize = kLabelSize;
   pass.Mask.TextSize = kLabelSize;
-  CM::GridPointWidth = Int(pass.Pict.StringWidth(CM::GridPointY));
-  if (!CM::VisibleStatusDW) return;
+  CM::Scratch.GridPointWidth = Int(pass.Pict.StringWidth(CM::Scratch.GridPointY));
+  if (!CM::Places.VisibleStatusDW) return;
 
-  const double value = Val(CM::GridPointY);
+  const double value = Val(CM::Scratch.GridPointY);
   // The label's right end stands 3 pixels left of the grid, but never left of x = 2.
-  if (std::fabs(CM::LastGridPointY - value) > pass.Pict.TextHeight() - 4 && value >= 1) {
-    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::GridPointWidth - 3));
-    DrawLabel(pass, CM::GridPointY, x, static_cast<double>(CM::y2) + 4);
+  if (std::fabs(CM::Scratch.LastGridPointY - value) > pass.Pict.TextHeight() - 4 && value >= 1) {
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::Scratch.GridPointWidth - 3));
+    DrawLabel(pass, CM::Scratch.GridPointY, x, static_cast<double>(CM::Scratch.y2) + 4);
   }
   if (MarksFarEdge()) {
-    CM::GridPointWidth = Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Height) + 1, QStringLiteral("#####"))));
-    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::GridPointWidth - 3));
+    CM::Scratch.GridPointWidth = Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Height) + 1, QStringLiteral("#####"))));
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::Scratch.GridPointWidth - 3));
     DrawLabel(pass, Format(pass.Height, QStringLiteral("####")), x, static_cast<double>(pass.Height) + pass.Origin);
   }
 }
 
 void DrawGridPointsV(FigurePass& pass) {
-  CM::LastGridPointX = Int(Val(CM::GridPointX));
-  CM::GridPointX = Format(static_cast<double>(CM::x2) - pass.Origin + 1, QStringLiteral("#####"));
+  CM::Scratch.LastGridPointX = Int(Val(CM::Scratch.GridPointX));
+  CM::Scratch.GridPointX = Format(static_cast<double>(CM::Scratch.x2) - pass.Origin + 1, QStringLiteral("#####"));
   pass.Pict.TextSize = kLabelSize;
   pass.Mask.TextSize = kLabelSize;
-  CM::GridPointWidth = Int(pass.Pict.StringWidth(CM::GridPointX));
-  if (!CM::VisibleStatusDW) return;
+  CM::Scratch.GridPointWidth = Int(pass.Pict.StringWidth(CM::Scratch.GridPointX));
+  if (!CM::Places.VisibleStatusDW) return;
 
-  const double value = Val(CM::GridPointX);
+  const double value = Val(CM::Scratch.GridPointX);
   // Centred over its column, above the grid's top edge; a label is kept apart from
   // the one before by its own width.
   const double baseline = static_cast<double>(pass.Origin) - 2;
-  if (std::fabs(CM::LastGridPointX - value) > CM::GridPointWidth && value >= 1) {
-    const int x = Int(std::max(2.0, static_cast<double>(CM::x2)) - CM::GridPointWidth / 2.0);
-    DrawLabel(pass, CM::GridPointX, x, baseline);
+  if (std::fabs(CM::Scratch.LastGridPointX - value) > CM::Scratch.GridPointWidth && value >= 1) {
+    const int x = Int(std::max(2.0, static_cast<double>(CM::Scratch.x2)) - CM::Scratch.GridPointWidth / 2.0);
+    DrawLabel(pass, CM::Scratch.GridPointX, x, baseline);
   }
   if (MarksFarEdge()) {
-    CM::GridPointWidth =
+    CM::Scratch.GridPointWidth =
         Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Width) - pass.Origin + 1, QStringLiteral("#####"))));
-    const int x = Int(static_cast<double>(pass.Width) + pass.Origin - CM::GridPointWidth / 2.0);
+    const int x = Int(static_cast<double>(pass.Width) + pass.Origin - CM::Scratch.GridPointWidth / 2.0);
     DrawLabel(pass, Format(pass.Width, QStringLiteral("#####")), x, baseline);
   }
 }
