@@ -52,7 +52,6 @@ void RestoreState() {
   CM::Figure = {};
   CM::Pictures = {};
   CM::Mouse = {};
-  CM::Scratch = {};
   CM::Files = {};
   CM::Places = {};
   CM::Counters = {};

@@ -62,19 +62,20 @@ void MyOverlay::RedrawGridBorder() {
   if (shape == LM::Text(LM::WordOval) || shape == LM::Text(LM::WordFace)) return;
 
   const int g = CM::Grid.GridXYOrigin;
-  CM::Scratch.x1 = g;
-  CM::Scratch.y1 = g;
-  CM::Scratch.x2 = g + CM::Grid.GridWidth - 1;
-  CM::Scratch.y2 = g + CM::Grid.GridHeight - 1;
+  RedrawMemory& memory = Memory();
+  memory.x1 = g;
+  memory.y1 = g;
+  memory.x2 = g + CM::Grid.GridWidth - 1;
+  memory.y2 = g + CM::Grid.GridHeight - 1;
 
-  auto rectangle = [](Surface& s, Color c) {
+  auto rectangle = [&memory](Surface& s, Color c) {
     s.ForeColor = c;
     s.PenHeight = CM::Grid.Brush;
     s.PenWidth = CM::Grid.Brush;
-    s.DrawLine(CM::Scratch.x1, CM::Scratch.y1, CM::Scratch.x2, CM::Scratch.y1);
-    s.DrawLine(CM::Scratch.x1, CM::Scratch.y2, CM::Scratch.x2, CM::Scratch.y2);
-    s.DrawLine(CM::Scratch.x1, CM::Scratch.y1, CM::Scratch.x1, CM::Scratch.y2);
-    s.DrawLine(CM::Scratch.x2, CM::Scratch.y1, CM::Scratch.x2, CM::Scratch.y2);
+    s.DrawLine(memory.x1, memory.y1, memory.x2, memory.y1);
+    s.DrawLine(memory.x1, memory.y2, memory.x2, memory.y2);
+    s.DrawLine(memory.x1, memory.y1, memory.x1, memory.y2);
+    s.DrawLine(memory.x2, memory.y1, memory.x2, memory.y2);
   };
   rectangle(CM::Pictures.pg, CM::Figure.GridColor);
   rectangle(CM::Pictures.mg, Color::FromHex(0x000000));

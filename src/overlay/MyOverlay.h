@@ -63,6 +63,9 @@ class MyOverlay : public OverlayWindow {
   // renders is appended here in the order it runs.
   std::vector<QString>* RedrawTrace = nullptr;
 
+  // What the last redraw left for the next (its drawers' end points and labels).
+  RedrawMemory& Memory() { return leftovers_.Live(); }
+
  protected:
   // The redraw proper: the picture and mask drawn anew from the settings, the
   // coordinate lists refilled, the frame composed.

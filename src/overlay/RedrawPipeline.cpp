@@ -14,8 +14,8 @@ namespace CM = ControlModule;
 namespace {
 
 // A pass over the grid in force, on the module's picture and mask.
-FigurePass PassOf(int pass) {
-  return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, *DataWindow::Instance()};
+FigurePass PassOf(int pass, RedrawMemory& memory) {
+  return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, *DataWindow::Instance(), memory};
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void MyOverlay::DrawGrid() {
   RedrawClear();
   RedrawAppBorder();
   Trace(QStringLiteral("DrawNotes"));
-  FigurePass notes = PassOf(0);
+  FigurePass notes = PassOf(0, Memory());
   DrawNotes(notes);
   RedrawGridBorder();
 
@@ -162,7 +162,7 @@ void MyOverlay::DrawGrid() {
   }
 
   Trace(QStringLiteral("DrawCrossHair"));
-  FigurePass crossHair = PassOf(0);
+  FigurePass crossHair = PassOf(0, Memory());
   DrawCrossHair(crossHair);
 }
 
@@ -186,7 +186,7 @@ void MyOverlay::DrawFigure(bool horizontal, int axis) {
   const FigureDrawer drawer = horizontal ? figure->H : figure->V;
   if (!drawer) return;
   Trace(QString::fromLatin1(horizontal ? figure->NameH : figure->NameV));
-  FigurePass pass = PassOf(axis);
+  FigurePass pass = PassOf(axis, Memory());
   drawer(pass);
 }
 

@@ -79,19 +79,6 @@ struct MouseState {
   int ImageH = 0;
 };
 
-// The drawers' scratch end points and the grid-line labels' memory.
-struct RedrawScratch {
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = 0;
-  int y2 = 0;
-  QString GridPointX;
-  QString GridPointY;
-  int GridPointWidth = 0;
-  int LastGridPointX = 0;
-  int LastGridPointY = 0;
-};
-
 // The settings files.
 struct SettingsFileFlags {
   QString FileActive;  // path of the settings file being written or read
@@ -131,7 +118,6 @@ inline GridGeometry Grid;
 inline FigureOptions Figure;
 inline OverlayPictures Pictures;
 inline MouseState Mouse;
-inline RedrawScratch Scratch;
 inline SettingsFileFlags Files;
 inline WindowPlaces Places;
 inline MainWindowCounters Counters;

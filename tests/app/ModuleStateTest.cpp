@@ -78,9 +78,6 @@ TEST_F(ModuleStateTest, EveryStateObjectGoesBackToItsStartUpValues) {
   CM::Mouse.LastX = 40;
   CM::Mouse.GridLockStatus = true;
   CM::Mouse.ImageH = 12;
-  CM::Scratch.y2 = 8;
-  CM::Scratch.GridPointX = QStringLiteral("140");
-  CM::Scratch.LastGridPointY = 60;
   CM::Files.FileActive = QStringLiteral("/tmp/a.lvx");
   CM::Files.DefaultSettings = true;
   CM::Files.SaveLastSettings = true;
@@ -124,9 +121,6 @@ TEST_F(ModuleStateTest, EveryStateObjectGoesBackToItsStartUpValues) {
   EXPECT_EQ(CM::Mouse.LastX, 0);
   EXPECT_FALSE(CM::Mouse.GridLockStatus);
   EXPECT_EQ(CM::Mouse.ImageH, 0);
-  EXPECT_EQ(CM::Scratch.y2, 0);
-  EXPECT_TRUE(CM::Scratch.GridPointX.isEmpty());
-  EXPECT_EQ(CM::Scratch.LastGridPointY, 0);
   EXPECT_TRUE(CM::Files.FileActive.isEmpty());
   EXPECT_FALSE(CM::Files.DefaultSettings);
   EXPECT_FALSE(CM::Files.SaveLastSettings);

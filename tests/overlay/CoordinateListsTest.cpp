@@ -29,7 +29,7 @@ class CoordinateListsTest : public LineFigureTest {
   }
 
   static FigurePass Pass() {
-    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, 0, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw()};
+    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, 0, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw(), CM::Pictures.o->Memory()};
   }
 };
 

@@ -178,8 +178,8 @@ TEST_F(CrossHairDrawTest, NoneEmptyAndUnknownModesDrawNothingButSetThePens) {
   MakeGrid(324, 200, 0, 3);
   for (const char* mode : {"None", "", "horver", "Diagonal "}) {
     CM::Figure.CWCrossHair = QString::fromLatin1(mode);
-    CM::Scratch.x1 = 7;
-    CM::Scratch.y2 = 9;
+    CM::Pictures.o->Memory().x1 = 7;
+    CM::Pictures.o->Memory().y2 = 9;
     FreshSurfaces();
     CM::Pictures.mg.PenWidth = 1;
     CM::Pictures.mg.ForeColor = Color::FromHex(0x808080);
@@ -190,8 +190,8 @@ TEST_F(CrossHairDrawTest, NoneEmptyAndUnknownModesDrawNothingButSetThePens) {
     EXPECT_EQ(CM::Pictures.pg.PenHeight, 3) << mode;
     EXPECT_EQ(CM::Pictures.mg.ForeColor, Color::FromHex(0x000000)) << mode;
     EXPECT_EQ(CM::Pictures.pg.ForeColor, CM::Figure.GridColor) << mode;
-    EXPECT_EQ(CM::Scratch.x1, 7);
-    EXPECT_EQ(CM::Scratch.y2, 9);
+    EXPECT_EQ(CM::Pictures.o->Memory().x1, 7);
+    EXPECT_EQ(CM::Pictures.o->Memory().y2, 9);
     for (int y = 0; y < O().Height(); y += 7)
       for (int x = 0; x < O().Width(); x += 7) ASSERT_FALSE(MaskBlack(x, y)) << mode << " " << x << "," << y;
   }

@@ -88,10 +88,10 @@ TEST_F(FaceTest, TemplateIgnoresRatioCountsAndAxes) {
   CM::Figure.SymmetryH = 2;
   Run();
   EXPECT_EQ(FirstDifference(Expected(kCases[0], 0)), "");
-  EXPECT_EQ(CM::Scratch.x1, 0);
-  EXPECT_EQ(CM::Scratch.y1, 0);
-  EXPECT_EQ(CM::Scratch.x2, 200);
-  EXPECT_EQ(CM::Scratch.y2, 324);
+  EXPECT_EQ(CM::Pictures.o->Memory().x1, 0);
+  EXPECT_EQ(CM::Pictures.o->Memory().y1, 0);
+  EXPECT_EQ(CM::Pictures.o->Memory().x2, 200);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 324);
   CM::Figure.GridColor = Color::FromHex(0x10A0E0);
   Run();
   EXPECT_EQ(PictAt(100, 162), CM::Figure.GridColor);

@@ -11,7 +11,7 @@
 class FigureTest : public OverlayTest {
  protected:
   static FigurePass PassOf(int pass) {
-    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, *DataWindow::Instance()};
+    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, *DataWindow::Instance(), CM::Pictures.o->Memory()};
   }
 
   static PicturePtr Reference(const std::function<void(Surface&)>& draw) {

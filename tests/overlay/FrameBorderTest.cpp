@@ -92,10 +92,10 @@ TEST_F(FrameBorderTest, GridRectangleLiesOnTheGridEdgesWithThePen) {
   for (const Case& c : cases) {
     MakeGrid(324, 200, c.border, c.brush);
     O().RedrawGrid();
-    EXPECT_EQ(CM::Scratch.x1, c.first);
-    EXPECT_EQ(CM::Scratch.y1, c.first);
-    EXPECT_EQ(CM::Scratch.x2, c.lastX);
-    EXPECT_EQ(CM::Scratch.y2, c.lastY);
+    EXPECT_EQ(CM::Pictures.o->Memory().x1, c.first);
+    EXPECT_EQ(CM::Pictures.o->Memory().y1, c.first);
+    EXPECT_EQ(CM::Pictures.o->Memory().x2, c.lastX);
+    EXPECT_EQ(CM::Pictures.o->Memory().y2, c.lastY);
     const int mid = 100;
     // Top side: rows first .. first + brush - 1.
     for (int k = 0; k < c.brush; ++k) {
@@ -117,14 +117,14 @@ TEST_F(FrameBorderTest, OvalAndFaceHaveNoGridRectangleAndKeepTheScratchPoints) {
   MakeGrid(324, 200, 10, 1);
   for (const QString& shape : {LM::Text(LM::WordOval), LM::Text(LM::WordFace)}) {
     WriteKit::SetQuietly(Cw().CWShape(), shape);
-    CM::Scratch.x1 = 1;
-    CM::Scratch.y1 = 2;
-    CM::Scratch.x2 = 3;
-    CM::Scratch.y2 = 4;
+    CM::Pictures.o->Memory().x1 = 1;
+    CM::Pictures.o->Memory().y1 = 2;
+    CM::Pictures.o->Memory().x2 = 3;
+    CM::Pictures.o->Memory().y2 = 4;
     FreshSurfaces();
     O().RedrawGridBorder();
-    EXPECT_EQ(CM::Scratch.x1, 1);
-    EXPECT_EQ(CM::Scratch.y2, 4);
+    EXPECT_EQ(CM::Pictures.o->Memory().x1, 1);
+    EXPECT_EQ(CM::Pictures.o->Memory().y2, 4);
     EXPECT_FALSE(MaskBlack(10, 100));
     EXPECT_FALSE(MaskBlack(100, 10));
   }

@@ -37,17 +37,17 @@ class GridPointsTest : public LineFigureTest {
   }
 
   static FigurePass Pass() {
-    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, 0, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw()};
+    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, 0, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw(), CM::Pictures.o->Memory()};
   }
 
   // Labels the horizontal line of value v (row origin + v - 1).
   static void Row(int v) {
-    CM::Scratch.y2 = CM::Grid.GridXYOrigin + v - 1;
+    CM::Pictures.o->Memory().y2 = CM::Grid.GridXYOrigin + v - 1;
     FigurePass pass = Pass();
     DrawGridPointsH(pass);
   }
   static void Column(int v) {
-    CM::Scratch.x2 = CM::Grid.GridXYOrigin + v - 1;
+    CM::Pictures.o->Memory().x2 = CM::Grid.GridXYOrigin + v - 1;
     FigurePass pass = Pass();
     DrawGridPointsV(pass);
   }
@@ -138,15 +138,15 @@ TEST_F(GridPointsTest, HorizontalLabelsKeepTheTextHeightLessFourApart) {
   const int v4 = v3 + close + 1;  // just far enough from v3
   for (int v : {v1, v2, v3, v4, 0}) Row(v);
   EXPECT_TRUE(Drawn({RowLabel(v1), RowLabel(v4)}));
-  EXPECT_EQ(CM::Scratch.GridPointY, QStringLiteral("0"));
-  EXPECT_EQ(CM::Scratch.LastGridPointY, v4);
-  EXPECT_EQ(CM::Scratch.GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("0"))));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointY, QStringLiteral("0"));
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointY, v4);
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("0"))));
 
   // The grid's first row can have a label; the row above it cannot.
   Fresh();
-  CM::Scratch.GridPointY = QStringLiteral("100");
+  CM::Pictures.o->Memory().GridPointY = QStringLiteral("100");
   Row(1);
-  CM::Scratch.GridPointY = QStringLiteral("100");
+  CM::Pictures.o->Memory().GridPointY = QStringLiteral("100");
   Row(0);
   EXPECT_TRUE(Drawn({RowLabel(1)}));
 }
@@ -162,14 +162,14 @@ TEST_F(GridPointsTest, FarEdgeLabelForOtherRatiosAtEveryCall) {
     SCOPED_TRACE(c.ratio);
     Fresh();
     CM::Figure.Ratio = c.ratio;
-    CM::Scratch.GridPointY.clear();
+    CM::Pictures.o->Memory().GridPointY.clear();
     Row(124);
     Row(125);  // too close: only the far edge, drawn again on the same place
     std::vector<Label> labels = {RowLabel(124)};
     if (c.farEdge) labels = {RowLabel(124), HeightLabel(), HeightLabel()};
     EXPECT_TRUE(Drawn(labels));
     const QString measured = c.farEdge ? QStringLiteral("201") : QStringLiteral("125");
-    EXPECT_EQ(CM::Scratch.GridPointWidth, static_cast<int>(WidthOf(measured)));
+    EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(measured)));
   }
 }
 
@@ -187,7 +187,7 @@ TEST_F(GridPointsTest, LabelsNearTheLeftEdgeAndOnDegenerateGrids) {
 
   MakeGrid(324, 0, 28, 1);
   Fresh();
-  CM::Scratch.GridPointY = QStringLiteral("100");
+  CM::Pictures.o->Memory().GridPointY = QStringLiteral("100");
   Row(1);
   EXPECT_EQ(HeightLabel().text, QStringLiteral("0"));
   EXPECT_TRUE(Drawn({RowLabel(1), HeightLabel()}));
@@ -203,11 +203,11 @@ TEST_F(GridPointsTest, NothingDrawnWhileTheWindowIsNotShown) {
   Column(70);
   Column(140);
   EXPECT_TRUE(Drawn({}));
-  EXPECT_EQ(CM::Scratch.GridPointY, QStringLiteral("90"));
-  EXPECT_EQ(CM::Scratch.LastGridPointY, 60);
-  EXPECT_EQ(CM::Scratch.GridPointX, QStringLiteral("140"));
-  EXPECT_EQ(CM::Scratch.LastGridPointX, 70);
-  EXPECT_EQ(CM::Scratch.GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("140"))));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointY, QStringLiteral("90"));
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointY, 60);
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointX, QStringLiteral("140"));
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointX, 70);
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("140"))));
 }
 
 // A vertical label stands centred over its column above the grid and is left out
@@ -221,16 +221,16 @@ TEST_F(GridPointsTest, VerticalLabelsKeepTheirOwnWidthApart) {
   const int v3 = v2 + wide + 1;  // just past it
   for (int v : {v1, v2, v3}) Column(v);
   EXPECT_TRUE(Drawn({ColumnLabel(v1), ColumnLabel(v3)}));
-  EXPECT_EQ(CM::Scratch.LastGridPointX, v2);
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointX, v2);
 
   // Other ratios add the width over the far edge at every call.
   Fresh();
   CM::Figure.Ratio = kPhi;
-  CM::Scratch.GridPointX.clear();
+  CM::Pictures.o->Memory().GridPointX.clear();
   Column(200);
   EXPECT_TRUE(Drawn({ColumnLabel(200), WidthLabel()}));
   EXPECT_EQ(WidthLabel().text, QStringLiteral("324"));
-  EXPECT_EQ(CM::Scratch.GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("297"))));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("297"))));
 }
 
 // Through a whole redraw: an inward grid labels the lines the lists name, and only
@@ -254,7 +254,7 @@ TEST_F(GridPointsTest, RedrawLabelsTheListedLines) {
     for (int x = 0; x < CM::Grid.GridXYOrigin; ++x)
       if (O().Mask()->Image().pixel(x, y) != unlabelled.pixel(x, y)) ++inked;
   EXPECT_GT(inked, 0);
-  EXPECT_EQ(CM::Scratch.GridPointY, QStringLiteral("124"));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointY, QStringLiteral("124"));
 }
 
 }  // namespace

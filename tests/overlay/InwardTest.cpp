@@ -19,7 +19,7 @@ class InwardTest : public OverlayTest {
 
   // Runs a drawer for one pass over the grid in force; answers the steps it ran.
   static int Run(FigureDrawer drawer, int pass) {
-    FigurePass p{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, *DataWindow::Instance()};
+    FigurePass p{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, *DataWindow::Instance(), CM::Pictures.o->Memory()};
     drawer(p);
     steps_ = p.Step;
     return p.Step;
@@ -123,10 +123,10 @@ TEST_F(InwardTest, LinesSpanTheGridInTheGridColourOnThePictureAndBlackOnTheMask)
   EXPECT_EQ(PictAt(159, 50), CM::Figure.GridColor);
   EXPECT_EQ(PictAt(100, 100), Color::FromHex(0xFFFFFF));
   // The scratch end points hold the last line drawn.
-  EXPECT_EQ(CM::Scratch.x1, 159);
-  EXPECT_EQ(CM::Scratch.x2, 159);
-  EXPECT_EQ(CM::Scratch.y1, 10);
-  EXPECT_EQ(CM::Scratch.y2, 189);
+  EXPECT_EQ(CM::Pictures.o->Memory().x1, 159);
+  EXPECT_EQ(CM::Pictures.o->Memory().x2, 159);
+  EXPECT_EQ(CM::Pictures.o->Memory().y1, 10);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 189);
 }
 
 TEST_F(InwardTest, WidePenHangsRightOfAndBelowTheLine) {

@@ -34,7 +34,7 @@ class LineFigureTest : public OverlayTest {
 
   // Runs the drawer on the surfaces as they are; answers the steps it ran.
   static int Run(FigureDrawer drawer, int pass) {
-    FigurePass p{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw()};
+    FigurePass p{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw(), CM::Pictures.o->Memory()};
     drawer(p);
     return p.Step;
   }

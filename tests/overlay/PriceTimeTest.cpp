@@ -59,7 +59,7 @@ TEST_F(PriceTimeTest, OnlyTheInwardRowsAreListed) {
   DrawnRows(xDrawPriceTimeH, 1);
   EXPECT_EQ(Dw().ListY, QStringLiteral("124  76  200  76  124  200  "));
   // The scratch points keep the last inward row, not a level.
-  EXPECT_EQ(CM::Scratch.y2, 123);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 123);
 }
 
 // Overlay 324 x 200: "High" at (3, 12), "Low" at (3, 94), "< History-" at (106, 115),

@@ -35,10 +35,10 @@ void xDrawLevinDentalV(FigurePass& pass) {
   const int bottom = g + gh - 1;
   const LineAxis columns = ColumnsOf(pass);
   const auto hang = [&](int column) {
-    CM::Scratch.x1 = column;
-    CM::Scratch.x2 = column;
-    CM::Scratch.y1 = top;
-    CM::Scratch.y2 = bottom;
+    pass.Memory.x1 = column;
+    pass.Memory.x2 = column;
+    pass.Memory.y1 = top;
+    pass.Memory.y2 = bottom;
     DrawScratchLine(pass);
   };
   int& j = pass.Step;

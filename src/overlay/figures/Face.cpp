@@ -42,10 +42,10 @@ void xDrawFace(FigurePass& pass) {
       {xl, yk, xr, yk},
   };
   for (const Segment& s : lines) {
-    CM::Scratch.x1 = s.x1;
-    CM::Scratch.y1 = s.y1;
-    CM::Scratch.x2 = s.x2;
-    CM::Scratch.y2 = s.y2;
+    pass.Memory.x1 = s.x1;
+    pass.Memory.y1 = s.y1;
+    pass.Memory.x2 = s.x2;
+    pass.Memory.y2 = s.y2;
     DrawScratchLine(pass);
   }
 
@@ -53,10 +53,10 @@ void xDrawFace(FigurePass& pass) {
   const int left = pass.Origin;
   const int width = pass.Width;
   const int height = pass.Height;
-  CM::Scratch.x1 = left;
-  CM::Scratch.y1 = left;
-  CM::Scratch.x2 = width;
-  CM::Scratch.y2 = height;
+  pass.Memory.x1 = left;
+  pass.Memory.y1 = left;
+  pass.Memory.x2 = width;
+  pass.Memory.y2 = height;
   DrawOnBoth(pass, [&](Surface& s) { s.DrawOval(left, left, width, height); });
   const int cornerWidth = Int(gw * 0.7639320225002082);
   const int cornerHeight = Int(gh * 0.7639320225002082);

@@ -29,46 +29,46 @@ void DrawLabel(FigurePass& pass, const QString& text, double x, double baseline)
 }  // namespace
 
 void DrawGridPointsH(FigurePass& pass) {
-  CM::Scratch.LastGridPointY = Int(Val(CM::Scratch.GridPointY));
-  CM::Scratch.GridPointY = Format(static_cast<double>(CM::Scratch.y2) - pass.Origin + 1, QStringLiteral("####"));
+  pass.Memory.LastGridPointY = Int(Val(pass.Memory.GridPointY));
+  pass.Memory.GridPointY = Format(static_cast<double>(pass.Memory.y2) - pass.Origin + 1, QStringLiteral("####"));
   pass.Pict.TextSize = kLabelSize;
   pass.Mask.TextSize = kLabelSize;
-  CM::Scratch.GridPointWidth = Int(pass.Pict.StringWidth(CM::Scratch.GridPointY));
+  pass.Memory.GridPointWidth = Int(pass.Pict.StringWidth(pass.Memory.GridPointY));
   if (!CM::Places.VisibleStatusDW) return;
 
-  const double value = Val(CM::Scratch.GridPointY);
+  const double value = Val(pass.Memory.GridPointY);
   // The label's right end stands 3 pixels left of the grid, but never left of x = 2.
-  if (std::fabs(CM::Scratch.LastGridPointY - value) > pass.Pict.TextHeight() - 4 && value >= 1) {
-    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::Scratch.GridPointWidth - 3));
-    DrawLabel(pass, CM::Scratch.GridPointY, x, static_cast<double>(CM::Scratch.y2) + 4);
+  if (std::fabs(pass.Memory.LastGridPointY - value) > pass.Pict.TextHeight() - 4 && value >= 1) {
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - pass.Memory.GridPointWidth - 3));
+    DrawLabel(pass, pass.Memory.GridPointY, x, static_cast<double>(pass.Memory.y2) + 4);
   }
   if (MarksFarEdge()) {
-    CM::Scratch.GridPointWidth = Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Height) + 1, QStringLiteral("#####"))));
-    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::Scratch.GridPointWidth - 3));
+    pass.Memory.GridPointWidth = Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Height) + 1, QStringLiteral("#####"))));
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - pass.Memory.GridPointWidth - 3));
     DrawLabel(pass, Format(pass.Height, QStringLiteral("####")), x, static_cast<double>(pass.Height) + pass.Origin);
   }
 }
 
 void DrawGridPointsV(FigurePass& pass) {
-  CM::Scratch.LastGridPointX = Int(Val(CM::Scratch.GridPointX));
-  CM::Scratch.GridPointX = Format(static_cast<double>(CM::Scratch.x2) - pass.Origin + 1, QStringLiteral("#####"));
+  pass.Memory.LastGridPointX = Int(Val(pass.Memory.GridPointX));
+  pass.Memory.GridPointX = Format(static_cast<double>(pass.Memory.x2) - pass.Origin + 1, QStringLiteral("#####"));
   pass.Pict.TextSize = kLabelSize;
   pass.Mask.TextSize = kLabelSize;
-  CM::Scratch.GridPointWidth = Int(pass.Pict.StringWidth(CM::Scratch.GridPointX));
+  pass.Memory.GridPointWidth = Int(pass.Pict.StringWidth(pass.Memory.GridPointX));
   if (!CM::Places.VisibleStatusDW) return;
 
-  const double value = Val(CM::Scratch.GridPointX);
+  const double value = Val(pass.Memory.GridPointX);
   // Centred over its column, above the grid's top edge; a label is kept apart from
   // the one before by its own width.
   const double baseline = static_cast<double>(pass.Origin) - 2;
-  if (std::fabs(CM::Scratch.LastGridPointX - value) > CM::Scratch.GridPointWidth && value >= 1) {
-    const int x = Int(std::max(2.0, static_cast<double>(CM::Scratch.x2)) - CM::Scratch.GridPointWidth / 2.0);
-    DrawLabel(pass, CM::Scratch.GridPointX, x, baseline);
+  if (std::fabs(pass.Memory.LastGridPointX - value) > pass.Memory.GridPointWidth && value >= 1) {
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Memory.x2)) - pass.Memory.GridPointWidth / 2.0);
+    DrawLabel(pass, pass.Memory.GridPointX, x, baseline);
   }
   if (MarksFarEdge()) {
-    CM::Scratch.GridPointWidth =
+    pass.Memory.GridPointWidth =
         Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Width) - pass.Origin + 1, QStringLiteral("#####"))));
-    const int x = Int(static_cast<double>(pass.Width) + pass.Origin - CM::Scratch.GridPointWidth / 2.0);
+    const int x = Int(static_cast<double>(pass.Width) + pass.Origin - pass.Memory.GridPointWidth / 2.0);
     DrawLabel(pass, Format(pass.Width, QStringLiteral("#####")), x, baseline);
   }
 }

@@ -25,20 +25,20 @@ int StepLimit(int count, int extent) {
 }
 
 void SetHorizontalLine(const FigurePass& pass, int row) {
-  CM::Scratch.x1 = pass.Origin;
-  CM::Scratch.x2 = pass.Origin + pass.Width - 1;
-  CM::Scratch.y1 = row;
-  CM::Scratch.y2 = row;
+  pass.Memory.x1 = pass.Origin;
+  pass.Memory.x2 = pass.Origin + pass.Width - 1;
+  pass.Memory.y1 = row;
+  pass.Memory.y2 = row;
 }
 
 void SetVerticalLine(const FigurePass& pass, int column) {
-  CM::Scratch.x1 = column;
-  CM::Scratch.x2 = column;
-  CM::Scratch.y1 = pass.Origin;
-  CM::Scratch.y2 = pass.Origin + pass.Height - 1;
+  pass.Memory.x1 = column;
+  pass.Memory.x2 = column;
+  pass.Memory.y1 = pass.Origin;
+  pass.Memory.y2 = pass.Origin + pass.Height - 1;
 }
 
-void DrawScratchLine(FigurePass& pass) { DrawFigureLine(pass, CM::Scratch.x1, CM::Scratch.y1, CM::Scratch.x2, CM::Scratch.y2); }
+void DrawScratchLine(FigurePass& pass) { DrawFigureLine(pass, pass.Memory.x1, pass.Memory.y1, pass.Memory.x2, pass.Memory.y2); }
 
 void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw) {
   pass.Pict.ForeColor = CM::Figure.GridColor;
@@ -67,13 +67,13 @@ void DrawVerticalLine(FigurePass& pass, int column) {
 
 void ListStepH(FigurePass& pass) {
   if (!pass.Entries.Visible()) return;
-  ListYCoordinatesHor(pass, CM::Scratch.y2);
+  ListYCoordinatesHor(pass, pass.Memory.y2);
   DrawGridPointsH(pass);
 }
 
 void ListStepV(FigurePass& pass) {
   if (!pass.Entries.Visible()) return;
-  ListXCoordinatesVer(pass, CM::Scratch.x2);
+  ListXCoordinatesVer(pass, pass.Memory.x2);
   DrawGridPointsV(pass);
 }
 

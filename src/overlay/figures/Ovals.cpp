@@ -50,11 +50,11 @@ StepOval OvalOf(const FigurePass& pass, int i) {
 // in the scratch values as left, top, width, height while it is drawn.
 void DrawStepOval(FigurePass& pass, const StepOval& o, bool horizontal, Anchor along) {
   const auto a = static_cast<int>(along);
-  CM::Scratch.x1 = horizontal ? o.Left[1] : o.Left[a];
-  CM::Scratch.y1 = horizontal ? o.Top[a] : o.Top[1];
-  CM::Scratch.x2 = o.Width;
-  CM::Scratch.y2 = o.Height;
-  const int l = CM::Scratch.x1, t = CM::Scratch.y1, w = CM::Scratch.x2, h = CM::Scratch.y2;
+  pass.Memory.x1 = horizontal ? o.Left[1] : o.Left[a];
+  pass.Memory.y1 = horizontal ? o.Top[a] : o.Top[1];
+  pass.Memory.x2 = o.Width;
+  pass.Memory.y2 = o.Height;
+  const int l = pass.Memory.x1, t = pass.Memory.y1, w = pass.Memory.x2, h = pass.Memory.y2;
   DrawOnBoth(pass, [=](Surface& s) { s.DrawOval(l, t, w, h); });
 }
 
@@ -125,9 +125,9 @@ void DrawOvals(FigurePass& pass, bool horizontal) {
       DrawStepOval(pass, o, horizontal, Anchor::Centre);
     } else {
       // Another text places nothing: the oval keeps the left and top last drawn.
-      const int l = CM::Scratch.x1, t = CM::Scratch.y1;
-      CM::Scratch.x2 = o.Width;
-      CM::Scratch.y2 = o.Height;
+      const int l = pass.Memory.x1, t = pass.Memory.y1;
+      pass.Memory.x2 = o.Width;
+      pass.Memory.y2 = o.Height;
       DrawOnBoth(pass, [=](Surface& s) { s.DrawOval(l, t, o.Width, o.Height); });
     }
     if (axisWord() == words.Both) {

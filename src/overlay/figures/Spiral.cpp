@@ -162,12 +162,12 @@ void DrawSpiral(FigurePass& pass, const SpiralTwin& twin) {
       p5 = {p[2].x, h};
       p6 = {p[0].x, h};
     }
-    CM::Scratch.x1 = Mapped(gw, a, p5.x, sv, g);
-    CM::Scratch.y1 = Mapped(gh, a, p5.y, sh, g);
-    CM::Scratch.x2 = Mapped(gw, a, p6.x, sv, g);
-    CM::Scratch.y2 = Mapped(gh, a, p6.y, sh, g);
+    pass.Memory.x1 = Mapped(gw, a, p5.x, sv, g);
+    pass.Memory.y1 = Mapped(gh, a, p5.y, sh, g);
+    pass.Memory.x2 = Mapped(gw, a, p6.x, sv, g);
+    pass.Memory.y2 = Mapped(gh, a, p6.y, sh, g);
 
-    if (arcs) twin.arc(pass, CM::Scratch.x1, CM::Scratch.y1, CM::Scratch.x2, CM::Scratch.y2, v);
+    if (arcs) twin.arc(pass, pass.Memory.x1, pass.Memory.y1, pass.Memory.x2, pass.Memory.y2, v);
     DrawScratchLine(pass);
     if (CM::Pictures.o) CM::Pictures.o->RedrawGridBorder();
     if (twin.horizontal && sh == 2) {

@@ -51,13 +51,13 @@ void DrawTriangles(FigurePass& pass, const LineAxis& axis, int across, bool insi
     const int apexAcross = Int(middle);
     // The apex is the scratch start; the listed row (column) is the apex's too.
     if (rows) {
-      CM::Scratch.x1 = apexAcross;
-      CM::Scratch.y1 = apex;
-      CM::Scratch.y2 = apex;
+      pass.Memory.x1 = apexAcross;
+      pass.Memory.y1 = apex;
+      pass.Memory.y2 = apex;
     } else {
-      CM::Scratch.x1 = apex;
-      CM::Scratch.y1 = apexAcross;
-      CM::Scratch.x2 = apex;
+      pass.Memory.x1 = apex;
+      pass.Memory.y1 = apexAcross;
+      pass.Memory.x2 = apex;
     }
     const int base = g + extent * pass.Pass;
     const double half = (extent / d) * (across / 2.0) / extent;
