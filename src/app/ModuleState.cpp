@@ -7,7 +7,6 @@
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
-#include "overlay/SizeLimits.h"
 #include "palette/PaletteWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/ColorPicker.h"
@@ -55,6 +54,7 @@ void RestoreState() {
   CM::Files = {};
   CM::Places = {};
   CM::Counters = {};
+  CM::Limits = {};
   LanguageModule::Choice = {};
   LanguageModule::ForgetLanguageInForce();
 }
@@ -80,5 +80,4 @@ void ResetModuleState() {
   DiscardWindows();
   RestoreState();
   RestoreRealSources();
-  SizeLimits() = OverlaySizeLimits{};
 }

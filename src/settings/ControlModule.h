@@ -12,6 +12,14 @@
 class MyOverlay;
 class OverlayWindow;
 
+// How large the overlay may grow: no side past Side pixels and no more than Area
+// pixels in all (an 8K screen), so that no typed, wheeled or stored number can ask
+// for pictures that take gigabytes or seconds to draw. Tests lower them to stay fast.
+struct OverlaySizeLimits {
+  int Side = 16384;
+  long long Area = 7680LL * 4320;
+};
+
 // The program's module state, in a few typed objects owned here and reached through
 // them (CM::Grid.GridWidth, CM::Mouse.LastX, ...). Each member's initialiser is its
 // value when the program starts; a fresh object ({}) is that state again, which is
@@ -121,6 +129,7 @@ inline MouseState Mouse;
 inline SettingsFileFlags Files;
 inline WindowPlaces Places;
 inline MainWindowCounters Counters;
+inline OverlaySizeLimits Limits;
 
 // The settings files' folder and names.
 inline const QString ProgramFolder = QStringLiteral("Lunavarex");

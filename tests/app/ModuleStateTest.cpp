@@ -88,6 +88,8 @@ TEST_F(ModuleStateTest, EveryStateObjectGoesBackToItsStartUpValues) {
   CM::Counters.BorderHold = 28;
   CM::Counters.GridColorNow = 3;
   CM::Counters.DiagonalNow = 2;
+  CM::Limits.Side = 64;
+  CM::Limits.Area = 4096;
   LM::WordTable changed;
   for (const LM::Word word : AllWords()) changed.Set(word, LM::Text(word) + QStringLiteral("!"));
   LM::PutWordsInForce(changed);
@@ -131,6 +133,8 @@ TEST_F(ModuleStateTest, EveryStateObjectGoesBackToItsStartUpValues) {
   EXPECT_EQ(CM::Counters.BorderHold, 0);
   EXPECT_EQ(CM::Counters.GridColorNow, 0);
   EXPECT_EQ(CM::Counters.DiagonalNow, 0);
+  EXPECT_EQ(CM::Limits.Side, 16384);
+  EXPECT_EQ(CM::Limits.Area, 33177600LL);  // 7680 x 4320
   ASSERT_EQ(AllWords().size(), words.size());
   for (std::size_t i = 0; i < words.size(); ++i)
     EXPECT_EQ(LM::Text(AllWords()[i]), words[i]) << LM::WordName(AllWords()[i]);
