@@ -49,7 +49,7 @@ void xDrawFace(FigurePass& pass) {
     DrawScratchLine(pass);
   }
 
-  // The outline shapes hold their box in the scratch values while they are drawn.
+  // The outline shapes hold their box in the pass's end points (Memory) while they are drawn.
   const int left = pass.Origin;
   const int width = pass.Width;
   const int height = pass.Height;

@@ -69,7 +69,7 @@ void DrawScratchLine(FigurePass& pass);
 // each surface's pen set to Brush by Brush just before: every figure shape is drawn so.
 void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw);
 
-// A line from (x1, y1) to (x2, y2) drawn on both surfaces, leaving the scratch end
+// A line from (x1, y1) to (x2, y2) drawn on both surfaces, leaving the end
 // points alone.
 void DrawFigureLine(FigurePass& pass, int x1, int y1, int x2, int y2);
 

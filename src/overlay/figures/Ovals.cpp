@@ -47,7 +47,7 @@ StepOval OvalOf(const FigurePass& pass, int i) {
 
 // Draws the step's oval; `along` places it down the height (horizontal drawer) or
 // along the width (vertical drawer), the other direction centred. The oval is held
-// in the scratch values as left, top, width, height while it is drawn.
+// in the pass's end points (Memory) as left, top, width, height while it is drawn.
 void DrawStepOval(FigurePass& pass, const StepOval& o, bool horizontal, Anchor along) {
   const auto a = static_cast<int>(along);
   pass.Memory.x1 = horizontal ? o.Left[1] : o.Left[a];

@@ -49,7 +49,7 @@ void DrawTriangles(FigurePass& pass, const LineAxis& axis, int across, bool insi
     const double p = rows ? Round(extent / d) : extent / d;
     const int apex = LinePlace(p, pass.Pass, s, extent, g);
     const int apexAcross = Int(middle);
-    // The apex is the scratch start; the listed row (column) is the apex's too.
+    // The apex is the start of the end points in Memory; the listed row (column) is the apex's too.
     if (rows) {
       pass.Memory.x1 = apexAcross;
       pass.Memory.y1 = apex;
