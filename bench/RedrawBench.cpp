@@ -77,7 +77,7 @@ void TimeAgainstFill(benchmark::State& state, int w, int h, Step step, Prepare p
 // The program as launched, with factory settings and no settings files, its grid
 // then set to w x h with `lines` lines a side by writing the fields as a user would.
 void Launched(int w, int h, int lines) {
-  if (!CM::o) {
+  if (!CM::Pictures.o) {
     static QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     WireModules();  // the main window is made through the views it binds
@@ -90,7 +90,7 @@ void Launched(int w, int h, int lines) {
   OC::Write(Option::CWGridHeight, QString::number(h));
   OC::Write(Option::CWLineCountH, QString::number(lines));
   OC::Write(Option::CWLineCountV, QString::number(lines));
-  (void)CM::o->Frame();
+  (void)CM::Pictures.o->Frame();
   QCoreApplication::processEvents();
 }
 
@@ -117,8 +117,8 @@ void RedrawInNewColours(benchmark::State& state, int w, int h) {
   bool red = false;
   TimeAgainstFill(state, w, h, [&red] {
     red = !red;
-    CM::o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+    CM::Pictures.o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
+    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
 }
 
@@ -139,13 +139,13 @@ void BM_FullRedraw(benchmark::State& state) {
   bool both = false;
   TimeAgainstFill(state, w, h, [&both] {
     both = !both;
-    CM::AxisH = both ? 2 : 0;
-    CM::AxisV = both ? 2 : 0;
-    CM::o->RedrawGrid();
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+    CM::Figure.AxisH = both ? 2 : 0;
+    CM::Figure.AxisV = both ? 2 : 0;
+    CM::Pictures.o->RedrawGrid();
+    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
-  CM::AxisH = 2;
-  CM::AxisV = 2;
+  CM::Figure.AxisH = 2;
+  CM::Figure.AxisV = 2;
 }
 
 // A redraw that must draw every pixel anew: a new grid colour.
@@ -161,24 +161,24 @@ BENCHMARK(BM_FullRedraw)->Apply(Sizes);
 void BM_DragStep(benchmark::State& state) {
   const int w = int(state.range(0)), h = int(state.range(1));
   Launched(w, h, int(state.range(2)));
-  QPoint pointer(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + h / 2);
+  QPoint pointer(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + h / 2);
   KeyState::PointerPosition = [&pointer] { return pointer; };
-  CM::o->Event_MouseDown(CM::o->Width() - 2, h / 2);
+  CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, h / 2);
   int step = 5;
   // The first steps at a new size take fresh memory from the system; a drag goes on
   // with the memory they leave.
   for (int k = 0; k < 4; ++k) {
     pointer += QPoint(step, 0);
     step = -step;
-    CM::o->Event_MouseDragged(0, 0);
+    CM::Pictures.o->Event_MouseDragged(0, 0);
   }
   TimeAgainstFill(state, w, h, [&pointer, &step] {
     pointer += QPoint(step, 0);
     step = -step;
-    CM::o->Event_MouseDragged(0, 0);
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+    CM::Pictures.o->Event_MouseDragged(0, 0);
+    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
-  CM::o->Event_MouseUp(0, 0);
+  CM::Pictures.o->Event_MouseUp(0, 0);
   KeyState::Restore();
 }
 BENCHMARK(BM_DragStep)->Apply(Sizes);
@@ -200,7 +200,7 @@ void BM_SettingsApply(benchmark::State& state) {
   TimeAgainstFill(state, w, h, [&files, &next] {
     CM::ReadSettingsBytes(files[next]);
     next = 1 - next;
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
   CM::ReadSettingsBytes(files[0]);
 }
@@ -239,7 +239,7 @@ void BM_UserAction(benchmark::State& state) {
   QPoint pointer;
   QByteArray files[2];
   const auto restoreSize = [] {
-    if (CM::o->Width() == kW && CM::o->Height() == kH && CM::Border == 0) return;
+    if (CM::Pictures.o->Width() == kW && CM::Pictures.o->Height() == kH && CM::Grid.Border == 0) return;
     Launched(kW, kH, 2);
   };
   std::function<void()> prepare = [] {};
@@ -256,13 +256,13 @@ void BM_UserAction(benchmark::State& state) {
       break;
     case UserAction::DragStep:
       state.SetLabel("drag step");
-      pointer = QPoint(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + kH / 2);
+      pointer = QPoint(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + kH / 2);
       KeyState::PointerPosition = [&pointer] { return pointer; };
-      CM::o->Event_MouseDown(CM::o->Width() - 2, kH / 2);
+      CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, kH / 2);
       act = [&pointer, &flip] {
         flip = !flip;
         pointer += QPoint(flip ? 5 : -5, 0);
-        CM::o->Event_MouseDragged(0, 0);
+        CM::Pictures.o->Event_MouseDragged(0, 0);
       };
       break;
     case UserAction::Preset:
@@ -301,7 +301,7 @@ void BM_UserAction(benchmark::State& state) {
       break;
   }
   const auto settle = [] {
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
     QCoreApplication::processEvents();
   };
   // The first steps at a new size take fresh memory from the system; the user's next
@@ -315,15 +315,15 @@ void BM_UserAction(benchmark::State& state) {
   TimeAgainstFill(
       state, kW, kH,
       [&] {
-        CM::o->RedrawTrace = &trace;
+        CM::Pictures.o->RedrawTrace = &trace;
         composesBefore = OverlayWindow::ComposeCount();
-        rendersBefore = CM::o->RenderCount();
+        rendersBefore = CM::Pictures.o->RenderCount();
         picturesBefore = Picture::MadeCount();
         act();
         settle();
-        CM::o->RedrawTrace = nullptr;
+        CM::Pictures.o->RedrawTrace = nullptr;
         counts.redraws += std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid"));
-        counts.renders += CM::o->RenderCount() - rendersBefore;
+        counts.renders += CM::Pictures.o->RenderCount() - rendersBefore;
         counts.pictures += Picture::MadeCount() - picturesBefore;
         counts.composes += OverlayWindow::ComposeCount() - composesBefore;
         ++counts.actions;
@@ -340,7 +340,7 @@ void BM_UserAction(benchmark::State& state) {
     state.counters["composes"] = double(counts.composes) / double(counts.actions);
   }
   if (action == UserAction::DragStep) {
-    CM::o->Event_MouseUp(0, 0);
+    CM::Pictures.o->Event_MouseUp(0, 0);
     KeyState::Restore();
   }
   if (action == UserAction::Language && flip)
@@ -457,9 +457,9 @@ void BM_WorstLegalRedraw(benchmark::State& state) {
   Launched(largest.width(), largest.height(), 99999);
   OC::Write(Option::CWBrush, QStringLiteral("30"));
   OC::Write(Option::CWRatio, QStringLiteral("1.0001"));
-  TimeAgainstFill(state, CM::o->Width(), CM::o->Height(), [] {
-    CM::o->RedrawGrid();
-    benchmark::DoNotOptimize(CM::o->Frame().constBits());
+  TimeAgainstFill(state, CM::Pictures.o->Width(), CM::Pictures.o->Height(), [] {
+    CM::Pictures.o->RedrawGrid();
+    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
   OC::Write(Option::CWBrush, QStringLiteral("1"));
   OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));

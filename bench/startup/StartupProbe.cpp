@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   FirstFrameApp::Mark(FirstFrameApp::Main);
   FirstFrameApp app(argc, argv, [](QObject* receiver) {
-    const auto& overlay = ControlModule::o;
+    const auto& overlay = ControlModule::Pictures.o;
     return overlay && receiver == static_cast<QObject*>(overlay.get()) && !overlay->Frame().isNull();
   });
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));

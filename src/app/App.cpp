@@ -64,9 +64,9 @@ void App::Event_Open() {
   const QSize size = IconStore::PictureSize(kBanner);
   if (size.isValid()) {
     const QPoint at = CentredOnMainScreen(size);
-    ControlModule::SplashO =
+    ControlModule::Pictures.SplashO =
         std::make_shared<OverlayWindow>(at.x(), at.y(), size.width(), size.height(), false, true);
-    new SplashShow(ControlModule::SplashO.get());
+    new SplashShow(ControlModule::Pictures.SplashO.get());
   }
   ControlModule::LaunchOverlay();
 }
@@ -97,13 +97,13 @@ void StartUp() {
 
 void ShutDown() {
   using namespace ControlModule;
-  if (o) o->close();
-  o.reset();
-  if (SplashO) SplashO->close();
-  SplashO.reset();
-  p.reset();
-  m.reset();
-  pg = Surface();
-  mg = Surface();
-  PalettePic.reset();
+  if (Pictures.o) Pictures.o->close();
+  Pictures.o.reset();
+  if (Pictures.SplashO) Pictures.SplashO->close();
+  Pictures.SplashO.reset();
+  Pictures.p.reset();
+  Pictures.m.reset();
+  Pictures.pg = Surface();
+  Pictures.mg = Surface();
+  Pictures.PalettePic.reset();
 }

@@ -3,14 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QString>
-#include <type_traits>
-#include <vector>
 
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/CoordinateLists.h"
 #include "overlay/MyOverlay.h"
-#include "overlay/SizeLimits.h"
 #include "palette/PaletteWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/ColorPicker.h"
@@ -32,28 +29,10 @@
 
 namespace {
 
-// The values as declared. Each member copies its global when the record is made;
-// the record is made while this file's statics are initialised, after the inline
-// globals of the headers above (which this file includes first) and before main().
-struct StartUpValues {
-#define LX_RECORD(name) std::remove_cvref_t<decltype(ControlModule::name)> name = ControlModule::name;
-  LX_CONTROL_MODULE_STATE(LX_RECORD)
-#undef LX_RECORD
-  QString languageSetting = LanguageModule::LanguageSetting;
-};
-
-const StartUpValues& StartUp() {
-  static const StartUpValues values;
-  return values;
-}
-
-// Made before main(), before anything can change a global.
-[[maybe_unused]] const StartUpValues& kRecordedAtStart = StartUp();
-
 void DiscardWindows() {
   using namespace ControlModule;
-  if (o) o->close();
-  if (SplashO) SplashO->close();
+  if (Pictures.o) Pictures.o->close();
+  if (Pictures.SplashO) Pictures.SplashO->close();
   DataWindow::Discard();
   SingleWindows::DiscardAll();
   // Windows that closed themselves are deleted once their handler has returned.
@@ -66,12 +45,19 @@ void DiscardWindows() {
   CWMenu::Release();
 }
 
-void RestoreGlobals() {
-  const StartUpValues& start = StartUp();
-#define LX_RESTORE(name) ControlModule::name = start.name;
-  LX_CONTROL_MODULE_STATE(LX_RESTORE)
-#undef LX_RESTORE
-  LanguageModule::LanguageSetting = start.languageSetting;
+// Each state object is made afresh: its members' initialisers are the start-up values.
+void RestoreState() {
+  namespace CM = ControlModule;
+  CM::Grid = {};
+  CM::Figure = {};
+  CM::Pictures = {};
+  CM::Mouse = {};
+  CM::Files = {};
+  CM::Places = {};
+  CM::Counters = {};
+  CM::Limits = {};
+  CoordinateLists::Instance() = {};
+  LanguageModule::Choice = {};
   LanguageModule::ForgetLanguageInForce();
 }
 
@@ -94,8 +80,6 @@ void RestoreRealSources() {
 
 void ResetModuleState() {
   DiscardWindows();
-  RestoreGlobals();
+  RestoreState();
   RestoreRealSources();
-  SizeLimits() = OverlaySizeLimits{};
-  CoordinateLists::Instance().Empty();
 }

@@ -2,12 +2,12 @@
 
 // Puts the program's module state back to where it stands when the program starts,
 // before any window is made:
-// - every global of ControlModule named in LX_CONTROL_MODULE_STATE (settings/ControlModule.h):
+// - every state object of ControlModule (settings/ControlModule.h), each made afresh:
 //   the grid's sizes and options, the mouse and capture state, the file flags, the
 //   secondary windows' places and flags, the counters; the overlay and the splash are
 //   closed and dropped, the pictures p, m and PalettePic and the surfaces pg and mg
 //   released;
-// - LanguageModule's words in force (the start-up vocabulary) and LanguageSetting;
+// - LanguageModule's words in force (the start-up vocabulary) and its Language object;
 // - the windows made on first use: the coordinates window, the main window with all
 //   its controls, and the menu bar. Each is discarded, so the next Instance() makes it
 //   anew with its start-up texts, values, rows and titles, running no handler; the
@@ -18,7 +18,7 @@
 // - the overlay's size limits.
 // The overlay's view of the main window and the other bindings WireModules makes stay.
 //
-// The start-up values are the ones the declarations give: they are recorded once,
-// before main() runs, and nothing here repeats them. Call it on the event thread and
+// The start-up values are the ones the state objects' member initialisers give, and
+// nothing here repeats them. Call it on the event thread and
 // outside every handler; it shows no window and runs no handler.
 void ResetModuleState();

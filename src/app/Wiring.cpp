@@ -77,7 +77,7 @@ void WireModules() {
     return DataWindow::Exists() ? &CoordinateLists::Instance().DisplayChoice : nullptr;
   };
   languageSwitch.RedrawGrid = [] {
-    if (ControlModule::o) ControlModule::o->RedrawGrid();
+    if (ControlModule::Pictures.o) ControlModule::Pictures.o->RedrawGrid();
   };
   LanguageModule::BindSwitch(std::move(languageSwitch));
 

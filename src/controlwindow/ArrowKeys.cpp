@@ -89,7 +89,7 @@ bool ModifierAlone(int key) {
 }  // namespace
 
 bool ControlWindow::Event_KeyDown(const QString& key) {
-  MyOverlay* o = CM::o.get();
+  MyOverlay* o = CM::Pictures.o.get();
   if (o) o->GridCenter();
   const int code = key.isEmpty() ? 0 : key.at(0).unicode();
   const ArrowKeys::Changes d =
@@ -99,18 +99,18 @@ bool ControlWindow::Event_KeyDown(const QString& key) {
   int dw = d.Width;
   int dh = d.Height;
   // The grid keeps at least a pixel each way; a side that cannot shrink keeps its edges.
-  if (dw < 0 && CM::GridWidth + dw < 1) dw = left = 0;
-  if (dh < 0 && CM::GridHeight + dh < 1) dh = top = 0;
+  if (dw < 0 && CM::Grid.GridWidth + dw < 1) dw = left = 0;
+  if (dh < 0 && CM::Grid.GridHeight + dh < 1) dh = top = 0;
 
   if (o) {
     o->SetTop(o->Top() + top);
     o->SetLeft(o->Left() + left);
     o->ApplyWidth(static_cast<long long>(o->Width()) + dw);
-    CM::OverlayWidth += dw;
-    CM::GridWidth += dw;
+    CM::Grid.OverlayWidth += dw;
+    CM::Grid.GridWidth += dw;
     o->ApplyHeight(static_cast<long long>(o->Height()) + dh);
-    CM::OverlayHeight += dh;
-    CM::GridHeight += dh;
+    CM::Grid.OverlayHeight += dh;
+    CM::Grid.GridHeight += dh;
   }
   const QString pattern = QStringLiteral("####");
   OptionControls::Write(Option::CWLineCountH, Format(NewCount(wCWLineCountH, d.CountH), pattern));
@@ -118,8 +118,8 @@ bool ControlWindow::Event_KeyDown(const QString& key) {
   wCWLineCountH->repaint();
   wCWLineCountV->repaint();
   if (o) {
-    OptionControls::Write(Option::CWGridWidth, Format(o->Width() - 2.0 * CM::Border, pattern));
-    OptionControls::Write(Option::CWGridHeight, Format(o->Height() - 2.0 * CM::Border, pattern));
+    OptionControls::Write(Option::CWGridWidth, Format(o->Width() - 2.0 * CM::Grid.Border, pattern));
+    OptionControls::Write(Option::CWGridHeight, Format(o->Height() - 2.0 * CM::Grid.Border, pattern));
     wCWGridWidth->repaint();
     wCWGridHeight->repaint();
   }

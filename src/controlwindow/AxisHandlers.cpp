@@ -52,7 +52,7 @@ void StoreAxis(const QString& text, const std::array<QString, kPositions>& words
     symmetry = 2;
   }
   axis = value;
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 // A text that is no axis word is left alone.
@@ -80,28 +80,28 @@ void Wheel(OptionBox* box, IconButton* button, const std::array<QString, kPositi
   if (position.symmetry == 2) symmetry = 2;
   button->update();
   axis = position.axis;
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 }  // namespace
 
 void ControlWindow::CWAxisH_TextChanged() {
-  StoreAxis(CWAxisH()->currentText(), HorizontalWords(), CM::AxisH, CM::SymmetryH);
+  StoreAxis(CWAxisH()->currentText(), HorizontalWords(), CM::Figure.AxisH, CM::Figure.SymmetryH);
 }
 
 void ControlWindow::CWAxisV_TextChanged() {
-  StoreAxis(CWAxisV()->currentText(), VerticalWords(), CM::AxisV, CM::SymmetryV);
+  StoreAxis(CWAxisV()->currentText(), VerticalWords(), CM::Figure.AxisV, CM::Figure.SymmetryV);
 }
 
 void ControlWindow::CWAxisHBttn_Action() { NextWord(CWAxisH(), HorizontalWords()); }
 void ControlWindow::CWAxisVBttn_Action() { NextWord(CWAxisV(), VerticalWords()); }
 
 bool ControlWindow::CWAxisHBttn_MouseWheel(int, int, int, int dy) {
-  Wheel(CWAxisH(), CWAxisHBttn(), HorizontalWords(), CM::AxisHNow, CM::AxisH, CM::SymmetryH, dy);
+  Wheel(CWAxisH(), CWAxisHBttn(), HorizontalWords(), CM::Counters.AxisHNow, CM::Figure.AxisH, CM::Figure.SymmetryH, dy);
   return false;
 }
 
 bool ControlWindow::CWAxisVBttn_MouseWheel(int, int, int, int dy) {
-  Wheel(CWAxisV(), CWAxisVBttn(), VerticalWords(), CM::AxisVNow, CM::AxisV, CM::SymmetryV, dy);
+  Wheel(CWAxisV(), CWAxisVBttn(), VerticalWords(), CM::Counters.AxisVNow, CM::Figure.AxisV, CM::Figure.SymmetryV, dy);
   return false;
 }

@@ -34,11 +34,11 @@ int SideChange(int from, int to) {
 
 // Exchanges the grid's sides and resizes the overlay by the same amounts.
 void ExchangeSides() {
-  const int w = CM::GridWidth;
-  const int h = CM::GridHeight;
-  CM::GridWidth = h;
-  CM::GridHeight = w;
-  if (CM::o) CM::o->ResizeGrid(SideChange(w, h), SideChange(h, w));
+  const int w = CM::Grid.GridWidth;
+  const int h = CM::Grid.GridHeight;
+  CM::Grid.GridWidth = h;
+  CM::Grid.GridHeight = w;
+  if (CM::Pictures.o) CM::Pictures.o->ResizeGrid(SideChange(w, h), SideChange(h, w));
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ void ControlWindow::CWBorderTypeBttn_Action() {
 
 void ControlWindow::CWBorderType_TextChanged() {
   // Stored as typed: the frame drawer draws no frame for a text that is no border word.
-  CM::BorderType = CWBorderType()->currentText();
-  if (CM::o) CM::o->RedrawGrid();
+  CM::Figure.BorderType = CWBorderType()->currentText();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void ControlWindow::CWProgressionHBttn_Action() {
@@ -65,13 +65,13 @@ void ControlWindow::CWProgressionVBttn_Action() {
 }
 
 void ControlWindow::CWProgressionH_TextChanged() {
-  CM::ProgressionH = ProgressionOf(CWProgressionH()->currentText());
-  if (CM::o) CM::o->RedrawGrid();
+  CM::Figure.ProgressionH = ProgressionOf(CWProgressionH()->currentText());
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void ControlWindow::CWProgressionV_TextChanged() {
-  CM::ProgressionV = ProgressionOf(CWProgressionV()->currentText());
-  if (CM::o) CM::o->RedrawGrid();
+  CM::Figure.ProgressionV = ProgressionOf(CWProgressionV()->currentText());
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void ControlWindow::CWOrientationBttn_Action() {
@@ -83,11 +83,11 @@ void ControlWindow::CWOrientationBttn_Action() {
 
 void ControlWindow::CWOrientation_TextChanged() {
   // Any text but the portrait word counts as landscape.
-  CM::Orientation = CWOrientation()->currentText() == LM::Text(LM::WordPortrait) ? 1 : 0;
+  CM::Grid.Orientation = CWOrientation()->currentText() == LM::Text(LM::WordPortrait) ? 1 : 0;
   // Landscape wants the width not below the height, portrait the reverse; each
   // exchange resizes before the sides are looked at again.
-  if (CM::GridWidth < CM::GridHeight && CM::Orientation == 0) ExchangeSides();
-  if (CM::GridHeight < CM::GridWidth && CM::Orientation == 1) ExchangeSides();
+  if (CM::Grid.GridWidth < CM::Grid.GridHeight && CM::Grid.Orientation == 0) ExchangeSides();
+  if (CM::Grid.GridHeight < CM::Grid.GridWidth && CM::Grid.Orientation == 1) ExchangeSides();
   // Under a fixed aspect this also takes the height from the width in the new orientation.
-  if (CM::o) CM::o->ResizeGrid(0, 0);
+  if (CM::Pictures.o) CM::Pictures.o->ResizeGrid(0, 0);
 }

@@ -22,10 +22,10 @@ constexpr Color kPickerStart = Color::FromHex(0xFFCC00);
 
 // Makes c the grid colour, which redraws the grid, and shows it in the swatch.
 void ApplyGridColor(Color c) {
-  if (CM::o) {
-    CM::o->SetGridColor(c);
+  if (CM::Pictures.o) {
+    CM::Pictures.o->SetGridColor(c);
   } else {
-    CM::GridColor = c;
+    CM::Figure.GridColor = c;
   }
   ControlWindow::Instance().CWColor()->update();
 }
@@ -35,8 +35,8 @@ void ApplyGridColor(Color c) {
 Color NextInClickRing(Color current) {
   for (std::size_t i = 0; i + 1 < kRing.size(); ++i)
     if (current == kRing[i]) return kRing[i + 1];
-  if (current == kRing.back()) return CM::GridColorHold;
-  if (current == CM::GridColorHold) return kRing.front();
+  if (current == kRing.back()) return CM::Figure.GridColorHold;
+  if (current == CM::Figure.GridColorHold) return kRing.front();
   return kRing[1];
 }
 
@@ -50,9 +50,9 @@ int StepRing(int now, bool forward) {
 }
 
 void ApplyTransparency(const QSlider* slider) {
-  if (!CM::o) return;
-  CM::o->SetAlpha(slider->value() / 100.0);
-  CM::o->RedrawGrid();
+  if (!CM::Pictures.o) return;
+  CM::Pictures.o->SetAlpha(slider->value() / 100.0);
+  CM::Pictures.o->RedrawGrid();
 }
 
 }  // namespace
@@ -63,20 +63,20 @@ bool ControlWindow::CWColor_MouseDown(int, int) {
   if (!picked) return false;
   ApplyGridColor(Color::FromQColor(*picked));
   // The user's own colour joins the click ring.
-  CM::GridColorHold = CM::GridColor;
+  CM::Figure.GridColorHold = CM::Figure.GridColor;
   return false;
 }
 
 void ControlWindow::CWColorBttn_Action() {
-  ApplyGridColor(NextInClickRing(CM::GridColor));
-  if (CM::o) CM::o->RedrawGrid();
+  ApplyGridColor(NextInClickRing(CM::Figure.GridColor));
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 bool ControlWindow::CWColorBttn_MouseWheel(int, int, int, int dy) {
   if (dy == 0) return true;
-  CM::GridColorNow = StepRing(CM::GridColorNow, dy > 0);
-  ApplyGridColor(kRing[static_cast<std::size_t>(CM::GridColorNow - 1)]);
-  if (CM::o) CM::o->RedrawGrid();
+  CM::Counters.GridColorNow = StepRing(CM::Counters.GridColorNow, dy > 0);
+  ApplyGridColor(kRing[static_cast<std::size_t>(CM::Counters.GridColorNow - 1)]);
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
   return true;
 }
 

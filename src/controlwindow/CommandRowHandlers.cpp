@@ -11,21 +11,21 @@ namespace CM = ControlModule;
 namespace {
 
 void SaveImage() {
-  if (CM::o) CM::o->ImageSave();
+  if (CM::Pictures.o) CM::Pictures.o->ImageSave();
 }
 
 void CopyImage() {
-  if (CM::o) CM::o->ImageCopy();
+  if (CM::Pictures.o) CM::Pictures.o->ImageCopy();
 }
 
 // Settings that came from or went to the default file come back from it; any others
 // give way to the factory settings.
 void Reset() {
-  if (CM::DefaultSettings)
+  if (CM::Files.DefaultSettings)
     CM::OpenDefaultSub();
   else
     CM::ResetAllSub();
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 }  // namespace

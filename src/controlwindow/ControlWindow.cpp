@@ -58,7 +58,7 @@ void ControlWindow::Layout() {
   content->setObjectName(QStringLiteral("ControlWindowContent"));
   setCentralWidget(content);
   // Made in the first size mode, whose name the module starts with.
-  SetSize(ControlModule::CWWidth, kSizeModes[0].Height);
+  SetSize(ControlModule::Figure.CWWidth, kSizeModes[0].Height);
 }
 
 int ControlWindow::MenuBarHeight(int width) const {
@@ -118,11 +118,11 @@ void ControlWindow::showEvent(QShowEvent* event) {
 }
 
 void ControlWindow::Event_Open() {
-  if (ControlModule::SplashO) ControlModule::SplashO->Close();
+  if (ControlModule::Pictures.SplashO) ControlModule::Pictures.SplashO->Close();
 }
 
 void ControlWindow::Event_Close() {
-  ControlModule::ClosingFlag = true;
+  ControlModule::Counters.ClosingFlag = true;
   // Hidden directly, not through its show-and-hide procedure, which is idle while
   // closing: the border it widened stays and its shown flag keeps its value.
   if (DataWindow::Exists() && DataWindow::Instance()->Visible()) DataWindow::Instance()->SetVisible(false);

@@ -48,7 +48,7 @@ void Dress(TabPanelWidget* panel, const Row&) {
 }
 
 void Dress(ColorSwatch* swatch, const Row&) {
-  swatch->SetColorGetter([] { return ControlModule::GridColor; });
+  swatch->SetColorGetter([] { return ControlModule::Figure.GridColor; });
 }
 
 void Dress(QLabel* label, const Row& row) {

@@ -10,19 +10,19 @@ namespace CM = ControlModule;
 
 void ControlWindow::CWCrossBttn_Action() {
   // A name outside the table (only a settings file brings one) leaves the click inert.
-  const int position = CrossHairPosition(CM::CWCrossHair);
+  const int position = CrossHairPosition(CM::Figure.CWCrossHair);
   if (position != 0) {
     ChooseCrossHairMode(NextCrossHairPosition(position));
     OptionControls::ShowCrossHairMode();
   }
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 bool ControlWindow::CWCrossBttn_MouseWheel(int, int, int, int dy) {
   // The wheel goes on from its own last position, whatever set the mode since. Its
   // start value 0 lies outside the cycle: forward it gives the first position, and
   // backward it wraps as from the first, to the last.
-  int& now = CM::DiagonalNow;
+  int& now = CM::Counters.DiagonalNow;
   const bool inCycle = now >= 1 && now <= kCrossHairModeCount;
   if (dy > 0) {
     now = inCycle ? NextCrossHairPosition(now) : 1;
@@ -31,7 +31,7 @@ bool ControlWindow::CWCrossBttn_MouseWheel(int, int, int, int dy) {
   }
   ChooseCrossHairMode(now);
   OptionControls::ShowCrossHairMode();
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
   return false;
 }
 

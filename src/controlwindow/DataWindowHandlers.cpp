@@ -9,10 +9,10 @@ namespace {
 // The flag turns first; the show-and-hide procedure then settles the window, the
 // flag and the border by what the window really shows.
 void ToggleDataWindow() {
-  if (ControlModule::VisibleStatusDW) {
-    ControlModule::VisibleStatusDW = false;
+  if (ControlModule::Places.VisibleStatusDW) {
+    ControlModule::Places.VisibleStatusDW = false;
   } else {
-    ControlModule::VisibleStatusDW = true;
+    ControlModule::Places.VisibleStatusDW = true;
     DataWindow::Instance()->RestoreFromMinimized();
   }
   ControlModule::DataWindowOpenSub();

@@ -54,11 +54,11 @@ QString FactoryText(Option id) {
 }
 
 void FactorySizes() {
-  GridWidth = kFactoryWidth;
-  GridHeight = kFactoryHeight;
-  if (o) o->ApplySize(kFactoryWidth, kFactoryHeight);
-  OverlayWidth = kFactoryWidth;
-  OverlayHeight = kFactoryHeight;
+  Grid.GridWidth = kFactoryWidth;
+  Grid.GridHeight = kFactoryHeight;
+  if (Pictures.o) Pictures.o->ApplySize(kFactoryWidth, kFactoryHeight);
+  Grid.OverlayWidth = kFactoryWidth;
+  Grid.OverlayHeight = kFactoryHeight;
 }
 
 }  // namespace
@@ -66,22 +66,22 @@ void FactorySizes() {
 void ResetAllSub() {
   OC::PlaceWindow(MainWindowCentredPosition());
 
-  AxisH = 2;
-  AxisV = 2;
-  Border = 0;
-  BorderType = LM::Text(LM::WordLightOnly);
-  Brush = 1;
-  ProgressionH = 1;
-  ProgressionV = 1;
-  GridColor = Color::FromRgb(255, 0, 0);
-  GridXYOrigin = 0;
-  Handle = 12;
-  LineCountH = 2;
-  LineCountV = 2;
+  Figure.AxisH = 2;
+  Figure.AxisV = 2;
+  Grid.Border = 0;
+  Figure.BorderType = LM::Text(LM::WordLightOnly);
+  Grid.Brush = 1;
+  Figure.ProgressionH = 1;
+  Figure.ProgressionV = 1;
+  Figure.GridColor = Color::FromRgb(255, 0, 0);
+  Grid.GridXYOrigin = 0;
+  Grid.Handle = 12;
+  Figure.LineCountH = 2;
+  Figure.LineCountV = 2;
   FactorySizes();
-  if (o) o->SetAlpha(1.0);
-  Orientation = 0;
-  Ratio = kFactoryRatio;
+  if (Pictures.o) Pictures.o->SetAlpha(1.0);
+  Grid.Orientation = 0;
+  Figure.Ratio = kFactoryRatio;
 
   // Each write runs the control's handler, which turns the text into the setting. The
   // border type goes in the table's order with the others: of the writes after it
@@ -100,21 +100,21 @@ void ResetAllSub() {
 
   // Only the name: the main window keeps its size, and the size-mode cycle goes on
   // from the first mode.
-  CWHeight = QLatin1String(kFirstSizeMode);
-  CWCrossHair = QLatin1String(kNoCrossHair);
+  Figure.CWHeight = QLatin1String(kFirstSizeMode);
+  Figure.CWCrossHair = QLatin1String(kNoCrossHair);
   OC::ShowCrossHairMode();
 
-  Border = 0;
+  Grid.Border = 0;
   OC::Write(Option::CWBorder, QStringLiteral("0"));
   FactorySizes();
 
-  if (o) {
-    o->GridCenter();
-    o->SetVisible(true);
-    o->Show(0);
+  if (Pictures.o) {
+    Pictures.o->GridCenter();
+    Pictures.o->SetVisible(true);
+    Pictures.o->Show(0);
   }
   OC::ShowWindow();
-  if (o) o->ResizeGrid(0, 0);
+  if (Pictures.o) Pictures.o->ResizeGrid(0, 0);
 }
 
 }  // namespace ControlModule

@@ -36,16 +36,16 @@ bool AspectFree() { return ControlWindow::Instance().CWAspect()->currentText() =
 // After an arrow step: without Control the centre is recorded at the new size; with
 // Option the overlay shifts one pixel against the step so that its far edge stays.
 void AfterArrow(Step step, bool horizontal) {
-  if (!CM::o) return;
-  if (!KeyState::ControlKeyDown()) CM::o->GridCenter();
+  if (!CM::Pictures.o) return;
+  if (!KeyState::ControlKeyDown()) CM::Pictures.o->GridCenter();
   if (KeyState::OptionKeyDown()) {
     const int shift = step == Step::Down ? 1 : -1;
     if (horizontal) {
-      CM::o->SetLeft(CM::o->Left() + shift);
+      CM::Pictures.o->SetLeft(CM::Pictures.o->Left() + shift);
     } else {
-      CM::o->SetTop(CM::o->Top() + shift);
+      CM::Pictures.o->SetTop(CM::Pictures.o->Top() + shift);
     }
-    CM::o->RedrawGrid();
+    CM::Pictures.o->RedrawGrid();
   }
 }
 
@@ -72,13 +72,13 @@ void SizeWheel(DigitField* field, QWidget* wheeled, bool horizontal, int dy) {
   if (dy == 0) return;
   const int n = FieldValue::Size(field);
   if (KeyState::ShiftKeyDown()) {
-    if (!CM::o) return;
+    if (!CM::Pictures.o) return;
     if (horizontal) {
-      CM::o->SetLeft(CM::o->Left() + (dy > 0 ? -1 : 1));
+      CM::Pictures.o->SetLeft(CM::Pictures.o->Left() + (dy > 0 ? -1 : 1));
     } else {
-      CM::o->SetTop(CM::o->Top() + (dy > 0 ? 1 : -1));
+      CM::Pictures.o->SetTop(CM::Pictures.o->Top() + (dy > 0 ? 1 : -1));
     }
-    CM::o->RedrawGrid();
+    CM::Pictures.o->RedrawGrid();
     return;
   }
   WriteKit::SetText(field, Format(dy > 0 ? n - 1 : n + 1, QStringLiteral("####")));

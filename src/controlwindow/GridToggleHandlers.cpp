@@ -30,23 +30,23 @@ void SetItemText(const QString& item, const QString& text) {
 
 // The grid is not redrawn: a locked grid looks the same, it only lets clicks through.
 void ControlWindow::CWGridLockBttn_Action() {
-  const bool locking = !CM::GridLockStatus;
-  CM::GridLockStatus = locking;
+  const bool locking = !CM::Mouse.GridLockStatus;
+  CM::Mouse.GridLockStatus = locking;
   SetItemText(kGridLockItem, locking ? LM::Text(LM::WordUnlockActivate) : LM::Text(LM::WordLockDeactivate));
   wCWGridLockBttn->SetPictureNamed(locking ? kLockClosedIcon : kLockOpenIcon);
-  if (CM::o) CM::o->SetIgnoreMouseClicks(locking);
+  if (CM::Pictures.o) CM::Pictures.o->SetIgnoreMouseClicks(locking);
 }
 
 // Decided by whether the overlay really shows, since the palette window hides it too.
 void ControlWindow::CWGridVisibleBttn_Action() {
-  if (!CM::o) return;
+  if (!CM::Pictures.o) return;
   wCWGridVisibleBttn->SetPictureNamed(kOnOffIcon);
-  if (CM::o->Visible()) {
-    CM::o->SetVisible(false);
+  if (CM::Pictures.o->Visible()) {
+    CM::Pictures.o->SetVisible(false);
     SetItemText(kGridVisibleItem, kShowTheGrid);
     return;
   }
-  CM::o->SetVisible(true);
+  CM::Pictures.o->SetVisible(true);
   SetItemText(kGridVisibleItem, kHideTheGrid);
-  CM::o->RedrawGrid();
+  CM::Pictures.o->RedrawGrid();
 }

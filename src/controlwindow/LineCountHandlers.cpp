@@ -18,7 +18,7 @@ constexpr int kBottomCount = 0;
 
 void StoreCount(const QLineEdit* field, int& setting) {
   setting = FieldValue::Count(field);
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void ArrowUp(DigitField* field, UpDownArrows* arrows, int& setting) {
@@ -42,13 +42,13 @@ QString NextCycleCount(const QString& text) {
 
 }  // namespace
 
-void ControlWindow::CWLineCountH_TextChange() { StoreCount(CWLineCountH(), CM::LineCountH); }
-void ControlWindow::CWLineCountV_TextChange() { StoreCount(CWLineCountV(), CM::LineCountV); }
+void ControlWindow::CWLineCountH_TextChange() { StoreCount(CWLineCountH(), CM::Figure.LineCountH); }
+void ControlWindow::CWLineCountV_TextChange() { StoreCount(CWLineCountV(), CM::Figure.LineCountV); }
 
-void ControlWindow::CWLineArrowH_Up() { ArrowUp(CWLineCountH(), CWLineArrowH(), CM::LineCountH); }
-void ControlWindow::CWLineArrowH_Down() { ArrowDown(CWLineCountH(), CWLineArrowH(), CM::LineCountH); }
-void ControlWindow::CWLineArrowV_Up() { ArrowUp(CWLineCountV(), CWLineArrowV(), CM::LineCountV); }
-void ControlWindow::CWLineArrowV_Down() { ArrowDown(CWLineCountV(), CWLineArrowV(), CM::LineCountV); }
+void ControlWindow::CWLineArrowH_Up() { ArrowUp(CWLineCountH(), CWLineArrowH(), CM::Figure.LineCountH); }
+void ControlWindow::CWLineArrowH_Down() { ArrowDown(CWLineCountH(), CWLineArrowH(), CM::Figure.LineCountH); }
+void ControlWindow::CWLineArrowV_Up() { ArrowUp(CWLineCountV(), CWLineArrowV(), CM::Figure.LineCountV); }
+void ControlWindow::CWLineArrowV_Down() { ArrowDown(CWLineCountV(), CWLineArrowV(), CM::Figure.LineCountV); }
 
 bool ControlWindow::CWLineCountH_MouseWheel(int, int, int, int dy) {
   Wheel(CWLineCountH(), CWLineCountH(), dy);

@@ -30,10 +30,10 @@ int BorderLimit() { return MainScreenSize().height(); }
 
 }  // namespace
 
-void ControlWindow::CWBrushArrow_Up() { ArrowUp(CWBrush(), CWBrushArrow(), CM::Brush, kWidestLine); }
-void ControlWindow::CWBrushArrow_Down() { ArrowDown(CWBrush(), CWBrushArrow(), CM::Brush); }
-void ControlWindow::CWBorderArrow_Up() { ArrowUp(CWBorder(), CWBorderArrow(), CM::Border, BorderLimit()); }
-void ControlWindow::CWBorderArrow_Down() { ArrowDown(CWBorder(), CWBorderArrow(), CM::Border); }
+void ControlWindow::CWBrushArrow_Up() { ArrowUp(CWBrush(), CWBrushArrow(), CM::Grid.Brush, kWidestLine); }
+void ControlWindow::CWBrushArrow_Down() { ArrowDown(CWBrush(), CWBrushArrow(), CM::Grid.Brush); }
+void ControlWindow::CWBorderArrow_Up() { ArrowUp(CWBorder(), CWBorderArrow(), CM::Grid.Border, BorderLimit()); }
+void ControlWindow::CWBorderArrow_Down() { ArrowDown(CWBorder(), CWBorderArrow(), CM::Grid.Border); }
 
 bool ControlWindow::CWBrush_MouseWheel(int, int, int, int dy) {
   Wheel(CWBrush(), CWBrush(), dy);
@@ -72,7 +72,7 @@ void ControlWindow::CWBorderBttn_Action() {
   for (const auto& row : kCycle)
     if (text == QLatin1String(row[0])) next = QString::fromLatin1(row[1]);
   WriteKit::SetText(CWBorder(), next);
-  CM::OverlayWidth = CM::GridWidth + 2 * CM::Border;
-  CM::OverlayHeight = CM::GridHeight + 2 * CM::Border;
-  if (CM::o) CM::o->RedrawGrid();
+  CM::Grid.OverlayWidth = CM::Grid.GridWidth + 2 * CM::Grid.Border;
+  CM::Grid.OverlayHeight = CM::Grid.GridHeight + 2 * CM::Grid.Border;
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }

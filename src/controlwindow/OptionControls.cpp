@@ -84,10 +84,10 @@ bool WindowPlaced() { return Cw().testAttribute(Qt::WA_Moved); }
 QSize WindowFrameSize() { return Cw().frameGeometry().size(); }
 QSize WindowContentSize() { return {Cw().Width(), Cw().Height()}; }
 void ApplySizeMode(bool restored) {
-  const SizeMode* mode = SizeModeNamed(ControlModule::CWHeight);
+  const SizeMode* mode = SizeModeNamed(ControlModule::Figure.CWHeight);
   if (!mode) return;
   // The tab panel follows the window's content size.
-  Cw().SetSize(restored && mode->RestoredWidth ? mode->RestoredWidth : ControlModule::CWWidth, mode->Height);
+  Cw().SetSize(restored && mode->RestoredWidth ? mode->RestoredWidth : ControlModule::Figure.CWWidth, mode->Height);
 }
 
 void ShowWindow() {
@@ -103,7 +103,7 @@ void SetWindowTopmost(bool value) { WindowExtensions::SetTopmost(Cw(), value); }
 void RepaintSwatch() { Cw().CWColor()->update(); }
 
 void ShowCrossHairMode() {
-  Cw().CWCrossBttn()->SetPictureNamed(CrossHairButtonIcon(CrossHairPosition(ControlModule::CWCrossHair)));
+  Cw().CWCrossBttn()->SetPictureNamed(CrossHairButtonIcon(CrossHairPosition(ControlModule::Figure.CWCrossHair)));
 }
 
 void SetSizeModeMenuValue(int value) { Cw().CWAppWidthBttn()->setProperty("MenuValue", value); }

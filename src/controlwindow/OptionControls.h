@@ -56,7 +56,7 @@ void PlaceWindow(QPoint topLeft);
 bool WindowPlaced();
 QSize WindowFrameSize();
 QSize WindowContentSize();
-// Gives the window the size of the mode ControlModule::CWHeight names: stepped to
+// Gives the window the size of the mode ControlModule::Figure.CWHeight names: stepped to
 // by the size-mode button, or restored by a settings file (the icon mode then shows
 // the icon column alone). Another name leaves the window as it is.
 void ApplySizeMode(bool restored);

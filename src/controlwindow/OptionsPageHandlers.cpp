@@ -10,7 +10,7 @@ namespace CM = ControlModule;
 namespace {
 // The redraw reads the title, the footer and the indicator box itself.
 void Redraw() {
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 }  // namespace
 
@@ -21,7 +21,7 @@ void ControlWindow::CWIndicator_Action() { Redraw(); }
 // Runs for the factory reset, the presets and the settings readers too, so the
 // setting always follows the box.
 void ControlWindow::CWSaveLast_Action() {
-  CM::SaveLastSettings = wCWSaveLast->isChecked();
+  CM::Files.SaveLastSettings = wCWSaveLast->isChecked();
   update();
   Redraw();
 }

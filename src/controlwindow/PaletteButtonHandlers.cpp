@@ -12,12 +12,12 @@ void ControlWindow::CWPaletteWindowBttn_Action() {
   PaletteWindow* window = SingleWindow<PaletteWindow>::Instance();
   if (window->isVisible()) {
     window->hide();
-    CM::VisibleStatusPW = false;
-    if (CM::o) CM::o->SetVisible(true);
+    CM::Places.VisibleStatusPW = false;
+    if (CM::Pictures.o) CM::Pictures.o->SetVisible(true);
   }
   window = SingleWindow<PaletteWindow>::Instance();
   if (!window->isVisible()) {
     PaletteWindow::ShowOverOverlay();
-    CM::VisibleStatusPW = true;
+    CM::Places.VisibleStatusPW = true;
   }
 }

@@ -1,5 +1,5 @@
 // The line ratio and the aspect: each box holds a word or a typed number, and its
-// handler turns the text into ControlModule::Ratio or ControlModule::Aspect.
+// handler turns the text into ControlModule::Figure.Ratio or ControlModule::Grid.Aspect.
 #include <cmath>
 #include <limits>
 
@@ -90,8 +90,8 @@ void ControlWindow::CWRatioBttn_Action() {
 }
 
 void ControlWindow::CWRatio_TextChanged() {
-  CM::Ratio = RatioOfText(CWRatio()->currentText(), CM::Ratio);
-  if (CM::o) CM::o->RedrawGrid();
+  CM::Figure.Ratio = RatioOfText(CWRatio()->currentText(), CM::Figure.Ratio);
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void ControlWindow::CWAspectBttn_Action() {
@@ -102,17 +102,17 @@ void ControlWindow::CWAspectBttn_Action() {
   WriteKit::SetText(CWAspect(), next.value_or(LM::Text(LM::WordVariable2)));
   // In icon mode the box cannot be seen: the overlay's indicator line shows the new
   // aspect instead, so draw it once more.
-  if (Width() == kIconModeWidth && CM::o) {
-    CM::o->RedrawGrid();
-    CM::o->Update();
+  if (Width() == kIconModeWidth && CM::Pictures.o) {
+    CM::Pictures.o->RedrawGrid();
+    CM::Pictures.o->Update();
   }
 }
 
 void ControlWindow::CWAspect_TextChanged() {
-  CM::Aspect = AspectOfText(CWAspect()->currentText());
-  if (!CM::o) return;
+  CM::Grid.Aspect = AspectOfText(CWAspect()->currentText());
+  if (!CM::Pictures.o) return;
   // The grid keeps its width; a fixed aspect gives it the height that goes with the
   // orientation.
-  CM::o->ResizeGrid(0, 0);
-  CM::o->RedrawGrid();
+  CM::Pictures.o->ResizeGrid(0, 0);
+  CM::Pictures.o->RedrawGrid();
 }

@@ -60,13 +60,13 @@ bool StoredBorderFits(const QString& text) { return FieldNumber(text) <= WidestB
 // The overlay's place is where it stood when the file was written, with the border the
 // file stores; it is judged at the size the whole file gives it.
 void PlaceOverlay(const SettingsRecord& r) {
-  const int left = StoredPosition(r.OverlayLeft).value_or(o->Left());
-  const int top = StoredPosition(r.OverlayTop).value_or(o->Top());
-  if (OnSomeScreen(QRect(left, top, std::max(1, o->Width()), std::max(1, o->Height())))) {
-    o->Move(left, top);
+  const int left = StoredPosition(r.OverlayLeft).value_or(Pictures.o->Left());
+  const int top = StoredPosition(r.OverlayTop).value_or(Pictures.o->Top());
+  if (OnSomeScreen(QRect(left, top, std::max(1, Pictures.o->Width()), std::max(1, Pictures.o->Height())))) {
+    Pictures.o->Move(left, top);
   } else {
     const QPoint launch = OverlayLaunchPosition();
-    o->Move(launch.x(), launch.y());
+    Pictures.o->Move(launch.x(), launch.y());
   }
 }
 
@@ -87,8 +87,8 @@ void PlaceMainWindow(const SettingsRecord& r) {
 // 3.0 and 4.0 are placeholders for the window's place, but its remembered place
 // takes them all the same.
 void PlaceDataWindow(const SettingsRecord& r) {
-  int left = PositionDWLeft;
-  int top = PositionDWTop;
+  int left = Places.PositionDWLeft;
+  int top = Places.PositionDWTop;
   if (auto v = StoredPosition(r.DataWindowLeft)) left = *v;
   if (auto v = StoredPosition(r.DataWindowTop)) top = *v;
   if (!OnSomeScreen(QRect(left, top, kDataWindowWidth, kDataWindowHeight))) {
@@ -96,8 +96,8 @@ void PlaceDataWindow(const SettingsRecord& r) {
     left = 100;
     top = 100;
   }
-  PositionDWLeft = left;
-  PositionDWTop = top;
+  Places.PositionDWLeft = left;
+  Places.PositionDWTop = top;
 }
 
 }  // namespace
@@ -111,21 +111,21 @@ SettingsRecord ReadSettingsFromWindows() {
   r.CWGridTitle = OC::Title();
   r.CWGridFooter = OC::Footer();
   r.CWIndicator = OC::Indicator();
-  if (o) {
-    r.OverlayLeft = o->Left();
-    r.OverlayTop = o->Top();
+  if (Pictures.o) {
+    r.OverlayLeft = Pictures.o->Left();
+    r.OverlayTop = Pictures.o->Top();
   }
-  r.Red = GridColor.Red;
-  r.Green = GridColor.Green;
-  r.Blue = GridColor.Blue;
-  r.CWHeight = CWHeight;
-  r.LanguageSetting = LanguageModule::LanguageSetting;
-  r.CWCrossHair = CWCrossHair;
+  r.Red = Figure.GridColor.Red;
+  r.Green = Figure.GridColor.Green;
+  r.Blue = Figure.GridColor.Blue;
+  r.CWHeight = Figure.CWHeight;
+  r.LanguageSetting = LanguageModule::Choice.LanguageSetting;
+  r.CWCrossHair = Figure.CWCrossHair;
   r.WindowLeft = OC::WindowPlace().x();
   r.WindowTop = OC::WindowPlace().y();
   // The coordinates window keeps its place in the module while it is not shown.
-  r.DataWindowLeft = PositionDWLeft;
-  r.DataWindowTop = PositionDWTop;
+  r.DataWindowLeft = Places.PositionDWLeft;
+  r.DataWindowTop = Places.PositionDWTop;
   r.CWSaveLast = OC::SaveLast();
   // Always false: the window extensions never keep a window on top.
   r.Topmost = OC::WindowTopmost();
@@ -133,7 +133,7 @@ SettingsRecord ReadSettingsFromWindows() {
 }
 
 void WriteSettingsIntoWindows(const SettingsRecord& r) {
-  const QString languageBefore = LanguageModule::LanguageSetting;
+  const QString languageBefore = LanguageModule::Choice.LanguageSetting;
 
   // Each write runs the control's handler before the next field: the size fields'
   // handlers size the overlay from the border just set. Later handlers may widen the
@@ -151,9 +151,9 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   OC::WriteFooter(r.CWGridFooter);
   OC::WriteIndicator(r.CWIndicator);
   // The overlay's place (fields 19 and 20) is taken last, below.
-  CWHeight = r.CWHeight;
-  LanguageModule::LanguageSetting = r.LanguageSetting;
-  CWCrossHair = r.CWCrossHair;
+  Figure.CWHeight = r.CWHeight;
+  LanguageModule::Choice.LanguageSetting = r.LanguageSetting;
+  Figure.CWCrossHair = r.CWCrossHair;
   // The shape comes after the boxes its presets touch, so its presets win.
   WriteStored(Option::CWShape, r.Option(Option::CWShape));
   PlaceMainWindow(r);
@@ -163,35 +163,35 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   OC::SetWindowTopmost(r.Topmost);
 
   // Closing steps.
-  if (LanguageModule::LanguageSetting != QLatin1String("English") ||
-      LanguageModule::LanguageSetting != languageBefore) {
+  if (LanguageModule::Choice.LanguageSetting != QLatin1String("English") ||
+      LanguageModule::Choice.LanguageSetting != languageBefore) {
     ReapplyStoredLanguage();
     WriteOptionWordsAgain(r);
   }
   OC::Write(Option::CWBorder, heldBorder);
-  GridColor = Color::FromRgb(r.Red, r.Green, r.Blue);
+  Figure.GridColor = Color::FromRgb(r.Red, r.Green, r.Blue);
   OC::RepaintSwatch();
-  if (o) o->RedrawGrid();
+  if (Pictures.o) Pictures.o->RedrawGrid();
   OC::ApplySizeMode(true);
-  Border = FieldNumber(heldBorder);
+  Grid.Border = FieldNumber(heldBorder);
   // The grid's size as stored, not as the size fields show it now: the orientation
   // comes after the sizes in the file, and its handler swaps a size that disagrees
   // with it, while the aspect lock has sized the height for the orientation of
   // before. A portrait grid would come back turned or shrunk.
-  GridWidth = FieldNumber(r.Option(Option::CWGridWidth));
-  GridHeight = FieldNumber(r.Option(Option::CWGridHeight));
-  if (!o) return;
-  o->ApplySize(2LL * Border + GridWidth, 2LL * Border + GridHeight);
-  OverlayWidth = o->Width();
-  OverlayHeight = o->Height();
-  o->ResizeGrid(0, 0);
+  Grid.GridWidth = FieldNumber(r.Option(Option::CWGridWidth));
+  Grid.GridHeight = FieldNumber(r.Option(Option::CWGridHeight));
+  if (!Pictures.o) return;
+  Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
+  Grid.OverlayWidth = Pictures.o->Width();
+  Grid.OverlayHeight = Pictures.o->Height();
+  Pictures.o->ResizeGrid(0, 0);
   // The overlay takes its place once nothing moves it any more: writing the held
   // border back moves it by the ring's change, and a line wider than twice that
   // border has widened the ring on the way (a line 5000 wide to 2500 on each side).
   // Its centre is recorded at that place, so that a redraw while Control is held
   // keeps it there.
   PlaceOverlay(r);
-  o->GridCenter();
+  Pictures.o->GridCenter();
 }
 
 }  // namespace ControlModule

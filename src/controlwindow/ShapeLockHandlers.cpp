@@ -47,18 +47,18 @@ void ControlWindow::CWShape_TextChanged() {
   } else if (shape == LM::Text(LM::WordSpiral) || shape == LM::Text(LM::WordFace)) {
     WriteKit::SetText(CWRatio(), LM::Text(LM::WordPhi));
   }
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void ControlWindow::CWAspectLockBttn_Action() {
-  const int width = CM::GridWidth;
-  const int height = CM::GridHeight;
-  if (CM::AspectLockStatus) {
-    CM::AspectLockStatus = false;
+  const int width = CM::Grid.GridWidth;
+  const int height = CM::Grid.GridHeight;
+  if (CM::Grid.AspectLockStatus) {
+    CM::Grid.AspectLockStatus = false;
     WriteKit::SetText(CWAspect(), LM::Text(LM::WordVariable2));
     CWAspectLockBttn()->SetPictureNamed(QStringLiteral("lxicon15lockopen"));
   } else {
-    CM::AspectLockStatus = true;
+    CM::Grid.AspectLockStatus = true;
     // Written as a typed number: the aspect box's handler fixes the aspect at it.
     WriteKit::SetText(CWAspect(), Format(ShortToLong(width, height), QStringLiteral("###.######")));
     CWAspectLockBttn()->SetPictureNamed(QStringLiteral("lxicon15lockclosed"));
@@ -66,7 +66,7 @@ void ControlWindow::CWAspectLockBttn_Action() {
   // Whatever the aspect's resize did, the grid keeps the size it had at the click, and
   // the orientation follows its shape (a square counts as landscape); the orientation
   // handler resizes to match.
-  CM::GridWidth = width;
-  CM::GridHeight = height;
+  CM::Grid.GridWidth = width;
+  CM::Grid.GridHeight = height;
   WriteKit::SetText(CWOrientation(), width < height ? LM::Text(LM::WordPortrait) : LM::Text(LM::WordLandscape));
 }

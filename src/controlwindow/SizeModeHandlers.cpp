@@ -8,13 +8,13 @@
 namespace ControlModule {
 
 void CWDimensionSet() {
-  if (const SizeMode* mode = SizeModeNamed(CWHeight)) {
+  if (const SizeMode* mode = SizeModeNamed(Figure.CWHeight)) {
     const auto next = static_cast<std::size_t>(mode - kSizeModes.data() + 1) % kSizeModes.size();
-    CWHeight = QLatin1String(kSizeModes[next].Name);
+    Figure.CWHeight = QLatin1String(kSizeModes[next].Name);
     OptionControls::ApplySizeMode(false);
   }
   OptionControls::RepaintWindow();
-  if (o) o->RedrawGrid();
+  if (Pictures.o) Pictures.o->RedrawGrid();
 }
 
 }  // namespace ControlModule

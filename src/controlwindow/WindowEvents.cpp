@@ -35,13 +35,13 @@ void FollowFlag(bool shown) {
 }  // namespace
 
 bool ControlWindow::Event_CancelClose(bool) {
-  CM::ClosingFlag = true;
+  CM::Counters.ClosingFlag = true;
   return false;
 }
 
 // The shown flags stay as they are, so that restoring can tell which were open.
 void ControlWindow::Event_Minimize() {
-  if (CM::o) CM::o->SetVisible(false);
+  if (CM::Pictures.o) CM::Pictures.o->SetVisible(false);
   HideIfMade<AboutBox>();
   if (DataWindow::Exists()) DataWindow::Instance()->SetVisible(false);
   HideIfMade<PaletteWindow>();
@@ -54,22 +54,22 @@ void ControlWindow::Event_Restore() {
   static bool restoring = false;
   if (restoring) return;
   restoring = true;
-  FollowFlag<AboutBox>(CM::VisibleStatusAW);
-  if (CM::VisibleStatusDW)
+  FollowFlag<AboutBox>(CM::Places.VisibleStatusAW);
+  if (CM::Places.VisibleStatusDW)
     DataWindow::Instance()->SetVisible(true);
   else if (DataWindow::Exists())
     DataWindow::Instance()->SetVisible(false);
-  FollowFlag<PaletteWindow>(CM::VisibleStatusPW);
-  FollowFlag<PaletteHelpWindow>(CM::VisibleStatusPH);
+  FollowFlag<PaletteWindow>(CM::Places.VisibleStatusPW);
+  FollowFlag<PaletteHelpWindow>(CM::Places.VisibleStatusPH);
   if (isMinimized()) showNormal();
   show();
   raise();
   activateWindow();
-  if (CM::o) {
-    CM::o->SetVisible(true);
-    CM::o->RedrawGrid();
-    CM::o->Update();
-    CM::o->Show(0);
+  if (CM::Pictures.o) {
+    CM::Pictures.o->SetVisible(true);
+    CM::Pictures.o->RedrawGrid();
+    CM::Pictures.o->Update();
+    CM::Pictures.o->Show(0);
   }
   restoring = false;
 }

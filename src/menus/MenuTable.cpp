@@ -39,7 +39,7 @@ using OC::Option;
 // read what sets them apart from the entry's row or from their template arguments.
 
 void Redraw() {
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 // A step that needs nothing but to be called: the settings files, the coordinates
@@ -54,12 +54,12 @@ void Call(const MenuEntry&) {
 // The screen area under the overlay: saved, copied or printed.
 template <void (MyOverlay::*Output)()>
 void OverlayImage(const MenuEntry&) {
-  if (CM::o) (CM::o.get()->*Output)();
+  if (CM::Pictures.o) (CM::Pictures.o.get()->*Output)();
 }
 
 // Both end in a redraw of their own.
 void ResetSettings(const MenuEntry&) {
-  if (CM::DefaultSettings)
+  if (CM::Files.DefaultSettings)
     CM::OpenDefaultSub();
   else
     CM::ResetAllSub();
@@ -75,7 +75,7 @@ void RestoreOriginalSettings(const MenuEntry&) {
   DeleteIfPresent(CM::DefaultFilePath());
   DeleteIfPresent(CM::LastFilePath());
   OC::WriteSaveLast(false);
-  CM::DefaultSettings = false;
+  CM::Files.DefaultSettings = false;
   CM::ResetAllSub();
   Redraw();
 }
@@ -86,7 +86,7 @@ void ShowPalette(const MenuEntry&) {
   PaletteWindow* palette = SingleWindow<PaletteWindow>::Instance();
   palette->show();
   palette->raise();
-  if (CM::o) CM::o->SetVisible(false);
+  if (CM::Pictures.o) CM::Pictures.o->SetVisible(false);
 }
 
 // The window's minimise event carries the other windows along.
@@ -127,21 +127,21 @@ void RootRectangle(const MenuEntry& entry) {
 
 template <int Pixels>
 void FixedBorder(const MenuEntry&) {
-  if (CM::o) CM::o->BorderSize(Pixels);
+  if (CM::Pictures.o) CM::Pictures.o->BorderSize(Pixels);
 }
 
 void MatteOutFromGrid(const MenuEntry&) {
-  if (!CM::o) return;
-  if (const std::optional<int> border = GoldenMatte::OutFromGrid(CM::GridWidth, CM::GridHeight))
-    CM::o->BorderSize(*border);
+  if (!CM::Pictures.o) return;
+  if (const std::optional<int> border = GoldenMatte::OutFromGrid(CM::Grid.GridWidth, CM::Grid.GridHeight))
+    CM::Pictures.o->BorderSize(*border);
 }
 
 void MatteInFromBorder(const MenuEntry&) {
-  if (!CM::o) return;
-  MyOverlay& o = *CM::o;
-  const long long b0 = CM::Border;
-  const long long outerH = CM::GridHeight + 2 * b0;
-  const long long outerW = CM::GridWidth + 2 * b0;
+  if (!CM::Pictures.o) return;
+  MyOverlay& o = *CM::Pictures.o;
+  const long long b0 = CM::Grid.Border;
+  const long long outerH = CM::Grid.GridHeight + 2 * b0;
+  const long long outerW = CM::Grid.GridWidth + 2 * b0;
   if (outerH > kFieldLimit || outerW > kFieldLimit) return;
   const std::optional<int> chosen = GoldenMatte::InFromBorder(static_cast<int>(outerW), static_cast<int>(outerH));
   if (!chosen) return;
@@ -161,9 +161,9 @@ void MatteInFromBorder(const MenuEntry&) {
 
 template <int Orientation, LM::Word Word>
 void Orient(const MenuEntry&) {
-  CM::Orientation = Orientation;
+  CM::Grid.Orientation = Orientation;
   OC::Write(Option::CWOrientation, LM::Text(Word));
-  if (CM::o) CM::o->ResizeGrid(0, 0);
+  if (CM::Pictures.o) CM::Pictures.o->ResizeGrid(0, 0);
 }
 
 template <LM::Word Word>
@@ -178,25 +178,25 @@ void SetItemText(const MenuEntry& entry, const QString& text) {
 // Decides from whether the grid shows now, not from the last pick, so that a grid
 // hidden or shown by anything else still follows the first pick.
 void ToggleGridVisible(const MenuEntry& entry) {
-  const bool shown = CM::o && CM::o->Visible();
-  CM::GridVisibleStatus = !shown;
+  const bool shown = CM::Pictures.o && CM::Pictures.o->Visible();
+  CM::Counters.GridVisibleStatus = !shown;
   SetItemText(entry, QLatin1String(shown ? MenuTable::kShowGridText : MenuTable::kHideGridText));
-  if (!CM::o) return;
+  if (!CM::Pictures.o) return;
   if (shown) {
-    CM::o->SetVisible(false);
+    CM::Pictures.o->SetVisible(false);
   } else {
-    CM::o->SetVisible(true);
-    CM::o->RedrawGrid();
+    CM::Pictures.o->SetVisible(true);
+    CM::Pictures.o->RedrawGrid();
   }
 }
 
 void ToggleGridLock(const MenuEntry& entry) {
-  CM::GridLockStatus = !CM::GridLockStatus;
-  const bool locked = CM::GridLockStatus;
+  CM::Mouse.GridLockStatus = !CM::Mouse.GridLockStatus;
+  const bool locked = CM::Mouse.GridLockStatus;
   SetItemText(entry, LM::Text(locked ? LM::WordUnlockActivate : LM::WordLockDeactivate));
   ControlWindow::Instance().CWGridLockBttn()->SetPictureNamed(locked ? QStringLiteral("lxicon15lockclosed")
                                                                      : QStringLiteral("lxicon15lockopen"));
-  if (CM::o) CM::o->SetIgnoreMouseClicks(locked);
+  if (CM::Pictures.o) CM::Pictures.o->SetIgnoreMouseClicks(locked);
 }
 
 // The zoom dialog and the problem-report form: made when none exists, then shown.
@@ -214,7 +214,7 @@ void ShowAbout(const MenuEntry&) {
   about->repaint();
   about->show();
   about->raise();
-  CM::VisibleStatusAW = true;
+  CM::Places.VisibleStatusAW = true;
 }
 
 template <QUrl (*Page)()>

@@ -22,7 +22,7 @@ void CloseCoordinatesWindow() {
     // from it.
     CM::DataWindowOpenSub();
   } else {
-    CM::VisibleStatusDW = false;
+    CM::Places.VisibleStatusDW = false;
   }
 }
 
@@ -32,15 +32,15 @@ void Run(const ViewPreset& row) {
   // Hidden while the handlers below redraw on the way, so the figure shows once,
   // drawn from the final settings. The overlay lives from launch to quit; before the
   // launch only the controls are written.
-  MyOverlay* o = CM::o.get();
+  MyOverlay* o = CM::Pictures.o.get();
   if (o) o->SetVisible(false);
 
-  if (row.ClosesCoordinates && CM::VisibleStatusDW) CloseCoordinatesWindow();
+  if (row.ClosesCoordinates && CM::Places.VisibleStatusDW) CloseCoordinatesWindow();
 
-  if (row.Orientation != kFromBox) CM::Orientation = row.Orientation;
-  CM::OverlayWidth = row.Width;
-  CM::OverlayHeight = row.Height;
-  CM::Ratio = row.Ratio;
+  if (row.Orientation != kFromBox) CM::Grid.Orientation = row.Orientation;
+  CM::Grid.OverlayWidth = row.Width;
+  CM::Grid.OverlayHeight = row.Height;
+  CM::Figure.Ratio = row.Ratio;
 
   for (std::size_t k = 0; k < kWriteOrder.size(); ++k) {
     const PresetCell& cell = row.Writes[k];
@@ -49,14 +49,14 @@ void Run(const ViewPreset& row) {
 
   OC::WriteSaveLast(false);
 
-  CM::GridWidth = row.Width;
-  CM::GridHeight = row.Height;
+  CM::Grid.GridWidth = row.Width;
+  CM::Grid.GridHeight = row.Height;
   if (o) {
     o->ApplyWidth(row.Width);
     o->ApplyHeight(row.Height);
   }
-  CM::OverlayWidth = row.Width;
-  CM::OverlayHeight = row.Height;
+  CM::Grid.OverlayWidth = row.Width;
+  CM::Grid.OverlayHeight = row.Height;
 
   if (!o) return;
   o->SetVisible(true);

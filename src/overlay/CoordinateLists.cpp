@@ -18,7 +18,7 @@ void AddEntry(const QString& choice, QString& list, int position, int origin, in
   const double v = static_cast<double>(position) - origin + 1;
   // Equal and Fibonacci divisions drawn inward list in drawing order; every other
   // figure puts the latest line first.
-  const bool atEnd = (CM::Ratio == 1 || CM::Ratio == 1.1235) && progression == 1;
+  const bool atEnd = (CM::Figure.Ratio == 1 || CM::Figure.Ratio == 1.1235) && progression == 1;
 
   QString entry;
   if (choice == LM::Text(LM::WordPixels)) {
@@ -44,10 +44,12 @@ R Ask(const std::function<R()>& f) {
 
 }  // namespace
 
-CoordinateLists& CoordinateLists::Instance() {
-  static CoordinateLists lists;
-  return lists;
-}
+namespace {
+// The overlay's one pair of lists: state like the module's, made afresh by the reset.
+CoordinateLists theCoordinateLists;
+}  // namespace
+
+CoordinateLists& CoordinateLists::Instance() { return theCoordinateLists; }
 
 void CoordinateLists::Empty() {
   ListY.clear();
@@ -74,10 +76,10 @@ void CoordinateLists::ShowLists() { Ask(display_.Show); }
 
 void ListYCoordinatesHor(FigurePass& pass, int y) {
   CoordinateLists& lists = pass.Entries;
-  AddEntry(lists.DisplayChoice, lists.ListY, y, pass.Origin, pass.Height, lists.UserHeight(), CM::ProgressionH);
+  AddEntry(lists.DisplayChoice, lists.ListY, y, pass.Origin, pass.Height, lists.UserHeight(), CM::Figure.ProgressionH);
 }
 
 void ListXCoordinatesVer(FigurePass& pass, int x) {
   CoordinateLists& lists = pass.Entries;
-  AddEntry(lists.DisplayChoice, lists.ListX, x, pass.Origin, pass.Width, lists.UserWidth(), CM::ProgressionV);
+  AddEntry(lists.DisplayChoice, lists.ListX, x, pass.Origin, pass.Width, lists.UserWidth(), CM::Figure.ProgressionV);
 }

@@ -32,26 +32,26 @@ void DrawOutline(Surface& s, int ow, int oh) {
 
 void MyOverlay::RedrawAppBorder() {
   Trace(QStringLiteral("RedrawAppBorder"));
-  const QString& type = CM::BorderType;
-  const int ow = CM::OverlayWidth;
-  const int oh = CM::OverlayHeight;
+  const QString& type = CM::Figure.BorderType;
+  const int ow = CM::Grid.OverlayWidth;
+  const int oh = CM::Grid.OverlayHeight;
 
   if (type == LM::Text(LM::WordLineLight) || type == LM::Text(LM::WordLineDark) ||
       type == LM::Text(LM::WordLightOnly) || type == LM::Text(LM::WordDarkOnly)) {
     const Color grey = (type == LM::Text(LM::WordLineLight) || type == LM::Text(LM::WordLightOnly))
                            ? Color::FromHex(0xEEEEEE)
                            : Color::FromHex(0x888888);
-    CM::pg.ForeColor = grey;
-    CM::mg.ForeColor = grey;
-    DrawBars(CM::pg, ow, oh);
-    DrawBars(CM::mg, ow, oh);
+    CM::Pictures.pg.ForeColor = grey;
+    CM::Pictures.mg.ForeColor = grey;
+    DrawBars(CM::Pictures.pg, ow, oh);
+    DrawBars(CM::Pictures.mg, ow, oh);
   }
 
   if (type == LM::Text(LM::WordLineOnly) || type == LM::Text(LM::WordLineLight) || type == LM::Text(LM::WordLineDark)) {
-    CM::pg.ForeColor = CM::GridColor;
-    DrawOutline(CM::pg, ow, oh);
-    CM::mg.ForeColor = Color::FromHex(0x000000);
-    DrawOutline(CM::mg, ow, oh);
+    CM::Pictures.pg.ForeColor = CM::Figure.GridColor;
+    DrawOutline(CM::Pictures.pg, ow, oh);
+    CM::Pictures.mg.ForeColor = Color::FromHex(0x000000);
+    DrawOutline(CM::Pictures.mg, ow, oh);
   }
 }
 
@@ -61,21 +61,22 @@ void MyOverlay::RedrawGridBorder() {
   // The oval and the face have no grid rectangle.
   if (shape == LM::Text(LM::WordOval) || shape == LM::Text(LM::WordFace)) return;
 
-  const int g = CM::GridXYOrigin;
-  CM::x1 = g;
-  CM::y1 = g;
-  CM::x2 = g + CM::GridWidth - 1;
-  CM::y2 = g + CM::GridHeight - 1;
+  const int g = CM::Grid.GridXYOrigin;
+  RedrawMemory& memory = Memory();
+  memory.x1 = g;
+  memory.y1 = g;
+  memory.x2 = g + CM::Grid.GridWidth - 1;
+  memory.y2 = g + CM::Grid.GridHeight - 1;
 
-  auto rectangle = [](Surface& s, Color c) {
+  auto rectangle = [&memory](Surface& s, Color c) {
     s.ForeColor = c;
-    s.PenHeight = CM::Brush;
-    s.PenWidth = CM::Brush;
-    s.DrawLine(CM::x1, CM::y1, CM::x2, CM::y1);
-    s.DrawLine(CM::x1, CM::y2, CM::x2, CM::y2);
-    s.DrawLine(CM::x1, CM::y1, CM::x1, CM::y2);
-    s.DrawLine(CM::x2, CM::y1, CM::x2, CM::y2);
+    s.PenHeight = CM::Grid.Brush;
+    s.PenWidth = CM::Grid.Brush;
+    s.DrawLine(memory.x1, memory.y1, memory.x2, memory.y1);
+    s.DrawLine(memory.x1, memory.y2, memory.x2, memory.y2);
+    s.DrawLine(memory.x1, memory.y1, memory.x1, memory.y2);
+    s.DrawLine(memory.x2, memory.y1, memory.x2, memory.y2);
   };
-  rectangle(CM::pg, CM::GridColor);
-  rectangle(CM::mg, Color::FromHex(0x000000));
+  rectangle(CM::Pictures.pg, CM::Figure.GridColor);
+  rectangle(CM::Pictures.mg, Color::FromHex(0x000000));
 }

@@ -4,12 +4,12 @@
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 
-FrameOff::FrameOff() : kept_(ControlModule::BorderType) {
-  ControlModule::BorderType = LanguageModule::Text(LanguageModule::WordNoBorder);
-  if (ControlModule::o) ControlModule::o->RedrawGrid();
+FrameOff::FrameOff() : kept_(ControlModule::Figure.BorderType) {
+  ControlModule::Figure.BorderType = LanguageModule::Text(LanguageModule::WordNoBorder);
+  if (ControlModule::Pictures.o) ControlModule::Pictures.o->RedrawGrid();
 }
 
 FrameOff::~FrameOff() {
-  ControlModule::BorderType = kept_;
-  if (ControlModule::o) ControlModule::o->RedrawGrid();
+  ControlModule::Figure.BorderType = kept_;
+  if (ControlModule::Pictures.o) ControlModule::Pictures.o->RedrawGrid();
 }

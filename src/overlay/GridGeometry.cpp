@@ -20,14 +20,14 @@ int Saturate(long long v) {
 // The grid height the aspect lock gives a grid width: width x Aspect in landscape,
 // width / Aspect in portrait.
 int LockedHeight(int gridWidth) {
-  const double k = std::pow(CM::Aspect, static_cast<double>(1 - 2 * CM::Orientation));
+  const double k = std::pow(CM::Grid.Aspect, static_cast<double>(1 - 2 * CM::Grid.Orientation));
   return Int(Round(gridWidth * k));
 }
 
 // Both size fields show the grid's size; each write runs that field's handler.
 void WriteSizeFields() {
-  OptionsView::Write(OptionsView::Option::CWGridWidth, Format(CM::GridWidth, QStringLiteral("####")));
-  OptionsView::Write(OptionsView::Option::CWGridHeight, Format(CM::GridHeight, QStringLiteral("####")));
+  OptionsView::Write(OptionsView::Option::CWGridWidth, Format(CM::Grid.GridWidth, QStringLiteral("####")));
+  OptionsView::Write(OptionsView::Option::CWGridHeight, Format(CM::Grid.GridHeight, QStringLiteral("####")));
 }
 
 // The picture and mask at the overlay's size: made anew only when the size changed,
@@ -36,22 +36,22 @@ void WriteSizeFields() {
 // render takes surfaces of the new ones.
 void PicturesAtSize(MyOverlay& o, int w, int h) {
   const auto fits = [w, h](const PicturePtr& pic) { return pic && pic->Width() == w && pic->Height() == h; };
-  if (!fits(CM::p)) {
-    if (CM::pg.Target() == CM::p) CM::pg = Surface();
-    CM::p = Picture::Create(w, h);
+  if (!fits(CM::Pictures.p)) {
+    if (CM::Pictures.pg.Target() == CM::Pictures.p) CM::Pictures.pg = Surface();
+    CM::Pictures.p = Picture::Create(w, h);
   }
-  if (!fits(CM::m)) {
-    if (CM::mg.Target() == CM::m) CM::mg = Surface();
-    CM::m = Picture::Create(w, h);
+  if (!fits(CM::Pictures.m)) {
+    if (CM::Pictures.mg.Target() == CM::Pictures.m) CM::Pictures.mg = Surface();
+    CM::Pictures.m = Picture::Create(w, h);
   }
-  o.SetPict(CM::p);
-  o.SetMask(CM::m);
+  o.SetPict(CM::Pictures.p);
+  o.SetMask(CM::Pictures.m);
 }
 
 }  // namespace
 
 // An aspect that is not finite counts as free, like 0.
-bool MyOverlay::AspectLocked() { return CM::Aspect != 0 && std::isfinite(CM::Aspect); }
+bool MyOverlay::AspectLocked() { return CM::Grid.Aspect != 0 && std::isfinite(CM::Grid.Aspect); }
 
 void MyOverlay::ApplySize(long long width, long long height) {
   // One change of size, not one per side: the window system shows each.
@@ -63,8 +63,8 @@ void MyOverlay::ResizeGrid(int dw, int dh) {
   const long long newW = static_cast<long long>(Width()) + dw;
   long long newH;
   if (AspectLocked()) {
-    CM::GridHeight = LockedHeight(CM::GridWidth);
-    newH = static_cast<long long>(CM::GridHeight) + 2LL * CM::Border;
+    CM::Grid.GridHeight = LockedHeight(CM::Grid.GridWidth);
+    newH = static_cast<long long>(CM::Grid.GridHeight) + 2LL * CM::Grid.Border;
   } else {
     newH = static_cast<long long>(Height()) + dh;
   }
@@ -74,10 +74,10 @@ void MyOverlay::ResizeGrid(int dw, int dh) {
 
   PicturesAtSize(*this, w, h);
 
-  CM::OverlayWidth = w;
-  CM::OverlayHeight = h;
-  CM::GridWidth = Saturate(w - 2LL * CM::Border);
-  CM::GridHeight = Saturate(h - 2LL * CM::Border);
+  CM::Grid.OverlayWidth = w;
+  CM::Grid.OverlayHeight = h;
+  CM::Grid.GridWidth = Saturate(w - 2LL * CM::Grid.Border);
+  CM::Grid.GridHeight = Saturate(h - 2LL * CM::Grid.Border);
 
   // Under the aspect lock the width field's handler re-creates the grid, which
   // takes the height from the new width.
@@ -89,17 +89,17 @@ void MyOverlay::ResizeGrid(int dw, int dh) {
 
 void MyOverlay::RecreateGrid() {
   if (AspectLocked()) {
-    CM::GridHeight = LockedHeight(CM::GridWidth);
-    ApplyHeight(2LL * CM::Border + CM::GridHeight);
+    CM::Grid.GridHeight = LockedHeight(CM::Grid.GridWidth);
+    ApplyHeight(2LL * CM::Grid.Border + CM::Grid.GridHeight);
   }
   ApplySize(Width(), Height());
 
   PicturesAtSize(*this, Width(), Height());
 
-  CM::OverlayWidth = Width();
-  CM::OverlayHeight = Height();
-  CM::GridWidth = Saturate(Width() - 2LL * CM::Border);
-  CM::GridHeight = Saturate(Height() - 2LL * CM::Border);
+  CM::Grid.OverlayWidth = Width();
+  CM::Grid.OverlayHeight = Height();
+  CM::Grid.GridWidth = Saturate(Width() - 2LL * CM::Grid.Border);
+  CM::Grid.GridHeight = Saturate(Height() - 2LL * CM::Grid.Border);
 
   WriteSizeFields();
 
@@ -118,6 +118,6 @@ void MyOverlay::BorderSize(int b) {
 }
 
 void MyOverlay::GridCenter() {
-  CM::GridCenterX = Int(Left() + Width() / 2.0);
-  CM::GridCenterY = Int(Top() + Height() / 2.0);
+  CM::Grid.GridCenterX = Int(Left() + Width() / 2.0);
+  CM::Grid.GridCenterY = Int(Top() + Height() / 2.0);
 }

@@ -42,7 +42,7 @@ const QString kNothingCaptured =
 QImage CaptureWithoutFrame(MyOverlay& overlay) {
   overlay.ImageScrape();
   PresentNow(overlay);
-  PicturePtr shot = ScreenshotRect(CM::ImageX, CM::ImageY, CM::ImageW, CM::ImageH);
+  PicturePtr shot = ScreenshotRect(CM::Mouse.ImageX, CM::Mouse.ImageY, CM::Mouse.ImageW, CM::Mouse.ImageH);
   if (!shot || shot->Image().isNull()) return QImage();
   return shot->Image().copy();
 }
@@ -50,10 +50,10 @@ QImage CaptureWithoutFrame(MyOverlay& overlay) {
 }  // namespace
 
 void MyOverlay::ImageScrape() {
-  CM::ImageX = Left();
-  CM::ImageY = Top();
-  CM::ImageW = CM::OverlayWidth;
-  CM::ImageH = CM::OverlayHeight;
+  CM::Mouse.ImageX = Left();
+  CM::Mouse.ImageY = Top();
+  CM::Mouse.ImageW = CM::Grid.OverlayWidth;
+  CM::Mouse.ImageH = CM::Grid.OverlayHeight;
 }
 
 void MyOverlay::ImageSave() {

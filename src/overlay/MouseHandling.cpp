@@ -9,7 +9,7 @@ namespace CM = ControlModule;
 
 namespace {
 
-// The zones of the overlay that a press selects, by the names ControlModule::BorderSelect holds.
+// The zones of the overlay that a press selects, by the names ControlModule::Mouse.BorderSelect holds.
 const QString kLeft = QStringLiteral("Left");
 const QString kRight = QStringLiteral("Right");
 const QString kTop = QStringLiteral("Top");
@@ -23,22 +23,22 @@ const QString kAppTop = QStringLiteral("AppTop");
 // While the grid is locked, clicks pass through to the windows below and the
 // handlers change nothing else.
 bool Locked(MyOverlay& o) {
-  o.SetIgnoreMouseClicks(CM::GridLockStatus);
-  return CM::GridLockStatus;
+  o.SetIgnoreMouseClicks(CM::Mouse.GridLockStatus);
+  return CM::Mouse.GridLockStatus;
 }
 
 bool Near(int a, int b) { return std::fabs(static_cast<double>(a - b)) < 8.0; }
 
 // The aspect lock's factor between grid width and grid height.
-double AspectFactor() { return std::pow(CM::Aspect, static_cast<double>(1 - 2 * CM::Orientation)); }
+double AspectFactor() { return std::pow(CM::Grid.Aspect, static_cast<double>(1 - 2 * CM::Grid.Orientation)); }
 
 // Under the aspect lock the top and bottom edges drive the width; the height then
 // follows the width that the resize has just left. The grid was drawn as the resize
 // left it, and the fix asks for no redraw: the render asked for runs first.
 void AspectHeightFix(MyOverlay& o) {
   o.FlushRender();
-  CM::GridHeight = Int(Round(static_cast<double>(CM::GridWidth) * AspectFactor()));
-  o.ApplyHeight(2LL * CM::Border + CM::GridHeight);
+  CM::Grid.GridHeight = Int(Round(static_cast<double>(CM::Grid.GridWidth) * AspectFactor()));
+  o.ApplyHeight(2LL * CM::Grid.Border + CM::Grid.GridHeight);
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ void MyOverlay::ZoneTest(int x, int y, bool press) {
   setCursor(Qt::ArrowCursor);
   const int w = Width();
   const int h = Height();
-  const int b = CM::Border;
-  const int gw = CM::GridWidth;
-  const int gh = CM::GridHeight;
+  const int b = CM::Grid.Border;
+  const int gw = CM::Grid.GridWidth;
+  const int gh = CM::Grid.GridHeight;
 
   // Every zone that holds overrides the ones before it.
   auto hit = [this](const QString& zone, Qt::CursorShape cursor) {
-    CM::BorderSelect = zone;
+    CM::Mouse.BorderSelect = zone;
     setCursor(cursor);
   };
   if ((x <= 5 || x == b) && 5 < y && y < h - 5) hit(kLeft, Qt::SizeHorCursor);
@@ -69,8 +69,8 @@ void MyOverlay::ZoneTest(int x, int y, bool press) {
     hit(kAppTop, press ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
 
   const QPoint pointer = KeyState::PointerPosition();
-  CM::LastX = pointer.x();
-  CM::LastY = pointer.y();
+  CM::Mouse.LastX = pointer.x();
+  CM::Mouse.LastY = pointer.y();
 }
 
 bool MyOverlay::Event_MouseDown(int x, int y) {
@@ -88,9 +88,9 @@ bool MyOverlay::Event_MouseMoved(int x, int y) {
 bool MyOverlay::Event_MouseDragged(int, int) {
   const QPoint pointer = KeyState::PointerPosition();
   if (Locked(*this)) return true;
-  const int dx = pointer.x() - CM::LastX;
-  const int dy = pointer.y() - CM::LastY;
-  const QString& zone = CM::BorderSelect;
+  const int dx = pointer.x() - CM::Mouse.LastX;
+  const int dy = pointer.y() - CM::Mouse.LastY;
+  const QString& zone = CM::Mouse.BorderSelect;
 
   if (zone == kTopLeft) {
     SetLeft(Left() + dx);
@@ -131,8 +131,8 @@ bool MyOverlay::Event_MouseDragged(int, int) {
     GridCenter();
   }
 
-  CM::LastX = pointer.x();
-  CM::LastY = pointer.y();
+  CM::Mouse.LastX = pointer.x();
+  CM::Mouse.LastY = pointer.y();
   return true;
 }
 

@@ -8,8 +8,8 @@
 #include "platform/OverlayWindow.h"
 
 // The grid overlay: the one window that shows the grid and its figures over the screen.
-// Its picture and mask are ControlModule::p and m; every redraw draws on them through
-// ControlModule::pg and mg. It keeps the redraw pipeline; the figures themselves are
+// Its picture and mask are ControlModule::Pictures.p and m; every redraw draws on them through
+// ControlModule::Pictures.pg and mg. It keeps the redraw pipeline; the figures themselves are
 // free functions in overlay/figures, dispatched through the figure table.
 class MyOverlay : public OverlayWindow {
   Q_OBJECT
@@ -63,6 +63,9 @@ class MyOverlay : public OverlayWindow {
   // renders is appended here in the order it runs.
   std::vector<QString>* RedrawTrace = nullptr;
 
+  // What the last redraw left for the next (its drawers' end points and labels).
+  RedrawMemory& Memory() { return leftovers_.Live(); }
+
  protected:
   // The redraw proper: the picture and mask drawn anew from the settings, the
   // coordinate lists refilled, the frame composed.
@@ -74,7 +77,7 @@ class MyOverlay : public OverlayWindow {
 
  private:
   void Trace(const QString& step);
-  // The redraw's steps on ControlModule::pg and mg.
+  // The redraw's steps on ControlModule::Pictures.pg and mg.
   void DrawGrid();
   // The redraw's steps run for what they leave in the module, on no pictures.
   void FollowRedraw();

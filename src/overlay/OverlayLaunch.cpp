@@ -11,20 +11,20 @@ namespace ControlModule {
 void LaunchOverlay() {
   const QPoint launch = OverlayLaunchPosition();
   const QSize size = OverlayLaunchSize();
-  if (o) o->close();
-  o = std::make_shared<MyOverlay>(launch.x(), launch.y(), size.width(), size.height(), false, true);
+  if (Pictures.o) Pictures.o->close();
+  Pictures.o = std::make_shared<MyOverlay>(launch.x(), launch.y(), size.width(), size.height(), false, true);
   // Holding Control during the launch must not move the overlay away from here.
-  o->GridCenter();
-  o->SetIgnoreMouseClicks(false);
-  p = Picture::Create(o->Width(), o->Height());
-  m = Picture::Create(o->Width(), o->Height());
-  o->SetAutoCaptureMouse(true);
-  o->SetPict(p);
-  o->SetMask(m);
+  Pictures.o->GridCenter();
+  Pictures.o->SetIgnoreMouseClicks(false);
+  Pictures.p = Picture::Create(Pictures.o->Width(), Pictures.o->Height());
+  Pictures.m = Picture::Create(Pictures.o->Width(), Pictures.o->Height());
+  Pictures.o->SetAutoCaptureMouse(true);
+  Pictures.o->SetPict(Pictures.p);
+  Pictures.o->SetMask(Pictures.m);
   RemoveSaveLeftovers();
   OpenLastSub();
-  o->RecreateGrid();
-  o->UpdateShow();
+  Pictures.o->RecreateGrid();
+  Pictures.o->UpdateShow();
 }
 
 }  // namespace ControlModule

@@ -1,36 +1,18 @@
 #pragma once
 
-#include <tuple>
+#include "overlay/figures/FigurePass.h"
 
-#include "settings/ControlModule.h"
-
-namespace RedrawLeftoversDetail {
-
-// The module values a redraw leaves for the next one, which reads them before it
-// writes them: the grid-line labels' memory (a label that would crowd the one before
-// it, also the last one of the redraw before, is left out) and the drawers' scratch
-// end points.
-inline auto InModule() {
-  namespace CM = ControlModule;
-  return std::tie(CM::GridPointX, CM::GridPointY, CM::LastGridPointX, CM::LastGridPointY, CM::GridPointWidth,
-                  CM::x1, CM::y1, CM::x2, CM::y2);
-}
-
-template <typename... T>
-std::tuple<T...> ValuesOf(std::tuple<T&...> refs) {
-  return refs;
-}
-
-}  // namespace RedrawLeftoversDetail
-
-// A copy of what a redraw leaves for the next, taken when a redraw is asked for and
-// put back when the render that stands for it runs: the render then starts where the
-// last redraw asked for would have started.
+// What the redraws leave one another (see RedrawMemory): the one the drawers work on,
+// and a copy taken when a redraw is asked for and put back when the render that
+// stands for it runs: the render then starts where the last redraw asked for would
+// have started.
 class RedrawLeftovers {
  public:
-  void Keep() { values_ = RedrawLeftoversDetail::InModule(); }
-  void PutBack() const { RedrawLeftoversDetail::InModule() = values_; }
+  RedrawMemory& Live() { return live_; }
+  void Keep() { kept_ = live_; }
+  void PutBack() { live_ = kept_; }
 
  private:
-  decltype(RedrawLeftoversDetail::ValuesOf(RedrawLeftoversDetail::InModule())) values_;
+  RedrawMemory live_;
+  RedrawMemory kept_;
 };

@@ -22,18 +22,18 @@ CoordinateLists& Lists() {
 }
 
 // A pass over the grid in force, on the module's picture and mask.
-FigurePass PassOf(int pass) {
-  return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Lists()};
+FigurePass PassOf(int pass, RedrawMemory& memory) {
+  return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Lists(), memory};
 }
 
 }  // namespace
 
 void MyOverlay::RedrawClear() {
   Trace(QStringLiteral("RedrawClear"));
-  CM::mg.ForeColor = Color::FromHex(0xFFFFFF);
-  CM::pg.ForeColor = CM::GridColor;
-  if (!CM::pg.IsNull()) CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
-  if (!CM::mg.IsNull()) CM::mg.FillRect(0, 0, CM::mg.Width(), CM::mg.Height());
+  CM::Pictures.mg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::Pictures.pg.ForeColor = CM::Figure.GridColor;
+  if (!CM::Pictures.pg.IsNull()) CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
+  if (!CM::Pictures.mg.IsNull()) CM::Pictures.mg.FillRect(0, 0, CM::Pictures.mg.Width(), CM::Pictures.mg.Height());
   // Reaching the coordinates window makes it on the first redraw; its open event
   // redraws inside this one, on the same picture and mask.
   CoordinateLists& lists = Lists();
@@ -42,7 +42,7 @@ void MyOverlay::RedrawClear() {
 }
 
 void MyOverlay::DrawAxisPassesV() {
-  switch (CM::AxisV) {
+  switch (CM::Figure.AxisV) {
     case 0: RedrawGridLinesV(0); break;
     case 1: RedrawGridLinesV(1); break;
     case 2:
@@ -54,7 +54,7 @@ void MyOverlay::DrawAxisPassesV() {
 }
 
 void MyOverlay::DrawAxisPassesH() {
-  switch (CM::AxisH) {
+  switch (CM::Figure.AxisH) {
     case 0: RedrawGridLinesH(0); break;
     case 1: RedrawGridLinesH(1); break;
     case 2:
@@ -76,7 +76,7 @@ void MyOverlay::RedrawGrid() {
   if (pictures) CoordinatesView::Make();
   if (KeyState::ControlKeyDown()) {
     Trace(QStringLiteral("KeepCentre"));
-    Move(Int(CM::GridCenterX - Width() / 2.0), Int(CM::GridCenterY - Height() / 2.0));
+    Move(Int(CM::Grid.GridCenterX - Width() / 2.0), Int(CM::Grid.GridCenterY - Height() / 2.0));
   }
   leftovers_.Keep();
   if (pictures) FollowRedraw();
@@ -89,8 +89,8 @@ void MyOverlay::RedrawGrid() {
 // of no picture, which paint nothing, and list in no unit: the render makes the lists.
 void MyOverlay::FollowRedraw() {
   CoordinateLists& lists = Lists();
-  Surface pict = std::exchange(CM::pg, Surface());
-  Surface mask = std::exchange(CM::mg, Surface());
+  Surface pict = std::exchange(CM::Pictures.pg, Surface());
+  Surface mask = std::exchange(CM::Pictures.mg, Surface());
   std::vector<QString>* trace = std::exchange(RedrawTrace, nullptr);
   const QString choice = std::exchange(lists.DisplayChoice, QString());
   const QString listX = lists.ListX;
@@ -100,16 +100,16 @@ void MyOverlay::FollowRedraw() {
   lists.ListY = listY;
   lists.DisplayChoice = choice;
   RedrawTrace = trace;
-  CM::pg = std::move(pict);
-  CM::mg = std::move(mask);
+  CM::Pictures.pg = std::move(pict);
+  CM::Pictures.mg = std::move(mask);
 }
 
 void MyOverlay::Render() {
   leftovers_.PutBack();
-  CM::mg = Surface(Mask());
-  CM::pg = Surface(Pict());
+  CM::Pictures.mg = Surface(Mask());
+  CM::Pictures.pg = Surface(Pict());
   // A picture that could not be made is not drawn on; the window shows nothing new.
-  if (!CM::pg.IsNull() && !CM::mg.IsNull()) DrawGrid();
+  if (!CM::Pictures.pg.IsNull() && !CM::Pictures.mg.IsNull()) DrawGrid();
   // The lists were built in memory; their fields take them once, here.
   CoordinateLists::Instance().ShowLists();
   Trace(QStringLiteral("Update"));
@@ -120,20 +120,20 @@ void MyOverlay::DrawGrid() {
   RedrawClear();
   RedrawAppBorder();
   Trace(QStringLiteral("DrawNotes"));
-  FigurePass notes = PassOf(0);
+  FigurePass notes = PassOf(0, Memory());
   DrawNotes(notes);
   RedrawGridBorder();
 
   // Vertical lines first. With no vertical axis the notes go and the horizontal
   // lines are drawn here, with the vertical count held at 0.
-  if (CM::AxisV == 3) {
-    CM::LineCountVHold = CM::LineCountV;
-    CM::LineCountV = 0;
+  if (CM::Figure.AxisV == 3) {
+    CM::Figure.LineCountVHold = CM::Figure.LineCountV;
+    CM::Figure.LineCountV = 0;
     RedrawClear();
     RedrawAppBorder();
     RedrawGridBorder();
     DrawAxisPassesH();
-    CM::LineCountV = CM::LineCountVHold;
+    CM::Figure.LineCountV = CM::Figure.LineCountVHold;
     Trace(QStringLiteral("ClearListY"));
     Lists().ListY.clear();
   } else {
@@ -142,22 +142,22 @@ void MyOverlay::DrawGrid() {
 
   // Horizontal lines. With no horizontal axis everything so far is wiped and the
   // vertical lines are drawn again, with the horizontal count held at 0.
-  if (CM::AxisH == 3) {
-    CM::LineCountHHold = CM::LineCountH;
-    CM::LineCountH = 0;
+  if (CM::Figure.AxisH == 3) {
+    CM::Figure.LineCountHHold = CM::Figure.LineCountH;
+    CM::Figure.LineCountH = 0;
     RedrawClear();
     RedrawAppBorder();
     RedrawGridBorder();
     Trace(QStringLiteral("ClearListX"));
     Lists().ListX.clear();
-    CM::LineCountH = CM::LineCountHHold;
-    if (CM::AxisV == 3) {
-      CM::LineCountVHold = CM::LineCountV;
-      CM::LineCountV = 0;
+    CM::Figure.LineCountH = CM::Figure.LineCountHHold;
+    if (CM::Figure.AxisV == 3) {
+      CM::Figure.LineCountVHold = CM::Figure.LineCountV;
+      CM::Figure.LineCountV = 0;
       RedrawGridLinesH(3);
       Trace(QStringLiteral("ClearListY"));
       Lists().ListY.clear();
-      CM::LineCountV = CM::LineCountVHold;
+      CM::Figure.LineCountV = CM::Figure.LineCountVHold;
     } else {
       DrawAxisPassesV();
     }
@@ -165,13 +165,13 @@ void MyOverlay::DrawGrid() {
     DrawAxisPassesH();
   }
 
-  if ((CM::AxisH == 3 && CM::AxisV == 3) || CM::Brush == 0) {
+  if ((CM::Figure.AxisH == 3 && CM::Figure.AxisV == 3) || CM::Grid.Brush == 0) {
     RedrawClear();
     RedrawAppBorder();
   }
 
   Trace(QStringLiteral("DrawCrossHair"));
-  FigurePass crossHair = PassOf(0);
+  FigurePass crossHair = PassOf(0, Memory());
   DrawCrossHair(crossHair);
 }
 
@@ -189,17 +189,17 @@ void MyOverlay::RedrawGridLinesV(int axis) {
 
 void MyOverlay::DrawFigure(bool horizontal, int axis) {
   const auto key =
-      FigureKey(OptionsView::Text(OptionsView::Option::CWShape), OptionsView::Text(OptionsView::Option::CWRatio), horizontal ? CM::ProgressionH : CM::ProgressionV);
+      FigureKey(OptionsView::Text(OptionsView::Option::CWShape), OptionsView::Text(OptionsView::Option::CWRatio), horizontal ? CM::Figure.ProgressionH : CM::Figure.ProgressionV);
   const Figure* figure = FigureOf(key);
   if (!figure) return;
   const FigureDrawer drawer = horizontal ? figure->H : figure->V;
   if (!drawer) return;
   Trace(QString::fromLatin1(horizontal ? figure->NameH : figure->NameV));
-  FigurePass pass = PassOf(axis);
+  FigurePass pass = PassOf(axis, Memory());
   drawer(pass);
 }
 
 void MyOverlay::SetGridColor(Color c) {
-  CM::GridColor = c;
+  CM::Figure.GridColor = c;
   RedrawGrid();
 }

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-OverlaySizeLimits& SizeLimits() {
-  static OverlaySizeLimits limits;
-  return limits;
-}
+OverlaySizeLimits& SizeLimits() { return ControlModule::Limits; }
 
 QSize LimitedSize(long long width, long long height) {
   const OverlaySizeLimits& limits = SizeLimits();

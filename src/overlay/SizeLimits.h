@@ -2,15 +2,9 @@
 
 #include <QSize>
 
-// How large the overlay may grow: no side past Side pixels and no more than Area
-// pixels in all (an 8K screen), so that no typed, wheeled or stored number can ask
-// for pictures that take gigabytes or seconds to draw. Tests lower them to stay fast.
-struct OverlaySizeLimits {
-  int Side = 16384;
-  long long Area = 7680LL * 4320;
-};
+#include "settings/ControlModule.h"
 
-// The limits in force.
+// The limits in force (ControlModule::Limits).
 OverlaySizeLimits& SizeLimits();
 
 // The size the overlay takes when asked for width x height: each side between 1 and

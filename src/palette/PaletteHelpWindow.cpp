@@ -82,18 +82,18 @@ void PaletteHelpWindow::SetInstructions(const QString& text) {
 
 void PaletteHelpWindow::Event_Open() {
   LanguageModule::TextNewWindow(this);
-  move(CM::PositionPHLeft, CM::PositionPHTop);
+  move(CM::Places.PositionPHLeft, CM::Places.PositionPHTop);
   update();
 }
 
 void PaletteHelpWindow::Event_Close() {
-  CM::PositionPHTop = y();
-  CM::PositionPHLeft = x();
+  CM::Places.PositionPHTop = y();
+  CM::Places.PositionPHLeft = x();
   hide();
-  CM::VisibleStatusPH = false;
+  CM::Places.VisibleStatusPH = false;
 }
 
-void PaletteHelpWindow::Event_Restore() { CM::VisibleStatusPH = true; }
+void PaletteHelpWindow::Event_Restore() { CM::Places.VisibleStatusPH = true; }
 
 void PaletteHelpWindow::closeEvent(QCloseEvent* event) {
   Event_Close();

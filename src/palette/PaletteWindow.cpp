@@ -40,13 +40,13 @@ const QString kEnglish = QStringLiteral("English");
 const char* const kFields[2][3] = {{"RGB1VR", "RGB1VG", "RGB1VB"}, {"RGB2VR", "RGB2VG", "RGB2VB"}};
 
 void SetOverlayVisible(bool visible) {
-  if (CM::o) CM::o->SetVisible(visible);
+  if (CM::Pictures.o) CM::Pictures.o->SetVisible(visible);
 }
 
 void ShowOverlayRedrawn() {
-  if (!CM::o) return;
-  CM::o->SetVisible(true);
-  CM::o->RedrawGrid();
+  if (!CM::Pictures.o) return;
+  CM::Pictures.o->SetVisible(true);
+  CM::Pictures.o->RedrawGrid();
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void PaletteWindow::PalettePicture() {
   const QString line = PC::ParameterLine(
       LM::Text(LM::WordHue1), text("Hue1SliderValue"), LM::Text(LM::WordHue2), text("Hue2SliderValue"),
       LM::Text(LM::WordSaturation), text("SaturationSliderValue"), LM::Text(LM::WordValue), text("ValueSliderValue"));
-  CM::PalettePic = PC::RenderPicture(rows, canvas1_->width(), canvas1_->height(),
+  CM::Pictures.PalettePic = PC::RenderPicture(rows, canvas1_->width(), canvas1_->height(),
                                      LM::Text(LM::WordLunavarexGoldenRatioColorPalette), line);
 }
 
@@ -169,15 +169,15 @@ bool PaletteWindow::Canvas1_MouseDown(int x, int y) {
   const Color picked = Color::FromHex(shown->Image().pixel(x, y) & 0xFFFFFFu);
   const QString text = PC::PickText(picked);
 
-  CM::GridColor = picked;
-  if (CM::o) CM::o->SetGridColor(picked);
+  CM::Figure.GridColor = picked;
+  if (CM::Pictures.o) CM::Pictures.o->SetGridColor(picked);
   OptionsView::RepaintSwatch();
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 
   Messages::Show(LM::Text(LM::WordGridcolorsettoRGB) + QLatin1Char(' ') + text +
                  QStringLiteral("and copied to clipboard"));
   Clipboard::SetText(text);
-  CM::GridColorHold = CM::GridColor;
+  CM::Figure.GridColorHold = CM::Figure.GridColor;
   return false;
 }
 
@@ -256,11 +256,11 @@ void PaletteWindow::UpdateColorBttn_Action() {
 
 bool PaletteWindow::CopyPicture() {
   PalettePicture();
-  if (!CM::PalettePic) {
+  if (!CM::Pictures.PalettePic) {
     Messages::Show(QStringLiteral("The palette picture could not be made."));
     return false;
   }
-  Clipboard::SetPicture(CM::PalettePic->Image());
+  Clipboard::SetPicture(CM::Pictures.PalettePic->Image());
   return true;
 }
 
@@ -271,7 +271,7 @@ void PaletteWindow::SavePaletteBttn_Action() {
   const QString name = FileDialogs::SaveFileName(QStringLiteral("Untitled"), FileTypesImage::AllFilter(), QString());
   if (name.isEmpty()) return;
   QString error;
-  switch (ImageWriters::Write(CM::PalettePic->Image(), name, &error)) {
+  switch (ImageWriters::Write(CM::Pictures.PalettePic->Image(), name, &error)) {
     case ImageWriters::Outcome::Written: break;
     case ImageWriters::Outcome::NoFormat:
       Messages::Show(QStringLiteral("The palette was not saved: the file name must end in gif, pict, png, bmp or "
@@ -295,7 +295,7 @@ QString PaletteWindow::InstructionsText() {
 }
 
 void PaletteWindow::HelpPaletteBttn_Action() {
-  if (LM::LanguageSetting != kEnglish) {
+  if (LM::Choice.LanguageSetting != kEnglish) {
     PaletteHelpWindow* help = SingleWindow<PaletteHelpWindow>::Instance();
     help->SetInstructions(InstructionsText());
     help->update();
@@ -304,19 +304,19 @@ void PaletteWindow::HelpPaletteBttn_Action() {
   PaletteHelpWindow* help = SingleWindow<PaletteHelpWindow>::Instance();
   if (help->isVisible()) {
     help->hide();
-    CM::VisibleStatusPH = false;
+    CM::Places.VisibleStatusPH = false;
   } else {
     help->show();
-    CM::VisibleStatusPH = true;
+    CM::Places.VisibleStatusPH = true;
   }
 }
 
 // --- Window events ---
 
 void PaletteWindow::Event_Open() {
-  move(CM::PositionPWLeft, CM::PositionPWTop);
+  move(CM::Places.PositionPWLeft, CM::Places.PositionPWTop);
   show();
-  if (LM::LanguageSetting != kEnglish) CM::ReapplyStoredLanguage();
+  if (LM::Choice.LanguageSetting != kEnglish) CM::ReapplyStoredLanguage();
   UpdateColors();
   PaintSwatchesFromFields();
   update();
@@ -324,21 +324,21 @@ void PaletteWindow::Event_Open() {
 }
 
 void PaletteWindow::Event_Close() {
-  CM::PositionPWTop = y();
-  CM::PositionPWLeft = x();
-  CM::VisibleStatusPW = false;
+  CM::Places.PositionPWTop = y();
+  CM::Places.PositionPWLeft = x();
+  CM::Places.VisibleStatusPW = false;
   ShowOverlayRedrawn();
 }
 
 void PaletteWindow::Event_Minimize() {
-  CM::VisibleStatusPW = false;
+  CM::Places.VisibleStatusPW = false;
   ShowOverlayRedrawn();
 }
 
 void PaletteWindow::Event_Restore() {
   restoring_ = true;
-  move(CM::PositionPWLeft, CM::PositionPWTop);
-  CM::VisibleStatusPW = true;
+  move(CM::Places.PositionPWLeft, CM::Places.PositionPWTop);
+  CM::Places.VisibleStatusPW = true;
   setWindowState(windowState() & ~Qt::WindowMinimized);
   restoring_ = false;
   SetOverlayVisible(false);

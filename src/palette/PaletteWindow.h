@@ -36,7 +36,7 @@ class PaletteWindow : public QWidget {
   // Recomputes the six colours from the sliders and redraws the read-outs, the
   // derived-hue sliders, both gradients and the palette.
   void UpdateColors();
-  // Renders the palette under its heading and parameter line into ControlModule::PalettePic.
+  // Renders the palette under its heading and parameter line into ControlModule::Pictures.PalettePic.
   void PalettePicture();
 
   // Handlers

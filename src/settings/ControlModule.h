@@ -12,122 +12,128 @@
 class MyOverlay;
 class OverlayWindow;
 
-// The one shared store of the program: the grid's geometry and drawing options, the
-// overlay and its pictures, the drawers' scratch values, the mouse and capture
-// state, the settings files and the secondary windows' remembered state. Every part
-// of the program reads and writes these directly, on the event thread.
+// How large the overlay may grow: no side past Side pixels and no more than Area
+// pixels in all (an 8K screen), so that no typed, wheeled or stored number can ask
+// for pictures that take gigabytes or seconds to draw. Tests lower them to stay fast.
+struct OverlaySizeLimits {
+  int Side = 16384;
+  long long Area = 7680LL * 4320;
+};
+
+// The program's module state, in a few typed objects owned here and reached through
+// them (CM::Grid.GridWidth, CM::Mouse.LastX, ...). Each member's initialiser is its
+// value when the program starts; a fresh object ({}) is that state again, which is
+// how the module-state reset puts it back. Everything runs on the event thread.
 namespace ControlModule {
 
-// Grid and overlay geometry
-inline int GridWidth = 324;
-inline int GridHeight = 200;
-inline int OverlayWidth = 324;
-inline int OverlayHeight = 200;
-inline int Border = 0;
-inline int GridXYOrigin = 0;
-inline int Brush = 1;
-inline int Handle = 12;
-inline double Aspect = 1.6180339887;
-inline bool AspectLockStatus = false;
-inline int Orientation = 0;
-inline int GridCenterX = 0;
-inline int GridCenterY = 0;
-inline int x1 = 0;
-inline int y1 = 0;
-inline int x2 = 0;
-inline int y2 = 0;
+// The grid and the overlay around it.
+struct GridGeometry {
+  int GridWidth = 324;
+  int GridHeight = 200;
+  int OverlayWidth = 324;
+  int OverlayHeight = 200;
+  int Border = 0;
+  int GridXYOrigin = 0;
+  int Brush = 1;
+  int Handle = 12;
+  double Aspect = 1.6180339887;
+  bool AspectLockStatus = false;
+  int Orientation = 0;
+  int GridCenterX = 0;
+  int GridCenterY = 0;
+};
 
-// Figure options
-inline int AxisH = 0;
-inline int AxisV = 0;
-inline int SymmetryH = 1;
-inline int SymmetryV = 1;
-inline int ProgressionH = 0;
-inline int ProgressionV = 0;
-inline int LineCountH = 1;
-inline int LineCountV = 1;
-inline int LineCountHHold = 0;
-inline int LineCountVHold = 0;
-inline double Ratio = 1.61803398874989;
-inline QString BorderType;
-inline Color GridColor = Color::FromHex(0xFFCC00);
-inline Color GridColorHold = Color::FromHex(0xFF0000);
-inline QString CWCrossHair = QLatin1String(kNoCrossHair);
-inline QString CWHeight = QLatin1String(kFirstSizeMode);
-inline int CWWidth = 190;
+// What the figures draw and how.
+struct FigureOptions {
+  int AxisH = 0;
+  int AxisV = 0;
+  int SymmetryH = 1;
+  int SymmetryV = 1;
+  int ProgressionH = 0;
+  int ProgressionV = 0;
+  int LineCountH = 1;
+  int LineCountV = 1;
+  int LineCountHHold = 0;
+  int LineCountVHold = 0;
+  double Ratio = 1.61803398874989;
+  QString BorderType;
+  Color GridColor = Color::FromHex(0xFFCC00);
+  Color GridColorHold = Color::FromHex(0xFF0000);
+  QString CWCrossHair = QLatin1String(kNoCrossHair);
+  QString CWHeight = QLatin1String(kFirstSizeMode);
+  int CWWidth = 190;
+};
 
-// Overlay and pictures
-inline std::shared_ptr<MyOverlay> o;
-inline std::shared_ptr<OverlayWindow> SplashO;
-inline PicturePtr p;
-inline PicturePtr m;
-inline Surface pg;
-inline Surface mg;
-inline PicturePtr PalettePic;
+// The overlay, the splash, and the pictures they show.
+struct OverlayPictures {
+  std::shared_ptr<MyOverlay> o;
+  std::shared_ptr<OverlayWindow> SplashO;
+  PicturePtr p;
+  PicturePtr m;
+  Surface pg;
+  Surface mg;
+  PicturePtr PalettePic;
+};
 
-// Mouse and capture
-inline QString BorderSelect;
-inline int LastX = 0;
-inline int LastY = 0;
-inline bool GridLockStatus = false;
-inline int ImageX = 0;
-inline int ImageY = 0;
-inline int ImageW = 0;
-inline int ImageH = 0;
+// The mouse on the overlay and the capture area.
+struct MouseState {
+  QString BorderSelect;
+  int LastX = 0;
+  int LastY = 0;
+  bool GridLockStatus = false;
+  int ImageX = 0;
+  int ImageY = 0;
+  int ImageW = 0;
+  int ImageH = 0;
+};
 
-// Coordinate labels
-inline QString GridPointX;
-inline QString GridPointY;
-inline int GridPointWidth = 0;
-inline int LastGridPointX = 0;
-inline int LastGridPointY = 0;
+// The settings files.
+struct SettingsFileFlags {
+  QString FileActive;  // path of the settings file being written or read
+  bool DefaultSettings = false;
+  bool SaveLastSettings = false;
+};
 
-// Settings files
-inline QString FileActive;  // path of the settings file being written or read
+// The secondary windows' remembered places and visibility.
+struct WindowPlaces {
+  int PositionDWLeft = 100;
+  int PositionDWTop = 100;
+  int PositionAWLeft = 100;
+  int PositionAWTop = 100;
+  int PositionPWLeft = 100;
+  int PositionPWTop = 100;
+  int PositionPHLeft = 100;
+  int PositionPHTop = 100;
+  bool VisibleStatusDW = false;
+  bool VisibleStatusAW = false;
+  bool VisibleStatusPW = false;
+  bool VisibleStatusPH = false;
+};
+
+// The main window's flags and counters.
+struct MainWindowCounters {
+  bool ClosingFlag = false;
+  int BorderHold = 0;
+  bool GridVisibleStatus = false;
+  int AxisHNow = 0;
+  int AxisVNow = 0;
+  int GridColorNow = 0;
+  int DiagonalNow = 0;
+};
+
+// The owners: every use of the state goes through one of these.
+inline GridGeometry Grid;
+inline FigureOptions Figure;
+inline OverlayPictures Pictures;
+inline MouseState Mouse;
+inline SettingsFileFlags Files;
+inline WindowPlaces Places;
+inline MainWindowCounters Counters;
+inline OverlaySizeLimits Limits;
+
+// The settings files' folder and names.
 inline const QString ProgramFolder = QStringLiteral("Lunavarex");
 inline const QString ProgramDefault = QStringLiteral("default.lvx");
 inline const QString ProgramLast = QStringLiteral("last.lvx");
-inline bool DefaultSettings = false;
-inline bool SaveLastSettings = false;
-
-// Secondary windows and main-window counters
-inline int PositionDWLeft = 100;
-inline int PositionDWTop = 100;
-inline int PositionAWLeft = 100;
-inline int PositionAWTop = 100;
-inline int PositionPWLeft = 100;
-inline int PositionPWTop = 100;
-inline int PositionPHLeft = 100;
-inline int PositionPHTop = 100;
-inline bool VisibleStatusDW = false;
-inline bool VisibleStatusAW = false;
-inline bool VisibleStatusPW = false;
-inline bool VisibleStatusPH = false;
-inline bool ClosingFlag = false;
-inline int BorderHold = 0;
-inline bool GridVisibleStatus = false;
-inline int AxisHNow = 0;
-inline int AxisVNow = 0;
-inline int GridColorNow = 0;
-inline int DiagonalNow = 0;
 
 }  // namespace ControlModule
-
-// The globals above that change while the program runs, each named once. The
-// module-state reset records their values as declared before main() runs and puts
-// them back; a global added above belongs here too (a unit test compares the two).
-// X(name) is applied to each.
-#define LX_CONTROL_MODULE_STATE(X)                                                                          \
-  X(GridWidth) X(GridHeight) X(OverlayWidth) X(OverlayHeight) X(Border) X(GridXYOrigin) X(Brush) X(Handle)   \
-  X(Aspect) X(AspectLockStatus) X(Orientation) X(GridCenterX) X(GridCenterY) X(x1) X(y1) X(x2) X(y2)        \
-  X(AxisH) X(AxisV) X(SymmetryH) X(SymmetryV) X(ProgressionH) X(ProgressionV) X(LineCountH) X(LineCountV)    \
-  X(LineCountHHold) X(LineCountVHold) X(Ratio) X(BorderType) X(GridColor) X(GridColorHold) X(CWCrossHair)    \
-  X(CWHeight) X(CWWidth)                                                                                     \
-  X(o) X(SplashO) X(p) X(m) X(pg) X(mg) X(PalettePic)                                                       \
-  X(BorderSelect) X(LastX) X(LastY) X(GridLockStatus) X(ImageX) X(ImageY) X(ImageW) X(ImageH)               \
-  X(GridPointX) X(GridPointY) X(GridPointWidth) X(LastGridPointX) X(LastGridPointY)                         \
-  X(FileActive) X(DefaultSettings) X(SaveLastSettings)                                                       \
-  X(PositionDWLeft) X(PositionDWTop) X(PositionAWLeft) X(PositionAWTop) X(PositionPWLeft) X(PositionPWTop)  \
-  X(PositionPHLeft) X(PositionPHTop) X(VisibleStatusDW) X(VisibleStatusAW) X(VisibleStatusPW)               \
-  X(VisibleStatusPH) X(ClosingFlag) X(BorderHold) X(GridVisibleStatus) X(AxisHNow) X(AxisVNow)              \
-  X(GridColorNow) X(DiagonalNow)

@@ -137,5 +137,5 @@ QString CrossHairButtonIcon(int position) {
 
 void ChooseCrossHairMode(int position) {
   if (position < 1 || position > kCrossHairModeCount) return;
-  ControlModule::CWCrossHair = QLatin1String(CrossHairModeAt(position).Name);
+  ControlModule::Figure.CWCrossHair = QLatin1String(CrossHairModeAt(position).Name);
 }

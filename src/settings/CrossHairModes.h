@@ -25,7 +25,7 @@ struct CrossHairLine {
 };
 
 struct CrossHairMode {
-  const char* Name;      // the value of ControlModule::CWCrossHair
+  const char* Name;      // the value of ControlModule::Figure.CWCrossHair
   const char* IconName;  // the picture that stands for the mode
   std::span<const CrossHairLine> Lines;  // in drawing order
 };

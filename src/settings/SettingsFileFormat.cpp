@@ -120,11 +120,11 @@ bool ReadSettingsBytes(const QByteArray& bytes) {
 
 FileOutcome SaveSubSharedCode(QString* error) {
   const QByteArray bytes = EncodeSettings(CaptureSettings());
-  return FileStore::WriteAtomically(FileActive, bytes, error) ? FileOutcome::Done : FileOutcome::CannotWrite;
+  return FileStore::WriteAtomically(Files.FileActive, bytes, error) ? FileOutcome::Done : FileOutcome::CannotWrite;
 }
 
 FileOutcome OpenSubSharedCode() {
-  const FileStore::ReadOutcome read = FileStore::ReadAtMost(FileActive, kMaxSettingsFileBytes);
+  const FileStore::ReadOutcome read = FileStore::ReadAtMost(Files.FileActive, kMaxSettingsFileBytes);
   if (read.status == FileStore::ReadOutcome::CannotOpen) return FileOutcome::CannotOpen;
   if (read.status == FileStore::ReadOutcome::TooLarge) return FileOutcome::NotSettings;
   return ReadSettingsBytes(read.bytes) ? FileOutcome::Done : FileOutcome::NotSettings;

@@ -25,8 +25,8 @@ QString SuffixOf(const FileType& type) {
 // missing; empty when there is no folder to be had.
 QString FolderFile(const QString& name) {
   const QString folder = SettingsFolder();
-  FileActive = (folder.isEmpty() || !FileStore::MakeFolder(folder)) ? QString() : folder + QLatin1Char('/') + name;
-  return FileActive;
+  Files.FileActive = (folder.isEmpty() || !FileStore::MakeFolder(folder)) ? QString() : folder + QLatin1Char('/') + name;
+  return Files.FileActive;
 }
 
 QString SaveFailure(const QString& path, const QString& error) {
@@ -49,7 +49,7 @@ DefaultRead ReadDefaultFile(bool userAsked) {
   if (!FileStore::FileExists(path)) return DefaultRead::Missing;
   const FileOutcome outcome = OpenSubSharedCode();
   if (outcome == FileOutcome::Done) {
-    DefaultSettings = true;
+    Files.DefaultSettings = true;
     return DefaultRead::Read;
   }
   if (userAsked) Messages::Show(OpenFailure(outcome, path));
@@ -96,25 +96,25 @@ void SaveSettingsSub() {
   const FileType& type = FileTypesData::lvx();
   const QString chosen = FileDialogs::SaveFileName(kProposedName, type.Filter(), SuffixOf(type));
   if (chosen.isEmpty()) return;
-  FileActive = chosen;
+  Files.FileActive = chosen;
   QString error;
   if (SaveSubSharedCode(&error) != FileOutcome::Done) {
     Messages::Show(SaveFailure(chosen, error));
     return;
   }
-  DefaultSettings = false;
+  Files.DefaultSettings = false;
 }
 
 void OpenSettingsSub() {
   const QString chosen = FileDialogs::OpenFileName(FileTypesData::lvx().Filter());
   if (chosen.isEmpty()) return;
-  FileActive = chosen;
+  Files.FileActive = chosen;
   const FileOutcome outcome = OpenSubSharedCode();
   if (outcome != FileOutcome::Done) {
     Messages::Show(OpenFailure(outcome, chosen));
     return;
   }
-  DefaultSettings = false;
+  Files.DefaultSettings = false;
 }
 
 void SaveDefaultSub() {
@@ -124,7 +124,7 @@ void SaveDefaultSub() {
     Messages::Show(SaveFailure(path.isEmpty() ? DefaultFilePath() : path, error));
     return;
   }
-  DefaultSettings = true;
+  Files.DefaultSettings = true;
 }
 
 void OpenDefaultSub() {
@@ -142,7 +142,7 @@ void SaveLastSub() {
     std::fputs(line.toLocal8Bit().constData(), stderr);
     return;
   }
-  DefaultSettings = false;
+  Files.DefaultSettings = false;
 }
 
 void OpenLastSub() {
@@ -164,14 +164,14 @@ void OpenLastSub() {
   }
 
   MainWindowView::WriteSaveLast(last->CWSaveLast);
-  SaveLastSettings = MainWindowView::SaveLast();
+  Files.SaveLastSettings = MainWindowView::SaveLast();
   if (MainWindowView::SaveLast()) {
-    FileActive = path;
+    Files.FileActive = path;
     ApplySettings(*last);
-    DefaultSettings = false;
+    Files.DefaultSettings = false;
   } else {
     defaultOrFactory();
-    DefaultSettings = true;
+    Files.DefaultSettings = true;
   }
 }
 

@@ -5,11 +5,11 @@
 
 // The main window's size modes, in the order the size-mode button steps through them:
 // each shows the tab panel down to its own row group. The name is the same in every
-// language and is what ControlModule::CWHeight and the settings file hold.
+// language and is what ControlModule::Figure.CWHeight and the settings file hold.
 struct SizeMode {
   const char* Name;
   int Height;         // of the window's content and its tab panel
-  int RestoredWidth;  // the width a settings file restores it at; 0 for ControlModule::CWWidth
+  int RestoredWidth;  // the width a settings file restores it at; 0 for ControlModule::Figure.CWWidth
 };
 
 inline constexpr std::array<SizeMode, 4> kSizeModes = {{

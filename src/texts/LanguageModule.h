@@ -16,9 +16,13 @@
 // but not the same (it says "Top&Bottom", "Inward", "Pixel", "Prozent" ...).
 namespace LanguageModule {
 
-// English name of the language in force; empty until one is chosen or read from
-// a settings file.
-inline QString LanguageSetting;
+// The language chosen; a fresh object is the state at start-up.
+struct LanguageChoice {
+  // English name of the language in force; empty until one is chosen or read from
+  // a settings file.
+  QString LanguageSetting;
+};
+inline LanguageChoice Choice;
 
 // Every word with its start-up text, in the order of the Word enumeration.
 #define LX_WORDS(X)                                                                                  \

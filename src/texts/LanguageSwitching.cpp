@@ -101,7 +101,7 @@ void WriteTexts(const Language& language, const QWidget* onlyWindow = nullptr) {
 
 // A text function: the name first, the refill last.
 void Apply(const Language& language) {
-  LanguageSetting = QString::fromLatin1(language.Name);
+  Choice.LanguageSetting = QString::fromLatin1(language.Name);
   InForce = &language;
   const int modeButton = DisplayModeButton();
   WriteTexts(language);
@@ -114,7 +114,7 @@ void Reapply(const Language& language) {
   // wrote (the shape box, in some languages) gets its word back through its handler.
   const QStringList kept = Bound().KeptOptions ? Bound().KeptOptions() : QStringList();
 
-  LanguageSetting = QString::fromLatin1(language.Name);
+  Choice.LanguageSetting = QString::fromLatin1(language.Name);
   InForce = &language;
   const int modeButton = DisplayModeButton();
   WriteTexts(language);
@@ -147,7 +147,7 @@ void BindSwitch(SwitchBinding binding) { Bound() = std::move(binding); }
 void Language1SetWindow() {
   // The name is compared whole and exactly; it only ever selects a table.
   for (const Language& language : kLanguages) {
-    if (LanguageSetting == QLatin1String(language.Name)) {
+    if (Choice.LanguageSetting == QLatin1String(language.Name)) {
       Reapply(language);
       return;
     }

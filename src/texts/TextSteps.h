@@ -26,7 +26,7 @@ enum class Holder : std::uint8_t {
 
 // What a step writes, and so what kind of object its target must be.
 enum class Property : std::uint8_t {
-  LanguageName,  // LanguageModule::LanguageSetting
+  LanguageName,  // LanguageModule::Choice.LanguageSetting
   MenuText,      // a menu entry's text (a menu's own entry: its title)
   WindowTitle,   // the holder window's title; the step names no control
   LabelText,     // a QLabel's text

@@ -63,7 +63,7 @@ QObject* ExistingTarget(const Step& step) {
 void Write(const Step& step, const QString& text) {
   switch (step.What) {
     case Property::LanguageName:
-      LanguageModule::LanguageSetting = text;
+      LanguageModule::Choice.LanguageSetting = text;
       return;
     case Property::WordText:  // a language's words come with its table
     case Property::Refill:

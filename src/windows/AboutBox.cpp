@@ -116,7 +116,7 @@ AboutBox::AboutBox() : QWidget(nullptr) {
   connect(wAWEmailBttn, &QPushButton::clicked, this, [this] { AWEmailBttn_Action(); });
 }
 
-void AboutBox::MoveToRememberedPosition() { move(CM::PositionAWLeft, CM::PositionAWTop); }
+void AboutBox::MoveToRememberedPosition() { move(CM::Places.PositionAWLeft, CM::Places.PositionAWTop); }
 
 void AboutBox::Event_Open() {
   // Placed before it first shows, so that it never flashes where the platform would
@@ -129,7 +129,7 @@ void AboutBox::Event_Open() {
 
 void AboutBox::AWNoticeText_Open() {
   // An empty setting (no language chosen yet) counts as not English.
-  if (LanguageModule::LanguageSetting != QLatin1String("English")) ReapplyLanguageOnOpen();
+  if (LanguageModule::Choice.LanguageSetting != QLatin1String("English")) ReapplyLanguageOnOpen();
 }
 
 void AboutBox::AWCloseBttn_Action() {
@@ -137,7 +137,7 @@ void AboutBox::AWCloseBttn_Action() {
   // The box just closed is gone: this makes a fresh one at the remembered place,
   // which the next About command shows.
   SingleWindow<AboutBox>::Instance()->hide();
-  CM::VisibleStatusAW = false;
+  CM::Places.VisibleStatusAW = false;
 }
 
 void AboutBox::AWDownloadBttn_Action() { Links::Open(Links::Download()); }
@@ -145,10 +145,10 @@ void AboutBox::AWDownloadBttn_Action() { Links::Open(Links::Download()); }
 void AboutBox::AWEmailBttn_Action() { Links::Open(Links::MailAddress()); }
 
 void AboutBox::Event_Close() {
-  CM::PositionAWTop = y();
-  CM::PositionAWLeft = x();
+  CM::Places.PositionAWTop = y();
+  CM::Places.PositionAWLeft = x();
   hide();
-  CM::VisibleStatusAW = false;
+  CM::Places.VisibleStatusAW = false;
 }
 
 void AboutBox::Event_Restore() { MoveToRememberedPosition(); }

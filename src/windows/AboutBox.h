@@ -9,7 +9,7 @@ class QPushButton;
 
 // The about box: the product's name and version, the build code and a short notice,
 // with a mail link for comments and the download page. It comes back where it was
-// when last closed (for the rest of the run) and keeps ControlModule::VisibleStatusAW,
+// when last closed (for the rest of the run) and keeps ControlModule::Places.VisibleStatusAW,
 // by which the main window's restore brings it back.
 // Reached only through SingleWindow<AboutBox>; closing it discards it.
 class AboutBox : public QWidget {

@@ -59,7 +59,7 @@ QString ModeWord(int index) {
 // The lists are the overlay's render's to fill: what reads them, and what lets the
 // window go, comes after the render the overlay holds pending.
 void ListsUpToDate() {
-  if (CM::o) CM::o->FlushRender();
+  if (CM::Pictures.o) CM::Pictures.o->FlushRender();
 }
 
 QFont Tahoma(int pixels = kTextSize) { return KitFont(QStringLiteral("Tahoma"), pixels); }
@@ -227,15 +227,15 @@ void DataWindow::DisplayModeBttn_Action(int index) {
   if (index < 0 || index > 2) return;
   Lists().DisplayChoice = ModeWord(index);
   update();
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void DataWindow::DWUserWidth_TextChange() {
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 void DataWindow::DWUserHeight_TextChange() {
-  if (CM::o) CM::o->RedrawGrid();
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
 
 QString DataWindow::CopyText() const {
@@ -256,34 +256,34 @@ void DataWindow::CWCopyBttn_Action() {
 void DataWindow::Event_Open() {
   // Made before there is an overlay: the launch makes it, and its first redraw comes
   // back to this window, which then keeps the platform's place and no display mode.
-  if (!CM::o) {
+  if (!CM::Pictures.o) {
     CM::LaunchOverlay();
     return;
   }
-  if (LM::LanguageSetting != QStringLiteral("English")) CM::ReapplyStoredLanguage();
-  move(CM::PositionDWLeft, CM::PositionDWTop);
+  if (LM::Choice.LanguageSetting != QStringLiteral("English")) CM::ReapplyStoredLanguage();
+  move(CM::Places.PositionDWLeft, CM::Places.PositionDWTop);
   Lists().DisplayChoice = ModeWord(0);
   CheckMode(0);
   update();
-  CM::o->RedrawGrid();
-  CM::o->Update();
+  CM::Pictures.o->RedrawGrid();
+  CM::Pictures.o->Update();
 }
 
 void DataWindow::Event_Close() {
   CM::DataWindowOpenSub();
-  CM::PositionDWTop = y();
-  CM::PositionDWLeft = x();
+  CM::Places.PositionDWTop = y();
+  CM::Places.PositionDWLeft = x();
 }
 
 void DataWindow::Event_MouseMove() { setCursor(Qt::ArrowCursor); }
 
-void DataWindow::Event_Maximize() { CM::VisibleStatusDW = true; }
+void DataWindow::Event_Maximize() { CM::Places.VisibleStatusDW = true; }
 
-void DataWindow::Event_Minimize() { CM::VisibleStatusDW = false; }
+void DataWindow::Event_Minimize() { CM::Places.VisibleStatusDW = false; }
 
 void DataWindow::Event_Restore() {
-  move(CM::PositionDWLeft, CM::PositionDWTop);
-  CM::VisibleStatusDW = true;
+  move(CM::Places.PositionDWLeft, CM::Places.PositionDWTop);
+  CM::Places.VisibleStatusDW = true;
   restoring_ = true;
   setWindowState(windowState() & ~Qt::WindowMinimized);
   restoring_ = false;
@@ -335,31 +335,31 @@ void DataWindow::showEvent(QShowEvent* event) {
 // --- Show and hide ---
 
 void ControlModule::DataWindowOpenSub() {
-  if (ClosingFlag) return;
+  if (Counters.ClosingFlag) return;
   // Reaching the window makes it, hidden, with its opening steps run, when there is none.
   DataWindow* window = DataWindow::Instance();
   window->setCursor(Qt::ArrowCursor);
   if (window->isVisible()) {
     window->hide();
-    VisibleStatusDW = false;
+    Places.VisibleStatusDW = false;
     // The border field's handler applies the width at once; BorderSize then lays the
     // overlay out round it.
-    OptionsView::Write(OptionsView::Option::CWBorder, Format(BorderHold, QStringLiteral("####")));
-    Border = BorderHold;
-    if (o) o->BorderSize(Border);
+    OptionsView::Write(OptionsView::Option::CWBorder, Format(Counters.BorderHold, QStringLiteral("####")));
+    Grid.Border = Counters.BorderHold;
+    if (Pictures.o) Pictures.o->BorderSize(Grid.Border);
   } else {
-    BorderHold = Border;
+    Counters.BorderHold = Grid.Border;
     // BorderSize writes the border field, whose handler makes 28 the border.
-    if (Border < kLabelBorder && o) o->BorderSize(kLabelBorder);
+    if (Grid.Border < kLabelBorder && Pictures.o) Pictures.o->BorderSize(kLabelBorder);
     window->Lists().DisplayChoice = ModeWord(0);
     window->CheckMode(0);
     window->show();
-    VisibleStatusDW = true;
+    Places.VisibleStatusDW = true;
   }
   window->update();
   OptionsView::RepaintMainWindow();
-  if (o) {
-    o->RedrawGrid();
-    o->Update();
+  if (Pictures.o) {
+    Pictures.o->RedrawGrid();
+    Pictures.o->Update();
   }
 }

@@ -235,7 +235,7 @@ void SupportWindow::ScreenshotBttn_Action() {
   capturing_ = true;
   OptionsView::ShowPage(kOptionsPage);
   WindowExtensions::SetTopmost(*mainWindow, true);
-  MyOverlay* o = CM::o.get();
+  MyOverlay* o = CM::Pictures.o.get();
   QRect overlayArea;
   if (o) {
     o->SetVisible(true);

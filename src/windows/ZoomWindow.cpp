@@ -32,11 +32,11 @@ QFont Tahoma() { return KitFont(QStringLiteral("Tahoma"), kTextSize); }
 // What the zoom would make of the overlay, worked in doubles so that no factor can
 // overflow: whether it stays within the size limits.
 bool ZoomFits(double dw, double dh, double border) {
-  const double gridW = CM::GridWidth + dw;
-  double gridH = CM::GridHeight + dh;
+  const double gridW = CM::Grid.GridWidth + dw;
+  double gridH = CM::Grid.GridHeight + dh;
   // Under the aspect lock the height follows the new width.
   if (MyOverlay::AspectLocked())
-    gridH = Round(gridW * std::pow(CM::Aspect, static_cast<double>(1 - 2 * CM::Orientation)));
+    gridH = Round(gridW * std::pow(CM::Grid.Aspect, static_cast<double>(1 - 2 * CM::Grid.Orientation)));
   const double w = std::max(1.0, gridW + 2 * border);
   const double h = std::max(1.0, gridH + 2 * border);
   const OverlaySizeLimits& limits = SizeLimits();
@@ -100,19 +100,19 @@ void ZoomWindow::Event_Open() {
 }
 
 void ZoomWindow::EnterButton_Action() {
-  MyOverlay* o = CM::o.get();
+  MyOverlay* o = CM::Pictures.o.get();
   if (!o) return;
   const double z = Val(wZoomFactorPercent->text());
   // A factor of 0 or less would collapse or invert the grid: it changes nothing.
   if (!(z > 0)) return;
   const double scale = z / 100;
   // Both differences come from the grid as it stands before anything changes.
-  const double dw = Round((scale - 1) * static_cast<double>(CM::GridWidth));
-  const double dh = Round((scale - 1) * static_cast<double>(CM::GridHeight));
+  const double dw = Round((scale - 1) * static_cast<double>(CM::Grid.GridWidth));
+  const double dh = Round((scale - 1) * static_cast<double>(CM::Grid.GridHeight));
   const double border = Round(Val(OptionsView::Text(Option::CWBorder)) * scale);
   if (!ZoomFits(dw, dh, border)) return;
 
-  const int borderBefore = CM::Border;
+  const int borderBefore = CM::Grid.Border;
   // None of the sizes and places in between shows.
   o->SetVisible(false);
   o->ResizeGrid(Int(dw), Int(dh));

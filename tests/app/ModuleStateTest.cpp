@@ -1,15 +1,13 @@
-// The reset of the module state: every global back at the value its declaration
-// gives, the windows made anew as they start up, the real sources in place again.
+// The reset of the module state: every state object back at its start-up values,
+// the windows made anew as they start up, the real sources in place again.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -36,68 +34,6 @@ namespace {
 
 using ModuleStateTest = FreshStateTest;
 
-// The globals ControlModule.h declares that may change, read from the header itself:
-// name -> the initialiser's text (empty when the declaration has none).
-std::map<QString, QString> DeclaredGlobals() {
-  QFile header(QStringLiteral(LX_SOURCE_DIR "/src/settings/ControlModule.h"));
-  std::map<QString, QString> globals;
-  if (!header.open(QIODevice::ReadOnly | QIODevice::Text)) return globals;
-  static const QRegularExpression declaration(QStringLiteral(R"(^inline\s+(.+?)\s+(\w+)\s*(?:=\s*(.+?))?\s*;)"));
-  for (const QString& line : QString::fromUtf8(header.readAll()).split(QLatin1Char('\n'))) {
-    const QRegularExpressionMatch match = declaration.match(line);
-    if (!match.hasMatch() || match.captured(1).startsWith(QStringLiteral("const "))) continue;
-    globals[match.captured(2)] = match.captured(3);
-  }
-  return globals;
-}
-
-QStringList ListedGlobals() {
-#define LX_NAME(name) QStringLiteral(#name),
-  return {LX_CONTROL_MODULE_STATE(LX_NAME)};
-#undef LX_NAME
-}
-
-// A value unlike the one held.
-void Change(int& v) { v += 7; }
-void Change(double& v) { v += 0.25; }
-void Change(bool& v) { v = !v; }
-void Change(QString& v) { v += QStringLiteral("changed"); }
-void Change(Color& v) { v = Color::FromHex(v.Hex() ^ 0x102030); }
-void Change(PicturePtr& v) { v = Picture::Create(3, 2); }
-void Change(Surface& v) { v = Surface(Picture::Create(3, 2)); }
-void Change(std::shared_ptr<MyOverlay>& v) { v = std::make_shared<MyOverlay>(10, 10, 30, 20, false, true); }
-void Change(std::shared_ptr<OverlayWindow>& v) { v = std::make_shared<OverlayWindow>(10, 10, 30, 20, false, true); }
-
-// Whether a global holds what its declaration's initialiser says; no initialiser
-// means zero, false, empty or nothing.
-bool HoldsDeclared(int v, const QString& init) { return v == (init.isEmpty() ? 0 : init.toInt()); }
-bool HoldsDeclared(double v, const QString& init) { return v == (init.isEmpty() ? 0.0 : init.toDouble()); }
-bool HoldsDeclared(bool v, const QString& init) { return v == (init == QStringLiteral("true")); }
-bool HoldsDeclared(const QString& v, const QString& init) {
-  if (init.isEmpty()) return v.isEmpty();
-  static const QRegularExpression literal(QStringLiteral(R"re(^QStringLiteral\("(.*)"\)$)re"));
-  const QRegularExpressionMatch match = literal.match(init);
-  if (match.hasMatch()) return v == match.captured(1);
-  // A mode name given by the constant its table names it by.
-  static const QRegularExpression named(QStringLiteral(R"re(^QLatin1String\((\w+)\)$)re"));
-  const QRegularExpressionMatch constant = named.match(init);
-  if (!constant.hasMatch()) return false;
-  const std::map<QString, QString> constants = {{QStringLiteral("kNoCrossHair"), QLatin1String(kNoCrossHair)},
-                                                {QStringLiteral("kFirstSizeMode"), QLatin1String(kFirstSizeMode)}};
-  const auto found = constants.find(constant.captured(1));
-  return found != constants.end() && v == found->second;
-}
-bool HoldsDeclared(const Color& v, const QString& init) {
-  static const QRegularExpression hex(QStringLiteral(R"(^Color::FromHex\(0x([0-9A-Fa-f]{6})\)$)"));
-  const QRegularExpressionMatch match = hex.match(init);
-  return match.hasMatch() && v == Color::FromHex(match.captured(1).toUInt(nullptr, 16));
-}
-template <typename T>
-bool HoldsDeclared(const std::shared_ptr<T>& v, const QString& init) {
-  return init.isEmpty() && !v;
-}
-bool HoldsDeclared(const Surface& v, const QString& init) { return init.isEmpty() && v.IsNull(); }
-
 class CountingGrabber : public ScreenGrabber {
  public:
   explicit CountingGrabber(int* calls) : calls_(calls) {}
@@ -112,48 +48,97 @@ class CountingGrabber : public ScreenGrabber {
 
 }  // namespace
 
-// The reset's list and the header agree, so that no global is left out of the reset.
-TEST_F(ModuleStateTest, ListNamesEveryGlobalTheHeaderDeclares) {
-  const std::map<QString, QString> declared = DeclaredGlobals();
-  ASSERT_GT(declared.size(), 50u) << "the header was not read";
-  QStringList declaredNames;
-  for (const auto& [name, init] : declared) declaredNames << name;
-  QStringList listed = ListedGlobals();
-  EXPECT_EQ(listed.removeDuplicates(), 0);
-  listed.sort();
-  declaredNames.sort();
-  EXPECT_EQ(listed, declaredNames);
-}
-
-TEST_F(ModuleStateTest, EveryGlobalGoesBackToItsDeclaredValue) {
-  const std::map<QString, QString> declared = DeclaredGlobals();
+// Every state object is made afresh: fields changed in each read their start-up
+// values again, and the overlay, the splash and the pictures are let go.
+TEST_F(ModuleStateTest, EveryStateObjectGoesBackToItsStartUpValues) {
   std::vector<QString> words;
   for (const LM::Word word : AllWords()) words.push_back(LM::Text(word));
 
-#define LX_CHANGE(name) Change(CM::name);
-  LX_CONTROL_MODULE_STATE(LX_CHANGE)
-#undef LX_CHANGE
+  CM::Grid.GridWidth = 999;
+  CM::Grid.OverlayHeight = 17;
+  CM::Grid.Brush = 5;
+  CM::Grid.Handle = 3;
+  CM::Grid.Aspect = 2.5;
+  CM::Grid.AspectLockStatus = true;
+  CM::Figure.SymmetryH = 2;
+  CM::Figure.LineCountV = 9;
+  CM::Figure.Ratio = 3;
+  CM::Figure.BorderType = QStringLiteral("Solid");
+  CM::Figure.GridColor = Color::FromHex(0x123456);
+  CM::Figure.GridColorHold = Color::FromHex(0x654321);
+  CM::Figure.CWCrossHair = QStringLiteral("Cross");
+  CM::Figure.CWHeight = QStringLiteral("Icons");
+  CM::Figure.CWWidth = 28;
+  CM::Pictures.o = std::make_shared<MyOverlay>(10, 10, 30, 20, false, true);
+  CM::Pictures.SplashO = std::make_shared<OverlayWindow>(10, 10, 30, 20, false, true);
+  CM::Pictures.p = Picture::Create(3, 2);
+  CM::Pictures.mg = Surface(Picture::Create(3, 2));
+  CM::Pictures.PalettePic = Picture::Create(3, 2);
+  CM::Mouse.BorderSelect = QStringLiteral("Left");
+  CM::Mouse.LastX = 40;
+  CM::Mouse.GridLockStatus = true;
+  CM::Mouse.ImageH = 12;
+  CM::Files.FileActive = QStringLiteral("/tmp/a.lvx");
+  CM::Files.DefaultSettings = true;
+  CM::Files.SaveLastSettings = true;
+  CM::Places.PositionDWLeft = 7;
+  CM::Places.PositionPHTop = 8;
+  CM::Places.VisibleStatusPW = true;
+  CM::Counters.ClosingFlag = true;
+  CM::Counters.BorderHold = 28;
+  CM::Counters.GridColorNow = 3;
+  CM::Counters.DiagonalNow = 2;
+  CM::Limits.Side = 64;
+  CM::Limits.Area = 4096;
   LM::WordTable changed;
   for (const LM::Word word : AllWords()) changed.Set(word, LM::Text(word) + QStringLiteral("!"));
   LM::PutWordsInForce(changed);
-  LM::LanguageSetting = QStringLiteral("Deutsch");
-  std::weak_ptr<MyOverlay> overlay = CM::o;
+  LM::Choice.LanguageSetting = QStringLiteral("German");
+  const std::weak_ptr<MyOverlay> overlay = CM::Pictures.o;
+  const std::weak_ptr<OverlayWindow> splash = CM::Pictures.SplashO;
 
   ResetModuleState();
 
-#define LX_CHECK(name)                                                                \
-  {                                                                                   \
-    const auto found = declared.find(QStringLiteral(#name));                          \
-    ASSERT_NE(found, declared.end()) << #name;                                        \
-    EXPECT_TRUE(HoldsDeclared(CM::name, found->second)) << #name << " = " << found->second.toStdString(); \
-  }
-  LX_CONTROL_MODULE_STATE(LX_CHECK)
-#undef LX_CHECK
+  EXPECT_EQ(CM::Grid.GridWidth, 324);
+  EXPECT_EQ(CM::Grid.OverlayHeight, 200);
+  EXPECT_EQ(CM::Grid.Brush, 1);
+  EXPECT_EQ(CM::Grid.Handle, 12);
+  EXPECT_EQ(CM::Grid.Aspect, 1.6180339887);
+  EXPECT_FALSE(CM::Grid.AspectLockStatus);
+  EXPECT_EQ(CM::Figure.SymmetryH, 1);
+  EXPECT_EQ(CM::Figure.LineCountV, 1);
+  EXPECT_EQ(CM::Figure.Ratio, 1.61803398874989);
+  EXPECT_TRUE(CM::Figure.BorderType.isEmpty());
+  EXPECT_EQ(CM::Figure.GridColor, Color::FromRgb(255, 204, 0));
+  EXPECT_EQ(CM::Figure.GridColorHold, Color::FromRgb(255, 0, 0));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("None"));
+  EXPECT_EQ(CM::Figure.CWHeight, QStringLiteral("Basic"));
+  EXPECT_EQ(CM::Figure.CWWidth, 190);
   EXPECT_TRUE(overlay.expired()) << "the overlay is dropped, not kept alive";
+  EXPECT_TRUE(splash.expired()) << "the splash is dropped, not kept alive";
+  EXPECT_FALSE(CM::Pictures.p);
+  EXPECT_TRUE(CM::Pictures.mg.IsNull());
+  EXPECT_FALSE(CM::Pictures.PalettePic);
+  EXPECT_TRUE(CM::Mouse.BorderSelect.isEmpty());
+  EXPECT_EQ(CM::Mouse.LastX, 0);
+  EXPECT_FALSE(CM::Mouse.GridLockStatus);
+  EXPECT_EQ(CM::Mouse.ImageH, 0);
+  EXPECT_TRUE(CM::Files.FileActive.isEmpty());
+  EXPECT_FALSE(CM::Files.DefaultSettings);
+  EXPECT_FALSE(CM::Files.SaveLastSettings);
+  EXPECT_EQ(CM::Places.PositionDWLeft, 100);
+  EXPECT_EQ(CM::Places.PositionPHTop, 100);
+  EXPECT_FALSE(CM::Places.VisibleStatusPW);
+  EXPECT_FALSE(CM::Counters.ClosingFlag);
+  EXPECT_EQ(CM::Counters.BorderHold, 0);
+  EXPECT_EQ(CM::Counters.GridColorNow, 0);
+  EXPECT_EQ(CM::Counters.DiagonalNow, 0);
+  EXPECT_EQ(CM::Limits.Side, 16384);
+  EXPECT_EQ(CM::Limits.Area, 33177600LL);  // 7680 x 4320
   ASSERT_EQ(AllWords().size(), words.size());
   for (std::size_t i = 0; i < words.size(); ++i)
     EXPECT_EQ(LM::Text(AllWords()[i]), words[i]) << LM::WordName(AllWords()[i]);
-  EXPECT_TRUE(LM::LanguageSetting.isEmpty());
+  EXPECT_TRUE(LM::Choice.LanguageSetting.isEmpty());
 }
 
 // The main window, the menus and the coordinates window are made anew as they are at
@@ -196,9 +181,9 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
   EXPECT_EQ(CWMenu::Instance().Item(QStringLiteral("ProbeItem")), nullptr);
 
   // The new window's handlers are bound: the start-up box's handler copies its value.
-  ASSERT_FALSE(ControlModule::SaveLastSettings);
+  ASSERT_FALSE(ControlModule::Files.SaveLastSettings);
   WriteKit::SetValue(again.CWSaveLast(), true);
-  EXPECT_TRUE(ControlModule::SaveLastSettings);
+  EXPECT_TRUE(ControlModule::Files.SaveLastSettings);
   // Made with no overlay, the coordinates window launches one, whose settings write
   // the main window\'s controls; so it comes last here.
   EXPECT_TRUE(DataWindow::Instance()->Lists().DisplayChoice.isEmpty());

@@ -32,15 +32,15 @@ namespace {
 [[noreturn]] void StartToFirstFrameAndExit() {
   StartUp();
   const bool shown = QTest::qWaitFor([] {
-    const auto& o = ControlModule::o;
+    const auto& o = ControlModule::Pictures.o;
     return o && o->isVisible() && !o->Frame().isNull();
   });
-  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::o.get()) ||
+  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::Pictures.o.get()) ||
       !QTest::qWaitForWindowExposed(&ControlWindow::Instance()))
     _exit(2);
   // Painted now, whatever the event order.
   ControlWindow::Instance().repaint();
-  ControlModule::o->repaint();
+  ControlModule::Pictures.o->repaint();
 
   const QStringList loaded = MappedImageFormatPlugins();
   if (!loaded.isEmpty()) {
@@ -77,11 +77,11 @@ TEST(StartUpDeathTest, FirstOverlayFrameLoadsNoImageFormatPlugin) {
 [[noreturn]] void StartAndExitWithThePicturesRead() {
   StartUp();
   const bool shown = QTest::qWaitFor([] {
-    const auto& o = ControlModule::o;
+    const auto& o = ControlModule::Pictures.o;
     return o && o->isVisible() && !o->Frame().isNull();
   });
   ControlWindow& window = ControlWindow::Instance();
-  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::o.get()) || !QTest::qWaitForWindowExposed(&window))
+  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::Pictures.o.get()) || !QTest::qWaitForWindowExposed(&window))
     _exit(2);
   window.repaint();
 
@@ -113,7 +113,7 @@ TEST(StartUpDeathTest, FirstOverlayFrameLoadsNoImageFormatPlugin) {
 
   // The main window's open event, in the same turn as the application's, closed the
   // splash before it showed: made at the banner's size, centred, never shown.
-  const auto& splash = ControlModule::SplashO;
+  const auto& splash = ControlModule::Pictures.SplashO;
   if (!splash) {
     wrong << QStringLiteral("no splash");
   } else {
@@ -153,14 +153,14 @@ TEST(StartUpDeathTest, ReadsThePicturesOfWhatItDraws) {
   SetMainScreenSizeSource([] { return QSize(1440, 900); });
   StartUp();
   const bool shown = QTest::qWaitFor([] {
-    const auto& o = ControlModule::o;
+    const auto& o = ControlModule::Pictures.o;
     return o && o->isVisible() && !o->Frame().isNull();
   });
   if (!shown) _exit(2);
   QStringList wrong;
   if (asked == 0) wrong << QStringLiteral("never asked");
   // The launch centre: 855 + 348 / 2 across, 338 + 224 / 2 down.
-  const auto& o = *ControlModule::o;
+  const auto& o = *ControlModule::Pictures.o;
   if (o.Left() + o.Width() / 2 != 1029 || o.Top() + o.Height() / 2 != 450)
     wrong << QStringLiteral("centre moved to %1,%2").arg(o.Left() + o.Width() / 2).arg(o.Top() + o.Height() / 2);
   if (!wrong.isEmpty()) {
@@ -188,8 +188,8 @@ TEST_F(Splash, ShowsTheBannerOnceTheLoopTurns) {
   SetMainScreenSizeSource([] { return QSize(1440, 900); });
   ControlWindow::Instance();
   App::Event_Open();
-  ASSERT_TRUE(ControlModule::SplashO);
-  const OverlayWindow& splash = *ControlModule::SplashO;
+  ASSERT_TRUE(ControlModule::Pictures.SplashO);
+  const OverlayWindow& splash = *ControlModule::Pictures.SplashO;
   EXPECT_EQ(splash.geometry(), QRect(540, 370, 360, 160));
   EXPECT_FALSE(splash.isVisible());
   QCoreApplication::sendPostedEvents();
@@ -205,11 +205,11 @@ TEST_F(Splash, ShowsTheBannerOnceTheLoopTurns) {
 TEST_F(Splash, ClosedBeforeTheLoopTurnsNeverShows) {
   ControlWindow::Instance();
   App::Event_Open();
-  ASSERT_TRUE(ControlModule::SplashO);
+  ASSERT_TRUE(ControlModule::Pictures.SplashO);
   ControlWindow::Instance().Event_Open();
   QCoreApplication::sendPostedEvents();
-  EXPECT_FALSE(ControlModule::SplashO->isVisible());
-  EXPECT_EQ(ControlModule::SplashO->Pict(), nullptr);
+  EXPECT_FALSE(ControlModule::Pictures.SplashO->isVisible());
+  EXPECT_EQ(ControlModule::Pictures.SplashO->Pict(), nullptr);
 }
 
 }  // namespace

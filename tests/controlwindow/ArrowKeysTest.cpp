@@ -90,8 +90,8 @@ TEST_F(ArrowKeysOnWindow, SpaceBarWithUpPushesTheTopEdgeOut) {
   EXPECT_EQ(O().Top(), 99);
   EXPECT_EQ(O().Left(), 100);
   EXPECT_EQ(O().Height(), 225);
-  EXPECT_EQ(CM::GridHeight, 225);
-  EXPECT_EQ(CM::OverlayHeight, 225);
+  EXPECT_EQ(CM::Grid.GridHeight, 225);
+  EXPECT_EQ(CM::Grid.OverlayHeight, 225);
   EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("225"));
   EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("1"));
 }
@@ -124,8 +124,8 @@ TEST_F(ArrowKeysOnWindow, ShiftMovesOptionShrinksNoneRecounts) {
     EXPECT_EQ(O().Top(), s.top);
     EXPECT_EQ(O().Width(), s.width);
     EXPECT_EQ(O().Height(), s.height);
-    EXPECT_EQ(CM::GridWidth, s.width);
-    EXPECT_EQ(CM::GridHeight, s.height);
+    EXPECT_EQ(CM::Grid.GridWidth, s.width);
+    EXPECT_EQ(CM::Grid.GridHeight, s.height);
     EXPECT_EQ(Cw().CWLineCountH()->text(), QLatin1String(s.countH));
     EXPECT_EQ(Cw().CWLineCountV()->text(), QLatin1String(s.countV));
   }
@@ -138,11 +138,11 @@ TEST_F(ArrowKeysOnWindow, CountsStopAtZero) {
   EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("0"));
   Press(Qt::Key_Down);
   EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("0"));
-  EXPECT_EQ(CM::LineCountH, 0);
+  EXPECT_EQ(CM::Figure.LineCountH, 0);
   WriteKit::SetText(Cw().CWLineCountV(), QString());
   Press(Qt::Key_Left);
   EXPECT_EQ(Cw().CWLineCountV()->text(), QStringLiteral("0"));
-  EXPECT_EQ(CM::LineCountV, 0);
+  EXPECT_EQ(CM::Figure.LineCountV, 0);
 }
 
 // Option never takes the grid below one pixel; the edge that would move stays.
@@ -155,8 +155,8 @@ TEST_F(ArrowKeysOnWindow, TheGridKeepsAtLeastOnePixel) {
     Press(key);
     EXPECT_EQ(O().Left(), 100);
     EXPECT_EQ(O().Top(), 100);
-    EXPECT_EQ(CM::GridWidth, 1);
-    EXPECT_EQ(CM::GridHeight, 1);
+    EXPECT_EQ(CM::Grid.GridWidth, 1);
+    EXPECT_EQ(CM::Grid.GridHeight, 1);
   }
 }
 
@@ -164,14 +164,14 @@ TEST_F(ArrowKeysOnWindow, TheGridKeepsAtLeastOnePixel) {
 // from their own values.
 TEST_F(ArrowKeysOnWindow, OtherKeysRewriteTheFields) {
   WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("007"));
-  CM::GridCenterX = CM::GridCenterY = 0;
+  CM::Grid.GridCenterX = CM::Grid.GridCenterY = 0;
   Press(Qt::Key_A);
   EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("7"));
   EXPECT_EQ(Cw().CWGridWidth()->text(), QStringLiteral("324"));
   EXPECT_EQ(O().Left(), 100);
   EXPECT_EQ(O().Top(), 100);
-  EXPECT_EQ(CM::GridCenterX, 100 + 324 / 2);
-  EXPECT_EQ(CM::GridCenterY, 100 + 200 / 2);
+  EXPECT_EQ(CM::Grid.GridCenterX, 100 + 324 / 2);
+  EXPECT_EQ(CM::Grid.GridCenterY, 100 + 200 / 2);
 }
 
 // Keys the focused control takes for itself never reach the window: a line-count

@@ -28,9 +28,9 @@ std::array<QString, 5> VWords() {
 
 const AxisRow kRows[] = {
     {"horizontal", &ControlWindow::CWAxisH, &ControlWindow::CWAxisHBttn_Action, &ControlWindow::CWAxisHBttn_MouseWheel,
-     &CM::AxisH, &CM::SymmetryH, &CM::AxisHNow, HWords},
+     &CM::Figure.AxisH, &CM::Figure.SymmetryH, &CM::Counters.AxisHNow, HWords},
     {"vertical", &ControlWindow::CWAxisV, &ControlWindow::CWAxisVBttn_Action, &ControlWindow::CWAxisVBttn_MouseWheel,
-     &CM::AxisV, &CM::SymmetryV, &CM::AxisVNow, VWords},
+     &CM::Figure.AxisV, &CM::Figure.SymmetryV, &CM::Counters.AxisVNow, VWords},
 };
 
 // Axis and symmetry of positions 1 to 5.
@@ -73,9 +73,9 @@ TEST_F(AxisTest, EachWordGivesItsAxisAndSymmetryAndOtherTextsTheFirstEdge) {
 TEST_F(AxisTest, StartUpBothEdgesWordIsNoWordUnderEnglish) {
   const ReplacedWords words{{LM::WordTopBottom, QStringLiteral("Top/Bottom")}};
   WriteKit::SetText(Cw().CWAxisH(), QStringLiteral("Top&Bottom"));
-  EXPECT_EQ(CM::AxisH, 0);
+  EXPECT_EQ(CM::Figure.AxisH, 0);
   WriteKit::SetText(Cw().CWAxisH(), QStringLiteral("Top/Bottom"));
-  EXPECT_EQ(CM::AxisH, 2);
+  EXPECT_EQ(CM::Figure.AxisH, 2);
 }
 
 TEST_F(AxisTest, ButtonStepsThroughTheFiveWordsAndIgnoresOtherTexts) {

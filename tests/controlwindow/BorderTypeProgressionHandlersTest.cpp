@@ -27,12 +27,12 @@ TEST_F(BorderTypeProgressionTest, BorderTypeButtonRunsThroughTheSixTypes) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.from.toStdString());
     WriteKit::SetQuietly(Cw().CWBorderType(), c.from);
-    CM::BorderType = QStringLiteral("stale");
+    CM::Figure.BorderType = QStringLiteral("stale");
     Redraws();
     Cw().CWBorderTypeBttn()->click();
     EXPECT_EQ(Cw().CWBorderType()->currentText(), c.to);
     // The box's handler stored it and redrew.
-    EXPECT_EQ(CM::BorderType, c.to);
+    EXPECT_EQ(CM::Figure.BorderType, c.to);
     EXPECT_EQ(Redraws(), 1);
   }
 }
@@ -41,13 +41,13 @@ TEST_F(BorderTypeProgressionTest, BorderTypeIsStoredAsTyped) {
   for (const QString& text :
        {QStringLiteral("Wavy"), QString(), LM::Text(LM::WordDarkOnly), QStringLiteral("Line/Li")}) {
     WriteKit::SetText(Cw().CWBorderType(), text);
-    EXPECT_EQ(CM::BorderType, text);
+    EXPECT_EQ(CM::Figure.BorderType, text);
   }
   // The words of the language in force, not the start-up ones.
   const ReplacedWords words{{LM::WordDarkOnly, QStringLiteral("Solo scuro")}};
   WriteKit::SetQuietly(Cw().CWBorderType(), LM::Text(LM::WordLineDark));
   Cw().CWBorderTypeBttn()->click();
-  EXPECT_EQ(CM::BorderType, QStringLiteral("Solo scuro"));
+  EXPECT_EQ(CM::Figure.BorderType, QStringLiteral("Solo scuro"));
 }
 
 struct ProgressionRow {
@@ -58,8 +58,8 @@ struct ProgressionRow {
 };
 
 const ProgressionRow kProgressionRows[] = {
-    {"horizontal", &ControlWindow::CWProgressionH, &ControlWindow::CWProgressionHBttn, &CM::ProgressionH},
-    {"vertical", &ControlWindow::CWProgressionV, &ControlWindow::CWProgressionVBttn, &CM::ProgressionV},
+    {"horizontal", &ControlWindow::CWProgressionH, &ControlWindow::CWProgressionHBttn, &CM::Figure.ProgressionH},
+    {"vertical", &ControlWindow::CWProgressionV, &ControlWindow::CWProgressionVBttn, &CM::Figure.ProgressionV},
 };
 
 TEST_F(BorderTypeProgressionTest, ProgressionTextsGiveInwardOutwardOrNeither) {
@@ -82,9 +82,9 @@ TEST_F(BorderTypeProgressionTest, ProgressionTextsGiveInwardOutwardOrNeither) {
     }
   }
   // Each box drives its own setting only.
-  CM::ProgressionV = 7;
+  CM::Figure.ProgressionV = 7;
   WriteKit::SetText(Cw().CWProgressionH(), LM::Text(LM::WordOutward));
-  EXPECT_EQ(CM::ProgressionV, 7);
+  EXPECT_EQ(CM::Figure.ProgressionV, 7);
 }
 
 TEST_F(BorderTypeProgressionTest, ProgressionButtonsToggleAndFallBackToInward) {
@@ -109,21 +109,21 @@ TEST_F(BorderTypeProgressionTest, OrientationButtonTogglesTheTwoWordsOnly) {
   WriteKit::SetQuietly(Cw().CWOrientation(), LM::Text(LM::WordLandscape));
   Cw().CWOrientationBttn()->click();
   EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::Text(LM::WordPortrait));
-  EXPECT_EQ(CM::Orientation, 1);
-  EXPECT_EQ(CM::GridWidth, 200);
-  EXPECT_EQ(CM::GridHeight, 324);
+  EXPECT_EQ(CM::Grid.Orientation, 1);
+  EXPECT_EQ(CM::Grid.GridWidth, 200);
+  EXPECT_EQ(CM::Grid.GridHeight, 324);
   Cw().CWOrientationBttn()->click();
   EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::Text(LM::WordLandscape));
-  EXPECT_EQ(CM::Orientation, 0);
-  EXPECT_EQ(CM::GridWidth, 324);
+  EXPECT_EQ(CM::Grid.Orientation, 0);
+  EXPECT_EQ(CM::Grid.GridWidth, 324);
 
   // Any other text: nothing at all happens.
   WriteKit::SetQuietly(Cw().CWOrientation(), QStringLiteral("Sideways"));
-  CM::Orientation = 1;
+  CM::Grid.Orientation = 1;
   Redraws();
   Cw().CWOrientationBttn()->click();
   EXPECT_EQ(Cw().CWOrientation()->currentText(), QStringLiteral("Sideways"));
-  EXPECT_EQ(CM::Orientation, 1);
+  EXPECT_EQ(CM::Grid.Orientation, 1);
   EXPECT_EQ(Redraws(), 0);
 }
 
@@ -155,14 +155,14 @@ TEST_F(BorderTypeProgressionTest, OrientationTurnsTheGridWithFreeAndFixedAspects
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.what);
     MakeGrid(c.width, c.height, c.border, 1);
-    CM::Aspect = c.aspect;
-    CM::Orientation = 1 - c.orientation;
+    CM::Grid.Aspect = c.aspect;
+    CM::Grid.Orientation = 1 - c.orientation;
     Redraws();
     WriteKit::SetText(Cw().CWOrientation(), c.word);
-    EXPECT_EQ(CM::Orientation, c.orientation);
-    EXPECT_EQ(CM::GridWidth, c.widthAfter);
-    EXPECT_EQ(CM::GridHeight, c.heightAfter);
-    EXPECT_EQ(CM::Border, c.border);
+    EXPECT_EQ(CM::Grid.Orientation, c.orientation);
+    EXPECT_EQ(CM::Grid.GridWidth, c.widthAfter);
+    EXPECT_EQ(CM::Grid.GridHeight, c.heightAfter);
+    EXPECT_EQ(CM::Grid.Border, c.border);
     ExpectOverlayFitsGrid();
     EXPECT_EQ(Cw().CWGridWidth()->text(), QString::number(c.widthAfter));
     EXPECT_EQ(Cw().CWGridHeight()->text(), QString::number(c.heightAfter));

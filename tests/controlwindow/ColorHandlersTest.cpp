@@ -35,7 +35,7 @@ class ColorTest : public RowHandlerTest {
 
 TEST_F(ColorTest, SwatchShowsTheGridColourInsideAOnePixelFrame) {
   for (std::uint32_t rgb : {0x123456u, 0xFFCC00u, 0x7F9DB9u, 0x000000u}) {
-    CM::GridColor = Hex(rgb);
+    CM::Figure.GridColor = Hex(rgb);
     const QImage swatch = Swatch();
     ASSERT_EQ(swatch.size(), QSize(53, 24));
     int wrong = 0;
@@ -51,15 +51,15 @@ TEST_F(ColorTest, SwatchShowsTheGridColourInsideAOnePixelFrame) {
 }
 
 TEST_F(ColorTest, PickerOpensAtFFCC00AndCancellingChangesNothing) {
-  CM::GridColor = Hex(0x0000FF);
-  CM::GridColorHold = Hex(0x00FF00);
+  CM::Figure.GridColor = Hex(0x0000FF);
+  CM::Figure.GridColorHold = Hex(0x00FF00);
   AnswerPicker(std::nullopt);
   EXPECT_FALSE(Cw().CWColor_MouseDown(10, 10));
   EXPECT_EQ(pickerOpened, 1);
   EXPECT_EQ(pickerTitle, QStringLiteral("Select a Text Color"));
   EXPECT_EQ(pickerStart, QColor(0xFF, 0xCC, 0x00));
-  EXPECT_EQ(CM::GridColor, Hex(0x0000FF));
-  EXPECT_EQ(CM::GridColorHold, Hex(0x00FF00));
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0x0000FF));
+  EXPECT_EQ(CM::Figure.GridColorHold, Hex(0x00FF00));
   EXPECT_EQ(Redraws(), 0);
   EXPECT_EQ(Swatch().pixel(26, 12) & 0xFFFFFFu, 0x0000FFu);
 }
@@ -67,8 +67,8 @@ TEST_F(ColorTest, PickerOpensAtFFCC00AndCancellingChangesNothing) {
 TEST_F(ColorTest, PickedColourBecomesGridAndHeldColour) {
   AnswerPicker(QColor(0x12, 0x34, 0x56));
   EXPECT_FALSE(Cw().CWColor_MouseDown(10, 10));
-  EXPECT_EQ(CM::GridColor, Hex(0x123456));
-  EXPECT_EQ(CM::GridColorHold, Hex(0x123456));
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0x123456));
+  EXPECT_EQ(CM::Figure.GridColorHold, Hex(0x123456));
   EXPECT_GE(Redraws(), 1);
   EXPECT_EQ(Shown(), Hex(0x123456));
   EXPECT_EQ(Swatch().pixel(26, 12) & 0xFFFFFFu, 0x123456u);
@@ -101,17 +101,17 @@ TEST_F(ColorTest, ClickRingRunsThroughTheFixedColoursAndTheHeldOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CM::GridColorHold = Hex(c.held);
-    CM::GridColor = Hex(c.start);
+    CM::Figure.GridColorHold = Hex(c.held);
+    CM::Figure.GridColor = Hex(c.start);
     for (std::uint32_t want : c.clicks) {
       Cw().CWColorBttn_Action();
-      EXPECT_EQ(CM::GridColor, Hex(want)) << std::hex << want;
+      EXPECT_EQ(CM::Figure.GridColor, Hex(want)) << std::hex << want;
       EXPECT_EQ(Shown(), Hex(want));
       EXPECT_EQ(Swatch().pixel(26, 12) & 0xFFFFFFu, want);
       EXPECT_EQ(Redraws(), 2);
     }
-    EXPECT_EQ(CM::GridColorHold, Hex(c.held));
-    EXPECT_EQ(CM::GridColorNow, 0);
+    EXPECT_EQ(CM::Figure.GridColorHold, Hex(c.held));
+    EXPECT_EQ(CM::Counters.GridColorNow, 0);
   }
 }
 
@@ -125,40 +125,40 @@ TEST_F(ColorTest, WheelRingStepsItsOwnPosition) {
     int position;
   };
   const Step steps[] = {{1, 1}, {3, 2}, {120, 3}, {-1, 2}, {-1, 1}, {-1, 9}, {1, 1}, {-2, 9}, {-1, 8}};
-  CM::GridColor = Hex(0x0000FF);
+  CM::Figure.GridColor = Hex(0x0000FF);
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << "dy " << s.dy << " to " << s.position);
     EXPECT_TRUE(Cw().CWColorBttn_MouseWheel(0, 0, 0, s.dy));
-    EXPECT_EQ(CM::GridColorNow, s.position);
-    EXPECT_EQ(CM::GridColor, Hex(ring[s.position - 1]));
+    EXPECT_EQ(CM::Counters.GridColorNow, s.position);
+    EXPECT_EQ(CM::Figure.GridColor, Hex(ring[s.position - 1]));
     EXPECT_EQ(Shown(), Hex(ring[s.position - 1]));
     EXPECT_EQ(Swatch().pixel(26, 12) & 0xFFFFFFu, ring[s.position - 1]);
     EXPECT_EQ(Redraws(), 2);
   }
   EXPECT_TRUE(Cw().CWColorBttn_MouseWheel(0, 0, 5, 0));
-  EXPECT_EQ(CM::GridColorNow, 8);
+  EXPECT_EQ(CM::Counters.GridColorNow, 8);
   EXPECT_EQ(Redraws(), 0);
-  EXPECT_EQ(CM::GridColorHold, Hex(0xFF0000));
+  EXPECT_EQ(CM::Figure.GridColorHold, Hex(0xFF0000));
 
-  CM::GridColorNow = 0;
+  CM::Counters.GridColorNow = 0;
   Cw().CWColorBttn_MouseWheel(0, 0, 0, -1);
-  EXPECT_EQ(CM::GridColorNow, 9);
-  EXPECT_EQ(CM::GridColor, Hex(0x000000));
+  EXPECT_EQ(CM::Counters.GridColorNow, 9);
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0x000000));
 }
 
 // Clicks and the wheel do not follow each other.
 TEST_F(ColorTest, ClicksAndWheelAreIndependent) {
-  CM::GridColor = Hex(0xFF0000);
+  CM::Figure.GridColor = Hex(0xFF0000);
   Cw().CWColorBttn_Action();
   Cw().CWColorBttn_Action();
-  ASSERT_EQ(CM::GridColor, Hex(0x00FF00));
+  ASSERT_EQ(CM::Figure.GridColor, Hex(0x00FF00));
   Cw().CWColorBttn_MouseWheel(0, 0, 0, 1);
-  EXPECT_EQ(CM::GridColor, Hex(0xFF0000));
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0xFF0000));
   Cw().CWColorBttn_Action();
-  EXPECT_EQ(CM::GridColor, Hex(0xFFCC00));
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0xFFCC00));
   Cw().CWColorBttn_MouseWheel(0, 0, 0, 1);
-  EXPECT_EQ(CM::GridColor, Hex(0xFFCC00));
-  EXPECT_EQ(CM::GridColorNow, 2);
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0xFFCC00));
+  EXPECT_EQ(CM::Counters.GridColorNow, 2);
 }
 
 // The overlay's alpha is the slider's value over 100, however the value is set.

@@ -40,10 +40,10 @@ class CommandButtons : public SettingsTest {
       opened_.push_back(url);
       return true;
     });
-    CM::o->RedrawTrace = &trace_;
+    CM::Pictures.o->RedrawTrace = &trace_;
   }
   void TearDown() override {
-    if (CM::o) CM::o->RedrawTrace = nullptr;
+    if (CM::Pictures.o) CM::Pictures.o->RedrawTrace = nullptr;
     SettingsTest::TearDown();
   }
 
@@ -120,57 +120,57 @@ TEST_F(CommandButtons, ResetReloadsTheDefaultFileWhileItIsInForceElseMakesTheFac
     QFile::remove(CM::DefaultFilePath());
     WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("9"));
     CM::SaveDefaultSub();
-    ASSERT_TRUE(CM::DefaultSettings);
+    ASSERT_TRUE(CM::Files.DefaultSettings);
     WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("5"));
     Redraws();
     (Cw().*reset)()->click();
     EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("9"));
-    EXPECT_EQ(CM::LineCountH, 9);
+    EXPECT_EQ(CM::Figure.LineCountH, 9);
     // The command ends with a redraw of its own.
     EXPECT_GE(Redraws(), 1);
 
     // A user file saved since: the factory settings, two lines.
     SaveAsUser(DataPath(QStringLiteral("mine.lvx")));
-    ASSERT_FALSE(CM::DefaultSettings);
+    ASSERT_FALSE(CM::Files.DefaultSettings);
     (Cw().*reset)()->click();
     EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("2"));
-    EXPECT_EQ(CM::LineCountH, 2);
+    EXPECT_EQ(CM::Figure.LineCountH, 2);
 
     // The default file in force but deleted meanwhile: the factory settings too.
     WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("9"));
     CM::SaveDefaultSub();
-    ASSERT_TRUE(CM::DefaultSettings);
+    ASSERT_TRUE(CM::Files.DefaultSettings);
     ASSERT_TRUE(QFile::remove(CM::DefaultFilePath()));
     (Cw().*reset)()->click();
-    EXPECT_EQ(CM::LineCountH, 2);
+    EXPECT_EQ(CM::Figure.LineCountH, 2);
   }
 }
 
 TEST_F(CommandButtons, TheLockLetsClicksThroughAndKeepsIconAndItemInStep) {
   QAction* item = ViewItem("GridLock");
   IconButton* lock = Cw().CWGridLockBttn();
-  ASSERT_FALSE(CM::GridLockStatus);
+  ASSERT_FALSE(CM::Mouse.GridLockStatus);
   EXPECT_EQ(lock->PictureName(), QStringLiteral("lxicon15lockopen"));
   Redraws();
 
   lock->click();
-  EXPECT_TRUE(CM::GridLockStatus);
-  EXPECT_TRUE(CM::o->IgnoreMouseClicks());
+  EXPECT_TRUE(CM::Mouse.GridLockStatus);
+  EXPECT_TRUE(CM::Pictures.o->IgnoreMouseClicks());
   EXPECT_EQ(lock->PictureName(), QStringLiteral("lxicon15lockclosed"));
   EXPECT_EQ(item->text(), QStringLiteral("Unlock and Activate Grid"));
   // A locked grid's press picks no edge to drag.
-  CM::BorderSelect.clear();
-  CM::o->Event_MouseDown(2, 100);
-  EXPECT_TRUE(CM::BorderSelect.isEmpty());
+  CM::Mouse.BorderSelect.clear();
+  CM::Pictures.o->Event_MouseDown(2, 100);
+  EXPECT_TRUE(CM::Mouse.BorderSelect.isEmpty());
 
   lock->click();
-  EXPECT_FALSE(CM::GridLockStatus);
-  EXPECT_FALSE(CM::o->IgnoreMouseClicks());
+  EXPECT_FALSE(CM::Mouse.GridLockStatus);
+  EXPECT_FALSE(CM::Pictures.o->IgnoreMouseClicks());
   EXPECT_EQ(lock->PictureName(), QStringLiteral("lxicon15lockopen"));
   EXPECT_EQ(item->text(), QStringLiteral("Lock and Deactivate Grid"));
   EXPECT_EQ(Redraws(), 0);
-  CM::o->Event_MouseDown(2, 100);
-  EXPECT_FALSE(CM::BorderSelect.isEmpty());
+  CM::Pictures.o->Event_MouseDown(2, 100);
+  EXPECT_FALSE(CM::Mouse.BorderSelect.isEmpty());
 
   // The item takes the texts of the language in force.
   const ReplacedWords words{{LM::WordUnlockActivate, QStringLiteral("Raster entsperren")}};
@@ -181,28 +181,28 @@ TEST_F(CommandButtons, TheLockLetsClicksThroughAndKeepsIconAndItemInStep) {
 TEST_F(CommandButtons, VisibilityFollowsWhetherTheOverlayReallyShows) {
   QAction* item = ViewItem("GridVisible");
   IconButton* onOff = Cw().CWGridVisibleBttn();
-  ASSERT_TRUE(CM::o->Visible());
+  ASSERT_TRUE(CM::Pictures.o->Visible());
   // A language switch may have put a translated text in the item: the toggle's texts
   // are English in every language.
   item->setText(QStringLiteral("Raster ausblenden"));
   Redraws();
 
   onOff->click();
-  EXPECT_FALSE(CM::o->Visible());
+  EXPECT_FALSE(CM::Pictures.o->Visible());
   EXPECT_EQ(item->text(), QStringLiteral("Show the Grid"));
   EXPECT_EQ(onOff->PictureName(), QStringLiteral("lxicon16onoff"));
   EXPECT_EQ(Redraws(), 0);
 
   onOff->click();
-  EXPECT_TRUE(CM::o->Visible());
+  EXPECT_TRUE(CM::Pictures.o->Visible());
   EXPECT_EQ(item->text(), QStringLiteral("Hide the Grid"));
   EXPECT_EQ(onOff->PictureName(), QStringLiteral("lxicon16onoff"));
   EXPECT_EQ(Redraws(), 1);
 
   // Hidden by someone else (the palette window hides it): the button shows it again.
-  CM::o->SetVisible(false);
+  CM::Pictures.o->SetVisible(false);
   onOff->click();
-  EXPECT_TRUE(CM::o->Visible());
+  EXPECT_TRUE(CM::Pictures.o->Visible());
   EXPECT_EQ(item->text(), QStringLiteral("Hide the Grid"));
   EXPECT_EQ(Redraws(), 1);
 }
@@ -226,15 +226,15 @@ TEST_F(CommandButtons, TheStartUpBoxIsCopiedIntoTheSettingWhoeverSetsIt) {
   ASSERT_FALSE(box->isChecked());
   Redraws();
   box->click();
-  EXPECT_TRUE(CM::SaveLastSettings);
+  EXPECT_TRUE(CM::Files.SaveLastSettings);
   EXPECT_EQ(Redraws(), 1);
   box->click();
-  EXPECT_FALSE(CM::SaveLastSettings);
+  EXPECT_FALSE(CM::Files.SaveLastSettings);
   // Code that sets the box: the settings reader, the factory reset.
   WriteKit::SetValue(box, true);
-  EXPECT_TRUE(CM::SaveLastSettings);
+  EXPECT_TRUE(CM::Files.SaveLastSettings);
   CM::ResetAllSub();
-  EXPECT_EQ(CM::SaveLastSettings, box->isChecked());
+  EXPECT_EQ(CM::Files.SaveLastSettings, box->isChecked());
 }
 
 TEST_F(CommandButtons, TheHiddenWidthBoxChangesNothing) {

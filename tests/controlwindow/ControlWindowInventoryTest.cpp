@@ -248,17 +248,17 @@ TEST_F(ControlWindowInventory, CreationRunsNoHandlerAndTouchesNoSetting) {
   ControlWindow::Instance();
   EXPECT_TRUE(ControlWindow::Exists());
   // The settings the change handlers would write keep their start-up values.
-  EXPECT_EQ(ControlModule::AxisH, 0);
-  EXPECT_EQ(ControlModule::AxisV, 0);
-  EXPECT_EQ(ControlModule::SymmetryH, 1);
-  EXPECT_EQ(ControlModule::LineCountH, 1);
-  EXPECT_EQ(ControlModule::GridWidth, 324);
-  EXPECT_EQ(ControlModule::Brush, 1);
-  EXPECT_EQ(ControlModule::Border, 0);
-  EXPECT_DOUBLE_EQ(ControlModule::Ratio, 1.61803398874989);
-  EXPECT_TRUE(ControlModule::BorderType.isEmpty());
-  EXPECT_FALSE(ControlModule::SaveLastSettings);
-  EXPECT_EQ(ControlModule::o, nullptr);
+  EXPECT_EQ(ControlModule::Figure.AxisH, 0);
+  EXPECT_EQ(ControlModule::Figure.AxisV, 0);
+  EXPECT_EQ(ControlModule::Figure.SymmetryH, 1);
+  EXPECT_EQ(ControlModule::Figure.LineCountH, 1);
+  EXPECT_EQ(ControlModule::Grid.GridWidth, 324);
+  EXPECT_EQ(ControlModule::Grid.Brush, 1);
+  EXPECT_EQ(ControlModule::Grid.Border, 0);
+  EXPECT_DOUBLE_EQ(ControlModule::Figure.Ratio, 1.61803398874989);
+  EXPECT_TRUE(ControlModule::Figure.BorderType.isEmpty());
+  EXPECT_FALSE(ControlModule::Files.SaveLastSettings);
+  EXPECT_EQ(ControlModule::Pictures.o, nullptr);
 }
 
 TEST_F(ControlWindowInventory, EveryControlHasItsKindPagePlaceTextAndHelpTag) {

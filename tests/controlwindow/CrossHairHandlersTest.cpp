@@ -13,8 +13,8 @@ class CrossHairTest : public OptionRowTest {
  protected:
   void SetUp() override {
     OptionRowTest::SetUp();
-    CM::CWCrossHair = QStringLiteral("None");
-    CM::DiagonalNow = 0;
+    CM::Figure.CWCrossHair = QStringLiteral("None");
+    CM::Counters.DiagonalNow = 0;
     Button()->SetPictureNamed(QStringLiteral("lxicon15crosshorver"));
   }
 
@@ -60,31 +60,31 @@ TEST_F(CrossHairTest, ClicksRunThroughEveryModeShowingTheNextOne) {
     SCOPED_TRACE(k + 1);
     Redraws();
     Button()->click();
-    EXPECT_EQ(CM::CWCrossHair, QString::fromLatin1(kCycle[k][0]));
+    EXPECT_EQ(CM::Figure.CWCrossHair, QString::fromLatin1(kCycle[k][0]));
     EXPECT_EQ(Icon(), QString::fromLatin1(kCycle[(k + 1) % 24][1]));
     EXPECT_EQ(Redraws(), 1);
   }
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("None"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("None"));
   EXPECT_EQ(Icon(), QStringLiteral("lxicon15crosshorver"));
   // The click never touches the wheel's position.
-  EXPECT_EQ(CM::DiagonalNow, 0);
+  EXPECT_EQ(CM::Counters.DiagonalNow, 0);
 }
 
 TEST_F(CrossHairTest, ClickOnANameOutsideTheTableOnlyRedraws) {
   for (const QString& name : {QStringLiteral("Spokes"), QString(), QStringLiteral("horver")}) {
-    CM::CWCrossHair = name;
+    CM::Figure.CWCrossHair = name;
     Button()->SetPictureNamed(QStringLiteral("lxicon15corner618"));
     Redraws();
     Button()->click();
-    EXPECT_EQ(CM::CWCrossHair, name);
+    EXPECT_EQ(CM::Figure.CWCrossHair, name);
     EXPECT_EQ(Icon(), QStringLiteral("lxicon15corner618"));
     EXPECT_EQ(Redraws(), 1);
   }
   // The wheel chooses a known mode from there, and the click works again.
   Wheel(1);
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("HorVer"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("HorVer"));
   Button()->click();
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("Diagonal"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("Diagonal"));
 }
 
 TEST_F(CrossHairTest, WheelStepsItsOwnPositionBothWaysAndWraps) {
@@ -99,17 +99,17 @@ TEST_F(CrossHairTest, WheelStepsItsOwnPositionBothWaysAndWraps) {
       {1, 1},    // forward at 24 wraps to 1
       {-1, 24},  {-1, 23}, {0, 23},
   };
-  CM::CWCrossHair = QStringLiteral("Diag-382a");  // the wheel does not start from the mode
+  CM::Figure.CWCrossHair = QStringLiteral("Diag-382a");  // the wheel does not start from the mode
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << "dy " << s.dy << " to " << s.position);
-    const QString before = CM::CWCrossHair;
+    const QString before = CM::Figure.CWCrossHair;
     Redraws();
     EXPECT_FALSE(Wheel(s.dy));
-    EXPECT_EQ(CM::DiagonalNow, s.position);
+    EXPECT_EQ(CM::Counters.DiagonalNow, s.position);
     if (s.position == 0) {
-      EXPECT_EQ(CM::CWCrossHair, before);
+      EXPECT_EQ(CM::Figure.CWCrossHair, before);
     } else {
-      EXPECT_EQ(CM::CWCrossHair, QString::fromLatin1(kCycle[s.position - 1][0]));
+      EXPECT_EQ(CM::Figure.CWCrossHair, QString::fromLatin1(kCycle[s.position - 1][0]));
       EXPECT_EQ(Icon(), QString::fromLatin1(kCycle[s.position % 24][1]));
     }
     EXPECT_EQ(Redraws(), 1);
@@ -118,24 +118,24 @@ TEST_F(CrossHairTest, WheelStepsItsOwnPositionBothWaysAndWraps) {
 
 TEST_F(CrossHairTest, FirstBackwardStepWrapsToTheLastPosition) {
   Wheel(-1);
-  EXPECT_EQ(CM::DiagonalNow, 24);
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("None"));
+  EXPECT_EQ(CM::Counters.DiagonalNow, 24);
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("None"));
   EXPECT_EQ(Icon(), QStringLiteral("lxicon15crosshorver"));
 }
 
 TEST_F(CrossHairTest, WheelGoesOnFromItsOwnPositionWhateverTheClicksDid) {
   for (int k = 0; k < 5; ++k) Wheel(1);
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("Corner382"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("Corner382"));
   Button()->click();
   Button()->click();
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("Corner618"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("Corner618"));
   Wheel(1);
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("Corner382r"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("Corner382r"));
   EXPECT_EQ(Icon(), QStringLiteral("lxicon15corner618"));
   // A step of 0 chooses the wheel's mode again over what a click set since.
   Button()->click();
   Wheel(0);
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("Corner382r"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("Corner382r"));
 }
 
 TEST_F(CrossHairTest, WheelTowardTheUserStepsForward) {
@@ -143,13 +143,13 @@ TEST_F(CrossHairTest, WheelTowardTheUserStepsForward) {
   QWheelEvent toward(QPointF(5, 5), Button()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(Button(), &toward);
-  EXPECT_EQ(CM::DiagonalNow, 1);
+  EXPECT_EQ(CM::Counters.DiagonalNow, 1);
   QWheelEvent away(QPointF(5, 5), Button()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(Button(), &away);
   QApplication::sendEvent(Button(), &away);
-  EXPECT_EQ(CM::DiagonalNow, 23);
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("0-xxx-1000"));
+  EXPECT_EQ(CM::Counters.DiagonalNow, 23);
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("0-xxx-1000"));
 }
 
 TEST_F(CrossHairTest, PointerOverTheButtonGivesItTheFocusEveryTime) {

@@ -15,8 +15,8 @@ class GridSizeTest : public RowHandlerTest {
   // A fixed aspect: a word other than the free one in the box and the factor in force.
   static void FixAspect(double factor, int orientation) {
     WriteKit::SetQuietly(Cw().CWAspect(), LM::Text(LM::WordDigital4x3));
-    CM::Aspect = factor;
-    CM::Orientation = orientation;
+    CM::Grid.Aspect = factor;
+    CM::Grid.Orientation = orientation;
   }
 
   static QString WidthText() { return Cw().CWGridWidth()->text(); }
@@ -94,7 +94,7 @@ TEST_F(GridSizeTest, HeightRowStepsTheWidthUnderAFixedAspect) {
     EXPECT_EQ(HeightText(), QString::number(c.height));
     EXPECT_EQ(O().Width(), c.width);
     EXPECT_EQ(O().Height(), c.height);
-    EXPECT_EQ(CM::GridHeight, c.height);
+    EXPECT_EQ(CM::Grid.GridHeight, c.height);
   }
 }
 
@@ -137,36 +137,36 @@ TEST_F(GridSizeTest, ArrowsRecordTheCentreAndOptionKeepsTheFarEdge) {
       EXPECT_EQ(c.widthRow ? O().Left() + O().Width() : O().Top() + O().Height(), c.widthRow ? 500 + 324 : 300 + 200);
     }
     // Recorded before the shift: it stays a pixel behind an Option shift.
-    EXPECT_EQ(CM::GridCenterX, static_cast<int>(500 + O().Width() / 2.0));
-    EXPECT_EQ(CM::GridCenterY, static_cast<int>(300 + O().Height() / 2.0));
+    EXPECT_EQ(CM::Grid.GridCenterX, static_cast<int>(500 + O().Width() / 2.0));
+    EXPECT_EQ(CM::Grid.GridCenterY, static_cast<int>(300 + O().Height() / 2.0));
   }
 }
 
 // The arrows record the centre and move the overlay even when the field stays at 0.
 TEST_F(GridSizeTest, DownArrowAtZeroStillRecordsAndShifts) {
   WriteKit::SetQuietly(Cw().CWGridWidth(), QStringLiteral("0"));
-  CM::GridCenterX = -1;
+  CM::Grid.GridCenterX = -1;
   HoldKeys(false, true, false);
   Cw().CWGridWidthArrow_Down();
   EXPECT_EQ(WidthText(), QStringLiteral("0"));
   EXPECT_EQ(O().Left(), 501);
-  EXPECT_EQ(CM::GridCenterX, 500 + 324 / 2);
+  EXPECT_EQ(CM::Grid.GridCenterX, 500 + 324 / 2);
 }
 
 // With Control held the arrows record nothing and every redraw puts the overlay's
 // centre back on the centre recorded before: the grid grows and shrinks about it,
 // and an Option shift does not remain.
 TEST_F(GridSizeTest, ControlKeepsTheGridCentred) {
-  const int cx = CM::GridCenterX;  // 662, 400
-  const int cy = CM::GridCenterY;
+  const int cx = CM::Grid.GridCenterX;  // 662, 400
+  const int cy = CM::Grid.GridCenterY;
   for (bool option : {false, true}) {
     SCOPED_TRACE(option ? "Control and Option" : "Control");
     HoldKeys(true, option, false);
     for (int i = 0; i < 7; ++i) Cw().CWGridWidthArrow_Up();
     for (int i = 0; i < 5; ++i) Cw().CWGridHeightArrow_Down();
     Cw().CWGridWidthArrow_Down();
-    EXPECT_EQ(CM::GridCenterX, cx);
-    EXPECT_EQ(CM::GridCenterY, cy);
+    EXPECT_EQ(CM::Grid.GridCenterX, cx);
+    EXPECT_EQ(CM::Grid.GridCenterY, cy);
     EXPECT_EQ(O().Left(), static_cast<int>(cx - O().Width() / 2.0));
     EXPECT_EQ(O().Top(), static_cast<int>(cy - O().Height() / 2.0));
   }
@@ -177,12 +177,12 @@ TEST_F(GridSizeTest, ControlKeepsTheGridCentred) {
 // The buttons read no modifier key, record no centre and move nothing.
 TEST_F(GridSizeTest, ButtonsIgnoreTheModifierKeys) {
   HoldKeys(false, true, true);
-  CM::GridCenterX = -1;
+  CM::Grid.GridCenterX = -1;
   Cw().CWGridWidthBttn_Action();
   Cw().CWGridHeightBttn_Action();
   EXPECT_EQ(O().Left(), 500);
   EXPECT_EQ(O().Top(), 300);
-  EXPECT_EQ(CM::GridCenterX, -1);
+  EXPECT_EQ(CM::Grid.GridCenterX, -1);
   EXPECT_EQ(O().Width(), 323);
   EXPECT_EQ(O().Height(), 199);
 }
@@ -269,7 +269,7 @@ TEST_F(GridSizeTest, WheelsBelowZeroLeaveAOnePixelOverlay) {
     WriteKit::SetQuietly(Cw().CWGridWidth(), QString::fromLatin1(c.start));
     Cw().CWGridWidthBttn_MouseWheel(0, 0, 0, 1);
     EXPECT_EQ(O().Width(), c.overlay) << c.start;
-    EXPECT_EQ(CM::GridWidth, c.grid) << c.start;
+    EXPECT_EQ(CM::Grid.GridWidth, c.grid) << c.start;
     EXPECT_EQ(WidthText(), QString::number(c.grid)) << c.start;
   }
 }

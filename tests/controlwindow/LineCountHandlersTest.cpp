@@ -19,10 +19,10 @@ struct CountRow {
 const CountRow kRows[] = {
     {"horizontal", &ControlWindow::CWLineCountH, &ControlWindow::CWLineCountHBttn, &ControlWindow::CWLineArrowH_Up,
      &ControlWindow::CWLineArrowH_Down, &ControlWindow::CWLineCountH_MouseWheel,
-     &ControlWindow::CWLineCountHBttn_MouseWheel, &ControlWindow::CWLineCountHBttn_Action, &CM::LineCountH},
+     &ControlWindow::CWLineCountHBttn_MouseWheel, &ControlWindow::CWLineCountHBttn_Action, &CM::Figure.LineCountH},
     {"vertical", &ControlWindow::CWLineCountV, &ControlWindow::CWLineCountVBttn, &ControlWindow::CWLineArrowV_Up,
      &ControlWindow::CWLineArrowV_Down, &ControlWindow::CWLineCountV_MouseWheel,
-     &ControlWindow::CWLineCountVBttn_MouseWheel, &ControlWindow::CWLineCountVBttn_Action, &CM::LineCountV},
+     &ControlWindow::CWLineCountVBttn_MouseWheel, &ControlWindow::CWLineCountVBttn_Action, &CM::Figure.LineCountV},
 };
 
 class LineCountTest : public RowHandlerTest {

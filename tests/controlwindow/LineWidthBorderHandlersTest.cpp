@@ -16,12 +16,12 @@ class LineWidthBorderTest : public RowHandlerTest {
 
   // The grid's place on the screen and its size.
   static void ExpectGridAt500x300(const char* what) {
-    EXPECT_EQ(O().Left() + CM::Border, 500) << what;
-    EXPECT_EQ(O().Top() + CM::Border, 300) << what;
-    EXPECT_EQ(CM::GridWidth, 324) << what;
-    EXPECT_EQ(CM::GridHeight, 200) << what;
-    EXPECT_EQ(O().Width(), 324 + 2 * CM::Border) << what;
-    EXPECT_EQ(O().Height(), 200 + 2 * CM::Border) << what;
+    EXPECT_EQ(O().Left() + CM::Grid.Border, 500) << what;
+    EXPECT_EQ(O().Top() + CM::Grid.Border, 300) << what;
+    EXPECT_EQ(CM::Grid.GridWidth, 324) << what;
+    EXPECT_EQ(CM::Grid.GridHeight, 200) << what;
+    EXPECT_EQ(O().Width(), 324 + 2 * CM::Grid.Border) << what;
+    EXPECT_EQ(O().Height(), 200 + 2 * CM::Grid.Border) << what;
   }
 };
 
@@ -74,7 +74,7 @@ TEST_F(LineWidthBorderTest, ArrowsStepInsideTheirLimitsAndStoreTheLimitAtThem) {
     const int width = O().Width();
     (Cw().*c.arrow)();
     EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
-    EXPECT_EQ(c.brushRow ? CM::Brush : CM::Border, c.value);
+    EXPECT_EQ(c.brushRow ? CM::Grid.Brush : CM::Grid.Border, c.value);
     EXPECT_EQ(Redraws() > 0, c.changes);
     if (!c.changes) {
       EXPECT_EQ(O().Left(), left);
@@ -89,11 +89,11 @@ TEST_F(LineWidthBorderTest, BorderLimitFollowsTheScreen) {
   WriteKit::SetText(Cw().CWBorder(), QStringLiteral("600"));
   SetMainScreenSizeSource([] { return QSize(800, 600); });
   Cw().CWBorderArrow_Up();
-  EXPECT_EQ(CM::Border, 600);
+  EXPECT_EQ(CM::Grid.Border, 600);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("600"));
   SetMainScreenSizeSource([] { return QSize(1600, 1200); });
   Cw().CWBorderArrow_Up();
-  EXPECT_EQ(CM::Border, 601);
+  EXPECT_EQ(CM::Grid.Border, 601);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("601"));
 }
 
@@ -123,16 +123,16 @@ TEST_F(LineWidthBorderTest, LineWidthRaisesTheBorderAroundAGridOfTheSameSize) {
     const int left = O().Left();
     const int top = O().Top();
     (Cw().*c.step)();
-    EXPECT_EQ(CM::Brush, c.brush);
-    EXPECT_EQ(CM::Border, c.border);
+    EXPECT_EQ(CM::Grid.Brush, c.brush);
+    EXPECT_EQ(CM::Grid.Border, c.border);
     EXPECT_EQ(Cw().CWBorder()->text(), QString::number(c.border));
-    EXPECT_EQ(CM::GridXYOrigin, c.origin);
+    EXPECT_EQ(CM::Grid.GridXYOrigin, c.origin);
     EXPECT_EQ(O().Left(), left);
     EXPECT_EQ(O().Top(), top);
     EXPECT_EQ(O().Width(), 324 + 2 * c.border);
     EXPECT_EQ(O().Height(), 200 + 2 * c.border);
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, 200);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, 200);
   }
 }
 
@@ -142,23 +142,23 @@ TEST_F(LineWidthBorderTest, BorderStepsKeepTheGridInPlace) {
   Start(10, 1);
   Cw().CWBorderArrow_Down();
   ExpectGridAt500x300("arrow down");
-  EXPECT_EQ(CM::Border, 9);
+  EXPECT_EQ(CM::Grid.Border, 9);
   Cw().CWBorderArrow_Up();
   ExpectGridAt500x300("arrow up");
-  EXPECT_EQ(CM::Border, 10);
+  EXPECT_EQ(CM::Grid.Border, 10);
   Cw().CWBorder_MouseWheel(0, 0, 0, -1);
   ExpectGridAt500x300("wheel");
-  EXPECT_EQ(CM::Border, 11);
+  EXPECT_EQ(CM::Grid.Border, 11);
   Cw().CWBorderBttn_MouseWheel(0, 0, 0, 1);
   ExpectGridAt500x300("button wheel");
-  EXPECT_EQ(CM::Border, 10);
+  EXPECT_EQ(CM::Grid.Border, 10);
   Cw().CWBorderBttn_Action();
   ExpectGridAt500x300("button");
-  EXPECT_EQ(CM::Border, 12);
+  EXPECT_EQ(CM::Grid.Border, 12);
   // The wheel takes the ring below 0; the grid still stays.
   Start(0, 1);
   Cw().CWBorder_MouseWheel(0, 0, 0, 1);
-  EXPECT_EQ(CM::Border, -1);
+  EXPECT_EQ(CM::Grid.Border, -1);
   ExpectGridAt500x300("below 0");
 }
 
@@ -168,13 +168,13 @@ TEST_F(LineWidthBorderTest, ButtonsRunTheirCycles) {
   for (std::size_t i = 1; i < std::size(brushRing); ++i) {
     Cw().CWBrushBttn_Action();
     EXPECT_EQ(Cw().CWBrush()->text(), QString::fromLatin1(brushRing[i]));
-    EXPECT_EQ(CM::Brush, QString::fromLatin1(brushRing[i]).toInt());
+    EXPECT_EQ(CM::Grid.Brush, QString::fromLatin1(brushRing[i]).toInt());
   }
   for (const char* other : {"5", "01", "", "-3", "30"}) {
     WriteKit::SetQuietly(Cw().CWBrush(), QString::fromLatin1(other));
     Cw().CWBrushBttn_Action();
     EXPECT_EQ(Cw().CWBrush()->text(), QStringLiteral("1")) << other;
-    EXPECT_EQ(CM::Brush, 1);
+    EXPECT_EQ(CM::Grid.Brush, 1);
   }
 
   const char* const borderRing[] = {"0", "12", "40", "80", "120", "160", "200", "12"};
@@ -183,16 +183,16 @@ TEST_F(LineWidthBorderTest, ButtonsRunTheirCycles) {
     Cw().CWBorderBttn_Action();
     const int border = QString::fromLatin1(borderRing[i]).toInt();
     EXPECT_EQ(Cw().CWBorder()->text(), QString::fromLatin1(borderRing[i]));
-    EXPECT_EQ(CM::Border, border);
-    EXPECT_EQ(CM::OverlayWidth, 324 + 2 * border);
-    EXPECT_EQ(CM::OverlayHeight, 200 + 2 * border);
+    EXPECT_EQ(CM::Grid.Border, border);
+    EXPECT_EQ(CM::Grid.OverlayWidth, 324 + 2 * border);
+    EXPECT_EQ(CM::Grid.OverlayHeight, 200 + 2 * border);
     ExpectGridAt500x300(borderRing[i]);
   }
   for (const char* other : {"100", "13", "", "-12"}) {
     WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(other));
     Cw().CWBorderBttn_Action();
     EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("12")) << other;
-    EXPECT_EQ(CM::Border, 12);
+    EXPECT_EQ(CM::Grid.Border, 12);
   }
 }
 
@@ -225,13 +225,13 @@ TEST_F(LineWidthBorderTest, WheelsStepOnceWithoutLimits) {
       Start(0, 1);
       DigitField* field = w.brushRow ? Cw().CWBrush() : Cw().CWBorder();
       WriteKit::SetQuietly(field, QString::fromLatin1(c.text));
-      CM::Brush = w.brushRow ? 77 : 1;
+      CM::Grid.Brush = w.brushRow ? 77 : 1;
       EXPECT_FALSE((Cw().*w.wheel)(1, 1, 9, c.dy));
       EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
       if (c.dy == 0) {
         EXPECT_EQ(Redraws(), 0);
       } else {
-        EXPECT_EQ(w.brushRow ? CM::Brush : CM::Border, QString::fromLatin1(c.shown).toInt());
+        EXPECT_EQ(w.brushRow ? CM::Grid.Brush : CM::Grid.Border, QString::fromLatin1(c.shown).toInt());
       }
     }
   }
@@ -249,8 +249,8 @@ TEST_F(LineWidthBorderTest, AbsurdLineWidthsAreSafe) {
     SCOPED_TRACE(c.text);
     Start(0, 1);
     WriteKit::SetText(Cw().CWBrush(), QString::fromLatin1(c.text));
-    EXPECT_EQ(CM::Border, c.border);
-    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(CM::Grid.Border, c.border);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
     EXPECT_LE(O().Width(), kMaxPictureSide);
     if (c.border == 0) {
       // No grid line shows anywhere inside the grid.

@@ -23,8 +23,8 @@ class OptionRowTest : public OverlayTest {
 
   // The overlay's sides around the grid, as every resize must leave them.
   static void ExpectOverlayFitsGrid() {
-    EXPECT_EQ(O().Width(), CM::GridWidth + 2 * CM::Border);
-    EXPECT_EQ(O().Height(), CM::GridHeight + 2 * CM::Border);
+    EXPECT_EQ(O().Width(), CM::Grid.GridWidth + 2 * CM::Grid.Border);
+    EXPECT_EQ(O().Height(), CM::Grid.GridHeight + 2 * CM::Grid.Border);
   }
 
  private:

@@ -33,13 +33,13 @@ TEST_F(RatioAspectTest, EachRatioWordGivesItsExactValue) {
   };
   for (const WordValue& c : cases) {
     SCOPED_TRACE(LM::Text(c.word).toStdString());
-    CM::Ratio = 9;
+    CM::Figure.Ratio = 9;
     Redraws();
     WriteKit::SetText(Cw().CWRatio(), LM::Text(c.word));
-    EXPECT_EQ(CM::Ratio, c.value);  // exactly
+    EXPECT_EQ(CM::Figure.Ratio, c.value);  // exactly
     EXPECT_EQ(Redraws(), 1);
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, 200);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, 200);
   }
   // The values are the named numbers themselves.
   const double phi = (1 + std::sqrt(5.0)) / 2;
@@ -74,15 +74,15 @@ TEST_F(RatioAspectTest, TypedRatiosBelowOneAreInvertedAndUnusableOnesKeepTheRati
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     const double before = 1.5;
-    CM::Ratio = before;
+    CM::Figure.Ratio = before;
     Redraws();
     WriteKit::SetText(Cw().CWRatio(), QString::fromLatin1(c.typed));
-    EXPECT_EQ(CM::Ratio, c.ratio == 0 ? before : c.ratio);
-    EXPECT_TRUE(std::isfinite(CM::Ratio));
+    EXPECT_EQ(CM::Figure.Ratio, c.ratio == 0 ? before : c.ratio);
+    EXPECT_TRUE(std::isfinite(CM::Figure.Ratio));
     EXPECT_EQ(Redraws(), 1);
   }
   WriteKit::SetText(Cw().CWRatio(), QStringLiteral("0.618"));
-  EXPECT_EQ(CM::Ratio, 1.6181229773462784);
+  EXPECT_EQ(CM::Figure.Ratio, 1.6181229773462784);
 }
 
 struct StepCase {
@@ -118,7 +118,7 @@ TEST_F(RatioAspectTest, RatioButtonVisitsSixRatios) {
   WriteKit::SetQuietly(Cw().CWRatio(), LM::Text(LM::WordPhi));
   Cw().CWRatioBttn()->click();
   EXPECT_EQ(Cw().CWRatio()->currentText(), QStringLiteral("Square Root Phi"));
-  EXPECT_EQ(CM::Ratio, 1.272019649514069);
+  EXPECT_EQ(CM::Figure.Ratio, 1.272019649514069);
   Cw().CWRatioBttn()->click();
   EXPECT_EQ(Cw().CWRatio()->currentText(), LM::Text(LM::WordMarquardtRatio));
 }
@@ -145,12 +145,12 @@ TEST_F(RatioAspectTest, EachAspectWordGivesItsSingleWidened) {
   for (const WordValue& c : cases) {
     SCOPED_TRACE(LM::Text(c.word).toStdString());
     MakeGrid(324, 200, 0, 1);
-    CM::Aspect = 9;
+    CM::Grid.Aspect = 9;
     WriteKit::SetText(Cw().CWAspect(), LM::Text(c.word));
-    EXPECT_EQ(CM::Aspect, c.value);  // exactly
+    EXPECT_EQ(CM::Grid.Aspect, c.value);  // exactly
     // The grid keeps its width; a fixed aspect gives the height.
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, c.value == 0 ? 200 : static_cast<int>(std::round(324 * c.value)));
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, c.value == 0 ? 200 : static_cast<int>(std::round(324 * c.value)));
     ExpectOverlayFitsGrid();
   }
 }
@@ -174,11 +174,11 @@ TEST_F(RatioAspectTest, AspectResizesTheGridFromItsWidth) {
   for (const ResizeCase& c : cases) {
     SCOPED_TRACE(c.what);
     MakeGrid(324, 200, 0, 1);
-    CM::Orientation = c.orientation;
+    CM::Grid.Orientation = c.orientation;
     Redraws();
     WriteKit::SetText(Cw().CWAspect(), c.text);
-    EXPECT_EQ(CM::GridWidth, c.width);
-    EXPECT_EQ(CM::GridHeight, c.height);
+    EXPECT_EQ(CM::Grid.GridWidth, c.width);
+    EXPECT_EQ(CM::Grid.GridHeight, c.height);
     ExpectOverlayFitsGrid();
     EXPECT_EQ(Cw().CWGridHeight()->text(), QString::number(c.height));
     EXPECT_GE(Redraws(), 2);  // the resize's and its own
@@ -205,10 +205,10 @@ TEST_F(RatioAspectTest, TypedAspectsAreSinglesAndUnusableOnesAreFree) {
     SCOPED_TRACE(c.typed);
     MakeGrid(324, 200, 0, 1);
     WriteKit::SetText(Cw().CWAspect(), QString::fromLatin1(c.typed));
-    EXPECT_EQ(CM::Aspect, c.aspect);
+    EXPECT_EQ(CM::Grid.Aspect, c.aspect);
     if (c.aspect == 0) {
-      EXPECT_EQ(CM::GridWidth, 324);
-      EXPECT_EQ(CM::GridHeight, 200);
+      EXPECT_EQ(CM::Grid.GridWidth, 324);
+      EXPECT_EQ(CM::Grid.GridHeight, 200);
     }
   }
 }
@@ -229,11 +229,11 @@ TEST_F(RatioAspectTest, AspectsThatAskForAbsurdHeightsAreLimitedByTheResize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     MakeGrid(324, 200, 0, 1);
-    CM::Orientation = c.orientation;
+    CM::Grid.Orientation = c.orientation;
     WriteKit::SetText(Cw().CWAspect(), QString::fromLatin1(c.typed));
-    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
     EXPECT_EQ(O().Height(), c.height);
-    EXPECT_EQ(CM::GridHeight, c.height);
+    EXPECT_EQ(CM::Grid.GridHeight, c.height);
     ASSERT_TRUE(O().Pict());
     EXPECT_EQ(O().Pict()->Height(), c.height);
   }

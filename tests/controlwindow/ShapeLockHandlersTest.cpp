@@ -8,7 +8,7 @@ class ShapeLockTest : public OptionRowTest {
  protected:
   void SetUp() override {
     OptionRowTest::SetUp();
-    CM::AspectLockStatus = false;
+    CM::Grid.AspectLockStatus = false;
     Cw().CWAspectLockBttn()->SetPictureNamed(QStringLiteral("lxicon15lockopen"));
   }
 };
@@ -95,8 +95,8 @@ TEST_F(ShapeLockTest, EachShapeAppliesItsPresets) {
     WriteKit::SetQuietly(Cw().CWAxisH(), top);
     WriteKit::SetQuietly(Cw().CWAxisV(), c.axisVBefore);
     WriteKit::SetQuietly(Cw().CWBorderType(), dark);
-    CM::Ratio = 2;
-    CM::BorderType = dark;
+    CM::Figure.Ratio = 2;
+    CM::Figure.BorderType = dark;
     Redraws();
     WriteKit::SetText(Cw().CWShape(), c.shape);
     EXPECT_EQ(Cw().CWRatio()->currentText(), c.ratio);
@@ -105,8 +105,8 @@ TEST_F(ShapeLockTest, EachShapeAppliesItsPresets) {
     EXPECT_EQ(Cw().CWAxisV()->currentText(), c.axisV);
     EXPECT_EQ(Cw().CWBorderType()->currentText(), c.borderType);
     // The written boxes' own handlers ran.
-    EXPECT_EQ(CM::Ratio, c.ratio == LM::Text(LM::WordPhi) ? 1.618033988749895 : 2.0);
-    EXPECT_EQ(CM::BorderType, c.borderType);
+    EXPECT_EQ(CM::Figure.Ratio, c.ratio == LM::Text(LM::WordPhi) ? 1.618033988749895 : 2.0);
+    EXPECT_EQ(CM::Figure.BorderType, c.borderType);
     EXPECT_GE(Redraws(), 1);
   }
 }
@@ -130,38 +130,38 @@ TEST_F(ShapeLockTest, LockFixesTheGridsOwnProportionAndKeepsItsSize) {
   };
   for (const LockCase& c : cases) {
     SCOPED_TRACE(c.what);
-    CM::AspectLockStatus = false;
+    CM::Grid.AspectLockStatus = false;
     MakeGrid(c.width, c.height, c.width == 300 ? 20 : 0, 1);
     WriteKit::SetQuietly(Cw().CWAspect(), LM::Text(LM::WordVariable2));
     WriteKit::SetQuietly(Cw().CWOrientation(), c.orientationBefore);
-    CM::Orientation = c.orientationBefore == LM::Text(LM::WordPortrait) ? 1 : 0;
+    CM::Grid.Orientation = c.orientationBefore == LM::Text(LM::WordPortrait) ? 1 : 0;
 
     Cw().CWAspectLockBttn()->click();
-    EXPECT_TRUE(CM::AspectLockStatus);
+    EXPECT_TRUE(CM::Grid.AspectLockStatus);
     EXPECT_EQ(Cw().CWAspectLockBttn()->PictureName(), QStringLiteral("lxicon15lockclosed"));
     EXPECT_EQ(Cw().CWAspect()->currentText(), c.aspectText);
-    EXPECT_EQ(CM::Aspect, static_cast<double>(c.aspectText.toFloat()));
+    EXPECT_EQ(CM::Grid.Aspect, static_cast<double>(c.aspectText.toFloat()));
     EXPECT_EQ(Cw().CWOrientation()->currentText(), c.orientation);
-    EXPECT_EQ(CM::Orientation, c.orientation == LM::Text(LM::WordPortrait) ? 1 : 0);
-    EXPECT_EQ(CM::GridWidth, c.width);
-    EXPECT_EQ(CM::GridHeight, c.height);
+    EXPECT_EQ(CM::Grid.Orientation, c.orientation == LM::Text(LM::WordPortrait) ? 1 : 0);
+    EXPECT_EQ(CM::Grid.GridWidth, c.width);
+    EXPECT_EQ(CM::Grid.GridHeight, c.height);
     ExpectOverlayFitsGrid();
 
     // From now on the height follows the width at that proportion.
     WriteKit::SetText(Cw().CWGridWidth(), QString::number(2 * c.width));
-    EXPECT_EQ(CM::GridHeight, 2 * c.height);
+    EXPECT_EQ(CM::Grid.GridHeight, 2 * c.height);
 
     // Unlocking frees the aspect and leaves the grid as it is.
-    const int w = CM::GridWidth;
-    const int h = CM::GridHeight;
+    const int w = CM::Grid.GridWidth;
+    const int h = CM::Grid.GridHeight;
     Cw().CWAspectLockBttn()->click();
-    EXPECT_FALSE(CM::AspectLockStatus);
+    EXPECT_FALSE(CM::Grid.AspectLockStatus);
     EXPECT_EQ(Cw().CWAspectLockBttn()->PictureName(), QStringLiteral("lxicon15lockopen"));
     EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::WordVariable2));
-    EXPECT_EQ(CM::Aspect, 0);
+    EXPECT_EQ(CM::Grid.Aspect, 0);
     EXPECT_EQ(Cw().CWOrientation()->currentText(), c.orientation);
-    EXPECT_EQ(CM::GridWidth, w);
-    EXPECT_EQ(CM::GridHeight, h);
+    EXPECT_EQ(CM::Grid.GridWidth, w);
+    EXPECT_EQ(CM::Grid.GridHeight, h);
     ExpectOverlayFitsGrid();
   }
 }
@@ -169,25 +169,25 @@ TEST_F(ShapeLockTest, LockFixesTheGridsOwnProportionAndKeepsItsSize) {
 TEST_F(ShapeLockTest, TwoClicksEndAtTheFreeAspectNotTheOneBefore) {
   const ReplacedWords words{{LM::WordVariable2, QStringLiteral("Libre")}};
   WriteKit::SetText(Cw().CWAspect(), LM::Text(LM::WordDigital4x3));
-  ASSERT_EQ(CM::GridHeight, 243);
+  ASSERT_EQ(CM::Grid.GridHeight, 243);
   Cw().CWAspectLockBttn()->click();
   EXPECT_EQ(Cw().CWAspect()->currentText(), QStringLiteral("0.75"));
   Cw().CWAspectLockBttn()->click();
   EXPECT_EQ(Cw().CWAspect()->currentText(), QStringLiteral("Libre"));
-  EXPECT_EQ(CM::Aspect, 0);
-  EXPECT_EQ(CM::GridWidth, 324);
-  EXPECT_EQ(CM::GridHeight, 243);
+  EXPECT_EQ(CM::Grid.Aspect, 0);
+  EXPECT_EQ(CM::Grid.GridWidth, 324);
+  EXPECT_EQ(CM::Grid.GridHeight, 243);
 }
 
 TEST_F(ShapeLockTest, LockStateIsNotTiedToTheAspectBox) {
   Cw().CWAspectLockBttn()->click();
-  ASSERT_TRUE(CM::AspectLockStatus);
+  ASSERT_TRUE(CM::Grid.AspectLockStatus);
   // Another aspect picked while locked: still locked, and the next click unlocks.
   WriteKit::SetText(Cw().CWAspect(), LM::Text(LM::WordDigital16x9));
-  EXPECT_TRUE(CM::AspectLockStatus);
+  EXPECT_TRUE(CM::Grid.AspectLockStatus);
   EXPECT_EQ(Cw().CWAspectLockBttn()->PictureName(), QStringLiteral("lxicon15lockclosed"));
   Cw().CWAspectLockBttn()->click();
-  EXPECT_FALSE(CM::AspectLockStatus);
+  EXPECT_FALSE(CM::Grid.AspectLockStatus);
   EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::WordVariable2));
 }
 
@@ -197,13 +197,13 @@ TEST_F(ShapeLockTest, LockOnAGridWithoutExtentLeavesTheAspectFree) {
   };
   for (const Case& c : {Case{0, 0}, Case{0, 200}, Case{324, 0}}) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    CM::AspectLockStatus = false;
+    CM::Grid.AspectLockStatus = false;
     MakeGrid(324, 200, 0, 1);
-    CM::GridWidth = c.width;
-    CM::GridHeight = c.height;
+    CM::Grid.GridWidth = c.width;
+    CM::Grid.GridHeight = c.height;
     Cw().CWAspectLockBttn()->click();
     EXPECT_EQ(Cw().CWAspect()->currentText(), QStringLiteral("0"));
-    EXPECT_EQ(CM::Aspect, 0);
+    EXPECT_EQ(CM::Grid.Aspect, 0);
     EXPECT_GE(O().Width(), 1);
     EXPECT_GE(O().Height(), 1);
   }

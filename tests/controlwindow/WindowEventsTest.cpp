@@ -38,7 +38,7 @@ class WindowEvents : public RowHandlerTest {
 
 TEST_F(WindowEvents, CancelCloseMarksTheClosingAndLetsItGoAhead) {
   EXPECT_FALSE(Cw().Event_CancelClose(true));
-  EXPECT_TRUE(CM::ClosingFlag);
+  EXPECT_TRUE(CM::Counters.ClosingFlag);
 }
 
 // Minimising hides all five and keeps the shown flags; restoring shows the ones whose
@@ -48,18 +48,18 @@ TEST_F(WindowEvents, MinimiseHidesRestoreShowsByTheFlags) {
   SingleWindow<PaletteWindow>::Instance()->show();
   SingleWindow<PaletteHelpWindow>::Instance()->show();
   DataWindow::Instance()->SetVisible(true);
-  CM::VisibleStatusAW = true;
-  CM::VisibleStatusDW = true;
-  CM::VisibleStatusPW = false;  // opened from the menu, which leaves the flag alone
-  CM::VisibleStatusPH = true;
+  CM::Places.VisibleStatusAW = true;
+  CM::Places.VisibleStatusDW = true;
+  CM::Places.VisibleStatusPW = false;  // opened from the menu, which leaves the flag alone
+  CM::Places.VisibleStatusPH = true;
   O().SetVisible(true);
 
   Cw().showMinimized();
   EXPECT_TRUE(Cw().isMinimized());
   Expect({false, false, false, false, false});
-  EXPECT_TRUE(CM::VisibleStatusAW);
-  EXPECT_TRUE(CM::VisibleStatusDW);
-  EXPECT_TRUE(CM::VisibleStatusPH);
+  EXPECT_TRUE(CM::Places.VisibleStatusAW);
+  EXPECT_TRUE(CM::Places.VisibleStatusDW);
+  EXPECT_TRUE(CM::Places.VisibleStatusPH);
 
   Redraws();
   Cw().showNormal();
@@ -86,7 +86,7 @@ TEST_F(WindowEvents, RestoreBringsTheOverlayBackAndMakesOnlyFlaggedWindows) {
 TEST_F(WindowEvents, AboutAndPaletteItemsShowTheirWindows) {
   ASSERT_TRUE(MenuCommands::Run(QStringLiteral("HelpAbout")));
   EXPECT_TRUE(SingleWindow<AboutBox>::Existing()->isVisible());
-  EXPECT_TRUE(CM::VisibleStatusAW);
+  EXPECT_TRUE(CM::Places.VisibleStatusAW);
   ASSERT_TRUE(MenuCommands::Run(QStringLiteral("HelpAbout")));
   EXPECT_TRUE(SingleWindow<AboutBox>::Existing()->isVisible());
 
@@ -96,7 +96,7 @@ TEST_F(WindowEvents, AboutAndPaletteItemsShowTheirWindows) {
     EXPECT_TRUE(SingleWindow<PaletteWindow>::Existing()->isVisible());
     EXPECT_FALSE(O().Visible());
   }
-  EXPECT_FALSE(CM::VisibleStatusPW);
+  EXPECT_FALSE(CM::Places.VisibleStatusPW);
 }
 
 TEST_F(WindowEvents, DataWindowItemShowsAndHides) {

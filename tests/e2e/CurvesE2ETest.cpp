@@ -110,28 +110,28 @@ class CurvesE2E : public ::testing::Test {
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWAxisH(), LM::Text(LM::WordTop));
     WriteKit::SetQuietly(cw.CWAxisV(), LM::Text(LM::WordNone));
-    CM::Aspect = 0;
-    CM::Border = 12;
-    CM::Brush = 1;
-    CM::GridXYOrigin = 12;
-    CM::Orientation = 0;
-    CM::AxisH = 0;
-    CM::AxisV = 3;
-    CM::SymmetryH = 1;
-    CM::SymmetryV = 1;
-    CM::Ratio = 1.618033988749895;
-    CM::BorderType.clear();
-    CM::GridColor = kGrid;
-    CM::o->SetAlpha(1);
+    CM::Grid.Aspect = 0;
+    CM::Grid.Border = 12;
+    CM::Grid.Brush = 1;
+    CM::Grid.GridXYOrigin = 12;
+    CM::Grid.Orientation = 0;
+    CM::Figure.AxisH = 0;
+    CM::Figure.AxisV = 3;
+    CM::Figure.SymmetryH = 1;
+    CM::Figure.SymmetryV = 1;
+    CM::Figure.Ratio = 1.618033988749895;
+    CM::Figure.BorderType.clear();
+    CM::Figure.GridColor = kGrid;
+    CM::Pictures.o->SetAlpha(1);
   }
 
   // Draws `shape` on a gw x gh grid in a ring of 12 and shows it; (x, y) is a pixel of
   // the overlay that shows the grid colour once it is on screen.
   ::testing::AssertionResult Show(const QString& shape, int gw, int gh, int x, int y) {
     WriteKit::SetQuietly(ControlWindow::Instance().CWShape(), shape);
-    CM::o->ApplySize(gw + 24, gh + 24);
-    CM::o->RecreateGrid();
-    CM::o->UpdateShow();
+    CM::Pictures.o->ApplySize(gw + 24, gh + 24);
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
     if (!WaitUntil([&] { return Near(Capture(kLeft + x, kTop + y, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
       return ::testing::AssertionFailure() << "the overlay never showed";
     return ::testing::AssertionSuccess();
@@ -140,7 +140,7 @@ class CurvesE2E : public ::testing::Test {
   void TearDown() override {
     e2e::CloseOverlay();
     // The tests of one run share the program's state.
-    CM::CWCrossHair = QLatin1String(kNoCrossHair);
+    CM::Figure.CWCrossHair = QLatin1String(kNoCrossHair);
   }
 
   // The overlay's capture once both probes hold (or the last one tried), kept as an
@@ -163,10 +163,10 @@ class CurvesE2E : public ::testing::Test {
 };
 
 TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
-  CM::LineCountH = 4;
-  CM::CWCrossHair = QStringLiteral("HorVer");
+  CM::Figure.LineCountH = 4;
+  CM::Figure.CWCrossHair = QStringLiteral("HorVer");
   ASSERT_TRUE(Show(LM::Text(LM::WordSpiral), 324, 200, 211, 150));
-  if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   // Row 150 meets the first arc near column 68 and the second near 316; column 300
   // meets the third near row 25 and the second near row 172.
   const QImage shot = Checked("curves-spiral-e2e.png", 348, 224, {true, 150, kColumnsOnRow150, {{55, 80}, {305, 325}}},
@@ -183,7 +183,7 @@ TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
 // 176, and the three lower segments at rows 235, 259 and 274.
 TEST_F(CurvesE2E, FaceShowsItsLinesAndShapesAtTheTemplatesPlaces) {
   ASSERT_TRUE(Show(LM::Text(LM::WordFace), 200, 324, 50, 174));
-  if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   std::set<int> columns = {12, 211};
   for (int x = 41; x <= 88; ++x) columns.insert(x);
   for (int x = 110; x <= 114; ++x) columns.insert(x);

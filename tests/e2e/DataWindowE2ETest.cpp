@@ -85,8 +85,8 @@ class DataWindowE2E : public ::testing::Test {
     // Below the grid, where the settings would put it: a window made anew at the
     // grid's first redraw opens there.
     DataWindow::Discard();
-    CM::PositionDWLeft = 120;
-    CM::PositionDWTop = 460;
+    CM::Places.PositionDWLeft = 120;
+    CM::Places.PositionDWTop = 460;
 
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
@@ -94,33 +94,33 @@ class DataWindowE2E : public ::testing::Test {
     WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWBorder(), QString::number(kBorder));
-    CM::Aspect = 0;
-    CM::Border = kBorder;
-    CM::Brush = 1;
-    CM::GridXYOrigin = kBorder;
-    CM::GridWidth = kGridWidth;
-    CM::GridHeight = kGridHeight;
-    CM::LineCountH = 2;
-    CM::LineCountV = 2;
-    CM::AxisH = 2;
-    CM::AxisV = 2;
-    CM::SymmetryH = 1;
-    CM::SymmetryV = 1;
-    CM::ProgressionH = 2;
-    CM::ProgressionV = 2;
-    CM::Ratio = 1.618033988749895;
-    CM::BorderType.clear();
-    CM::GridColor = kGrid;
-    CM::o->SetAlpha(1);
-    CM::o->RecreateGrid();
-    CM::o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return CM::o->isVisible(); }, 3000));
-    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    CM::Grid.Aspect = 0;
+    CM::Grid.Border = kBorder;
+    CM::Grid.Brush = 1;
+    CM::Grid.GridXYOrigin = kBorder;
+    CM::Grid.GridWidth = kGridWidth;
+    CM::Grid.GridHeight = kGridHeight;
+    CM::Figure.LineCountH = 2;
+    CM::Figure.LineCountV = 2;
+    CM::Figure.AxisH = 2;
+    CM::Figure.AxisV = 2;
+    CM::Figure.SymmetryH = 1;
+    CM::Figure.SymmetryV = 1;
+    CM::Figure.ProgressionH = 2;
+    CM::Figure.ProgressionV = 2;
+    CM::Figure.Ratio = 1.618033988749895;
+    CM::Figure.BorderType.clear();
+    CM::Figure.GridColor = kGrid;
+    CM::Pictures.o->SetAlpha(1);
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return CM::Pictures.o->isVisible(); }, 3000));
+    if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
   void TearDown() override {
     DataWindow::Discard();
-    CM::VisibleStatusDW = false;
+    CM::Places.VisibleStatusDW = false;
     e2e::CloseOverlay();
   }
 
@@ -131,9 +131,9 @@ TEST_F(DataWindowE2E, ListsNameTheLinesTheScreenShows) {
   CM::DataWindowOpenSub();
   DataWindow* dw = DataWindow::Instance();
   ASSERT_TRUE(dw->isVisible());
-  EXPECT_EQ(CM::Border, 28);
-  EXPECT_EQ(CM::o->Left(), kGridLeft - 28);
-  EXPECT_EQ(CM::o->Top(), kGridTop - 28);
+  EXPECT_EQ(CM::Grid.Border, 28);
+  EXPECT_EQ(CM::Pictures.o->Left(), kGridLeft - 28);
+  EXPECT_EQ(CM::Pictures.o->Top(), kGridTop - 28);
 
   // Two probes well inside bands, clear of lines and labels.
   const int probeColumn = kGridLeft + 40;
@@ -147,12 +147,12 @@ TEST_F(DataWindowE2E, ListsNameTheLinesTheScreenShows) {
       {"equal",
        [] {
          WriteKit::SetQuietly(ControlWindow::Instance().CWRatio(), LM::Text(LM::Word1));
-         CM::Ratio = 1;
-         CM::ProgressionH = 1;
-         CM::ProgressionV = 1;
-         CM::LineCountH = 3;
-         CM::LineCountV = 5;
-         CM::o->RedrawGrid();
+         CM::Figure.Ratio = 1;
+         CM::Figure.ProgressionH = 1;
+         CM::Figure.ProgressionV = 1;
+         CM::Figure.LineCountH = 3;
+         CM::Figure.LineCountV = 5;
+         CM::Pictures.o->RedrawGrid();
        }},
   };
   for (const Step& step : steps) {
@@ -181,12 +181,12 @@ TEST_F(DataWindowE2E, ListsNameTheLinesTheScreenShows) {
     EXPECT_EQ(Listed(LinedColumns(shot, probeRow)), Listed(wantColumns))
         << dw->DWCoordinatesX()->text().toStdString();
     // The window itself is on the screen where it was placed, its lists drawn.
-    EXPECT_FALSE(Near(shot.pixel(CM::PositionDWLeft + 300, CM::PositionDWTop + 34), kBelow));
+    EXPECT_FALSE(Near(shot.pixel(CM::Places.PositionDWLeft + 300, CM::Places.PositionDWTop + 34), kBelow));
   }
 
   CM::DataWindowOpenSub();
   EXPECT_FALSE(dw->isVisible());
-  EXPECT_EQ(CM::Border, kBorder);
+  EXPECT_EQ(CM::Grid.Border, kBorder);
 }
 
 }  // namespace

@@ -100,19 +100,19 @@ inline QImage Capture(int left, int top, int w, int h) {
 // top), with a picture and a mask of its size; not shown yet.
 inline void MakeOverlay(int left, int top) {
   namespace CM = ControlModule;
-  CM::o = std::make_shared<MyOverlay>(left, top, 348, 224, false, true);
-  CM::o->GridCenter();
-  CM::p = Picture::Create(348, 224);
-  CM::m = Picture::Create(348, 224);
-  CM::o->SetPict(CM::p);
-  CM::o->SetMask(CM::m);
+  CM::Pictures.o = std::make_shared<MyOverlay>(left, top, 348, 224, false, true);
+  CM::Pictures.o->GridCenter();
+  CM::Pictures.p = Picture::Create(348, 224);
+  CM::Pictures.m = Picture::Create(348, 224);
+  CM::Pictures.o->SetPict(CM::Pictures.p);
+  CM::Pictures.o->SetMask(CM::Pictures.m);
 }
 
 inline void CloseOverlay() {
   namespace CM = ControlModule;
-  if (!CM::o) return;
-  CM::o->close();
-  CM::o.reset();
+  if (!CM::Pictures.o) return;
+  CM::Pictures.o->close();
+  CM::Pictures.o.reset();
 }
 
 }  // namespace e2e

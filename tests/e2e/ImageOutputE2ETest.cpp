@@ -95,36 +95,36 @@ class ImageOutputE2E : public ::testing::Test {
 
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
-    CM::o->SetIgnoreMouseClicks(false);
-    CM::o->SetAutoCaptureMouse(true);
+    CM::Pictures.o->SetIgnoreMouseClicks(false);
+    CM::Pictures.o->SetAutoCaptureMouse(true);
     WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
     WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWGridTitle(), QString());
     WriteKit::SetQuietly(cw.CWGridFooter(), QString());
-    CM::Aspect = 0;
-    CM::Border = kBorder;
-    CM::Brush = 1;
-    CM::GridXYOrigin = kBorder;
-    CM::GridWidth = 324;
-    CM::GridHeight = 200;
-    CM::LineCountH = 2;
-    CM::LineCountV = 2;
-    CM::AxisH = 2;
-    CM::AxisV = 2;
-    CM::SymmetryH = 1;
-    CM::SymmetryV = 1;
-    CM::Ratio = 1.618033988749895;
+    CM::Grid.Aspect = 0;
+    CM::Grid.Border = kBorder;
+    CM::Grid.Brush = 1;
+    CM::Grid.GridXYOrigin = kBorder;
+    CM::Grid.GridWidth = 324;
+    CM::Grid.GridHeight = 200;
+    CM::Figure.LineCountH = 2;
+    CM::Figure.LineCountV = 2;
+    CM::Figure.AxisH = 2;
+    CM::Figure.AxisV = 2;
+    CM::Figure.SymmetryH = 1;
+    CM::Figure.SymmetryV = 1;
+    CM::Figure.Ratio = 1.618033988749895;
     // The frame shows: light bars and an outline in the ring.
-    CM::BorderType = LM::Text(LM::WordLineLight);
-    CM::GridColor = kGrid;
-    CM::GridLockStatus = false;
-    CM::o->SetAlpha(1);
-    CM::o->RecreateGrid();
-    CM::o->UpdateShow();
+    CM::Figure.BorderType = LM::Text(LM::WordLineLight);
+    CM::Figure.GridColor = kGrid;
+    CM::Mouse.GridLockStatus = false;
+    CM::Pictures.o->SetAlpha(1);
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
         << "the overlay never showed";
-    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
     ASSERT_TRUE(WaitUntil([this] { return FramePixels(framed_ = Capture(kLeft, kTop, kWidth, kHeight)) > 0; }, 3000))
         << "the frame never showed";
     SaveArtifact(framed_, "image-output-e2e-framed.png");
@@ -132,8 +132,8 @@ class ImageOutputE2E : public ::testing::Test {
 
   void TearDown() override {
     e2e::CloseOverlay();
-    CM::GridLockStatus = false;
-    CM::BorderType.clear();
+    CM::Mouse.GridLockStatus = false;
+    CM::Figure.BorderType.clear();
     Messages::SetSink({});
     FileDialogs::SetSaveDialog({});
   }
@@ -159,7 +159,7 @@ TEST_F(ImageOutputE2E, CopyAndSaveHoldTheGridAndTheWindowBelowButNoFrame) {
   EXPECT_TRUE(FramelessGrid(copied, 60, 50));
   EXPECT_TRUE(FramelessGrid(copied, 300, 180));
   EXPECT_EQ(FramePixels(copied), 0);
-  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
+  EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineLight));
   EXPECT_TRUE(FrameBackOnScreen()) << "the frame did not come back";
 
   saveAnswer_ = files_.filePath(QStringLiteral("grid.png"));
@@ -182,7 +182,7 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
   IconButton* lock = ControlWindow::Instance().CWGridLockBttn();
 
   lock->click();
-  ASSERT_TRUE(CM::GridLockStatus);
+  ASSERT_TRUE(CM::Mouse.GridLockStatus);
   WaitUntil([] { return false; }, 100);
   int presses = below_->presses;
   ASSERT_EQ(moveTo(174), 0);
@@ -190,16 +190,16 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
   EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, 3000)) << "the click did not pass";
 
   lock->click();
-  ASSERT_FALSE(CM::GridLockStatus);
+  ASSERT_FALSE(CM::Mouse.GridLockStatus);
   WaitUntil([] { return false; }, 100);
   presses = below_->presses;
   // The overlay sees the pointer arrive, then the press.
-  CM::BorderSelect.clear();
+  CM::Mouse.BorderSelect.clear();
   ASSERT_EQ(moveTo(180), 0);
-  ASSERT_TRUE(WaitUntil([] { return !CM::BorderSelect.isEmpty(); }, 3000)) << "the overlay did not see the pointer";
-  CM::BorderSelect.clear();
+  ASSERT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, 3000)) << "the overlay did not see the pointer";
+  CM::Mouse.BorderSelect.clear();
   ASSERT_EQ(click(), 0);
-  EXPECT_TRUE(WaitUntil([] { return !CM::BorderSelect.isEmpty(); }, 3000)) << "the overlay did not get the click";
+  EXPECT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, 3000)) << "the overlay did not get the click";
   WaitUntil([] { return false; }, 100);
   EXPECT_EQ(below_->presses, presses);
 }

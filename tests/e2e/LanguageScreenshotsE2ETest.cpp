@@ -87,7 +87,7 @@ class LanguageScreenshotsE2E : public ::testing::Test {
     // A language's option reset redraws the grid; the grid itself is not what these
     // pictures are about.
     e2e::MakeOverlay(500, 200);
-    CM::o->RecreateGrid();
+    CM::Pictures.o->RecreateGrid();
   }
   void TearDown() override {
     if (!qApp) return;
@@ -110,7 +110,7 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     SCOPED_TRACE(language.Name);
     const QString name = QString::fromLatin1(language.Name);
     language.Choose();
-    EXPECT_EQ(LM::LanguageSetting, name);
+    EXPECT_EQ(LM::Choice.LanguageSetting, name);
 
     for (const Page& page : kPages) {
       w.TabPanel()->SetValue(page.Index);

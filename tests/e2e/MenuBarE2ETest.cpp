@@ -104,13 +104,13 @@ class MenuBarE2E : public ::testing::Test {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     e2e::MakeOverlay(400, 200);
-    CM::Border = 0;
-    CM::Aspect = 0;
-    CM::GridWidth = 348;
-    CM::GridHeight = 224;
-    CM::o->RecreateGrid();
-    CM::o->UpdateShow();
-    ASSERT_TRUE(e2e::WaitUntil([] { return CM::o->isVisible(); }, 3000));
+    CM::Grid.Border = 0;
+    CM::Grid.Aspect = 0;
+    CM::Grid.GridWidth = 348;
+    CM::Grid.GridHeight = 224;
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
+    ASSERT_TRUE(e2e::WaitUntil([] { return CM::Pictures.o->isVisible(); }, 3000));
   }
   // The tests after these meet the program as it starts: no border, no lock, the
   // menus closed.
@@ -126,7 +126,7 @@ TEST_F(MenuBarE2E, MenusOpenWithTheirEntriesAndPictures) {
   QMenuBar* bar = menus.MenuBar();
   ASSERT_TRUE(bar->isVisible());
   // The pictures are about the menus; the grid, on top of every window, would cross them.
-  CM::o->hide();
+  CM::Pictures.o->hide();
 
   QMenu* file = OpenFromBar(bar, menus.FileMenu());
   ASSERT_TRUE(file->isVisible());
@@ -168,29 +168,29 @@ TEST_F(MenuBarE2E, MenusOpenWithTheirEntriesAndPictures) {
 TEST_F(MenuBarE2E, TheLockShortcutLocksTheGrid) {
   ControlWindow& w = ControlWindow::Instance();
   QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(e2e::WaitUntil([] { return CM::GridLockStatus; }, 3000));
-  EXPECT_TRUE(CM::o->IgnoreMouseClicks());
+  EXPECT_TRUE(e2e::WaitUntil([] { return CM::Mouse.GridLockStatus; }, 3000));
+  EXPECT_TRUE(CM::Pictures.o->IgnoreMouseClicks());
   QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(e2e::WaitUntil([] { return !CM::GridLockStatus; }, 3000));
-  EXPECT_FALSE(CM::o->IgnoreMouseClicks());
+  EXPECT_TRUE(e2e::WaitUntil([] { return !CM::Mouse.GridLockStatus; }, 3000));
+  EXPECT_FALSE(CM::Pictures.o->IgnoreMouseClicks());
 }
 
 // View > Border Size > 50 Pixels, clicked: the overlay grows 50 pixels on every side
 // around the unchanged grid.
 TEST_F(MenuBarE2E, ABorderPickedFromTheMenuRingsTheGrid) {
   CWMenu& menus = CWMenu::Instance();
-  const QRect before(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height());
+  const QRect before(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height());
   QMenu* view = OpenFromBar(menus.MenuBar(), menus.ViewMenu());
   QMenu* border = OpenSubmenu(view, menus.Menu(QStringLiteral("ViewBorder")));
   ASSERT_TRUE(border->isVisible());
   QAction* fifty = menus.Item(QStringLiteral("BorderPixels50"));
   QTest::mouseClick(border, Qt::LeftButton, Qt::NoModifier, border->actionGeometry(fifty).center());
-  ASSERT_TRUE(e2e::WaitUntil([] { return CM::Border == 50; }, 3000));
-  EXPECT_EQ(CM::o->Width(), before.width() + 100);
-  EXPECT_EQ(CM::o->Height(), before.height() + 100);
-  EXPECT_EQ(CM::o->Left(), before.left() - 50);
-  EXPECT_EQ(CM::o->Top(), before.top() - 50);
-  EXPECT_EQ(CM::GridWidth, 348);
+  ASSERT_TRUE(e2e::WaitUntil([] { return CM::Grid.Border == 50; }, 3000));
+  EXPECT_EQ(CM::Pictures.o->Width(), before.width() + 100);
+  EXPECT_EQ(CM::Pictures.o->Height(), before.height() + 100);
+  EXPECT_EQ(CM::Pictures.o->Left(), before.left() - 50);
+  EXPECT_EQ(CM::Pictures.o->Top(), before.top() - 50);
+  EXPECT_EQ(CM::Grid.GridWidth, 348);
   EXPECT_FALSE(view->isVisible());
 }
 
@@ -224,13 +224,13 @@ TEST_F(MenuBarE2E, EachLanguageRetextsTheMainWindowAndTheMenus) {
   QMenuBar* bar = menus.MenuBar();
   ControlWindow& w = ControlWindow::Instance();
   // The grid is not what these pictures are about; a language's option reset moves it.
-  CM::o->hide();
+  CM::Pictures.o->hide();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QAction* item = menus.Item(QLatin1String(c.item));
     ASSERT_NE(item, nullptr);
     item->trigger();
-    EXPECT_EQ(LM::LanguageSetting, QLatin1String(c.name));
+    EXPECT_EQ(LM::Choice.LanguageSetting, QLatin1String(c.name));
     // The refill titles the menus from the vocabulary (texts 395 to 398).
     EXPECT_EQ(menus.FileMenu()->title(), TextOf(c.table, 395));
     EXPECT_EQ(menus.Item(QStringLiteral("ImageSave"))->text(), TextOf(c.table, 3));
@@ -277,14 +277,14 @@ TEST_F(MenuBarE2E, F10OpensTheFileMenuAfterEachLanguageIsChosen) {
   QMenu* file = menus.FileMenu();
   ControlWindow& w = ControlWindow::Instance();
   // The pictures are about the menus; a language's option reset moves the grid.
-  CM::o->hide();
+  CM::Pictures.o->hide();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QMenu* act = OpenFromBar(bar, menus.ActMenu());
     ASSERT_TRUE(act->isVisible());
     QAction* item = menus.Item(QLatin1String(c.item));
     QTest::mouseClick(act, Qt::LeftButton, Qt::NoModifier, act->actionGeometry(item).center());
-    ASSERT_TRUE(e2e::WaitUntil([&c] { return LM::LanguageSetting == QLatin1String(c.name); }, 3000));
+    ASSERT_TRUE(e2e::WaitUntil([&c] { return LM::Choice.LanguageSetting == QLatin1String(c.name); }, 3000));
     ASSERT_TRUE(e2e::WaitUntil([act] { return !act->isVisible(); }, 3000));
     // The title as the language gives it: no access key.
     EXPECT_EQ(file->title(), TextOf(c.table, 395));

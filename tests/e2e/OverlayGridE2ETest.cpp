@@ -89,38 +89,38 @@ class OverlayGridE2E : public ::testing::Test {
     // As the launch makes it, then a known grid.
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
-    CM::o->SetIgnoreMouseClicks(false);
-    CM::o->SetAutoCaptureMouse(true);
+    CM::Pictures.o->SetIgnoreMouseClicks(false);
+    CM::Pictures.o->SetAutoCaptureMouse(true);
     WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
     WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     // No indicator notes over the border: only the lines show.
     WriteKit::SetQuietly(cw.CWIndicator(), false);
-    CM::Aspect = 0;
-    CM::Border = kBorder;
-    CM::Brush = 1;
-    CM::GridXYOrigin = kBorder;
-    CM::GridWidth = 324;
-    CM::GridHeight = 200;
-    CM::LineCountH = 2;
-    CM::LineCountV = 2;
-    CM::AxisH = 2;
-    CM::AxisV = 2;
-    CM::SymmetryH = 1;
-    CM::SymmetryV = 1;
-    CM::Ratio = 1.618033988749895;
-    CM::BorderType.clear();
-    CM::GridColor = kGrid;
-    CM::GridLockStatus = false;
-    CM::o->SetAlpha(1);
-    CM::o->RecreateGrid();
-    CM::o->UpdateShow();
+    CM::Grid.Aspect = 0;
+    CM::Grid.Border = kBorder;
+    CM::Grid.Brush = 1;
+    CM::Grid.GridXYOrigin = kBorder;
+    CM::Grid.GridWidth = 324;
+    CM::Grid.GridHeight = 200;
+    CM::Figure.LineCountH = 2;
+    CM::Figure.LineCountV = 2;
+    CM::Figure.AxisH = 2;
+    CM::Figure.AxisV = 2;
+    CM::Figure.SymmetryH = 1;
+    CM::Figure.SymmetryV = 1;
+    CM::Figure.Ratio = 1.618033988749895;
+    CM::Figure.BorderType.clear();
+    CM::Figure.GridColor = kGrid;
+    CM::Mouse.GridLockStatus = false;
+    CM::Pictures.o->SetAlpha(1);
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
         << "the overlay never showed";
     // The overlay shows the grid through per-pixel translucency where a compositing
     // manager runs, and as a window cut to the mask's shape where none does; the lines
     // and the window below between them look the same either way.
     if (e2e::CompositorOnDisplay() != e2e::Compositor::Unknown) {
-      ASSERT_EQ(CM::o->ShapedFallback(), e2e::CompositorOnDisplay() == e2e::Compositor::None)
+      ASSERT_EQ(CM::Pictures.o->ShapedFallback(), e2e::CompositorOnDisplay() == e2e::Compositor::None)
           << "the overlay misjudged whether a compositing manager runs";
     }
   }
@@ -139,7 +139,7 @@ class OverlayGridE2E : public ::testing::Test {
   // the drag and puts the arrow cursor back.
   ::testing::AssertionResult Release() {
     Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-    if (!WaitUntil([] { return CM::o->cursor().shape() == Qt::ArrowCursor; }, 2000))
+    if (!WaitUntil([] { return CM::Pictures.o->cursor().shape() == Qt::ArrowCursor; }, 2000))
       return ::testing::AssertionFailure() << "the overlay did not handle the release";
     return ::testing::AssertionSuccess();
   }
@@ -148,11 +148,11 @@ class OverlayGridE2E : public ::testing::Test {
   ::testing::AssertionResult PressAt(int x, int y, const char* zone) {
     const QString want = QString::fromLatin1(zone);
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-    if (!WaitUntil([&] { return CM::BorderSelect == want; }, 2000))
+    if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, 2000))
       return ::testing::AssertionFailure() << "moving over the overlay did not select " << zone;
-    CM::BorderSelect.clear();  // only the press can set it again
+    CM::Mouse.BorderSelect.clear();  // only the press can set it again
     Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
-    if (!WaitUntil([&] { return CM::BorderSelect == want; }, 2000))
+    if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, 2000))
       return ::testing::AssertionFailure() << "the press did not select " << zone;
     return ::testing::AssertionSuccess();
   }
@@ -181,9 +181,9 @@ TEST_F(OverlayGridE2E, GridShowsLineForLineOverTheWindowBelow) {
 TEST_F(OverlayGridE2E, OutwardGridShowsLineForLine) {
   const std::set<int> rows = {12, 12 + 40, 12 + 105, 12 + 159, 12 + 93, 211};
   const std::set<int> columns = {12, 12 + 64, 12 + 170, 12 + 258, 12 + 152, 335};
-  CM::ProgressionH = 2;
-  CM::ProgressionV = 2;
-  CM::o->RedrawGrid();
+  CM::Figure.ProgressionH = 2;
+  CM::Figure.ProgressionV = 2;
+  CM::Pictures.o->RedrawGrid();
   QImage shot;
   const auto ok = [&] {
     shot = Capture(kLeft, kTop, 348, 224);
@@ -200,17 +200,17 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
   // The window cut to the mask's shape takes the pointer only on the lines; the press
   // points lie between them.
-  if (CM::o->ShapedFallback()) GTEST_SKIP() << "needs a compositing manager";
+  if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "needs a compositing manager";
 
   // Inside the grid: the move area.
   ASSERT_TRUE(PressAt(kLeft + 174, kTop + 112, "AppTop"));
   Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174 + 40), QString::number(kTop + 112 + 30)});
-  EXPECT_TRUE(WaitUntil([] { return CM::o->Left() == kLeft + 40 && CM::o->Top() == kTop + 30; }, 3000))
-      << "overlay at " << CM::o->Left() << "," << CM::o->Top();
+  EXPECT_TRUE(WaitUntil([] { return CM::Pictures.o->Left() == kLeft + 40 && CM::Pictures.o->Top() == kTop + 30; }, 3000))
+      << "overlay at " << CM::Pictures.o->Left() << "," << CM::Pictures.o->Top();
   ASSERT_TRUE(Release());
-  EXPECT_EQ(CM::o->Width(), 348);
-  EXPECT_EQ(CM::GridCenterX, kLeft + 40 + 174);
-  EXPECT_EQ(CM::GridCenterY, kTop + 30 + 112);
+  EXPECT_EQ(CM::Pictures.o->Width(), 348);
+  EXPECT_EQ(CM::Grid.GridCenterX, kLeft + 40 + 174);
+  EXPECT_EQ(CM::Grid.GridCenterY, kTop + 30 + 112);
 
   QImage moved;
   const bool followed =
@@ -219,14 +219,14 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   EXPECT_TRUE(followed) << "the grid did not move with the overlay: " << GridOnScreen(moved, 60, 50).message();
 
   // The right edge: the overlay widens by the pointer's travel, its left edge stays.
-  const int left = CM::o->Left();
-  const int top = CM::o->Top();
+  const int left = CM::Pictures.o->Left();
+  const int top = CM::Pictures.o->Top();
   ASSERT_TRUE(PressAt(left + 346, top + 112, "Right"));
   Xdo({QStringLiteral("mousemove"), QString::number(left + 346 + 30), QString::number(top + 112)});
-  EXPECT_TRUE(WaitUntil([] { return CM::o->Width() == 378; }, 3000)) << "width " << CM::o->Width();
+  EXPECT_TRUE(WaitUntil([] { return CM::Pictures.o->Width() == 378; }, 3000)) << "width " << CM::Pictures.o->Width();
   ASSERT_TRUE(Release());
-  EXPECT_EQ(CM::o->Left(), left);
-  EXPECT_EQ(CM::GridWidth, 354);
+  EXPECT_EQ(CM::Pictures.o->Left(), left);
+  EXPECT_EQ(CM::Grid.GridWidth, 354);
   EXPECT_EQ(ControlWindow::Instance().CWGridWidth()->text(), QStringLiteral("354"));
 
   // The far column of the grid rectangle follows the new width.
@@ -242,17 +242,17 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
 TEST_F(OverlayGridE2E, LockedGridLetsAClickThroughToTheWindowBelow) {
   if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
   // What the lock button does: the state, and pass-through on the window.
-  CM::GridLockStatus = true;
-  CM::o->SetIgnoreMouseClicks(true);
+  CM::Mouse.GridLockStatus = true;
+  CM::Pictures.o->SetIgnoreMouseClicks(true);
   // The click comes from another client: the server must have the new input shape first.
   e2e::SyncWithServer();
   const int presses = below_->presses;
   Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174), QString::number(kTop + 112), QStringLiteral("click"),
        QStringLiteral("1")});
   EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, 3000)) << "the click did not pass";
-  EXPECT_EQ(CM::o->Left(), kLeft);
-  EXPECT_EQ(CM::o->Top(), kTop);
-  EXPECT_TRUE(CM::o->isVisible());
+  EXPECT_EQ(CM::Pictures.o->Left(), kLeft);
+  EXPECT_EQ(CM::Pictures.o->Top(), kTop);
+  EXPECT_TRUE(CM::Pictures.o->isVisible());
 }
 
 }  // namespace

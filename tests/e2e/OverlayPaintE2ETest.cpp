@@ -42,31 +42,31 @@ class OverlayPaintE2E : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000));
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
-    CM::o->SetIgnoreMouseClicks(false);
-    CM::o->SetAutoCaptureMouse(true);
+    CM::Pictures.o->SetIgnoreMouseClicks(false);
+    CM::Pictures.o->SetAutoCaptureMouse(true);
     WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
     WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
-    CM::Aspect = 0;
-    CM::Border = 12;
-    CM::Brush = 1;
-    CM::GridXYOrigin = 12;
-    CM::GridWidth = 324;
-    CM::GridHeight = 200;
-    CM::LineCountH = 2;
-    CM::LineCountV = 2;
-    CM::AxisH = 2;
-    CM::AxisV = 2;
-    CM::Ratio = 1.618033988749895;
-    CM::BorderType.clear();
-    CM::GridColor = kGrid;
-    CM::GridLockStatus = false;
-    CM::o->SetAlpha(1);
-    CM::o->RecreateGrid();
-    CM::o->UpdateShow();
+    CM::Grid.Aspect = 0;
+    CM::Grid.Border = 12;
+    CM::Grid.Brush = 1;
+    CM::Grid.GridXYOrigin = 12;
+    CM::Grid.GridWidth = 324;
+    CM::Grid.GridHeight = 200;
+    CM::Figure.LineCountH = 2;
+    CM::Figure.LineCountV = 2;
+    CM::Figure.AxisH = 2;
+    CM::Figure.AxisV = 2;
+    CM::Figure.Ratio = 1.618033988749895;
+    CM::Figure.BorderType.clear();
+    CM::Figure.GridColor = kGrid;
+    CM::Mouse.GridLockStatus = false;
+    CM::Pictures.o->SetAlpha(1);
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 12, kTop + 60, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
         << "the overlay never showed";
-    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
   void TearDown() override {
@@ -110,29 +110,29 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
   };
   for (const Zone& zone : zones) {
     SCOPED_TRACE(zone.name);
-    int x = CM::o->Left() + (zone.x < 0 ? CM::o->Width() + zone.x : zone.x);
-    int y = CM::o->Top() + (zone.y < 0 ? CM::o->Height() + zone.y : zone.y);
+    int x = CM::Pictures.o->Left() + (zone.x < 0 ? CM::Pictures.o->Width() + zone.x : zone.x);
+    int y = CM::Pictures.o->Top() + (zone.y < 0 ? CM::Pictures.o->Height() + zone.y : zone.y);
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-    ASSERT_TRUE(WaitUntil([&] { return CM::BorderSelect == QLatin1String(zone.name); }, 2000))
-        << "the pointer over the overlay selected " << CM::BorderSelect.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return CM::Mouse.BorderSelect == QLatin1String(zone.name); }, 2000))
+        << "the pointer over the overlay selected " << CM::Mouse.BorderSelect.toStdString();
     Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
     WaitUntil([] { return false; }, 100);
     const bool resizes = QLatin1String(zone.name) != QLatin1String("AppTop");
     for (int step = 1; step <= 3; ++step) {
       SCOPED_TRACE(step);
       EventCounter counter;
-      CM::o->installEventFilter(&counter);
-      const long long renders = CM::o->RenderCount();
-      const QRect before(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height());
+      CM::Pictures.o->installEventFilter(&counter);
+      const long long renders = CM::Pictures.o->RenderCount();
+      const QRect before(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height());
       x += zone.dx;
       y += zone.dy;
       Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-      EXPECT_TRUE(WaitUntil([&] { return CM::o->geometry() != before && (!resizes || counter.paints > 0); }, 3000));
+      EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->geometry() != before && (!resizes || counter.paints > 0); }, 3000));
       // Whatever else the step would paint comes by now.
       WaitUntil([] { return false; }, 150);
-      CM::o->removeEventFilter(&counter);
+      CM::Pictures.o->removeEventFilter(&counter);
       EXPECT_EQ(counter.paints, resizes ? 1 : 0);
-      EXPECT_EQ(CM::o->RenderCount() - renders, resizes ? 1 : 0);
+      EXPECT_EQ(CM::Pictures.o->RenderCount() - renders, resizes ? 1 : 0);
       EXPECT_EQ(counter.moves, zone.dx < 0 || zone.dy < 0 || !resizes ? 1 : 0);
       EXPECT_EQ(counter.resizes, resizes ? 1 : 0);
     }
@@ -140,7 +140,7 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
     WaitUntil([] { return false; }, 100);
   }
   QImage shot;
-  const QRect place = CM::o->geometry();
+  const QRect place = CM::Pictures.o->geometry();
   WaitUntil([&] {
     shot = Capture(place.x(), place.y(), place.width(), place.height());
     return !shot.isNull() && Near(shot.pixel(12, 60), kGrid.Argb());

@@ -40,7 +40,7 @@ bool HasDisplay() { return qApp && QGuiApplication::platformName() == QLatin1Str
 
 TEST(SecondaryWindowsE2E, PictureOfEachWindow) {
   if (!HasDisplay()) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-  LM::LanguageSetting = QStringLiteral("English");
+  LM::Choice.LanguageSetting = QStringLiteral("English");
   struct Shot {
     QWidget* window;
     QSize size;
@@ -90,22 +90,22 @@ class SupportScreenshotE2E : public ::testing::Test {
     e2e::MakeOverlay(kOverlayLeft, kOverlayTop);
     WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
-    CM::Aspect = 0;
-    CM::Border = kBorder;
-    CM::Brush = 1;
-    CM::GridXYOrigin = kBorder;
-    CM::GridWidth = 324;
-    CM::GridHeight = 200;
-    CM::LineCountH = 1;
-    CM::LineCountV = 1;
-    CM::GridColor = kGrid;
+    CM::Grid.Aspect = 0;
+    CM::Grid.Border = kBorder;
+    CM::Grid.Brush = 1;
+    CM::Grid.GridXYOrigin = kBorder;
+    CM::Grid.GridWidth = 324;
+    CM::Grid.GridHeight = 200;
+    CM::Figure.LineCountH = 1;
+    CM::Figure.LineCountV = 1;
+    CM::Figure.GridColor = kGrid;
     // The outline of this frame is drawn in the grid colour along the overlay's edges.
-    CM::BorderType = LM::Text(LM::WordLineDark);
-    CM::o->SetAlpha(1);
-    CM::o->RecreateGrid();
-    CM::o->UpdateShow();
+    CM::Figure.BorderType = LM::Text(LM::WordLineDark);
+    CM::Pictures.o->SetAlpha(1);
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return FrameOnScreen(); }, 3000)) << "the overlay never showed its frame";
-    if (CM::o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+    if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
   void TearDown() override {
@@ -131,7 +131,7 @@ TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
   form->move(1000, 100);
   Settle();
   const QRect mainWindow = ControlWindow::Instance().geometry();
-  const QRect overlay(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height());
+  const QRect overlay(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height());
   ASSERT_EQ(overlay, QRect(kOverlayLeft, kOverlayTop, 324 + 2 * kBorder, 200 + 2 * kBorder));
 
   form->findChild<QPushButton*>(QStringLiteral("ScreenshotBttn"))->click();
@@ -151,7 +151,7 @@ TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
   const QPoint m = mainWindow.center() - area.topLeft();
   EXPECT_FALSE(Near(shot.pixel(m), kBelow, 8));
   // Afterwards the frame is back, on the screen and in the settings.
-  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineDark));
+  EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineDark));
   EXPECT_TRUE(WaitUntil([] { return FrameOnScreen(); }, 3000)) << "the frame did not come back";
   EXPECT_EQ(ControlWindow::Instance().TabPanel()->Value(), 0);
 }

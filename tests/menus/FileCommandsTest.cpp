@@ -17,7 +17,7 @@ void Choose(const char* name) { ASSERT_TRUE(MenuCommands::Run(QLatin1String(name
 // with its flag kept, and the last settings written.
 TEST_F(FileCommands, QuitWritesTheLastSettings) {
   DataWindow::Instance()->SetVisible(true);
-  CM::VisibleStatusDW = true;
+  CM::Places.VisibleStatusDW = true;
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("by quit"));
   const QByteArray expected = CM::EncodeSettings(CM::CaptureSettings());
   WireModules();
@@ -25,10 +25,10 @@ TEST_F(FileCommands, QuitWritesTheLastSettings) {
 
   Choose("FileQuit");
 
-  EXPECT_TRUE(CM::ClosingFlag);
+  EXPECT_TRUE(CM::Counters.ClosingFlag);
   EXPECT_FALSE(Cw().isVisible());
   EXPECT_FALSE(DataWindow::Instance()->Visible());
-  EXPECT_TRUE(CM::VisibleStatusDW);
+  EXPECT_TRUE(CM::Places.VisibleStatusDW);
   EXPECT_EQ(ReadAll(SettingsPath(QStringLiteral("last.lvx"))), expected);
 }
 
@@ -44,14 +44,14 @@ TEST_F(FileCommands, RestoreOriginalDeletesBothFilesAndResets) {
       Choose("DefaultSave");
       ASSERT_TRUE(QFile::exists(SettingsPath(QStringLiteral("default.lvx"))));
       ASSERT_TRUE(QFile::exists(SettingsPath(QStringLiteral("last.lvx"))));
-      ASSERT_TRUE(CM::DefaultSettings);
+      ASSERT_TRUE(CM::Files.DefaultSettings);
     }
     Choose("DefaultDelete");
     EXPECT_FALSE(QFile::exists(SettingsPath(QStringLiteral("default.lvx"))));
     EXPECT_FALSE(QFile::exists(SettingsPath(QStringLiteral("last.lvx"))));
     EXPECT_TRUE(QDir(SettingsPath(QString())).exists());
     EXPECT_FALSE(Cw().CWSaveLast()->isChecked());
-    EXPECT_FALSE(CM::DefaultSettings);
+    EXPECT_FALSE(CM::Files.DefaultSettings);
     EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("2"));  // the factory value
     EXPECT_TRUE(messages_.empty());
   }
@@ -63,7 +63,7 @@ TEST_F(FileCommands, ADeletionThatFailsSaysSo) {
   Choose("DefaultDelete");
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].contains(QLatin1String("default.lvx")));
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
 }
 
 // Reset reads the default file back while the settings came from it, else makes the

@@ -97,7 +97,7 @@ TEST_F(MenuEveryEntryTest, NotesAndTheDisabledItemRunNothing) {
   }
   EXPECT_EQ(O().Width(), 324);
   EXPECT_EQ(O().Height(), 200);
-  EXPECT_EQ(CM::Border, 0);
+  EXPECT_EQ(CM::Grid.Border, 0);
 }
 
 // The enabling pass: while the main window is active the entries it names are
@@ -131,7 +131,7 @@ TEST_F(MenuEveryEntryTest, LanguageItemsRunTheirLanguagesTextFunction) {
   for (const auto& [item, language] : cases) {
     SCOPED_TRACE(item);
     ASSERT_TRUE(MenuCommands::Run(QLatin1String(item)));
-    EXPECT_EQ(LM::LanguageSetting, QLatin1String(language));
+    EXPECT_EQ(LM::Choice.LanguageSetting, QLatin1String(language));
   }
 }
 

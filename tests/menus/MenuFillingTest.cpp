@@ -75,8 +75,8 @@ TEST_F(MenuFilling, EveryShortcutRunsItsCommandBeforeAnyMenuOpens) {
     QSignalSpy chosen(action, &QAction::triggered);
     const int closesBefore = closes_.requests;
     const bool zoomBefore = SingleWindow<ZoomWindow>::Exists();
-    const bool gridShownBefore = CM::o->Visible();
-    const bool lockedBefore = CM::GridLockStatus;
+    const bool gridShownBefore = CM::Pictures.o->Visible();
+    const bool lockedBefore = CM::Mouse.GridLockStatus;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(entry.Key), Qt::ControlModifier);
 
     const bool neverEnabled = entry.Enabling == MenuEnabling::Never;
@@ -90,10 +90,10 @@ TEST_F(MenuFilling, EveryShortcutRunsItsCommandBeforeAnyMenuOpens) {
         EXPECT_EQ(closes_.requests - closesBefore, 1);
         break;
       case 'H':
-        EXPECT_NE(CM::o->Visible(), gridShownBefore);
+        EXPECT_NE(CM::Pictures.o->Visible(), gridShownBefore);
         break;
       case 'L':
-        EXPECT_NE(CM::GridLockStatus, lockedBefore);
+        EXPECT_NE(CM::Mouse.GridLockStatus, lockedBefore);
         break;
       case 'Z':
         EXPECT_TRUE(!zoomBefore && SingleWindow<ZoomWindow>::Exists());

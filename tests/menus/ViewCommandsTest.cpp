@@ -64,7 +64,7 @@ struct Geometry {
 };
 
 Geometry Now() {
-  return {CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height(), CM::Border, CM::GridWidth, CM::GridHeight};
+  return {CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height(), CM::Grid.Border, CM::Grid.GridWidth, CM::Grid.GridHeight};
 }
 
 void ExpectGeometry(const Geometry& want) {
@@ -106,7 +106,7 @@ TEST_F(ViewCommands, GoldenMatteInKeepsTheOuterRectangle) {
 // 168, so the overlay ends 324 x 220 with its top left in place.
 TEST_F(ViewCommands, GoldenMatteInUnderAFixedAspect) {
   Choose("AspectRatioPhi");
-  ASSERT_EQ(CM::GridHeight, 200);
+  ASSERT_EQ(CM::Grid.GridHeight, 200);
   const Geometry start = Now();
   Choose("BorderPixelsPhiBorder");
   ExpectGeometry({start.left, start.top, 324, 220, 26, 272, 168});
@@ -119,11 +119,11 @@ TEST_F(ViewCommands, MatteSearchesOnDegenerateSizesChangeNothing) {
   ExpectGeometry(start);
 
   MakeGrid(324, 200, 10, 1);
-  CM::GridWidth = 0;  // as the mouse can leave it: an overlay narrower than twice the border
+  CM::Grid.GridWidth = 0;  // as the mouse can leave it: an overlay narrower than twice the border
   start = Now();
   Choose("BorderPixelsPhiGrid");
   ExpectGeometry(start);
-  CM::GridWidth = -4;
+  CM::Grid.GridWidth = -4;
   Choose("BorderPixelsPhiGrid");
   start.gridW = -4;
   ExpectGeometry(start);
@@ -146,34 +146,34 @@ TEST_F(ViewCommands, FixedBordersRingTheUnchangedGrid) {
 
 TEST_F(ViewCommands, OrientationSwapsTheGridAndFollowsAFixedAspect) {
   Choose("OrientationPortrait");
-  EXPECT_EQ(CM::Orientation, 1);
+  EXPECT_EQ(CM::Grid.Orientation, 1);
   EXPECT_EQ(Cw().CWOrientation()->currentText(), LM::Text(LM::WordPortrait));
-  EXPECT_EQ(CM::GridWidth, 200);
-  EXPECT_EQ(CM::GridHeight, 324);
+  EXPECT_EQ(CM::Grid.GridWidth, 200);
+  EXPECT_EQ(CM::Grid.GridHeight, 324);
   Choose("OrientationLandscape");
-  EXPECT_EQ(CM::Orientation, 0);
-  EXPECT_EQ(CM::GridWidth, 324);
-  EXPECT_EQ(CM::GridHeight, 200);
+  EXPECT_EQ(CM::Grid.Orientation, 0);
+  EXPECT_EQ(CM::Grid.GridWidth, 324);
+  EXPECT_EQ(CM::Grid.GridHeight, 200);
 
   // Under 1:Phi, portrait: 200 / 0.618034, rounded, is 324.
   Choose("AspectRatioPhi");
   Choose("OrientationPortrait");
-  EXPECT_EQ(CM::GridWidth, 200);
-  EXPECT_EQ(CM::GridHeight, 324);
+  EXPECT_EQ(CM::Grid.GridWidth, 200);
+  EXPECT_EQ(CM::Grid.GridHeight, 324);
 }
 
 TEST_F(ViewCommands, AspectItemsWriteTheirWord) {
   Choose("AspectRatio1");
   EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::Word11));
-  EXPECT_EQ(CM::GridWidth, 324);
-  EXPECT_EQ(CM::GridHeight, 324);
+  EXPECT_EQ(CM::Grid.GridWidth, 324);
+  EXPECT_EQ(CM::Grid.GridHeight, 324);
   Choose("AspectVariable");
   EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::WordVariable2));
-  EXPECT_EQ(CM::Aspect, 0);
-  EXPECT_EQ(CM::GridHeight, 324);
+  EXPECT_EQ(CM::Grid.Aspect, 0);
+  EXPECT_EQ(CM::Grid.GridHeight, 324);
   Choose("AspectRatioPhi");
   EXPECT_EQ(Cw().CWAspect()->currentText(), LM::Text(LM::Word1Phi));
-  EXPECT_NEAR(CM::Aspect, 0.618034, 1e-6);
+  EXPECT_NEAR(CM::Grid.Aspect, 0.618034, 1e-6);
 }
 
 // Each item stores its mode and puts on the button the icon of the mode its next
@@ -214,21 +214,21 @@ TEST_F(ViewCommands, CrossHairItemsStoreTheirModeAndShowTheNextModesIcon) {
       {"Diagonals0xxx10004", "0-xxx-1000", "lxicon15crossnone"},
       {"Diagonals0xxx10005", "0-xxx-1000", "lxicon15crossnone"},
   };
-  CM::DiagonalNow = 7;
+  CM::Counters.DiagonalNow = 7;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     Redraws();
     Choose(c.item);
-    EXPECT_EQ(CM::CWCrossHair, QLatin1String(c.mode));
+    EXPECT_EQ(CM::Figure.CWCrossHair, QLatin1String(c.mode));
     EXPECT_EQ(Cw().CWCrossBttn()->PictureName(), QLatin1String(c.icon));
     EXPECT_GE(Redraws(), 1);
   }
-  EXPECT_EQ(CM::DiagonalNow, 7);  // the wheel's own position is left alone
+  EXPECT_EQ(CM::Counters.DiagonalNow, 7);  // the wheel's own position is left alone
 
   // After 382-618 the button's next click chooses Diag-382a, not the 618-618 below it.
   Choose("Diagonals382618");
   Cw().CWCrossBttn_Action();
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("Diag-382a"));
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("Diag-382a"));
 }
 
 TEST_F(ViewCommands, PlainCrossHairItemsLeaveTheGridAlone) {
@@ -236,14 +236,14 @@ TEST_F(ViewCommands, PlainCrossHairItemsLeaveTheGridAlone) {
   Choose("DiagonalsCorners");
   EXPECT_TRUE(Cw().CWIndicator()->isChecked());
   EXPECT_EQ(Cw().CWLineCountV()->text(), QStringLiteral("1"));
-  EXPECT_EQ(CM::GridWidth, 324);
-  EXPECT_EQ(CM::GridHeight, 200);
+  EXPECT_EQ(CM::Grid.GridWidth, 324);
+  EXPECT_EQ(CM::Grid.GridHeight, 200);
 
   // The Variable item only unchecks the indicator besides.
   Choose("Diagonals0xxx1000v");
   EXPECT_FALSE(Cw().CWIndicator()->isChecked());
   EXPECT_EQ(Cw().CWLineCountV()->text(), QStringLiteral("1"));
-  EXPECT_EQ(CM::GridHeight, 200);
+  EXPECT_EQ(CM::Grid.GridHeight, 200);
 }
 
 // Root n: ratio 1, n vertical lines, aspect 1 / sqrt(n) to five decimals. A 324-pixel
@@ -268,29 +268,29 @@ TEST_F(ViewCommands, RootItemsMakeARootRectangleOfEqualStrips) {
     EXPECT_EQ(Cw().CWAspect()->currentText(), QLatin1String(c.aspect));
     EXPECT_EQ(Cw().CWLineCountV()->text(), QLatin1String(c.count));
     EXPECT_EQ(Cw().CWRatio()->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(CM::Ratio, 1.0);
+    EXPECT_EQ(CM::Figure.Ratio, 1.0);
     EXPECT_FALSE(Cw().CWIndicator()->isChecked());
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, c.height);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, c.height);
     EXPECT_EQ(Cw().CWLineCountH()->text(), QStringLiteral("1"));
   }
 
   MakeGrid(200, 324, 0, 1);
   WriteKit::SetText(Cw().CWOrientation(), LM::Text(LM::WordPortrait));
   Choose("Diagonals0xxx10003");
-  EXPECT_EQ(CM::GridWidth, 200);
-  EXPECT_EQ(CM::GridHeight, 346);
+  EXPECT_EQ(CM::Grid.GridWidth, 200);
+  EXPECT_EQ(CM::Grid.GridHeight, 346);
 }
 
 TEST_F(ViewCommands, GridLockTogglesTheSharedSettingTheItemAndTheButton) {
   Choose("GridLock");
-  EXPECT_TRUE(CM::GridLockStatus);
+  EXPECT_TRUE(CM::Mouse.GridLockStatus);
   EXPECT_TRUE(O().IgnoreMouseClicks());
   EXPECT_EQ(ItemText("GridLock"), LM::Text(LM::WordUnlockActivate));
   EXPECT_EQ(Cw().CWGridLockBttn()->PictureName(), QStringLiteral("lxicon15lockclosed"));
   EXPECT_EQ(Redraws(), 0);
   Choose("GridLock");
-  EXPECT_FALSE(CM::GridLockStatus);
+  EXPECT_FALSE(CM::Mouse.GridLockStatus);
   EXPECT_FALSE(O().IgnoreMouseClicks());
   EXPECT_EQ(ItemText("GridLock"), LM::Text(LM::WordLockDeactivate));
   EXPECT_EQ(Cw().CWGridLockBttn()->PictureName(), QStringLiteral("lxicon15lockopen"));
@@ -301,12 +301,12 @@ TEST_F(ViewCommands, GridVisibleFollowsTheOverlaysRealVisibility) {
   O().SetVisible(true);
   Choose("GridVisible");
   EXPECT_FALSE(O().Visible());
-  EXPECT_FALSE(CM::GridVisibleStatus);
+  EXPECT_FALSE(CM::Counters.GridVisibleStatus);
   EXPECT_EQ(ItemText("GridVisible"), QStringLiteral("Show the Grid"));
   Redraws();
   Choose("GridVisible");
   EXPECT_TRUE(O().Visible());
-  EXPECT_TRUE(CM::GridVisibleStatus);
+  EXPECT_TRUE(CM::Counters.GridVisibleStatus);
   EXPECT_EQ(ItemText("GridVisible"), QStringLiteral("Hide the Grid"));
   EXPECT_EQ(Redraws(), 1);
 

@@ -102,10 +102,10 @@ struct Before {
   bool CoordinatesFlag;
 
   static Before Now() {
-    return {CM::AxisH,        CM::SymmetryH,      CM::AxisV,  CM::SymmetryV,
-            CM::ProgressionH, CM::ProgressionV,   CM::Border, CM::Brush,
-            CM::BorderType,   OC::Text(Option::CWRatio), CM::o->Left(), CM::o->Top(),
-            CM::VisibleStatusDW};
+    return {CM::Figure.AxisH,        CM::Figure.SymmetryH,      CM::Figure.AxisV,  CM::Figure.SymmetryV,
+            CM::Figure.ProgressionH, CM::Figure.ProgressionV,   CM::Grid.Border, CM::Grid.Brush,
+            CM::Figure.BorderType,   OC::Text(Option::CWRatio), CM::Pictures.o->Left(), CM::Pictures.o->Top(),
+            CM::Places.VisibleStatusDW};
   }
 };
 
@@ -129,40 +129,40 @@ class ViewPresetsTest : public OverlayTest {
   // Every value of the preset's resulting settings, at border 0 or the border kept.
   static void ExpectResult(const Expected& e, const Before& before) {
     SCOPED_TRACE(e.Item);
-    EXPECT_EQ(CM::LineCountH, e.LineCountH);
-    EXPECT_EQ(CM::LineCountV, e.LineCountV);
+    EXPECT_EQ(CM::Figure.LineCountH, e.LineCountH);
+    EXPECT_EQ(CM::Figure.LineCountV, e.LineCountV);
     EXPECT_EQ(OC::Text(Option::CWLineCountH), QString::number(e.LineCountH));
     EXPECT_EQ(OC::Text(Option::CWLineCountV), QString::number(e.LineCountV));
-    EXPECT_EQ(CM::AxisH, Or(e.AxisH, before.AxisH));
-    EXPECT_EQ(CM::SymmetryH, Or(e.SymmetryH, before.SymmetryH));
-    EXPECT_EQ(CM::AxisV, Or(e.AxisV, before.AxisV));
-    EXPECT_EQ(CM::SymmetryV, Or(e.SymmetryV, before.SymmetryV));
-    EXPECT_EQ(CM::ProgressionH, Or(e.ProgressionH, before.ProgressionH));
-    EXPECT_EQ(CM::ProgressionV, Or(e.ProgressionV, before.ProgressionV));
-    EXPECT_EQ(CM::Aspect, e.Aspect);  // exact: single precision widened
-    EXPECT_EQ(CM::Ratio, e.Ratio);    // exact: which phi it is matters
+    EXPECT_EQ(CM::Figure.AxisH, Or(e.AxisH, before.AxisH));
+    EXPECT_EQ(CM::Figure.SymmetryH, Or(e.SymmetryH, before.SymmetryH));
+    EXPECT_EQ(CM::Figure.AxisV, Or(e.AxisV, before.AxisV));
+    EXPECT_EQ(CM::Figure.SymmetryV, Or(e.SymmetryV, before.SymmetryV));
+    EXPECT_EQ(CM::Figure.ProgressionH, Or(e.ProgressionH, before.ProgressionH));
+    EXPECT_EQ(CM::Figure.ProgressionV, Or(e.ProgressionV, before.ProgressionV));
+    EXPECT_EQ(CM::Grid.Aspect, e.Aspect);  // exact: single precision widened
+    EXPECT_EQ(CM::Figure.Ratio, e.Ratio);    // exact: which phi it is matters
     const int border = Or(e.Border, before.Border);
     const int brush = Or(e.Brush, before.Brush);
-    EXPECT_EQ(CM::Border, border);
-    EXPECT_EQ(CM::Brush, brush);
-    EXPECT_EQ(CM::GridXYOrigin, border - static_cast<int>(std::floor(brush / 2.0)));
-    EXPECT_EQ(CM::Orientation, e.Orientation);
+    EXPECT_EQ(CM::Grid.Border, border);
+    EXPECT_EQ(CM::Grid.Brush, brush);
+    EXPECT_EQ(CM::Grid.GridXYOrigin, border - static_cast<int>(std::floor(brush / 2.0)));
+    EXPECT_EQ(CM::Grid.Orientation, e.Orientation);
     EXPECT_EQ(OC::Text(Option::CWShape), Text(*e.Shape));
-    EXPECT_EQ(CM::BorderType, Or(e.BorderType, before.BorderType));
+    EXPECT_EQ(CM::Figure.BorderType, Or(e.BorderType, before.BorderType));
     EXPECT_EQ(OC::Text(Option::CWBorderType), Or(e.BorderType, before.BorderType));
     EXPECT_EQ(OC::Text(Option::CWRatio), Or(e.RatioBox, before.RatioBox));
     EXPECT_FALSE(OC::SaveLast());
-    EXPECT_FALSE(CM::SaveLastSettings);
+    EXPECT_FALSE(CM::Files.SaveLastSettings);
 
     // Shown at the row's size, its pictures made anew at that size, the size fields
     // showing the grid.
     EXPECT_TRUE(O().Visible());
     EXPECT_EQ(O().Width(), e.Width);
     EXPECT_EQ(O().Height(), e.Height);
-    EXPECT_EQ(CM::OverlayWidth, e.Width);
-    EXPECT_EQ(CM::OverlayHeight, e.Height);
-    EXPECT_EQ(CM::GridWidth, e.Width);
-    EXPECT_EQ(CM::GridHeight, e.Height);
+    EXPECT_EQ(CM::Grid.OverlayWidth, e.Width);
+    EXPECT_EQ(CM::Grid.OverlayHeight, e.Height);
+    EXPECT_EQ(CM::Grid.GridWidth, e.Width);
+    EXPECT_EQ(CM::Grid.GridHeight, e.Height);
     EXPECT_EQ(O().Pict()->Width(), e.Width);
     EXPECT_EQ(O().Mask()->Height(), e.Height);
     EXPECT_EQ(OC::Text(Option::CWGridWidth), QString::number(e.Width));
@@ -171,7 +171,7 @@ class ViewPresetsTest : public OverlayTest {
     EXPECT_EQ(O().Left(), before.Left);
     EXPECT_EQ(O().Top(), before.Top);
     // A hidden coordinates window stays hidden.
-    EXPECT_EQ(CM::VisibleStatusDW, before.CoordinatesFlag);
+    EXPECT_EQ(CM::Places.VisibleStatusDW, before.CoordinatesFlag);
   }
 };
 
@@ -255,13 +255,13 @@ TEST_F(ViewPresetsTest, EntriesAreTheThirtyThreeItemsInTheViewMenusOrder) {
 TEST_F(ViewPresetsTest, OtherEntriesRunNothing) {
   FactoryState();
   O().SetVisible(true);
-  const int lines = CM::LineCountH;
+  const int lines = CM::Figure.LineCountH;
   // The Phi Grid submenu's title, a near miss in case, and an entry of another menu.
   for (const char* name : {"ViewPhiGrid", "viewsquares", "ViewSquares ", "GridLock", ""}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(ViewPresets::Run(QString::fromLatin1(name)));
   }
-  EXPECT_EQ(CM::LineCountH, lines);
+  EXPECT_EQ(CM::Figure.LineCountH, lines);
   EXPECT_EQ(OC::Text(Option::CWShape), Text(WordRectangle));
   EXPECT_TRUE(O().Visible());
 }
@@ -298,19 +298,19 @@ TEST_F(ViewPresetsTest, WithABorderOfFive) {
     SCOPED_TRACE(c.Item);
     FactoryState();
     OC::Write(Option::CWBorder, QStringLiteral("5"));
-    ASSERT_EQ(CM::Border, 5);
+    ASSERT_EQ(CM::Grid.Border, 5);
     const int left = O().Left();
     const int top = O().Top();
 
     RunPreset(c.Item);
-    EXPECT_EQ(CM::Border, c.Border);
+    EXPECT_EQ(CM::Grid.Border, c.Border);
     EXPECT_EQ(OC::Text(Option::CWBorder), QString::number(c.Border));
     EXPECT_EQ(O().Width(), c.OverlayWidth);
     EXPECT_EQ(O().Height(), c.OverlayHeight);
-    EXPECT_EQ(CM::OverlayWidth, c.OverlayWidth);
-    EXPECT_EQ(CM::OverlayHeight, c.OverlayHeight);
-    EXPECT_EQ(CM::GridWidth, c.GridWidth);
-    EXPECT_EQ(CM::GridHeight, c.GridHeight);
+    EXPECT_EQ(CM::Grid.OverlayWidth, c.OverlayWidth);
+    EXPECT_EQ(CM::Grid.OverlayHeight, c.OverlayHeight);
+    EXPECT_EQ(CM::Grid.GridWidth, c.GridWidth);
+    EXPECT_EQ(CM::Grid.GridHeight, c.GridHeight);
     EXPECT_EQ(OC::Text(Option::CWGridWidth), QString::number(c.GridWidth));
     EXPECT_EQ(OC::Text(Option::CWGridHeight), QString::number(c.GridHeight));
     EXPECT_EQ(O().Left(), left + c.Moved);
@@ -334,58 +334,58 @@ TEST_F(ViewPresetsTest, WhatALaterPresetLeavesAloneStays) {
        [] {
          // The box still shows the word for 1, while the ratio is the preset's phi.
          EXPECT_EQ(OC::Text(Option::CWRatio), Text(Word1));
-         EXPECT_EQ(CM::Ratio, kPresetPhi);
+         EXPECT_EQ(CM::Figure.Ratio, kPresetPhi);
        }},
       {"PhiCirclesCentered", "PhiGridPhi1Inwardby618",
-       [] { EXPECT_EQ(CM::BorderType, Text(WordLightOnly)); }},
-      {"PhiCirclesCentered", "ViewFibonacci", [] { EXPECT_EQ(CM::BorderType, Text(WordLightOnly)); }},
-      {"PhiCirclesCentered", "ViewTriangleInside", [] { EXPECT_EQ(CM::BorderType, Text(WordLightOnly)); }},
+       [] { EXPECT_EQ(CM::Figure.BorderType, Text(WordLightOnly)); }},
+      {"PhiCirclesCentered", "ViewFibonacci", [] { EXPECT_EQ(CM::Figure.BorderType, Text(WordLightOnly)); }},
+      {"PhiCirclesCentered", "ViewTriangleInside", [] { EXPECT_EQ(CM::Figure.BorderType, Text(WordLightOnly)); }},
       {"PhiGridPhiGrid1Outwardby1618", "GoldenRectangleLandscape",
        [] {
-         EXPECT_EQ(CM::ProgressionH, 2);
-         EXPECT_EQ(CM::ProgressionV, 2);
+         EXPECT_EQ(CM::Figure.ProgressionH, 2);
+         EXPECT_EQ(CM::Figure.ProgressionV, 2);
          EXPECT_EQ(OC::Text(Option::CWProgressionH), Text(WordOutward));
-         EXPECT_EQ(CM::AxisH, 0);
-         EXPECT_EQ(CM::AxisV, 0);
+         EXPECT_EQ(CM::Figure.AxisH, 0);
+         EXPECT_EQ(CM::Figure.AxisV, 0);
          EXPECT_EQ(OC::Text(Option::CWAxisH), Text(WordTop));
-         EXPECT_EQ(CM::Border, 0);
-         EXPECT_EQ(CM::Brush, 1);
+         EXPECT_EQ(CM::Grid.Border, 0);
+         EXPECT_EQ(CM::Grid.Brush, 1);
        }},
       {"ViewSquares", "PhiGridPhi1Inwardby618",
        [] {
-         EXPECT_EQ(CM::Aspect, 0.0);
-         EXPECT_EQ(CM::GridWidth, 324);
-         EXPECT_EQ(CM::GridHeight, 200);
+         EXPECT_EQ(CM::Grid.Aspect, 0.0);
+         EXPECT_EQ(CM::Grid.GridWidth, 324);
+         EXPECT_EQ(CM::Grid.GridHeight, 200);
        }},
       {"PhiGridPhi1Inwardby618", "GoldenRectangleLandscape",
        [] {
-         EXPECT_EQ(CM::Aspect, kOnePhi);
-         EXPECT_EQ(CM::GridWidth, 324);
-         EXPECT_EQ(CM::GridHeight, 200);
+         EXPECT_EQ(CM::Grid.Aspect, kOnePhi);
+         EXPECT_EQ(CM::Grid.GridWidth, 324);
+         EXPECT_EQ(CM::Grid.GridHeight, 200);
        }},
       {"PhiGridPhi1Inwardby618", "GoldenRectanglePortrait",
        [] {
-         EXPECT_EQ(CM::Aspect, kOnePhi);
-         EXPECT_EQ(CM::GridWidth, 200);
-         EXPECT_EQ(CM::GridHeight, 324);
-         EXPECT_EQ(CM::Orientation, 1);
+         EXPECT_EQ(CM::Grid.Aspect, kOnePhi);
+         EXPECT_EQ(CM::Grid.GridWidth, 200);
+         EXPECT_EQ(CM::Grid.GridHeight, 324);
+         EXPECT_EQ(CM::Grid.Orientation, 1);
        }},
       // From portrait back to landscape, and a spiral's kept frame style.
       {"ViewFace", "SpiralsUpperLeftL",
        [] {
-         EXPECT_EQ(CM::Orientation, 0);
-         EXPECT_EQ(CM::GridWidth, 324);
-         EXPECT_EQ(CM::GridHeight, 200);
-         EXPECT_EQ(CM::BorderType, Text(WordLightOnly));
+         EXPECT_EQ(CM::Grid.Orientation, 0);
+         EXPECT_EQ(CM::Grid.GridWidth, 324);
+         EXPECT_EQ(CM::Grid.GridHeight, 200);
+         EXPECT_EQ(CM::Figure.BorderType, Text(WordLightOnly));
        }},
       // A dental preset after a grid of 10 lines: the shape keeps the count written.
       {"ViewSquares", "Levin2LineLeft",
        [] {
-         EXPECT_EQ(CM::LineCountH, 2);
-         EXPECT_EQ(CM::AxisV, 0);
-         EXPECT_EQ(CM::Aspect, 0.0);
-         EXPECT_EQ(CM::GridWidth, 300);
-         EXPECT_EQ(CM::GridHeight, 262);
+         EXPECT_EQ(CM::Figure.LineCountH, 2);
+         EXPECT_EQ(CM::Figure.AxisV, 0);
+         EXPECT_EQ(CM::Grid.Aspect, 0.0);
+         EXPECT_EQ(CM::Grid.GridWidth, 300);
+         EXPECT_EQ(CM::Grid.GridHeight, 262);
        }},
   };
   for (const SequenceCase& c : cases) {
@@ -400,10 +400,10 @@ TEST_F(ViewPresetsTest, WhatALaterPresetLeavesAloneStays) {
 TEST_F(ViewPresetsTest, ClearsOpenWithLastSettingsUsed) {
   FactoryState();
   OC::WriteSaveLast(true);
-  ASSERT_TRUE(CM::SaveLastSettings);
+  ASSERT_TRUE(CM::Files.SaveLastSettings);
   RunPreset("ViewFibonacci");
   EXPECT_FALSE(OC::SaveLast());
-  EXPECT_FALSE(CM::SaveLastSettings);
+  EXPECT_FALSE(CM::Files.SaveLastSettings);
 }
 
 // ---------------------------------------------------------------------------------
@@ -417,10 +417,10 @@ TEST_F(ViewPresetsTest, NeverShowsAHiddenCoordinatesWindow) {
     SCOPED_TRACE(e.Item);
     FactoryState();
     DataWindow::Instance()->SetVisible(false);
-    CM::VisibleStatusDW = true;
+    CM::Places.VisibleStatusDW = true;
     RunPreset(e.Item);
     EXPECT_FALSE(DataWindow::Instance()->Visible());
-    EXPECT_EQ(CM::VisibleStatusDW, !e.ClosesCoordinates);
+    EXPECT_EQ(CM::Places.VisibleStatusDW, !e.ClosesCoordinates);
     EXPECT_EQ(O().Width(), e.Width);
     EXPECT_EQ(O().Height(), e.Height);
   }
@@ -452,24 +452,24 @@ TEST_F(ViewPresetsTest, AClosingPresetClosesAnOpenCoordinatesWindow) {
     SCOPED_TRACE(c.Item);
     FactoryState();
     OC::Write(Option::CWBorder, QString::number(c.BorderBeforeOpening));
-    const int gridLeft = O().Left() + CM::Border;
-    const int gridTop = O().Top() + CM::Border;
+    const int gridLeft = O().Left() + CM::Grid.Border;
+    const int gridTop = O().Top() + CM::Grid.Border;
     CM::DataWindowOpenSub();
-    ASSERT_TRUE(CM::VisibleStatusDW);
-    ASSERT_EQ(CM::Border, 28);
-    ASSERT_EQ(CM::BorderHold, c.BorderBeforeOpening);
+    ASSERT_TRUE(CM::Places.VisibleStatusDW);
+    ASSERT_EQ(CM::Grid.Border, 28);
+    ASSERT_EQ(CM::Counters.BorderHold, c.BorderBeforeOpening);
 
     RunPreset(c.Item);
     EXPECT_FALSE(DataWindow::Instance()->Visible());
-    EXPECT_FALSE(CM::VisibleStatusDW);
-    EXPECT_EQ(CM::Border, c.Border);
+    EXPECT_FALSE(CM::Places.VisibleStatusDW);
+    EXPECT_EQ(CM::Grid.Border, c.Border);
     EXPECT_EQ(O().Width(), c.OverlayWidth);
     EXPECT_EQ(O().Height(), c.OverlayHeight);
-    EXPECT_EQ(CM::GridWidth, c.GridWidth);
-    EXPECT_EQ(CM::GridHeight, c.GridHeight);
+    EXPECT_EQ(CM::Grid.GridWidth, c.GridWidth);
+    EXPECT_EQ(CM::Grid.GridHeight, c.GridHeight);
     // The grid's top-left corner is where it was before the window opened.
-    EXPECT_EQ(O().Left() + CM::Border, gridLeft);
-    EXPECT_EQ(O().Top() + CM::Border, gridTop);
+    EXPECT_EQ(O().Left() + CM::Grid.Border, gridLeft);
+    EXPECT_EQ(O().Top() + CM::Grid.Border, gridTop);
     EXPECT_TRUE(O().Visible());
   }
 }
@@ -478,15 +478,15 @@ TEST_F(ViewPresetsTest, ADentalPresetLeavesAnOpenCoordinatesWindowOpen) {
   FactoryState();
   OC::Write(Option::CWBorder, QStringLiteral("5"));
   CM::DataWindowOpenSub();
-  ASSERT_TRUE(CM::VisibleStatusDW);
-  ASSERT_EQ(CM::Border, 28);
+  ASSERT_TRUE(CM::Places.VisibleStatusDW);
+  ASSERT_EQ(CM::Grid.Border, 28);
 
   RunPreset("Levin1LineCenter");
   EXPECT_TRUE(DataWindow::Instance()->Visible());
-  EXPECT_TRUE(CM::VisibleStatusDW);
-  EXPECT_EQ(CM::Border, 0);
-  EXPECT_EQ(CM::GridWidth, 600);
-  EXPECT_EQ(CM::GridHeight, 162);
+  EXPECT_TRUE(CM::Places.VisibleStatusDW);
+  EXPECT_EQ(CM::Grid.Border, 0);
+  EXPECT_EQ(CM::Grid.GridWidth, 600);
+  EXPECT_EQ(CM::Grid.GridHeight, 162);
   EXPECT_EQ(O().Width(), 600);
   EXPECT_EQ(O().Height(), 162);
   EXPECT_TRUE(O().Visible());
@@ -494,10 +494,10 @@ TEST_F(ViewPresetsTest, ADentalPresetLeavesAnOpenCoordinatesWindowOpen) {
   // Hiding it afterwards gives back the border in force when it was opened, around
   // the dental grid.
   CM::DataWindowOpenSub();
-  EXPECT_FALSE(CM::VisibleStatusDW);
-  EXPECT_EQ(CM::Border, 5);
-  EXPECT_EQ(CM::GridWidth, 600);
-  EXPECT_EQ(CM::GridHeight, 162);
+  EXPECT_FALSE(CM::Places.VisibleStatusDW);
+  EXPECT_EQ(CM::Grid.Border, 5);
+  EXPECT_EQ(CM::Grid.GridWidth, 600);
+  EXPECT_EQ(CM::Grid.GridHeight, 162);
   EXPECT_EQ(O().Width(), 610);
   EXPECT_EQ(O().Height(), 172);
 }

@@ -29,7 +29,7 @@ class CoordinateListsTest : public LineFigureTest {
   }
 
   static FigurePass Pass() {
-    return FigurePass{CM::pg, CM::mg, 0, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw().Lists()};
+    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, 0, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw().Lists(), CM::Pictures.o->Memory()};
   }
 };
 
@@ -85,8 +85,8 @@ TEST_F(CoordinateListsTest, EveryFigureListsInEachUnit) {
     SCOPED_TRACE(testing::Message() << c.figure << " progression " << c.progression << " shown " << c.shown << " "
                                     << LM::Text(c.unit).toStdString());
     Lines(2, 1, c.ratio);
-    CM::ProgressionH = c.progression;
-    CM::ProgressionV = c.progression;
+    CM::Figure.ProgressionH = c.progression;
+    CM::Figure.ProgressionV = c.progression;
     Dw().SetVisible(c.shown);
     Dw().Lists().DisplayChoice = LM::Text(c.unit);
     ClearLists();
@@ -125,8 +125,8 @@ TEST_F(CoordinateListsTest, EntriesGoInFrontOrAtTheEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
-    CM::Ratio = c.ratio;
-    CM::ProgressionH = c.progression;
+    CM::Figure.Ratio = c.ratio;
+    CM::Figure.ProgressionH = c.progression;
     Dw().Lists().DisplayChoice = LM::Text(c.unit);
     WriteKit::SetQuietly(Dw().DWUserHeight(), QString::fromLatin1(c.userHeight));
     ClearLists();
@@ -152,14 +152,14 @@ TEST_F(CoordinateListsTest, UnknownModesAndEmptyGridsAddNoEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.unit.toStdString() << " " << c.width << "x" << c.height);
-    CM::Ratio = kPhi;
-    CM::GridWidth = c.width;
-    CM::GridHeight = c.height;
+    CM::Figure.Ratio = kPhi;
+    CM::Grid.GridWidth = c.width;
+    CM::Grid.GridHeight = c.height;
     Dw().Lists().DisplayChoice = c.unit;
     ClearLists();
     FigurePass pass = Pass();
-    ListYCoordinatesHor(pass, CM::GridXYOrigin);
-    ListXCoordinatesVer(pass, CM::GridXYOrigin);
+    ListYCoordinatesHor(pass, CM::Grid.GridXYOrigin);
+    ListXCoordinatesVer(pass, CM::Grid.GridXYOrigin);
     EXPECT_EQ(Dw().Lists().ListY, QString::fromLatin1(c.y));
     EXPECT_EQ(Dw().Lists().ListX, QString::fromLatin1(c.x));
   }

@@ -138,10 +138,10 @@ TEST_F(CrossHairDrawTest, EveryModeDrawsItsLinesBetweenTheNamedPoints) {
   ASSERT_EQ(kModeLines.size(), static_cast<std::size_t>(kCrossHairModeCount - 1));
   for (const GridCase& grid : kGrids) {
     MakeGrid(grid.gw, grid.gh, grid.border, 1);
-    CM::Ratio = grid.ratio;
+    CM::Figure.Ratio = grid.ratio;
     for (const auto& [mode, lines] : kModeLines) {
       SCOPED_TRACE(std::string(grid.what) + " " + mode.toStdString());
-      CM::CWCrossHair = mode;
+      CM::Figure.CWCrossHair = mode;
       Draw();
       EXPECT_EQ(FirstDifference(Reference(lines, grid.points)), "");
     }
@@ -151,9 +151,9 @@ TEST_F(CrossHairDrawTest, EveryModeDrawsItsLinesBetweenTheNamedPoints) {
 // Spot checks of the worked example, on picture and mask.
 TEST_F(CrossHairDrawTest, WorkedExampleEndPoints) {
   MakeGrid(324, 200, 0, 1);
-  CM::Ratio = 1.61803398874989;
-  CM::GridColor = Color::FromHex(0x2080F0);
-  CM::CWCrossHair = QStringLiteral("HorVer");
+  CM::Figure.Ratio = 1.61803398874989;
+  CM::Figure.GridColor = Color::FromHex(0x2080F0);
+  CM::Figure.CWCrossHair = QStringLiteral("HorVer");
   Draw();
   for (int y : {0, 50, 199}) EXPECT_TRUE(MaskBlack(161, y)) << y;
   EXPECT_FALSE(MaskBlack(160, 50));
@@ -161,9 +161,9 @@ TEST_F(CrossHairDrawTest, WorkedExampleEndPoints) {
   for (int x : {0, 100, 323}) EXPECT_TRUE(MaskBlack(x, 99)) << x;
   EXPECT_FALSE(MaskBlack(100, 98));
   EXPECT_FALSE(MaskBlack(324, 99));
-  EXPECT_EQ(PictAt(161, 50), CM::GridColor);
+  EXPECT_EQ(PictAt(161, 50), CM::Figure.GridColor);
 
-  CM::CWCrossHair = QStringLiteral("Corner382");
+  CM::Figure.CWCrossHair = QStringLiteral("Corner382");
   Draw();
   // (0, 0) to (323, 75), (323, 0) to (199, 199), (323, 199) to (0, 122), (0, 199) to (122, 0).
   for (auto [x, y] : {std::pair{0, 0}, {323, 75}, {199, 199}, {0, 122}, {122, 0}, {323, 199}, {0, 199}})
@@ -177,21 +177,21 @@ TEST_F(CrossHairDrawTest, WorkedExampleEndPoints) {
 TEST_F(CrossHairDrawTest, NoneEmptyAndUnknownModesDrawNothingButSetThePens) {
   MakeGrid(324, 200, 0, 3);
   for (const char* mode : {"None", "", "horver", "Diagonal "}) {
-    CM::CWCrossHair = QString::fromLatin1(mode);
-    CM::x1 = 7;
-    CM::y2 = 9;
+    CM::Figure.CWCrossHair = QString::fromLatin1(mode);
+    CM::Pictures.o->Memory().x1 = 7;
+    CM::Pictures.o->Memory().y2 = 9;
     FreshSurfaces();
-    CM::mg.PenWidth = 1;
-    CM::mg.ForeColor = Color::FromHex(0x808080);
-    CM::pg.PenHeight = 1;
+    CM::Pictures.mg.PenWidth = 1;
+    CM::Pictures.mg.ForeColor = Color::FromHex(0x808080);
+    CM::Pictures.pg.PenHeight = 1;
     FigurePass p = PassOf(0);
     DrawCrossHair(p);
-    EXPECT_EQ(CM::mg.PenWidth, 3) << mode;
-    EXPECT_EQ(CM::pg.PenHeight, 3) << mode;
-    EXPECT_EQ(CM::mg.ForeColor, Color::FromHex(0x000000)) << mode;
-    EXPECT_EQ(CM::pg.ForeColor, CM::GridColor) << mode;
-    EXPECT_EQ(CM::x1, 7);
-    EXPECT_EQ(CM::y2, 9);
+    EXPECT_EQ(CM::Pictures.mg.PenWidth, 3) << mode;
+    EXPECT_EQ(CM::Pictures.pg.PenHeight, 3) << mode;
+    EXPECT_EQ(CM::Pictures.mg.ForeColor, Color::FromHex(0x000000)) << mode;
+    EXPECT_EQ(CM::Pictures.pg.ForeColor, CM::Figure.GridColor) << mode;
+    EXPECT_EQ(CM::Pictures.o->Memory().x1, 7);
+    EXPECT_EQ(CM::Pictures.o->Memory().y2, 9);
     for (int y = 0; y < O().Height(); y += 7)
       for (int x = 0; x < O().Width(); x += 7) ASSERT_FALSE(MaskBlack(x, y)) << mode << " " << x << "," << y;
   }
@@ -201,8 +201,8 @@ TEST_F(CrossHairDrawTest, NoneEmptyAndUnknownModesDrawNothingButSetThePens) {
 // built as the mode describes it, from the diagonal's sine and cosine.
 TEST_F(CrossHairDrawTest, PerpendicularFeetMayLieOutsideTheGrid) {
   MakeGrid(100, 180, 0, 1);
-  CM::Ratio = kPhi;
-  CM::CWCrossHair = QStringLiteral("0-xxx-1000");
+  CM::Figure.Ratio = kPhi;
+  CM::Figure.CWCrossHair = QStringLiteral("0-xxx-1000");
   const double d = std::pow(std::pow(100, 2.0) + std::pow(180, 2.0), 0.5);
   const double q = (180 / (100 / d)) * (180 / d);  // 324 apart from rounding error
   const int q1 = static_cast<int>(q - 1);
@@ -218,8 +218,8 @@ TEST_F(CrossHairDrawTest, PerpendicularFeetMayLieOutsideTheGrid) {
 // that need them go, the others stay.
 TEST_F(CrossHairDrawTest, ARatioOfZeroLeavesOutOnlyTheLinesThroughRatioPoints) {
   MakeGrid(324, 200, 0, 1);
-  CM::Ratio = 0;
-  CM::CWCrossHair = QStringLiteral("Diag-382a");  // the rising diagonal, then two lines through xA and xC
+  CM::Figure.Ratio = 0;
+  CM::Figure.CWCrossHair = QStringLiteral("Diag-382a");  // the rising diagonal, then two lines through xA and xC
   Draw();
   EXPECT_TRUE(MaskBlack(0, 199));
   EXPECT_TRUE(MaskBlack(323, 0));
@@ -228,7 +228,7 @@ TEST_F(CrossHairDrawTest, ARatioOfZeroLeavesOutOnlyTheLinesThroughRatioPoints) {
   for (const GridCase& g : {GridCase{"tiny", 1, 1, 0, kPhi, {}}, GridCase{"flat", 0, 5, 0, kPhi, {}}}) {
     MakeGrid(g.gw, g.gh, 0, 1);
     for (int k = 1; k <= kCrossHairModeCount; ++k) {
-      CM::CWCrossHair = QLatin1String(CrossHairModeAt(k).Name);
+      CM::Figure.CWCrossHair = QLatin1String(CrossHairModeAt(k).Name);
       Draw();  // must neither crash nor hang
     }
   }

@@ -34,7 +34,7 @@ TEST_F(DentalTest, FourToothLinesHangFromTheDeepestInwardRow) {
   };
   for (const Case& c : cases) {
     Lines(c.count, c.symmetry, kPhi);
-    CM::LineCountV = 7;  // the vertical count plays no part
+    CM::Figure.LineCountV = 7;  // the vertical count plays no part
     SCOPED_TRACE(testing::Message() << "count " << c.count << " S " << c.symmetry);
     for (int pass : {0, 1}) {
       const std::set<int>& cols = pass == 0 ? c.cols0 : c.cols1;

@@ -82,19 +82,19 @@ TEST_F(FaceTest, LinesAndShapesLieAtTheTemplatesPlaces) {
 // The ratio, the counts and the axes play no part; the box is left in the scratch values.
 TEST_F(FaceTest, TemplateIgnoresRatioCountsAndAxes) {
   MakeGrid(200, 324, 0, 1);
-  CM::Ratio = 2.5;
-  CM::LineCountH = 9;
-  CM::LineCountV = 0;
-  CM::SymmetryH = 2;
+  CM::Figure.Ratio = 2.5;
+  CM::Figure.LineCountH = 9;
+  CM::Figure.LineCountV = 0;
+  CM::Figure.SymmetryH = 2;
   Run();
   EXPECT_EQ(FirstDifference(Expected(kCases[0], 0)), "");
-  EXPECT_EQ(CM::x1, 0);
-  EXPECT_EQ(CM::y1, 0);
-  EXPECT_EQ(CM::x2, 200);
-  EXPECT_EQ(CM::y2, 324);
-  CM::GridColor = Color::FromHex(0x10A0E0);
+  EXPECT_EQ(CM::Pictures.o->Memory().x1, 0);
+  EXPECT_EQ(CM::Pictures.o->Memory().y1, 0);
+  EXPECT_EQ(CM::Pictures.o->Memory().x2, 200);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 324);
+  CM::Figure.GridColor = Color::FromHex(0x10A0E0);
   Run();
-  EXPECT_EQ(PictAt(100, 162), CM::GridColor);
+  EXPECT_EQ(PictAt(100, 162), CM::Figure.GridColor);
   EXPECT_TRUE(MaskBlack(100, 162));
 }
 

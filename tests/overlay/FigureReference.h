@@ -11,8 +11,8 @@
 class FigureTest : public OverlayTest {
  protected:
   static FigurePass PassOf(int pass) {
-    return FigurePass{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight,
-                      DataWindow::Instance()->Lists()};
+    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight,
+                      DataWindow::Instance()->Lists(), CM::Pictures.o->Memory()};
   }
 
   static PicturePtr Reference(const std::function<void(Surface&)>& draw) {
@@ -21,8 +21,8 @@ class FigureTest : public OverlayTest {
     s.ForeColor = Color::FromHex(0xFFFFFF);
     s.FillRect(0, 0, s.Width(), s.Height());
     s.ForeColor = Color::FromHex(0x000000);
-    s.PenWidth = CM::Brush;
-    s.PenHeight = CM::Brush;
+    s.PenWidth = CM::Grid.Brush;
+    s.PenHeight = CM::Grid.Brush;
     draw(s);
     return ref;
   }

@@ -11,9 +11,9 @@ class FrameBorderTest : public OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    CM::LineCountH = 0;
-    CM::LineCountV = 0;
-    CM::GridColor = Color::FromHex(0x00FF00);
+    CM::Figure.LineCountH = 0;
+    CM::Figure.LineCountV = 0;
+    CM::Figure.GridColor = Color::FromHex(0x00FF00);
   }
 };
 
@@ -42,11 +42,11 @@ TEST_F(FrameBorderTest, EachBorderTypeDrawsItsBarsAndOutline) {
   ASSERT_EQ(O().Width(), 344);
   ASSERT_EQ(O().Height(), 220);
   for (const Case& c : cases) {
-    CM::BorderType = c.type;
+    CM::Figure.BorderType = c.type;
     O().RedrawGrid();
     const std::string what = c.type.toStdString();
     const Color bar = c.bars ? c.grey : kWhite;
-    const Color barPict = c.bars ? c.grey : CM::GridColor;
+    const Color barPict = c.bars ? c.grey : CM::Figure.GridColor;
     // Bars: one colour on picture and mask.
     for (auto [x, y] : {std::pair{1, 1}, {100, 12}, {337, 12}, {342, 12}, {1, 100}, {5, 100}, {338, 100},
                         {342, 100}, {100, 214}, {100, 218}, {1, 218}, {342, 218}}) {
@@ -61,16 +61,16 @@ TEST_F(FrameBorderTest, EachBorderTypeDrawsItsBarsAndOutline) {
     const Color line = c.outline ? kBlack : kWhite;
     for (auto [x, y] : {std::pair{0, 0}, {200, 0}, {343, 0}, {0, 100}, {343, 100}, {0, 219}, {200, 219}, {343, 219}}) {
       EXPECT_EQ(MaskAt(x, y), line) << what << " outline " << x << "," << y;
-      EXPECT_EQ(PictAt(x, y), CM::GridColor) << what << " outline " << x << "," << y;
+      EXPECT_EQ(PictAt(x, y), CM::Figure.GridColor) << what << " outline " << x << "," << y;
     }
   }
 }
 
 TEST_F(FrameBorderTest, FrameFollowsTheModuleSizeNotThePictures) {
   MakeGrid(324, 200, 10, 1);
-  CM::BorderType = LM::Text(LM::WordLineOnly);
-  CM::OverlayWidth = 100;
-  CM::OverlayHeight = 50;
+  CM::Figure.BorderType = LM::Text(LM::WordLineOnly);
+  CM::Grid.OverlayWidth = 100;
+  CM::Grid.OverlayHeight = 50;
   O().RedrawGrid();
   EXPECT_EQ(MaskAt(99, 20), kBlack);
   EXPECT_EQ(MaskAt(20, 49), kBlack);
@@ -88,14 +88,14 @@ TEST_F(FrameBorderTest, GridRectangleLiesOnTheGridEdgesWithThePen) {
       {10, 3, 9, 332, 208},   // origin moves up-left by half the pen
       {10, 4, 8, 331, 207},
   };
-  CM::BorderType = QString();
+  CM::Figure.BorderType = QString();
   for (const Case& c : cases) {
     MakeGrid(324, 200, c.border, c.brush);
     O().RedrawGrid();
-    EXPECT_EQ(CM::x1, c.first);
-    EXPECT_EQ(CM::y1, c.first);
-    EXPECT_EQ(CM::x2, c.lastX);
-    EXPECT_EQ(CM::y2, c.lastY);
+    EXPECT_EQ(CM::Pictures.o->Memory().x1, c.first);
+    EXPECT_EQ(CM::Pictures.o->Memory().y1, c.first);
+    EXPECT_EQ(CM::Pictures.o->Memory().x2, c.lastX);
+    EXPECT_EQ(CM::Pictures.o->Memory().y2, c.lastY);
     const int mid = 100;
     // Top side: rows first .. first + brush - 1.
     for (int k = 0; k < c.brush; ++k) {
@@ -109,7 +109,7 @@ TEST_F(FrameBorderTest, GridRectangleLiesOnTheGridEdgesWithThePen) {
     if (c.first > 0) {
       EXPECT_FALSE(MaskBlack(mid, c.first - 1));
     }
-    EXPECT_EQ(PictAt(mid, c.first), CM::GridColor);
+    EXPECT_EQ(PictAt(mid, c.first), CM::Figure.GridColor);
   }
 }
 
@@ -117,14 +117,14 @@ TEST_F(FrameBorderTest, OvalAndFaceHaveNoGridRectangleAndKeepTheScratchPoints) {
   MakeGrid(324, 200, 10, 1);
   for (const QString& shape : {LM::Text(LM::WordOval), LM::Text(LM::WordFace)}) {
     WriteKit::SetQuietly(Cw().CWShape(), shape);
-    CM::x1 = 1;
-    CM::y1 = 2;
-    CM::x2 = 3;
-    CM::y2 = 4;
+    CM::Pictures.o->Memory().x1 = 1;
+    CM::Pictures.o->Memory().y1 = 2;
+    CM::Pictures.o->Memory().x2 = 3;
+    CM::Pictures.o->Memory().y2 = 4;
     FreshSurfaces();
     O().RedrawGridBorder();
-    EXPECT_EQ(CM::x1, 1);
-    EXPECT_EQ(CM::y2, 4);
+    EXPECT_EQ(CM::Pictures.o->Memory().x1, 1);
+    EXPECT_EQ(CM::Pictures.o->Memory().y2, 4);
     EXPECT_FALSE(MaskBlack(10, 100));
     EXPECT_FALSE(MaskBlack(100, 10));
   }

@@ -10,20 +10,20 @@ class GridGeometryTest : public OverlayTest {
   static void ExpectConsistent(int overlayW, int overlayH) {
     EXPECT_EQ(O().Width(), overlayW);
     EXPECT_EQ(O().Height(), overlayH);
-    EXPECT_EQ(CM::OverlayWidth, overlayW);
-    EXPECT_EQ(CM::OverlayHeight, overlayH);
-    EXPECT_EQ(CM::GridWidth, overlayW - 2 * CM::Border);
-    EXPECT_EQ(CM::GridHeight, overlayH - 2 * CM::Border);
+    EXPECT_EQ(CM::Grid.OverlayWidth, overlayW);
+    EXPECT_EQ(CM::Grid.OverlayHeight, overlayH);
+    EXPECT_EQ(CM::Grid.GridWidth, overlayW - 2 * CM::Grid.Border);
+    EXPECT_EQ(CM::Grid.GridHeight, overlayH - 2 * CM::Grid.Border);
     ASSERT_TRUE(O().Pict());
     ASSERT_TRUE(O().Mask());
     EXPECT_EQ(O().Pict()->Width(), overlayW);
     EXPECT_EQ(O().Pict()->Height(), overlayH);
     EXPECT_EQ(O().Mask()->Width(), overlayW);
     EXPECT_EQ(O().Mask()->Height(), overlayH);
-    EXPECT_TRUE(O().Pict() == CM::p);
-    EXPECT_TRUE(O().Mask() == CM::m);
-    EXPECT_EQ(Cw().CWGridWidth()->text().toInt(), CM::GridWidth);
-    EXPECT_EQ(Cw().CWGridHeight()->text().toInt(), CM::GridHeight);
+    EXPECT_TRUE(O().Pict() == CM::Pictures.p);
+    EXPECT_TRUE(O().Mask() == CM::Pictures.m);
+    EXPECT_EQ(Cw().CWGridWidth()->text().toInt(), CM::Grid.GridWidth);
+    EXPECT_EQ(Cw().CWGridHeight()->text().toInt(), CM::Grid.GridHeight);
   }
 };
 
@@ -49,8 +49,8 @@ TEST_F(GridGeometryTest, ResizeGridByDifferences) {
   };
   for (const Case& c : cases) {
     MakeGrid(324, 200, c.border, 1);
-    CM::Aspect = c.aspect;
-    CM::Orientation = c.orientation;
+    CM::Grid.Aspect = c.aspect;
+    CM::Grid.Orientation = c.orientation;
     const int left = O().Left();
     const int top = O().Top();
     O().ResizeGrid(c.dw, c.dh);
@@ -59,7 +59,7 @@ TEST_F(GridGeometryTest, ResizeGridByDifferences) {
     ExpectConsistent(c.expectW, c.expectH);
     EXPECT_EQ(O().Left(), left);
     EXPECT_EQ(O().Top(), top);
-    CM::Orientation = 0;
+    CM::Grid.Orientation = 0;
   }
 }
 
@@ -67,7 +67,7 @@ TEST_F(GridGeometryTest, NegativeGridAfterALargeShrinkWithABorder) {
   MakeGrid(324, 200, 5, 1);
   O().ResizeGrid(-1000, 0);
   EXPECT_EQ(O().Width(), 1);
-  EXPECT_EQ(CM::GridWidth, -9);
+  EXPECT_EQ(CM::Grid.GridWidth, -9);
   EXPECT_EQ(Cw().CWGridWidth()->text().toInt(), -9);
 }
 
@@ -78,17 +78,17 @@ TEST_F(GridGeometryTest, RecreateGridKeepsTheSizeOrTakesTheAspectHeight) {
   ExpectConsistent(324, 200);
   EXPECT_TRUE(O().Pict() == before) << "a re-creation at the same size keeps its pictures";
 
-  CM::Aspect = 0.75;
+  CM::Grid.Aspect = 0.75;
   O().RecreateGrid();
   ExpectConsistent(324, 243);  // 324 x 0.75 = 243
   EXPECT_FALSE(O().Pict() == before) << "a new size makes new pictures";
-  CM::Orientation = 1;
+  CM::Grid.Orientation = 1;
   O().RecreateGrid();
   ExpectConsistent(324, 432);  // 324 / 0.75
-  CM::Orientation = 0;
+  CM::Grid.Orientation = 0;
 
   // An aspect that is not finite counts as free.
-  CM::Aspect = std::numeric_limits<double>::infinity();
+  CM::Grid.Aspect = std::numeric_limits<double>::infinity();
   O().ApplySize(300, 100);
   O().RecreateGrid();
   ExpectConsistent(300, 100);
@@ -116,7 +116,7 @@ TEST_F(GridGeometryTest, SizeFieldsDriveTheOverlayThroughTheirHandlers) {
   };
   for (const Case& c : cases) {
     MakeGrid(324, 200, c.border, 1);
-    CM::Aspect = c.aspect;
+    CM::Grid.Aspect = c.aspect;
     WriteKit::SetText(Cw().CWGridWidth(), QString::fromLatin1(c.width));
     if (c.height) WriteKit::SetText(Cw().CWGridHeight(), QString::fromLatin1(c.height));
     SCOPED_TRACE(testing::Message() << "width '" << c.width << "' border " << c.border);
@@ -144,10 +144,10 @@ TEST_F(GridGeometryTest, OverlaySidesStopAtTheLargestPictureSide) {
   ExpectConsistent(1, 1);
 
   MakeGrid(300, 200, 10, 1);
-  CM::Aspect = 1e-300;  // a lock that asks for no height at all
+  CM::Grid.Aspect = 1e-300;  // a lock that asks for no height at all
   O().ResizeGrid(0, 0);
   ExpectConsistent(320, 20);
-  CM::Aspect = 1e300;   // ... and one that asks for more than any picture
+  CM::Grid.Aspect = 1e300;   // ... and one that asks for more than any picture
   O().ResizeGrid(0, 0);
   ExpectConsistent(320, kMaxPictureSide);
 }
@@ -171,13 +171,13 @@ TEST_F(GridGeometryTest, BorderSizeGrowsTheRingAroundTheSameGrid) {
     O().Move(c.left, c.top);
     O().BorderSize(c.b);
     SCOPED_TRACE(testing::Message() << c.border << " -> " << c.b);
-    EXPECT_EQ(CM::Border, c.b);
+    EXPECT_EQ(CM::Grid.Border, c.b);
     EXPECT_EQ(O().Left(), c.expectLeft);
     EXPECT_EQ(O().Top(), c.expectTop);
     ExpectConsistent(c.expectW, c.expectH);
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, 200);
-    EXPECT_EQ(CM::GridXYOrigin, c.b);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, 200);
+    EXPECT_EQ(CM::Grid.GridXYOrigin, c.b);
     EXPECT_EQ(Cw().CWBorder()->text(), QString::number(c.b));
     EXPECT_TRUE(O().Visible());
   }
@@ -196,8 +196,8 @@ TEST_F(GridGeometryTest, GridCenterStoresTheWindowCentre) {
     O().ApplySize(c.w, c.h);
     O().Move(c.left, c.top);
     O().GridCenter();
-    EXPECT_EQ(CM::GridCenterX, c.cx);
-    EXPECT_EQ(CM::GridCenterY, c.cy);
+    EXPECT_EQ(CM::Grid.GridCenterX, c.cx);
+    EXPECT_EQ(CM::Grid.GridCenterY, c.cy);
   }
 }
 

@@ -23,8 +23,8 @@ class GridPointsTest : public LineFigureTest {
   void SetUp() override {
     LineFigureTest::SetUp();
     MakeGrid(324, 200, 28, 1);
-    CM::VisibleStatusDW = true;
-    CM::Ratio = 1;
+    CM::Places.VisibleStatusDW = true;
+    CM::Figure.Ratio = 1;
     Fresh();
   }
 
@@ -32,22 +32,22 @@ class GridPointsTest : public LineFigureTest {
   // own on the picture, so its labels can be told from the grid colour, black on the mask.
   static void Fresh() {
     FreshSurfaces();
-    CM::pg.ForeColor = kInk;
-    CM::mg.ForeColor = Color::FromHex(0x000000);
+    CM::Pictures.pg.ForeColor = kInk;
+    CM::Pictures.mg.ForeColor = Color::FromHex(0x000000);
   }
 
   static FigurePass Pass() {
-    return FigurePass{CM::pg, CM::mg, 0, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw().Lists()};
+    return FigurePass{CM::Pictures.pg, CM::Pictures.mg, 0, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw().Lists(), CM::Pictures.o->Memory()};
   }
 
   // Labels the horizontal line of value v (row origin + v - 1).
   static void Row(int v) {
-    CM::y2 = CM::GridXYOrigin + v - 1;
+    CM::Pictures.o->Memory().y2 = CM::Grid.GridXYOrigin + v - 1;
     FigurePass pass = Pass();
     DrawGridPointsH(pass);
   }
   static void Column(int v) {
-    CM::x2 = CM::GridXYOrigin + v - 1;
+    CM::Pictures.o->Memory().x2 = CM::Grid.GridXYOrigin + v - 1;
     FigurePass pass = Pass();
     DrawGridPointsV(pass);
   }
@@ -69,30 +69,30 @@ class GridPointsTest : public LineFigureTest {
   static Label RowLabel(int v) {
     const QString text = QString::number(v);
     const int w = static_cast<int>(WidthOf(text));
-    return {text, static_cast<double>(std::max(2, CM::GridXYOrigin - w - 3)),
-            static_cast<double>(CM::GridXYOrigin + v - 1 + 4)};
+    return {text, static_cast<double>(std::max(2, CM::Grid.GridXYOrigin - w - 3)),
+            static_cast<double>(CM::Grid.GridXYOrigin + v - 1 + 4)};
   }
   // The far edge's label left of the grid: the height, placed by the width of the
   // height plus one, on the baseline of the grid's bottom edge.
   static Label HeightLabel() {
-    const int w = static_cast<int>(WidthOf(QString::number(CM::GridHeight + 1)));
-    return {QString::number(CM::GridHeight), static_cast<double>(std::max(2, CM::GridXYOrigin - w - 3)),
-            static_cast<double>(CM::GridHeight + CM::GridXYOrigin)};
+    const int w = static_cast<int>(WidthOf(QString::number(CM::Grid.GridHeight + 1)));
+    return {QString::number(CM::Grid.GridHeight), static_cast<double>(std::max(2, CM::Grid.GridXYOrigin - w - 3)),
+            static_cast<double>(CM::Grid.GridHeight + CM::Grid.GridXYOrigin)};
   }
   // A vertical line's label: centred over its column, 2 above the grid's top edge.
   static Label ColumnLabel(int v) {
     const QString text = QString::number(v);
     const int w = static_cast<int>(WidthOf(text));
-    const int column = CM::GridXYOrigin + v - 1;
+    const int column = CM::Grid.GridXYOrigin + v - 1;
     return {text, static_cast<double>(static_cast<int>(std::max(2, column) - w / 2.0)),
-            static_cast<double>(CM::GridXYOrigin - 2)};
+            static_cast<double>(CM::Grid.GridXYOrigin - 2)};
   }
   // The far edge above the grid: the width, centred by the width of the text of the
   // width less the origin plus one.
   static Label WidthLabel() {
-    const int w = static_cast<int>(WidthOf(QString::number(CM::GridWidth - CM::GridXYOrigin + 1)));
-    return {QString::number(CM::GridWidth), static_cast<double>(static_cast<int>(CM::GridWidth + CM::GridXYOrigin - w / 2.0)),
-            static_cast<double>(CM::GridXYOrigin - 2)};
+    const int w = static_cast<int>(WidthOf(QString::number(CM::Grid.GridWidth - CM::Grid.GridXYOrigin + 1)));
+    return {QString::number(CM::Grid.GridWidth), static_cast<double>(static_cast<int>(CM::Grid.GridWidth + CM::Grid.GridXYOrigin - w / 2.0)),
+            static_cast<double>(CM::Grid.GridXYOrigin - 2)};
   }
 
   // The labels drawn by hand, in this order, on a picture of the overlay's size.
@@ -109,7 +109,7 @@ class GridPointsTest : public LineFigureTest {
 
   static ::testing::AssertionResult Drawn(const std::vector<Label>& labels) {
     const QImage mask = Reference(Color::FromHex(0xFFFFFF), Color::FromHex(0x000000), labels);
-    const QImage pict = Reference(CM::GridColor, kInk, labels);
+    const QImage pict = Reference(CM::Figure.GridColor, kInk, labels);
     const int maskOff = Differences(O().Mask()->Image(), mask);
     const int pictOff = Differences(O().Pict()->Image(), pict);
     if (maskOff == 0 && pictOff == 0) return ::testing::AssertionSuccess();
@@ -138,15 +138,15 @@ TEST_F(GridPointsTest, HorizontalLabelsKeepTheTextHeightLessFourApart) {
   const int v4 = v3 + close + 1;  // just far enough from v3
   for (int v : {v1, v2, v3, v4, 0}) Row(v);
   EXPECT_TRUE(Drawn({RowLabel(v1), RowLabel(v4)}));
-  EXPECT_EQ(CM::GridPointY, QStringLiteral("0"));
-  EXPECT_EQ(CM::LastGridPointY, v4);
-  EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("0"))));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointY, QStringLiteral("0"));
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointY, v4);
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("0"))));
 
   // The grid's first row can have a label; the row above it cannot.
   Fresh();
-  CM::GridPointY = QStringLiteral("100");
+  CM::Pictures.o->Memory().GridPointY = QStringLiteral("100");
   Row(1);
-  CM::GridPointY = QStringLiteral("100");
+  CM::Pictures.o->Memory().GridPointY = QStringLiteral("100");
   Row(0);
   EXPECT_TRUE(Drawn({RowLabel(1)}));
 }
@@ -161,15 +161,15 @@ TEST_F(GridPointsTest, FarEdgeLabelForOtherRatiosAtEveryCall) {
   for (const Case& c : {Case{1, false}, Case{1.1235, false}, Case{kPhi, true}, Case{2, true}}) {
     SCOPED_TRACE(c.ratio);
     Fresh();
-    CM::Ratio = c.ratio;
-    CM::GridPointY.clear();
+    CM::Figure.Ratio = c.ratio;
+    CM::Pictures.o->Memory().GridPointY.clear();
     Row(124);
     Row(125);  // too close: only the far edge, drawn again on the same place
     std::vector<Label> labels = {RowLabel(124)};
     if (c.farEdge) labels = {RowLabel(124), HeightLabel(), HeightLabel()};
     EXPECT_TRUE(Drawn(labels));
     const QString measured = c.farEdge ? QStringLiteral("201") : QStringLiteral("125");
-    EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(measured)));
+    EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(measured)));
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(GridPointsTest, FarEdgeLabelForOtherRatiosAtEveryCall) {
 TEST_F(GridPointsTest, LabelsNearTheLeftEdgeAndOnDegenerateGrids) {
   MakeGrid(324, 200, 0, 1);
   Fresh();
-  CM::Ratio = kPhi;
+  CM::Figure.Ratio = kPhi;
   Row(100);
   const Label first = RowLabel(100);
   EXPECT_EQ(first.x, 2);
@@ -187,7 +187,7 @@ TEST_F(GridPointsTest, LabelsNearTheLeftEdgeAndOnDegenerateGrids) {
 
   MakeGrid(324, 0, 28, 1);
   Fresh();
-  CM::GridPointY = QStringLiteral("100");
+  CM::Pictures.o->Memory().GridPointY = QStringLiteral("100");
   Row(1);
   EXPECT_EQ(HeightLabel().text, QStringLiteral("0"));
   EXPECT_TRUE(Drawn({RowLabel(1), HeightLabel()}));
@@ -196,18 +196,18 @@ TEST_F(GridPointsTest, LabelsNearTheLeftEdgeAndOnDegenerateGrids) {
 // While the coordinates window is not shown nothing is drawn, yet the label state
 // moves on with every call.
 TEST_F(GridPointsTest, NothingDrawnWhileTheWindowIsNotShown) {
-  CM::VisibleStatusDW = false;
-  CM::Ratio = kPhi;
+  CM::Places.VisibleStatusDW = false;
+  CM::Figure.Ratio = kPhi;
   Row(60);
   Row(90);
   Column(70);
   Column(140);
   EXPECT_TRUE(Drawn({}));
-  EXPECT_EQ(CM::GridPointY, QStringLiteral("90"));
-  EXPECT_EQ(CM::LastGridPointY, 60);
-  EXPECT_EQ(CM::GridPointX, QStringLiteral("140"));
-  EXPECT_EQ(CM::LastGridPointX, 70);
-  EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("140"))));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointY, QStringLiteral("90"));
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointY, 60);
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointX, QStringLiteral("140"));
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointX, 70);
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("140"))));
 }
 
 // A vertical label stands centred over its column above the grid and is left out
@@ -221,40 +221,40 @@ TEST_F(GridPointsTest, VerticalLabelsKeepTheirOwnWidthApart) {
   const int v3 = v2 + wide + 1;  // just past it
   for (int v : {v1, v2, v3}) Column(v);
   EXPECT_TRUE(Drawn({ColumnLabel(v1), ColumnLabel(v3)}));
-  EXPECT_EQ(CM::LastGridPointX, v2);
+  EXPECT_EQ(CM::Pictures.o->Memory().LastGridPointX, v2);
 
   // Other ratios add the width over the far edge at every call.
   Fresh();
-  CM::Ratio = kPhi;
-  CM::GridPointX.clear();
+  CM::Figure.Ratio = kPhi;
+  CM::Pictures.o->Memory().GridPointX.clear();
   Column(200);
   EXPECT_TRUE(Drawn({ColumnLabel(200), WidthLabel()}));
   EXPECT_EQ(WidthLabel().text, QStringLiteral("324"));
-  EXPECT_EQ(CM::GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("297"))));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointWidth, static_cast<int>(WidthOf(QStringLiteral("297"))));
 }
 
 // Through a whole redraw: an inward grid labels the lines the lists name, and only
 // while the window is shown.
 TEST_F(GridPointsTest, RedrawLabelsTheListedLines) {
-  CM::Ratio = kPhi;
-  CM::AxisH = 0;
-  CM::AxisV = 0;
-  CM::LineCountH = 1;
-  CM::LineCountV = 1;
+  CM::Figure.Ratio = kPhi;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 0;
+  CM::Figure.LineCountH = 1;
+  CM::Figure.LineCountV = 1;
   Dw().SetVisible(true);
-  CM::VisibleStatusDW = false;
+  CM::Places.VisibleStatusDW = false;
   O().RedrawGrid();
   const QImage unlabelled = O().Mask()->Image();
-  CM::VisibleStatusDW = true;
+  CM::Places.VisibleStatusDW = true;
   O().RedrawGrid();
   EXPECT_EQ(Dw().DWCoordinatesY()->text(), QStringLiteral("124  200  "));
   // Left of the grid, between the label of row 124 and the grid: ink only there.
   int inked = 0;
   for (int y = 0; y < O().Height(); ++y)
-    for (int x = 0; x < CM::GridXYOrigin; ++x)
+    for (int x = 0; x < CM::Grid.GridXYOrigin; ++x)
       if (O().Mask()->Image().pixel(x, y) != unlabelled.pixel(x, y)) ++inked;
   EXPECT_GT(inked, 0);
-  EXPECT_EQ(CM::GridPointY, QStringLiteral("124"));
+  EXPECT_EQ(CM::Pictures.o->Memory().GridPointY, QStringLiteral("124"));
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ class FakeScreen : public ScreenGrabber {
   explicit FakeScreen(CaptureLog* log) : log_(log) {}
   PicturePtr Grab(int left, int top, int width, int height) override {
     log_->rects.emplace_back(left, top, width, height);
-    log_->borderTypes.push_back(CM::BorderType);
-    log_->masks.push_back(CM::o ? CM::o->Mask()->Image().copy() : QImage());
+    log_->borderTypes.push_back(CM::Figure.BorderType);
+    log_->masks.push_back(CM::Pictures.o ? CM::Pictures.o->Mask()->Image().copy() : QImage());
     log_->redrawSteps.push_back(log_->trace ? log_->trace->size() : 0);
     if (log_->empty) return nullptr;
     PicturePtr picture = Picture::Create(width, height);
@@ -101,12 +101,12 @@ class FakePrinter : public Printer {
   explicit FakePrinter(PrintLog* log) : log_(log) {}
   bool PageSetupDialog(PrintSetup& setup) override {
     log_->pageSetup = setup;
-    log_->borderTypesInDialogs.push_back(CM::BorderType);
+    log_->borderTypesInDialogs.push_back(CM::Figure.BorderType);
     return log_->acceptPageSetup;
   }
   Outcome PrintDialogAndDraw(const PrintSetup& setup, const QImage& picture) override {
     log_->printSetup = setup;
-    log_->borderTypesInDialogs.push_back(CM::BorderType);
+    log_->borderTypesInDialogs.push_back(CM::Figure.BorderType);
     if (log_->printAnswer == Outcome::Printed) log_->printed = picture;
     return log_->printAnswer;
   }
@@ -128,13 +128,13 @@ class ImageOutputTest : public OverlayTest {
     OverlayTest::SetUp();
     ASSERT_TRUE(dir_.isValid());
     MakeGrid(324, 200, 12, 1);
-    CM::BorderType = LM::Text(LM::WordLineLight);
+    CM::Figure.BorderType = LM::Text(LM::WordLineLight);
     O().RedrawGrid();
     framedMask_ = O().Mask()->Image().copy();
-    CM::BorderType = LM::Text(LM::WordNoBorder);
+    CM::Figure.BorderType = LM::Text(LM::WordNoBorder);
     O().RedrawGrid();
     framelessMask_ = O().Mask()->Image().copy();
-    CM::BorderType = LM::Text(LM::WordLineLight);
+    CM::Figure.BorderType = LM::Text(LM::WordLineLight);
     O().RedrawGrid();
     ASSERT_NE(framedMask_, framelessMask_);
 
@@ -144,7 +144,7 @@ class ImageOutputTest : public OverlayTest {
     SetPrinter(std::make_unique<FakePrinter>(&printing_));
     Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
     FileDialogs::SetSaveDialog([this](const QString& name, const QString& filter, const QString& suffix) {
-      saves_.push_back({name, filter, suffix, CM::BorderType, captures_.rects.size()});
+      saves_.push_back({name, filter, suffix, CM::Figure.BorderType, captures_.rects.size()});
       return answer_;
     });
     O().RedrawTrace = &trace_;
@@ -152,7 +152,7 @@ class ImageOutputTest : public OverlayTest {
 
   // The frame is back: the kept word, and the grid redrawn with it since the capture.
   void ExpectFrameBack() {
-    EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
+    EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineLight));
     EXPECT_EQ(O().Mask()->Image(), framedMask_);
     ASSERT_FALSE(captures_.redrawSteps.empty());
     const auto since = trace_.begin() + static_cast<std::ptrdiff_t>(captures_.redrawSteps.back());
@@ -181,22 +181,22 @@ class ImageOutputTest : public OverlayTest {
 
 TEST_F(ImageOutputTest, ScrapeTakesThePlaceFromTheWindowAndTheSizeFromTheModule) {
   // After an aspect-locked edge drag the window may be taller than the module's record.
-  CM::OverlayWidth = 348;
-  CM::OverlayHeight = 230;
+  CM::Grid.OverlayWidth = 348;
+  CM::Grid.OverlayHeight = 230;
   O().Move(37, -5);
   O().ImageCopy();
   ASSERT_EQ(captures_.rects.size(), 1u);
   EXPECT_EQ(captures_.rects[0], QRect(37, -5, 348, 230));
-  EXPECT_EQ(CM::ImageX, 37);
-  EXPECT_EQ(CM::ImageY, -5);
-  EXPECT_EQ(CM::ImageW, 348);
-  EXPECT_EQ(CM::ImageH, 230);
+  EXPECT_EQ(CM::Mouse.ImageX, 37);
+  EXPECT_EQ(CM::Mouse.ImageY, -5);
+  EXPECT_EQ(CM::Mouse.ImageW, 348);
+  EXPECT_EQ(CM::Mouse.ImageH, 230);
 }
 
 TEST_F(ImageOutputTest, CopyPutsTheFramelessCaptureOnTheClipboard) {
   O().ImageCopy();
   ExpectCapturedWithoutFrame();
-  EXPECT_EQ(clipboard_.picture, ScreenPicture(CM::OverlayWidth, CM::OverlayHeight));
+  EXPECT_EQ(clipboard_.picture, ScreenPicture(CM::Grid.OverlayWidth, CM::Grid.OverlayHeight));
   EXPECT_TRUE(clipboard_.text.isEmpty());
   EXPECT_TRUE(messages_.empty());
   ExpectFrameBack();
@@ -238,7 +238,7 @@ TEST_F(ImageOutputTest, SaveCapturesFirstThenOffersTheDialogWithTheFrameStillOff
   EXPECT_EQ(saves_[0].borderType, LM::Text(LM::WordNoBorder));
   // The file holds the capture, pixel for pixel.
   EXPECT_EQ(QImage(answer_).convertToFormat(QImage::Format_RGB32),
-            ScreenPicture(CM::OverlayWidth, CM::OverlayHeight));
+            ScreenPicture(CM::Grid.OverlayWidth, CM::Grid.OverlayHeight));
   EXPECT_TRUE(messages_.empty());
   ExpectFrameBack();
 }
@@ -269,7 +269,7 @@ TEST_F(ImageOutputTest, TheNameChosenDecidesTheFileOrSaysNothingWasSaved) {
       const QImage back = (*c.written == F::Gif || *c.written == F::Pict)
                               ? ImageWriters::DecodeWithMagick(bytes, *c.written)
                               : QImage::fromData(bytes);
-      EXPECT_EQ(back.size(), QSize(CM::OverlayWidth, CM::OverlayHeight));
+      EXPECT_EQ(back.size(), QSize(CM::Grid.OverlayWidth, CM::Grid.OverlayHeight));
       EXPECT_TRUE(messages_.empty());
     } else {
       EXPECT_FALSE(QFileInfo::exists(answer_));
@@ -285,8 +285,8 @@ TEST_F(ImageOutputTest, TheNameChosenDecidesTheFileOrSaysNothingWasSaved) {
 // A small picture stays in the file's write buffer until the last flush, where a full
 // disk refuses it: the earlier file stays whole and the user is told.
 TEST_F(ImageOutputTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
-  CM::OverlayWidth = 24;
-  CM::OverlayHeight = 16;
+  CM::Grid.OverlayWidth = 24;
+  CM::Grid.OverlayHeight = 16;
   answer_ = Path(QStringLiteral("pic.png"));
   O().ImageSave();
   ASSERT_TRUE(messages_.empty());
@@ -383,7 +383,7 @@ TEST_F(ImageOutputTest, PrintDrawsTheFramelessCaptureAfterBothDialogs) {
   O().ImagePrint();
   ExpectCapturedWithoutFrame();
   ASSERT_TRUE(printing_.printSetup.has_value());
-  EXPECT_EQ(printing_.printed, ScreenPicture(CM::OverlayWidth, CM::OverlayHeight));
+  EXPECT_EQ(printing_.printed, ScreenPicture(CM::Grid.OverlayWidth, CM::Grid.OverlayHeight));
   EXPECT_EQ(printing_.borderTypesInDialogs,
             (std::vector<QString>{LM::Text(LM::WordNoBorder), LM::Text(LM::WordNoBorder)}));
   EXPECT_TRUE(messages_.empty());

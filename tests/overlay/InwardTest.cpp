@@ -19,8 +19,8 @@ class InwardTest : public OverlayTest {
 
   // Runs a drawer for one pass over the grid in force; answers the steps it ran.
   static int Run(FigureDrawer drawer, int pass) {
-    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight,
-                 DataWindow::Instance()->Lists()};
+    FigurePass p{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight,
+                 DataWindow::Instance()->Lists(), CM::Pictures.o->Memory()};
     drawer(p);
     steps_ = p.Step;
     return p.Step;
@@ -32,7 +32,7 @@ class InwardTest : public OverlayTest {
     FreshSurfaces();
     Run(xDrawInwardH, pass);
     std::set<int> rows;
-    const int probe = CM::GridXYOrigin + CM::GridWidth / 2;
+    const int probe = CM::Grid.GridXYOrigin + CM::Grid.GridWidth / 2;
     for (int y = 0; y < O().Height(); ++y)
       if (MaskBlack(probe, y)) rows.insert(y);
     return rows;
@@ -41,7 +41,7 @@ class InwardTest : public OverlayTest {
     FreshSurfaces();
     Run(xDrawInwardV, pass);
     std::set<int> columns;
-    const int probe = CM::GridXYOrigin + CM::GridHeight / 2;
+    const int probe = CM::Grid.GridXYOrigin + CM::Grid.GridHeight / 2;
     for (int x = 0; x < O().Width(); ++x)
       if (MaskBlack(x, probe)) columns.insert(x);
     return columns;
@@ -86,11 +86,11 @@ const Case kCases[] = {
 TEST_F(InwardTest, LinesLieWhereThePlacementRulePutsThem) {
   for (const Case& c : kCases) {
     MakeGrid(c.gw, c.gh, c.border, 1);
-    CM::Ratio = c.ratio;
-    CM::LineCountH = c.count;
-    CM::LineCountV = c.count;
-    CM::SymmetryH = c.symmetry;
-    CM::SymmetryV = c.symmetry;
+    CM::Figure.Ratio = c.ratio;
+    CM::Figure.LineCountH = c.count;
+    CM::Figure.LineCountV = c.count;
+    CM::Figure.SymmetryH = c.symmetry;
+    CM::Figure.SymmetryV = c.symmetry;
     SCOPED_TRACE(testing::Message() << c.gw << "x" << c.gh << " border " << c.border << " ratio " << c.ratio
                                     << " count " << c.count << " S " << c.symmetry);
     EXPECT_EQ(HorizontalPass(0), c.rows0);
@@ -102,14 +102,14 @@ TEST_F(InwardTest, LinesLieWhereThePlacementRulePutsThem) {
 
 TEST_F(InwardTest, LinesSpanTheGridInTheGridColourOnThePictureAndBlackOnTheMask) {
   MakeGrid(300, 180, 10, 1);
-  CM::Ratio = 2;
-  CM::LineCountH = 1;
-  CM::LineCountV = 1;
-  CM::GridColor = Color::FromHex(0x3366FF);
+  CM::Figure.Ratio = 2;
+  CM::Figure.LineCountH = 1;
+  CM::Figure.LineCountV = 1;
+  CM::Figure.GridColor = Color::FromHex(0x3366FF);
   FreshSurfaces();
   // Picture and mask differ only where the lines are, so paint the picture white first.
-  CM::pg.ForeColor = Color::FromHex(0xFFFFFF);
-  CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
+  CM::Pictures.pg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
   Run(xDrawInwardH, 0);  // row 99
   Run(xDrawInwardV, 0);  // column 159
   EXPECT_TRUE(MaskBlack(10, 99));
@@ -120,21 +120,21 @@ TEST_F(InwardTest, LinesSpanTheGridInTheGridColourOnThePictureAndBlackOnTheMask)
   EXPECT_TRUE(MaskBlack(159, 189));
   EXPECT_FALSE(MaskBlack(159, 9));
   EXPECT_FALSE(MaskBlack(159, 190));
-  EXPECT_EQ(PictAt(100, 99), CM::GridColor);
-  EXPECT_EQ(PictAt(159, 50), CM::GridColor);
+  EXPECT_EQ(PictAt(100, 99), CM::Figure.GridColor);
+  EXPECT_EQ(PictAt(159, 50), CM::Figure.GridColor);
   EXPECT_EQ(PictAt(100, 100), Color::FromHex(0xFFFFFF));
   // The scratch end points hold the last line drawn.
-  EXPECT_EQ(CM::x1, 159);
-  EXPECT_EQ(CM::x2, 159);
-  EXPECT_EQ(CM::y1, 10);
-  EXPECT_EQ(CM::y2, 189);
+  EXPECT_EQ(CM::Pictures.o->Memory().x1, 159);
+  EXPECT_EQ(CM::Pictures.o->Memory().x2, 159);
+  EXPECT_EQ(CM::Pictures.o->Memory().y1, 10);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 189);
 }
 
 TEST_F(InwardTest, WidePenHangsRightOfAndBelowTheLine) {
   MakeGrid(324, 200, 10, 3);  // origin 9
-  CM::Ratio = kPhi;
-  CM::LineCountH = 2;
-  CM::SymmetryH = 1;
+  CM::Figure.Ratio = kPhi;
+  CM::Figure.LineCountH = 2;
+  CM::Figure.SymmetryH = 1;
   EXPECT_EQ(HorizontalPass(0), (std::set<int>{132, 133, 134, 84, 85, 86}));
   EXPECT_EQ(HorizontalPass(1), (std::set<int>{84, 85, 86, 132, 133, 134}));
 }
@@ -157,13 +157,13 @@ TEST_F(InwardTest, ListsReceiveTheFarEdgeAndEachStep) {
   };
   for (const ListCase& c : cases) {
     MakeGrid(324, 200, 0, 1);
-    CM::Ratio = kPhi;
-    CM::ProgressionH = 1;
-    CM::ProgressionV = 1;
-    CM::LineCountH = c.count;
-    CM::LineCountV = c.count;
-    CM::SymmetryH = c.symmetry;
-    CM::SymmetryV = c.symmetry;
+    CM::Figure.Ratio = kPhi;
+    CM::Figure.ProgressionH = 1;
+    CM::Figure.ProgressionV = 1;
+    CM::Figure.LineCountH = c.count;
+    CM::Figure.LineCountV = c.count;
+    CM::Figure.SymmetryH = c.symmetry;
+    CM::Figure.SymmetryV = c.symmetry;
     DataWindow* dw = DataWindow::Instance();
     dw->SetVisible(c.shown);
     dw->Lists().ListX.clear();
@@ -180,16 +180,16 @@ TEST_F(InwardTest, ListsReceiveTheFarEdgeAndEachStep) {
 // Steps beyond the grid's extent cannot show anything new; absurd counts end quickly.
 TEST_F(InwardTest, HugeLineCountsAndDegenerateRatiosStaySafe) {
   MakeGrid(324, 200, 0, 1);
-  CM::LineCountH = 1 << 30;
-  CM::LineCountV = 1 << 30;
-  CM::Ratio = kPhi;
+  CM::Figure.LineCountH = 1 << 30;
+  CM::Figure.LineCountV = 1 << 30;
+  CM::Figure.Ratio = kPhi;
   EXPECT_EQ(HorizontalPass(0).count(123), 1u);
   EXPECT_EQ(steps_, 201);  // one step per row of the grid at most
   EXPECT_EQ(VerticalPass(1).count(123), 1u);
   EXPECT_EQ(steps_, 325);
 
-  CM::LineCountH = 3;
-  CM::Ratio = 0;  // no power of it divides: no line, but the far edge is still listed
+  CM::Figure.LineCountH = 3;
+  CM::Figure.Ratio = 0;  // no power of it divides: no line, but the far edge is still listed
   DataWindow::Instance()->Lists().ListY.clear();
   EXPECT_TRUE(HorizontalPass(0).empty());
   EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QStringLiteral("200  "));

@@ -13,8 +13,8 @@ class LineFigureTest : public OverlayTest {
   void SetUp() override {
     OverlayTest::SetUp();
     ClearLists();
-    CM::ProgressionH = 1;
-    CM::ProgressionV = 1;
+    CM::Figure.ProgressionH = 1;
+    CM::Figure.ProgressionV = 1;
   }
 
   static DataWindow& Dw() { return *DataWindow::Instance(); }
@@ -25,16 +25,16 @@ class LineFigureTest : public OverlayTest {
 
   // The same line count, symmetry and ratio on both axes.
   static void Lines(int count, int symmetry, double ratio) {
-    CM::LineCountH = count;
-    CM::LineCountV = count;
-    CM::SymmetryH = symmetry;
-    CM::SymmetryV = symmetry;
-    CM::Ratio = ratio;
+    CM::Figure.LineCountH = count;
+    CM::Figure.LineCountV = count;
+    CM::Figure.SymmetryH = symmetry;
+    CM::Figure.SymmetryV = symmetry;
+    CM::Figure.Ratio = ratio;
   }
 
   // Runs the drawer on the surfaces as they are; answers the steps it ran.
   static int Run(FigureDrawer drawer, int pass) {
-    FigurePass p{CM::pg, CM::mg, pass, CM::GridXYOrigin, CM::GridWidth, CM::GridHeight, Dw().Lists()};
+    FigurePass p{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Dw().Lists(), CM::Pictures.o->Memory()};
     drawer(p);
     return p.Step;
   }
@@ -43,13 +43,13 @@ class LineFigureTest : public OverlayTest {
   static std::set<int> DrawnRows(FigureDrawer drawer, int pass, int probe = -1) {
     FreshSurfaces();
     Run(drawer, pass);
-    if (probe < 0) probe = CM::GridXYOrigin + CM::GridWidth / 2;
+    if (probe < 0) probe = CM::Grid.GridXYOrigin + CM::Grid.GridWidth / 2;
     return BlackRowsAt(probe);
   }
   static std::set<int> DrawnColumns(FigureDrawer drawer, int pass, int probe = -1) {
     FreshSurfaces();
     Run(drawer, pass);
-    if (probe < 0) probe = CM::GridXYOrigin + CM::GridHeight / 2;
+    if (probe < 0) probe = CM::Grid.GridXYOrigin + CM::Grid.GridHeight / 2;
     return BlackColumnsAt(probe);
   }
 
@@ -71,7 +71,7 @@ class LineFigureTest : public OverlayTest {
     std::set<int> rows;
     for (int y = 0; y < O().Height(); ++y) {
       bool full = true;
-      for (int x = CM::GridXYOrigin; x < CM::GridXYOrigin + CM::GridWidth && full; ++x) full = MaskBlack(x, y);
+      for (int x = CM::Grid.GridXYOrigin; x < CM::Grid.GridXYOrigin + CM::Grid.GridWidth && full; ++x) full = MaskBlack(x, y);
       if (full) rows.insert(y);
     }
     return rows;

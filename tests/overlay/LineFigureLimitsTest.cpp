@@ -23,8 +23,8 @@ TEST_F(LineFigureLimitsTest, DegenerateGridsCountsAndRatiosEndAtOnce) {
     for (int count : {0, 1, 1000, 1 << 30, -(1 << 30)}) {
       for (double ratio : {1.618033988749895, 1.0, 0.0, inf, -2.0}) {
         Lines(count, 2, ratio);
-        CM::GridWidth = size;
-        CM::GridHeight = size;
+        CM::Grid.GridWidth = size;
+        CM::Grid.GridHeight = size;
         for (int pass : {0, 1, 3}) {
           for (FigureDrawer drawer : drawers) {
             ClearLists();

@@ -18,7 +18,7 @@ class MouseHandlingTest : public OverlayTest {
     gPointer = QPoint(800, 500);
     KeyState::PointerPosition = [] { return gPointer; };
     O().Move(500, 300);
-    CM::GridLockStatus = false;
+    CM::Mouse.GridLockStatus = false;
   }
   static Qt::CursorShape Cursor() { return O().cursor().shape(); }
 };
@@ -60,16 +60,16 @@ TEST_F(MouseHandlingTest, PressAndMoveChooseTheZoneAndCursor) {
   for (const ZoneCase& c : kZones) {
     MakeGrid(324, 200, c.border, 1);
     for (bool press : {true, false}) {
-      CM::BorderSelect = QStringLiteral("Earlier");
+      CM::Mouse.BorderSelect = QStringLiteral("Earlier");
       gPointer = QPoint(1000 + c.x, 700 + c.y);
       const bool result = press ? O().Event_MouseDown(c.x, c.y) : O().Event_MouseMoved(c.x, c.y);
       SCOPED_TRACE(testing::Message() << "border " << c.border << " at " << c.x << "," << c.y
                                       << (press ? " press" : " move"));
       EXPECT_TRUE(result);
-      EXPECT_EQ(CM::BorderSelect, c.zone ? QString::fromLatin1(c.zone) : QStringLiteral("Earlier"));
+      EXPECT_EQ(CM::Mouse.BorderSelect, c.zone ? QString::fromLatin1(c.zone) : QStringLiteral("Earlier"));
       EXPECT_EQ(Cursor(), press ? c.pressCursor : c.moveCursor);
-      EXPECT_EQ(CM::LastX, 1000 + c.x);
-      EXPECT_EQ(CM::LastY, 700 + c.y);
+      EXPECT_EQ(CM::Mouse.LastX, 1000 + c.x);
+      EXPECT_EQ(CM::Mouse.LastY, 700 + c.y);
       EXPECT_FALSE(O().IgnoreMouseClicks());
     }
   }
@@ -99,7 +99,7 @@ TEST_F(MouseHandlingTest, DragInEachZoneMovesOrResizesByThePointersTravel) {
     O().Move(500, 300);
     gPointer = QPoint(800, 500);
     ASSERT_TRUE(O().Event_MouseDown(c.x, c.y));
-    const QString zone = CM::BorderSelect;
+    const QString zone = CM::Mouse.BorderSelect;
     gPointer = QPoint(800 + c.dx, 500 + c.dy);
     EXPECT_TRUE(O().Event_MouseDragged(0, 0));
     SCOPED_TRACE(zone.toStdString());
@@ -107,18 +107,18 @@ TEST_F(MouseHandlingTest, DragInEachZoneMovesOrResizesByThePointersTravel) {
     EXPECT_EQ(O().Top(), c.top);
     EXPECT_EQ(O().Width(), c.width);
     EXPECT_EQ(O().Height(), c.height);
-    EXPECT_EQ(CM::GridWidth, c.width);
-    EXPECT_EQ(CM::GridHeight, c.height);
-    EXPECT_EQ(CM::LastX, 800 + c.dx);
-    EXPECT_EQ(CM::LastY, 500 + c.dy);
+    EXPECT_EQ(CM::Grid.GridWidth, c.width);
+    EXPECT_EQ(CM::Grid.GridHeight, c.height);
+    EXPECT_EQ(CM::Mouse.LastX, 800 + c.dx);
+    EXPECT_EQ(CM::Mouse.LastY, 500 + c.dy);
 
     // A second step measures from the first; a release records the centre.
     gPointer += QPoint(c.dx, c.dy);
     O().Event_MouseDragged(0, 0);
     EXPECT_FALSE(O().Event_MouseUp(0, 0));
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
-    EXPECT_EQ(CM::GridCenterX, Int(O().Left() + O().Width() / 2.0));
-    EXPECT_EQ(CM::GridCenterY, Int(O().Top() + O().Height() / 2.0));
+    EXPECT_EQ(CM::Grid.GridCenterX, Int(O().Left() + O().Width() / 2.0));
+    EXPECT_EQ(CM::Grid.GridCenterY, Int(O().Top() + O().Height() / 2.0));
   }
 }
 
@@ -127,8 +127,8 @@ TEST_F(MouseHandlingTest, MoveDragRecordsTheCentreAtEachStep) {
   O().Event_MouseDown(100, 100);
   gPointer = QPoint(815, 493);
   O().Event_MouseDragged(0, 0);
-  EXPECT_EQ(CM::GridCenterX, 515 + 162);
-  EXPECT_EQ(CM::GridCenterY, 293 + 100);
+  EXPECT_EQ(CM::Grid.GridCenterX, 515 + 162);
+  EXPECT_EQ(CM::Grid.GridCenterY, 293 + 100);
 }
 
 // Under the aspect lock the top and bottom edges drive the width; the height follows.
@@ -147,8 +147,8 @@ TEST_F(MouseHandlingTest, AspectLockedEdgesDriveTheWidth) {
   };
   for (const Case& c : cases) {
     MakeGrid(324, 200, c.border, 1);
-    CM::Aspect = c.aspect;
-    CM::Orientation = c.orientation;
+    CM::Grid.Aspect = c.aspect;
+    CM::Grid.Orientation = c.orientation;
     O().ResizeGrid(0, 0);  // the height the lock gives
     O().Move(500, 300);
     gPointer = QPoint(800, 500);
@@ -160,8 +160,8 @@ TEST_F(MouseHandlingTest, AspectLockedEdgesDriveTheWidth) {
     EXPECT_EQ(O().Top(), c.top);
     EXPECT_EQ(O().Width(), c.width);
     EXPECT_EQ(O().Height(), c.height);
-    EXPECT_EQ(CM::GridHeight, c.gridHeight);
-    CM::Orientation = 0;
+    EXPECT_EQ(CM::Grid.GridHeight, c.gridHeight);
+    CM::Grid.Orientation = 0;
   }
 }
 
@@ -171,21 +171,21 @@ TEST_F(MouseHandlingTest, AspectLockedEdgesDriveTheWidth) {
 TEST_F(MouseHandlingTest, AspectLockedEdgeDrawsTheGridAsTheResizeLeftIt) {
   LoweredSizeLimits limits(400, 400 * 400);
   MakeGrid(324, 200, 0, 1);
-  CM::Aspect = 0.5;
-  CM::Orientation = 1;  // k = 2: the lock asks for 648 rows, the limit gives 400
+  CM::Grid.Aspect = 0.5;
+  CM::Grid.Orientation = 1;  // k = 2: the lock asks for 648 rows, the limit gives 400
   O().ResizeGrid(0, 0);
   ASSERT_EQ(O().Height(), 400);
   gPointer = QPoint(800, 500);
   O().Event_MouseDown(100, 397);
-  ASSERT_EQ(CM::BorderSelect, QStringLiteral("Bottom"));
+  ASSERT_EQ(CM::Mouse.BorderSelect, QStringLiteral("Bottom"));
   gPointer = QPoint(800, 506);
   O().Event_MouseDragged(0, 0);
   EXPECT_EQ(O().Width(), 330);
   EXPECT_EQ(O().Height(), 400);
-  EXPECT_EQ(CM::GridHeight, 660);  // Round(330 x 2), as the fix records it
+  EXPECT_EQ(CM::Grid.GridHeight, 660);  // Round(330 x 2), as the fix records it
   // The grid rectangle's bottom edge on the last row the pictures have.
   for (int x : {1, 100, 328}) EXPECT_TRUE(MaskBlack(x, 399)) << x;
-  CM::Orientation = 0;
+  CM::Grid.Orientation = 0;
 }
 
 // Counts the changes of place and size the window goes through.
@@ -230,7 +230,7 @@ TEST_F(MouseHandlingTest, EachDragStepChangesTheShownWindowOnce) {
     O().Move(500, 300);
     gPointer = QPoint(500 + c.x, 300 + c.y);
     SendMouse(O(), QEvent::MouseButtonPress, {c.x, c.y}, Qt::LeftButton);
-    ASSERT_EQ(CM::BorderSelect, QLatin1String(c.zone));
+    ASSERT_EQ(CM::Mouse.BorderSelect, QLatin1String(c.zone));
     PlaceChanges changes;
     O().installEventFilter(&changes);
     gPointer += QPoint(c.dx, c.dy);
@@ -246,23 +246,23 @@ TEST_F(MouseHandlingTest, EachDragStepChangesTheShownWindowOnce) {
 TEST_F(MouseHandlingTest, LockedGridLetsClicksPassAndChangesNothing) {
   gPointer = QPoint(800, 500);
   O().Event_MouseMoved(100, 100);
-  ASSERT_EQ(CM::BorderSelect, QStringLiteral("AppTop"));
-  CM::GridLockStatus = true;
+  ASSERT_EQ(CM::Mouse.BorderSelect, QStringLiteral("AppTop"));
+  CM::Mouse.GridLockStatus = true;
   gPointer = QPoint(900, 600);
   EXPECT_TRUE(O().Event_MouseDown(3, 100));
   EXPECT_TRUE(O().IgnoreMouseClicks());
-  EXPECT_EQ(CM::BorderSelect, QStringLiteral("AppTop"));
-  EXPECT_EQ(CM::LastX, 800);
-  EXPECT_EQ(CM::LastY, 500);
+  EXPECT_EQ(CM::Mouse.BorderSelect, QStringLiteral("AppTop"));
+  EXPECT_EQ(CM::Mouse.LastX, 800);
+  EXPECT_EQ(CM::Mouse.LastY, 500);
   EXPECT_TRUE(O().Event_MouseMoved(3, 100));
   EXPECT_TRUE(O().Event_MouseDragged(0, 0));
   EXPECT_EQ(O().Left(), 500);
   EXPECT_EQ(O().Top(), 300);
   EXPECT_EQ(O().Width(), 324);
-  EXPECT_EQ(CM::LastX, 800);
+  EXPECT_EQ(CM::Mouse.LastX, 800);
   EXPECT_TRUE(O().Event_MouseUp(0, 0));
 
-  CM::GridLockStatus = false;
+  CM::Mouse.GridLockStatus = false;
   EXPECT_TRUE(O().Event_MouseMoved(100, 100));
   EXPECT_FALSE(O().IgnoreMouseClicks());
 }
@@ -275,21 +275,21 @@ TEST_F(MouseHandlingTest, PressOutsideEveryZoneDragsTheLastZoneHit) {
   O().Event_MouseMoved(374, 150);
   gPointer = QPoint(880, 450);
   O().Event_MouseDown(380, 150);
-  EXPECT_EQ(CM::BorderSelect, QStringLiteral("Right"));
+  EXPECT_EQ(CM::Mouse.BorderSelect, QStringLiteral("Right"));
   EXPECT_EQ(Cursor(), Qt::ArrowCursor);
   gPointer = QPoint(890, 450);
   O().Event_MouseDragged(0, 0);
   EXPECT_EQ(O().Width(), 434);
-  EXPECT_EQ(CM::GridWidth, 334);
+  EXPECT_EQ(CM::Grid.GridWidth, 334);
 }
 
 TEST_F(MouseHandlingTest, EmptyZoneDragOnlyFollowsThePointer) {
-  CM::BorderSelect.clear();
+  CM::Mouse.BorderSelect.clear();
   gPointer = QPoint(10, 10);
   O().Event_MouseDragged(0, 0);
   EXPECT_EQ(O().Left(), 500);
   EXPECT_EQ(O().Width(), 324);
-  EXPECT_EQ(CM::LastX, 10);
+  EXPECT_EQ(CM::Mouse.LastX, 10);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ class NotesTest : public FigureTest {
     return Reference([&](Surface& s) {
       for (const Note& n : notes) {
         s.TextSize = n.size;
-        const double x = n.x ? *n.x : static_cast<int>(CM::OverlayWidth - s.StringWidth(n.text) - 10);
+        const double x = n.x ? *n.x : static_cast<int>(CM::Grid.OverlayWidth - s.StringWidth(n.text) - 10);
         s.DrawString(n.text, x, n.y, n.wrap);
       }
     });
@@ -110,11 +110,11 @@ TEST_F(NotesTest, EachNoteShowsItsTextWhereItBelongsWhenItsConditionsHold) {
       {"icon column: the indicator line", [] {}, {{indicator, 10, std::nullopt, 10, 326}, border}},
       {"main window 27 wide", [] { window_.width = 27; }, {border}},
       {"main window 29 wide", [] { window_.width = 29; }, {border}},
-      {"no border type: neither line nor border note", [] { CM::BorderType = LM::Text(LM::WordNoBorder); }, {}},
+      {"no border type: neither line nor border note", [] { CM::Figure.BorderType = LM::Text(LM::WordNoBorder); }, {}},
       {"ratio 1: the grid box, whatever the border type",
        [] {
          window_.ratio = LM::Text(LM::Word1);
-         CM::BorderType = LM::Text(LM::WordNoBorder);
+         CM::Figure.BorderType = LM::Text(LM::WordNoBorder);
        },
        {{QStringLiteral("Grid box: 108x100"), 10, 6, 10, 326}}},
       {"ratio 1 in the icon column",
@@ -143,7 +143,7 @@ TEST_F(NotesTest, EachNoteShowsItsTextWhereItBelongsWhenItsConditionsHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     window_ = Window{};
-    CM::BorderType.clear();
+    CM::Figure.BorderType.clear();
     c.set();
     Run();
     EXPECT_EQ(FirstDifference(Notes(c.notes)), "");
@@ -175,8 +175,8 @@ TEST_F(NotesTest, BorderAndTriangleMeasuresFollowTheGrid) {
   Run();
   EXPECT_TRUE(MaskEmpty());
   MakeGrid(200, 200, 12, 1);
-  CM::GridWidth = 0;
-  CM::GridHeight = 0;
+  CM::Grid.GridWidth = 0;
+  CM::Grid.GridHeight = 0;
   Run();
   EXPECT_TRUE(MaskEmpty());
 }
@@ -184,10 +184,10 @@ TEST_F(NotesTest, BorderAndTriangleMeasuresFollowTheGrid) {
 TEST_F(NotesTest, TextsAreInTheGridColourOnThePicture) {
   window_.title = QStringLiteral("MMMM");
   window_.indicator = false;
-  CM::GridColor = Color::FromHex(0x3050F0);
+  CM::Figure.GridColor = Color::FromHex(0x3050F0);
   FreshSurfaces();
-  CM::pg.ForeColor = Color::FromHex(0xFFFFFF);
-  CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
+  CM::Pictures.pg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
   FigurePass p = PassOf(0);
   DrawNotes(p);
   // Text is antialiased: where the mask is fully black the picture has the grid colour.
@@ -199,7 +199,7 @@ TEST_F(NotesTest, TextsAreInTheGridColourOnThePicture) {
       EXPECT_TRUE(x >= 15 && x < 80 && y > 12 && y < 25) << x << "," << y;
       if (MaskBlack(x, y)) {
         ++full;
-        EXPECT_EQ(PictAt(x, y), CM::GridColor);
+        EXPECT_EQ(PictAt(x, y), CM::Figure.GridColor);
       }
     }
   EXPECT_GT(full, 0);

@@ -82,9 +82,9 @@ TEST_F(OutwardTest, CentreLineFollowsTheListingAndEndsInTheScratchPoints) {
   Lines(2, 2, kPhi);
   FreshSurfaces();
   Run(xDrawOutwardH, 0);
-  EXPECT_EQ(CM::y2, 99);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 99);
   Run(xDrawOutwardV, 1);
-  EXPECT_EQ(CM::x2, 161);
+  EXPECT_EQ(CM::Pictures.o->Memory().x2, 161);
 }
 
 TEST_F(OutwardTest, HugeCountsAndDegenerateRatiosEndAtOnce) {

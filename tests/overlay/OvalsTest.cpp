@@ -42,7 +42,7 @@ class OvalsTest : public FigureTest {
   void SetUp() override {
     FigureTest::SetUp();
     MakeGrid(324, 200, 0, 1);
-    CM::Ratio = kPhi;
+    CM::Figure.Ratio = kPhi;
     DataWindow::Instance()->Lists().ListX.clear();
     DataWindow::Instance()->Lists().ListY.clear();
   }
@@ -52,7 +52,7 @@ class OvalsTest : public FigureTest {
   }
 
   static int Run(bool horizontal, int count) {
-    (horizontal ? CM::LineCountH : CM::LineCountV) = count;
+    (horizontal ? CM::Figure.LineCountH : CM::Figure.LineCountV) = count;
     FreshSurfaces();
     FigurePass p = PassOf(0);
     (horizontal ? xDrawOvalH : xDrawOvalV)(p);
@@ -117,18 +117,18 @@ TEST_F(OvalsTest, FarEdgeIsListedOnceExceptForBothSides) {
 // one is drawn however many are asked for; a ratio of 0 draws only the first.
 TEST_F(OvalsTest, CountsPastWhatCanShowEndQuickly) {
   SetAxis(true, LM::Text(LM::WordTop));
-  CM::Ratio = kPhi;
+  CM::Figure.Ratio = kPhi;
   EXPECT_LT(Run(true, 1 << 30), 20);  // 200 / phi^12 is below 1.5: width and height 0
   EXPECT_TRUE(MaskBlack(161, 0));
-  CM::Ratio = 1;
+  CM::Figure.Ratio = 1;
   EXPECT_EQ(Run(true, 1 << 30), 2);
   EXPECT_EQ(FirstDifference(Ovals({{0, 0, 323, 199}})), "");
-  CM::Ratio = 0;
+  CM::Figure.Ratio = 0;
   Run(true, 5);
   EXPECT_EQ(FirstDifference(Ovals({{0, 0, 323, 199}})), "");
   for (auto [gw, gh] : {std::pair{1, 1}, {2, 2}, {0, 5}}) {
     MakeGrid(gw, gh, 0, 1);
-    CM::Ratio = kPhi;
+    CM::Figure.Ratio = kPhi;
     Run(true, 1000);
     Run(false, 1000);
   }

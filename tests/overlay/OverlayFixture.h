@@ -24,12 +24,12 @@ class OverlayTest : public FreshStateTest {
   void SetUp() override {
     FreshStateTest::SetUp();
     ControlWindow::Instance();
-    CM::o = std::make_shared<MyOverlay>(500, 300, 348, 224, false, true);
-    CM::o->GridCenter();
-    CM::p = Picture::Create(348, 224);
-    CM::m = Picture::Create(348, 224);
-    CM::o->SetPict(CM::p);
-    CM::o->SetMask(CM::m);
+    CM::Pictures.o = std::make_shared<MyOverlay>(500, 300, 348, 224, false, true);
+    CM::Pictures.o->GridCenter();
+    CM::Pictures.p = Picture::Create(348, 224);
+    CM::Pictures.m = Picture::Create(348, 224);
+    CM::Pictures.o->SetPict(CM::Pictures.p);
+    CM::Pictures.o->SetMask(CM::Pictures.m);
     DataWindow* dw = DataWindow::Instance();
     dw->SetVisible(false);
     dw->Lists().DisplayChoice = LM::Text(LM::WordPixels);
@@ -37,25 +37,25 @@ class OverlayTest : public FreshStateTest {
   }
 
   void TearDown() override {
-    if (CM::o) CM::o->RedrawTrace = nullptr;
+    if (CM::Pictures.o) CM::Pictures.o->RedrawTrace = nullptr;
     FreshStateTest::TearDown();
   }
 
   static ControlWindow& Cw() { return ControlWindow::Instance(); }
-  static MyOverlay& O() { return *CM::o; }
+  static MyOverlay& O() { return *CM::Pictures.o; }
 
   // A grid of gw x gh inside a ring of `border`, drawn with pen `brush`, no aspect lock.
   static void MakeGrid(int gw, int gh, int border, int brush) {
-    CM::Aspect = 0;
-    CM::Brush = brush;
-    CM::Border = border;
-    CM::GridXYOrigin = border - static_cast<int>(std::floor(brush / 2.0));
-    CM::GridWidth = gw;
-    CM::GridHeight = gh;
-    CM::o->ApplySize(gw + 2 * border, gh + 2 * border);
-    CM::o->RecreateGrid();
+    CM::Grid.Aspect = 0;
+    CM::Grid.Brush = brush;
+    CM::Grid.Border = border;
+    CM::Grid.GridXYOrigin = border - static_cast<int>(std::floor(brush / 2.0));
+    CM::Grid.GridWidth = gw;
+    CM::Grid.GridHeight = gh;
+    CM::Pictures.o->ApplySize(gw + 2 * border, gh + 2 * border);
+    CM::Pictures.o->RecreateGrid();
     // Drawn now: what a test then draws or reads itself comes after it.
-    CM::o->FlushRender();
+    CM::Pictures.o->FlushRender();
   }
 
   // White outside the picture, like a mask that hides everything there.
@@ -70,11 +70,11 @@ class OverlayTest : public FreshStateTest {
   // Makes the surfaces of the current pictures and clears them, as a redraw does
   // before its figures, without drawing anything else.
   static void FreshSurfaces() {
-    CM::pg = Surface(O().Pict());
-    CM::mg = Surface(O().Mask());
-    CM::pg.ForeColor = CM::GridColor;
-    CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
-    CM::mg.ForeColor = Color::FromHex(0xFFFFFF);
-    CM::mg.FillRect(0, 0, CM::mg.Width(), CM::mg.Height());
+    CM::Pictures.pg = Surface(O().Pict());
+    CM::Pictures.mg = Surface(O().Mask());
+    CM::Pictures.pg.ForeColor = CM::Figure.GridColor;
+    CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
+    CM::Pictures.mg.ForeColor = Color::FromHex(0xFFFFFF);
+    CM::Pictures.mg.FillRect(0, 0, CM::Pictures.mg.Width(), CM::Pictures.mg.Height());
   }
 };

@@ -59,7 +59,7 @@ TEST_F(PriceTimeTest, OnlyTheInwardRowsAreListed) {
   DrawnRows(xDrawPriceTimeH, 1);
   EXPECT_EQ(Dw().Lists().ListY, QStringLiteral("124  76  200  76  124  200  "));
   // The scratch points keep the last inward row, not a level.
-  EXPECT_EQ(CM::y2, 123);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 123);
 }
 
 // Overlay 324 x 200: "High" at (3, 12), "Low" at (3, 94), "< History-" at (106, 115),
@@ -67,10 +67,10 @@ TEST_F(PriceTimeTest, OnlyTheInwardRowsAreListed) {
 // (int(162 * 0.382 + 2), 197); each baseline is the top of the row below the ink.
 TEST_F(PriceTimeTest, LabelsStandByTheOverlaysEdgesOnPictureAndMask) {
   Lines(0, 1, kPhi);
-  CM::GridColor = Color::FromHex(0x3366FF);
+  CM::Figure.GridColor = Color::FromHex(0x3366FF);
   FreshSurfaces();
-  CM::pg.ForeColor = Color::FromHex(0xFFFFFF);
-  CM::pg.FillRect(0, 0, CM::pg.Width(), CM::pg.Height());
+  CM::Pictures.pg.ForeColor = Color::FromHex(0xFFFFFF);
+  CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
   Run(xDrawPriceTimeH, 0);
   struct Box {
     int x0, y0, x1, y1;

@@ -52,7 +52,7 @@ TEST_F(RedrawCost, AChangeMakesThePicturesOnceAndComposesOnce) {
   Counts before = Now();
   WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("400"));
   Counts made = Since(before);
-  EXPECT_EQ(CM::o->Width(), 400);
+  EXPECT_EQ(CM::Pictures.o->Width(), 400);
   EXPECT_EQ(made.pictures, 2) << "picture and mask, once";
   EXPECT_EQ(made.composes, 1);
 
@@ -64,19 +64,19 @@ TEST_F(RedrawCost, AChangeMakesThePicturesOnceAndComposesOnce) {
   EXPECT_EQ(made.composes, 1);
 
   // One step of dragging the right edge five pixels.
-  QPoint pointer(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + 100);
+  QPoint pointer(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + 100);
   KeyState::PointerPosition = [&pointer] { return pointer; };
-  ASSERT_TRUE(CM::o->Event_MouseDown(CM::o->Width() - 2, 100));
-  ASSERT_EQ(CM::BorderSelect, QStringLiteral("Right"));
+  ASSERT_TRUE(CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, 100));
+  ASSERT_EQ(CM::Mouse.BorderSelect, QStringLiteral("Right"));
   Settle();
   before = Now();
   pointer += QPoint(5, 0);
-  CM::o->Event_MouseDragged(0, 0);
+  CM::Pictures.o->Event_MouseDragged(0, 0);
   made = Since(before);
-  EXPECT_EQ(CM::o->Width(), 405);
+  EXPECT_EQ(CM::Pictures.o->Width(), 405);
   EXPECT_EQ(made.pictures, 2);
   EXPECT_EQ(made.composes, 1);
-  CM::o->Event_MouseUp(0, 0);
+  CM::Pictures.o->Event_MouseUp(0, 0);
 
   // A settings file that differs in one size.
   CM::SettingsRecord record = CM::CaptureSettings();
@@ -85,7 +85,7 @@ TEST_F(RedrawCost, AChangeMakesThePicturesOnceAndComposesOnce) {
   before = Now();
   ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
   made = Since(before);
-  EXPECT_EQ(CM::GridHeight, 260);
+  EXPECT_EQ(CM::Grid.GridHeight, 260);
   EXPECT_EQ(made.pictures, 2);
   EXPECT_EQ(made.composes, 1);
 
@@ -112,22 +112,22 @@ TEST_F(RedrawCost, EachUserActionRendersOnceAndComposesOnce) {
          QLineEdit* field = Cw().CWBorder();
          field->selectAll();
          QTest::keyClick(field, Qt::Key_7);
-         ASSERT_EQ(CM::Border, 7);
+         ASSERT_EQ(CM::Grid.Border, 7);
        }},
       {"one step of dragging the right edge",
        [&pointer] {
-         pointer = QPoint(CM::o->Left() + CM::o->Width() - 2, CM::o->Top() + 100);
+         pointer = QPoint(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + 100);
          KeyState::PointerPosition = [&pointer] { return pointer; };
-         ASSERT_TRUE(CM::o->Event_MouseDown(CM::o->Width() - 2, 100));
-         ASSERT_EQ(CM::BorderSelect, QStringLiteral("Right"));
+         ASSERT_TRUE(CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, 100));
+         ASSERT_EQ(CM::Mouse.BorderSelect, QStringLiteral("Right"));
          Settle();
-         const int width = CM::o->Width();
-         const long long renders = CM::o->RenderCount();
+         const int width = CM::Pictures.o->Width();
+         const long long renders = CM::Pictures.o->RenderCount();
          pointer += QPoint(5, 0);
-         CM::o->Event_MouseDragged(0, 0);
-         ASSERT_EQ(CM::o->Width(), width + 5);
+         CM::Pictures.o->Event_MouseDragged(0, 0);
+         ASSERT_EQ(CM::Pictures.o->Width(), width + 5);
          // The press itself asks for nothing.
-         ASSERT_EQ(CM::o->RenderCount(), renders);
+         ASSERT_EQ(CM::Pictures.o->RenderCount(), renders);
        }},
       {"a View menu preset",
        [] { CWMenu::Instance().Item(QStringLiteral("PhiGridPhiGrid1Outwardby1618"))->trigger(); }},
@@ -137,32 +137,32 @@ TEST_F(RedrawCost, EachUserActionRendersOnceAndComposesOnce) {
          record.Option(OC::Option::CWGridHeight) = QStringLiteral("260");
          record.Option(OC::Option::CWLineCountH) = QStringLiteral("5");
          ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
-         ASSERT_EQ(CM::GridHeight, 260);
+         ASSERT_EQ(CM::Grid.GridHeight, 260);
        }},
       {"a language chosen from the menu",
        [] {
          CWMenu::Instance().Item(QStringLiteral("LanguageGermanDeutsch"))->trigger();
-         ASSERT_EQ(LM::LanguageSetting, QStringLiteral("German"));
+         ASSERT_EQ(LM::Choice.LanguageSetting, QStringLiteral("German"));
        }},
   };
   for (const Action& action : actions) {
     SCOPED_TRACE(action.what);
     Settle();
-    ASSERT_FALSE(CM::o->RenderPending());
+    ASSERT_FALSE(CM::Pictures.o->RenderPending());
     std::vector<QString> trace;
-    CM::o->RedrawTrace = &trace;
-    const long long renders = CM::o->RenderCount();
+    CM::Pictures.o->RedrawTrace = &trace;
+    const long long renders = CM::Pictures.o->RenderCount();
     const long long composes = OverlayWindow::ComposeCount();
     action.act();
     const auto asked = std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid"));
     Settle();
-    CM::o->RedrawTrace = nullptr;
+    CM::Pictures.o->RedrawTrace = nullptr;
     EXPECT_GT(asked, 1) << "the action asked for one redraw only";
-    EXPECT_EQ(CM::o->RenderCount() - renders, 1);
+    EXPECT_EQ(CM::Pictures.o->RenderCount() - renders, 1);
     EXPECT_EQ(OverlayWindow::ComposeCount() - composes, 1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), QStringLiteral("Update")), 1) << "one render's steps";
   }
-  CM::o->Event_MouseUp(0, 0);
+  CM::Pictures.o->Event_MouseUp(0, 0);
 }
 
 // After each change the pictures equal those a redraw makes on new pictures, and the
@@ -183,7 +183,7 @@ TEST_F(RedrawCost, ShortcutsLeaveThePixelsOfAFullRedraw) {
       {"dark frame", [] { WriteKit::SetText(Cw().CWBorderType(), LM::Text(LM::WordDarkOnly)); }},
       {"no frame", [] { WriteKit::SetText(Cw().CWBorderType(), LM::Text(LM::WordNoBorder)); }},
       {"border", [] { WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20")); }},
-      {"colour", [] { CM::o->SetGridColor(Color::FromHex(0x2080F0)); }},
+      {"colour", [] { CM::Pictures.o->SetGridColor(Color::FromHex(0x2080F0)); }},
       {"transparency", [] { WriteKit::SetValue(Cw().CWTransparency(), 55); }},
       {"outward", [] { WriteKit::SetText(Cw().CWProgressionV(), LM::Text(LM::WordOutward)); }},
       {"line width 0", [] { WriteKit::SetText(Cw().CWBrush(), QStringLiteral("0")); }},
@@ -193,20 +193,20 @@ TEST_F(RedrawCost, ShortcutsLeaveThePixelsOfAFullRedraw) {
     SCOPED_TRACE(step.what);
     step.change();
     Settle();
-    const QImage frame = CM::o->Frame().copy();
+    const QImage frame = CM::Pictures.o->Frame().copy();
     QImage expected;
-    OverlayWindow::Compose(std::as_const(*CM::p).Image(), std::as_const(*CM::m).Image(), CM::o->Alpha(), expected);
+    OverlayWindow::Compose(std::as_const(*CM::Pictures.p).Image(), std::as_const(*CM::Pictures.m).Image(), CM::Pictures.o->Alpha(), expected);
     EXPECT_TRUE(frame == expected) << "the frame differs from a full compose";
 
-    const QImage pict = std::as_const(*CM::p).Image().copy();
-    const QImage mask = std::as_const(*CM::m).Image().copy();
-    CM::p = Picture::Create(pict.width(), pict.height());
-    CM::m = Picture::Create(mask.width(), mask.height());
-    CM::o->SetPict(CM::p);
-    CM::o->SetMask(CM::m);
-    CM::o->RedrawGrid();
-    EXPECT_TRUE(std::as_const(*CM::p).Image() == pict) << "the picture differs from a full redraw";
-    EXPECT_TRUE(std::as_const(*CM::m).Image() == mask) << "the mask differs from a full redraw";
+    const QImage pict = std::as_const(*CM::Pictures.p).Image().copy();
+    const QImage mask = std::as_const(*CM::Pictures.m).Image().copy();
+    CM::Pictures.p = Picture::Create(pict.width(), pict.height());
+    CM::Pictures.m = Picture::Create(mask.width(), mask.height());
+    CM::Pictures.o->SetPict(CM::Pictures.p);
+    CM::Pictures.o->SetMask(CM::Pictures.m);
+    CM::Pictures.o->RedrawGrid();
+    EXPECT_TRUE(std::as_const(*CM::Pictures.p).Image() == pict) << "the picture differs from a full redraw";
+    EXPECT_TRUE(std::as_const(*CM::Pictures.m).Image() == mask) << "the mask differs from a full redraw";
     Settle();
   }
 }

@@ -75,9 +75,9 @@ const OrderCase kOrderCases[] = {
 
 TEST_F(RedrawPipelineTest, StepsRunInOrderForEveryAxisCombination) {
   for (const OrderCase& c : kOrderCases) {
-    CM::AxisH = c.axisH;
-    CM::AxisV = c.axisV;
-    CM::Brush = c.brush;
+    CM::Figure.AxisH = c.axisH;
+    CM::Figure.AxisV = c.axisV;
+    CM::Grid.Brush = c.brush;
     const QStringList expected =
         Split("RedrawGrid RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder") + Split(c.steps);
     EXPECT_EQ(Run(), expected) << "axes H " << c.axisH << " V " << c.axisV << " pen " << c.brush;
@@ -85,15 +85,15 @@ TEST_F(RedrawPipelineTest, StepsRunInOrderForEveryAxisCombination) {
 }
 
 TEST_F(RedrawPipelineTest, HeldLineCountsComeBackAndTheNoneAxisDrawsWithZero) {
-  CM::LineCountH = 4;
-  CM::LineCountV = 3;
+  CM::Figure.LineCountH = 4;
+  CM::Figure.LineCountV = 3;
   for (int axisH : {0, 3}) {
     for (int axisV : {0, 3}) {
-      CM::AxisH = axisH;
-      CM::AxisV = axisV;
+      CM::Figure.AxisH = axisH;
+      CM::Figure.AxisV = axisV;
       Redraw();
-      EXPECT_EQ(CM::LineCountH, 4);
-      EXPECT_EQ(CM::LineCountV, 3);
+      EXPECT_EQ(CM::Figure.LineCountH, 4);
+      EXPECT_EQ(CM::Figure.LineCountV, 3);
     }
   }
 }
@@ -129,13 +129,13 @@ TEST_F(RedrawPipelineTest, FigureKeyChoosesTheDrawer) {
       // Letter case counts.
       {QStringLiteral("oval"), LM::Text(LM::WordPhi), 1, 1, "xDrawInwardH", "xDrawInwardV"},
   };
-  CM::AxisH = 0;
-  CM::AxisV = 0;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 0;
   for (const DispatchCase& c : cases) {
     WriteKit::SetQuietly(Cw().CWShape(), c.shape);
     WriteKit::SetQuietly(Cw().CWRatio(), c.ratio);
-    CM::ProgressionH = c.progressionH;
-    CM::ProgressionV = c.progressionV;
+    CM::Figure.ProgressionH = c.progressionH;
+    CM::Figure.ProgressionV = c.progressionV;
     const QStringList trace = Run();
     const int v = trace.indexOf(QStringLiteral("RedrawGridLinesV(0)"));
     const int h = trace.indexOf(QStringLiteral("RedrawGridLinesH(0)"));
@@ -153,13 +153,13 @@ TEST_F(RedrawPipelineTest, FigureKeyChoosesTheDrawer) {
 }
 
 TEST_F(RedrawPipelineTest, PassValueIsStoredBeforeEachDrawerCall) {
-  CM::AxisH = 2;
-  CM::AxisV = 1;
+  CM::Figure.AxisH = 2;
+  CM::Figure.AxisV = 1;
   Redraw();
   EXPECT_EQ(O().AxsH, 1);
   EXPECT_EQ(O().AxsV, 1);
-  CM::AxisH = 0;
-  CM::AxisV = 2;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 2;
   Redraw();
   EXPECT_EQ(O().AxsH, 0);
   EXPECT_EQ(O().AxsV, 1);
@@ -169,23 +169,23 @@ TEST_F(RedrawPipelineTest, PassValueIsStoredBeforeEachDrawerCall) {
 // (the none axis) lists its lines once.
 TEST_F(RedrawPipelineTest, ListsAfterTheNoneAxisHoldEachLineOnce) {
   DataWindow::Instance()->SetVisible(true);
-  CM::LineCountH = 2;
-  CM::LineCountV = 2;
+  CM::Figure.LineCountH = 2;
+  CM::Figure.LineCountV = 2;
 
-  CM::AxisH = 3;
-  CM::AxisV = 2;
+  CM::Figure.AxisH = 3;
+  CM::Figure.AxisV = 2;
   Redraw();
   EXPECT_EQ(DataWindow::Instance()->Lists().ListX, QStringLiteral("200  124  324  124  200  324  "));
   EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QString());
 
-  CM::AxisH = 0;
-  CM::AxisV = 3;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 3;
   Redraw();
   EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QStringLiteral("76  124  200  "));
   EXPECT_EQ(DataWindow::Instance()->Lists().ListX, QString());
 
-  CM::AxisH = 3;
-  CM::AxisV = 3;
+  CM::Figure.AxisH = 3;
+  CM::Figure.AxisV = 3;
   Redraw();
   EXPECT_EQ(DataWindow::Instance()->Lists().ListX, QString());
   EXPECT_EQ(DataWindow::Instance()->Lists().ListY, QString());
@@ -196,13 +196,13 @@ TEST_F(RedrawPipelineTest, NoAxesOrPenZeroLeaveOnlyTheFrame) {
   struct Case {
     int axisH, axisV, brush;
   } cases[] = {{3, 3, 1}, {0, 0, 0}, {2, 2, 0}};
-  CM::BorderType = LM::Text(LM::WordLineOnly);
-  CM::LineCountH = 2;
-  CM::LineCountV = 2;
+  CM::Figure.BorderType = LM::Text(LM::WordLineOnly);
+  CM::Figure.LineCountH = 2;
+  CM::Figure.LineCountV = 2;
   for (const Case& c : cases) {
     MakeGrid(324, 200, 10, c.brush);
-    CM::AxisH = c.axisH;
-    CM::AxisV = c.axisV;
+    CM::Figure.AxisH = c.axisH;
+    CM::Figure.AxisV = c.axisV;
     O().RedrawGrid();
     int black = 0;
     for (int y = 0; y < O().Height(); ++y)
@@ -231,12 +231,12 @@ TEST_F(RedrawPipelineTest, ControlHeldKeepsTheRecordedCentre) {
 TEST_F(RedrawPipelineTest, SetGridColorRedrawsEvenWithTheSameColour) {
   std::vector<QString> trace;
   O().RedrawTrace = &trace;
-  O().SetGridColor(CM::GridColor);
+  O().SetGridColor(CM::Figure.GridColor);
   O().RedrawTrace = nullptr;
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front(), QStringLiteral("RedrawGrid"));
   O().SetGridColor(Color::FromHex(0x123456));
-  EXPECT_EQ(CM::GridColor, Color::FromHex(0x123456));
+  EXPECT_EQ(CM::Figure.GridColor, Color::FromHex(0x123456));
   EXPECT_EQ(PictAt(150, 150), Color::FromHex(0x123456));
 }
 
@@ -257,38 +257,38 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJo
   // The fresh start has discarded the coordinates window an earlier redraw made.
   ASSERT_FALSE(DataWindow::Exists());
   ControlWindow::Instance();
-  CM::o = std::make_shared<MyOverlay>(500, 300, 324, 200, false, true);
-  CM::p = Picture::Create(324, 200);
-  CM::m = Picture::Create(324, 200);
-  CM::o->SetPict(CM::p);
-  CM::o->SetMask(CM::m);
-  CM::AxisH = 0;
-  CM::AxisV = 0;
+  CM::Pictures.o = std::make_shared<MyOverlay>(500, 300, 324, 200, false, true);
+  CM::Pictures.p = Picture::Create(324, 200);
+  CM::Pictures.m = Picture::Create(324, 200);
+  CM::Pictures.o->SetPict(CM::Pictures.p);
+  CM::Pictures.o->SetMask(CM::Pictures.m);
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 0;
   std::vector<QString> trace;
-  CM::o->RedrawTrace = &trace;
-  CM::o->RedrawGrid();
+  CM::Pictures.o->RedrawTrace = &trace;
+  CM::Pictures.o->RedrawGrid();
   EXPECT_TRUE(DataWindow::Exists());
-  EXPECT_EQ(CM::o->RenderCount(), 0);
-  CM::o->FlushRender();
+  EXPECT_EQ(CM::Pictures.o->RenderCount(), 0);
+  CM::Pictures.o->FlushRender();
   const QStringList render = Split(
       "RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
       "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update");
   EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawGrid") + render);
-  EXPECT_EQ(CM::o->RenderCount(), 1);
+  EXPECT_EQ(CM::Pictures.o->RenderCount(), 1);
   EXPECT_EQ(DataWindow::Instance()->Lists().DisplayChoice, LM::Text(LM::WordPixels));
-  EXPECT_TRUE(CM::mg.Target() == CM::m);
+  EXPECT_TRUE(CM::Pictures.mg.Target() == CM::Pictures.m);
 
   trace.clear();
-  CM::o->RedrawGrid();
+  CM::Pictures.o->RedrawGrid();
   DataWindow::Discard();
-  CM::o->FlushRender();
-  CM::o->RedrawTrace = nullptr;
+  CM::Pictures.o->FlushRender();
+  CM::Pictures.o->RedrawTrace = nullptr;
   EXPECT_TRUE(DataWindow::Exists());
   EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawClear RedrawGrid") + render.mid(1) + render);
-  EXPECT_EQ(CM::o->RenderCount(), 3);
-  EXPECT_FALSE(CM::o->RenderPending());
-  CM::o->close();
-  CM::o.reset();
+  EXPECT_EQ(CM::Pictures.o->RenderCount(), 3);
+  EXPECT_FALSE(CM::Pictures.o->RenderPending());
+  CM::Pictures.o->close();
+  CM::Pictures.o.reset();
 }
 
 }  // namespace
@@ -301,10 +301,10 @@ namespace {
 // single redraw it would: the label of a line that moved shows only at the first.)
 TEST_F(RedrawPipelineTest, AChangeRedrawnTwiceLeavesWhatOneMoreRedrawWouldLeave) {
   DataWindow::Instance()->SetVisible(true);
-  CM::VisibleStatusDW = true;
-  CM::AxisH = 0;
-  CM::AxisV = 3;
-  CM::LineCountH = 1;
+  CM::Places.VisibleStatusDW = true;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 3;
+  CM::Figure.LineCountH = 1;
   Redraw();
   struct Change {
     const char* what;
@@ -323,10 +323,10 @@ TEST_F(RedrawPipelineTest, AChangeRedrawnTwiceLeavesWhatOneMoreRedrawWouldLeave)
     O().FlushRender();
     O().RedrawTrace = nullptr;
     ASSERT_GE(std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid")), 2);
-    const QImage mask = std::as_const(*CM::m).Image().copy();
+    const QImage mask = std::as_const(*CM::Pictures.m).Image().copy();
     const QString listY = DataWindow::Instance()->Lists().ListY;
     Redraw();
-    EXPECT_TRUE(std::as_const(*CM::m).Image() == mask) << "one more redraw changed the mask";
+    EXPECT_TRUE(std::as_const(*CM::Pictures.m).Image() == mask) << "one more redraw changed the mask";
     EXPECT_EQ(DataWindow::Instance()->Lists().ListY, listY);
   }
 }

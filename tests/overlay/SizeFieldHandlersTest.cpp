@@ -44,16 +44,16 @@ TEST_F(LineWidthAndBorderTest, LineWidthRaisesTheBorderToHalfItsWidth) {
     const int h = O().Height();
     WriteKit::SetText(Cw().CWBrush(), QString::fromLatin1(c.typed));
     SCOPED_TRACE(testing::Message() << "border " << c.border << " line width '" << c.typed << "'");
-    EXPECT_EQ(CM::Brush, c.brush);
-    EXPECT_EQ(CM::Border, c.borderAfter);
-    EXPECT_EQ(CM::GridXYOrigin, c.origin);
+    EXPECT_EQ(CM::Grid.Brush, c.brush);
+    EXPECT_EQ(CM::Grid.Border, c.borderAfter);
+    EXPECT_EQ(CM::Grid.GridXYOrigin, c.origin);
     EXPECT_EQ(Cw().CWBorder()->text(), QString::fromLatin1(c.borderField));
     EXPECT_EQ(O().Left(), left);
     EXPECT_EQ(O().Top(), top);
     EXPECT_EQ(O().Width(), w + c.growth);
     EXPECT_EQ(O().Height(), h + c.growth);
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, 200);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, 200);
   }
 }
 
@@ -80,15 +80,15 @@ TEST_F(LineWidthAndBorderTest, BorderChangesTheRingAroundAGridThatStaysPut) {
     const int gridTop = O().Top() + c.borderBefore;
     WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(c.typed));
     SCOPED_TRACE(testing::Message() << c.borderBefore << " -> '" << c.typed << "'");
-    EXPECT_EQ(CM::Border, c.border);
-    EXPECT_EQ(CM::GridXYOrigin, c.origin);
+    EXPECT_EQ(CM::Grid.Border, c.border);
+    EXPECT_EQ(CM::Grid.GridXYOrigin, c.origin);
     EXPECT_EQ(O().Left() + c.border, gridLeft);
     EXPECT_EQ(O().Top() + c.border, gridTop);
     EXPECT_EQ(O().Width(), 324 + 2 * c.border);
     EXPECT_EQ(O().Height(), 200 + 2 * c.border);
-    EXPECT_EQ(CM::OverlayWidth, 324 + 2 * c.border);
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, 200);
+    EXPECT_EQ(CM::Grid.OverlayWidth, 324 + 2 * c.border);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, 200);
   }
 }
 
@@ -104,14 +104,14 @@ TEST_F(LineWidthAndBorderTest, ABorderNoOverlayCanHoldIsTheWidestThatFits) {
     WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(typed));
     SCOPED_TRACE(typed);
     EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("723"));
-    EXPECT_EQ(CM::Border, 723);
+    EXPECT_EQ(CM::Grid.Border, 723);
     EXPECT_EQ(QSize(O().Width(), O().Height()), QSize(1770, 1184));
 
     const QRect inForce(O().Left(), O().Top(), O().Width(), O().Height());
     const QByteArray stored = CM::EncodeSettings(CM::CaptureSettings());
     Start(0, 1);
     ASSERT_TRUE(CM::ReadSettingsBytes(stored));
-    EXPECT_EQ(CM::Border, 723);
+    EXPECT_EQ(CM::Grid.Border, 723);
     EXPECT_EQ(QRect(O().Left(), O().Top(), O().Width(), O().Height()), inForce);
   }
 }
@@ -138,8 +138,8 @@ TEST_F(LineWidthAndBorderTest, AbsurdNumbersAreSafe) {
     WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(text));
     EXPECT_GE(O().Width(), 1) << text;
     EXPECT_LE(O().Width(), kMaxPictureSide) << text;
-    EXPECT_EQ(CM::OverlayWidth, O().Width());
-    EXPECT_EQ(CM::GridWidth, O().Width() - 2 * CM::Border) << text;
+    EXPECT_EQ(CM::Grid.OverlayWidth, O().Width());
+    EXPECT_EQ(CM::Grid.GridWidth, O().Width() - 2 * CM::Grid.Border) << text;
   }
   for (const char* text : {"99999999999", "-99999999999", "1e300", "-1e300", "nan", "inf"}) {
     Start(0, 1);
@@ -147,7 +147,7 @@ TEST_F(LineWidthAndBorderTest, AbsurdNumbersAreSafe) {
     EXPECT_GE(O().Width(), 1) << text;
     EXPECT_LE(O().Width(), kMaxPictureSide) << text;
     EXPECT_EQ(O().Height(), 200) << text;
-    EXPECT_EQ(Cw().CWGridWidth()->text().toInt(), CM::GridWidth) << text;
+    EXPECT_EQ(Cw().CWGridWidth()->text().toInt(), CM::Grid.GridWidth) << text;
   }
   Start(0, 1);
   WriteKit::SetText(Cw().CWBrush(), QStringLiteral("-99999999999"));
@@ -155,16 +155,16 @@ TEST_F(LineWidthAndBorderTest, AbsurdNumbersAreSafe) {
 }
 
 TEST_F(LineWidthAndBorderTest, HandlersWithoutAnOverlayOnlyStoreTheSettings) {
-  CM::o->close();
-  CM::o.reset();
-  CM::Border = 0;
+  CM::Pictures.o->close();
+  CM::Pictures.o.reset();
+  CM::Grid.Border = 0;
   WriteKit::SetText(Cw().CWBrush(), QStringLiteral("6"));
-  EXPECT_EQ(CM::Brush, 6);
-  EXPECT_EQ(CM::Border, 3);
+  EXPECT_EQ(CM::Grid.Brush, 6);
+  EXPECT_EQ(CM::Grid.Border, 3);
   WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9"));
-  EXPECT_EQ(CM::GridXYOrigin, 6);
+  EXPECT_EQ(CM::Grid.GridXYOrigin, 6);
   WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("77"));
-  EXPECT_EQ(CM::GridWidth, 77);
+  EXPECT_EQ(CM::Grid.GridWidth, 77);
 }
 
 }  // namespace

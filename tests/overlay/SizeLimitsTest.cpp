@@ -69,9 +69,9 @@ TEST_F(OverlaySizeLimits, EveryRoadToANewSizeEndsWithinTheLimits) {
   LoweredSizeLimits lowered(1000, 200000);
   auto within = [] {
     return O().Width() <= 1000 && O().Height() <= 1000 &&
-           static_cast<long long>(O().Width()) * O().Height() <= 200000 && CM::p &&
-           CM::p->Width() == O().Width() && CM::p->Height() == O().Height() && CM::OverlayWidth == O().Width() &&
-           CM::OverlayHeight == O().Height();
+           static_cast<long long>(O().Width()) * O().Height() <= 200000 && CM::Pictures.p &&
+           CM::Pictures.p->Width() == O().Width() && CM::Pictures.p->Height() == O().Height() && CM::Grid.OverlayWidth == O().Width() &&
+           CM::Grid.OverlayHeight == O().Height();
   };
   O().ApplySize(5000, 5000);
   EXPECT_EQ(O().Width(), 1000);
@@ -90,7 +90,7 @@ TEST_F(OverlaySizeLimits, EveryRoadToANewSizeEndsWithinTheLimits) {
   // the area), so the overlay is 300 + 446 wide.
   WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9999"));
   EXPECT_TRUE(within());
-  EXPECT_EQ(CM::Border, 223);
+  EXPECT_EQ(CM::Grid.Border, 223);
   WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("99999"));  // a typed size
   EXPECT_TRUE(within());
   EXPECT_EQ(O().Width(), 746);

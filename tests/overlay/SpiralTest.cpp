@@ -88,8 +88,8 @@ class SpiralTest : public FigureTest {
   void SetUp() override {
     FigureTest::SetUp();
     WriteKit::SetQuietly(Cw().CWShape(), LM::Text(LM::WordSpiral));
-    CM::Ratio = kPhi;
-    CM::GridColor = Color::FromHex(0xFFCC00);
+    CM::Figure.Ratio = kPhi;
+    CM::Figure.GridColor = Color::FromHex(0xFFCC00);
   }
 
   static void Axes(const QString& h, const QString& v) {
@@ -98,7 +98,7 @@ class SpiralTest : public FigureTest {
   }
 
   static int Run(bool horizontal, int pass, int count) {
-    (horizontal ? CM::LineCountH : CM::LineCountV) = count;
+    (horizontal ? CM::Figure.LineCountH : CM::Figure.LineCountV) = count;
     FreshSurfaces();
     FigurePass p = PassOf(pass);
     (horizontal ? xDrawSpiralH : xDrawSpiralV)(p);
@@ -116,8 +116,8 @@ class SpiralTest : public FigureTest {
   }
 
   static void GridRectangle(Surface& s) {
-    const int g = CM::GridXYOrigin;
-    const int r = g + CM::GridWidth - 1, b = g + CM::GridHeight - 1;
+    const int g = CM::Grid.GridXYOrigin;
+    const int r = g + CM::Grid.GridWidth - 1, b = g + CM::Grid.GridHeight - 1;
     s.DrawLine(g, g, r, g);
     s.DrawLine(g, b, r, b);
     s.DrawLine(g, g, g, b);
@@ -142,17 +142,17 @@ TEST_F(SpiralTest, CutsOfEachPlacementLieWhereTheStepRulesPutThem) {
   ASSERT_EQ(cases.size(), 8u);
   for (const SpiralCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.what << " pass " << c.pass);
-    CM::Orientation = c.orientation;
+    CM::Grid.Orientation = c.orientation;
     if (c.orientation == 0)
       MakeGrid(1618, 1000, 0, 1);
     else
       MakeGrid(1000, 1618, 0, 1);
     if (c.horizontal) {
       Axes(c.pass == 0 ? LM::Text(LM::WordTop) : LM::Text(LM::WordBottom), LM::Text(LM::WordCenter));
-      CM::AxisH = c.pass;
+      CM::Figure.AxisH = c.pass;
     } else {
       Axes(LM::Text(LM::WordCenter), c.pass == 0 ? LM::Text(LM::WordLeft) : LM::Text(LM::WordRight));
-      CM::AxisV = c.pass;
+      CM::Figure.AxisV = c.pass;
     }
     EXPECT_EQ(Run(c.horizontal, c.pass, 6), 7);
     EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
@@ -168,7 +168,7 @@ TEST_F(SpiralTest, CutsOfEachPlacementLieWhereTheStepRulesPutThem) {
 TEST_F(SpiralTest, ArcsJoinTheSquaresInTheGridColourWithoutRed) {
   MakeGrid(1618, 1000, 0, 1);
   Axes(LM::Text(LM::WordTop), LM::Text(LM::WordLeft));
-  CM::AxisH = 0;
+  CM::Figure.AxisH = 0;
   Run(true, 0, 2);
   const Color arc = Color::FromRgb(0, 204, 0);
   auto shape = [&](double w, double h, double start) {
@@ -217,9 +217,9 @@ TEST_F(SpiralTest, ArcsNeedTheGoldenRatioOneEdgeAndNoCentredAxis) {
   MakeGrid(1618, 1000, 0, 1);
   for (const ArcCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ratio << " " << c.h.toStdString() << " " << c.v.toStdString());
-    CM::Ratio = c.ratio;
-    CM::AxisH = c.axisH;
-    CM::GridColor = c.grid;
+    CM::Figure.Ratio = c.ratio;
+    CM::Figure.AxisH = c.axisH;
+    CM::Figure.GridColor = c.grid;
     Axes(c.h, c.v);
     Run(true, 0, 1);
     if (c.drawn)
@@ -233,8 +233,8 @@ TEST_F(SpiralTest, ArcsNeedTheGoldenRatioOneEdgeAndNoCentredAxis) {
 TEST_F(SpiralTest, CentredAxisSqueezesEachPassIntoItsHalf) {
   MakeGrid(1618, 1000, 0, 1);
   Axes(LM::Text(LM::WordCenter), LM::Text(LM::WordLeft));
-  CM::AxisH = 2;
-  CM::SymmetryH = 2;
+  CM::Figure.AxisH = 2;
+  CM::Figure.SymmetryH = 2;
   Run(true, 0, 2);
   // Step 1: x 999 from y 1000 to 0 halved: (998, 499) to (998, -1); step 2: y 381 halved: row 190.
   EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
@@ -249,7 +249,7 @@ TEST_F(SpiralTest, CentredAxisSqueezesEachPassIntoItsHalf) {
 TEST_F(SpiralTest, NoStepsDrawNothingAndCountsPastTheEyeEndQuickly) {
   MakeGrid(324, 200, 0, 1);
   Axes(LM::Text(LM::WordTop), LM::Text(LM::WordLeft));
-  CM::AxisH = 0;
+  CM::Figure.AxisH = 0;
   EXPECT_EQ(Run(true, 0, 0), 1);
   EXPECT_TRUE(MaskEmpty());
   // The cuts shrink to the one pixel (231, 51), the eye, and stay there.
@@ -257,12 +257,12 @@ TEST_F(SpiralTest, NoStepsDrawNothingAndCountsPastTheEyeEndQuickly) {
   EXPECT_TRUE(MaskBlack(231, 51));
   EXPECT_LT(Run(false, 0, 1 << 30), 100);
   for (double ratio : {1.0, 0.5, 0.0, 1e300, -2.0}) {
-    CM::Ratio = ratio;
+    CM::Figure.Ratio = ratio;
     EXPECT_LT(Run(true, 1, 1 << 30), 2000) << ratio;
   }
   for (auto [gw, gh] : {std::pair{1, 1}, {2, 2}, {0, 3}}) {
     MakeGrid(gw, gh, 0, 1);
-    CM::Ratio = kPhi;
+    CM::Figure.Ratio = kPhi;
     EXPECT_LT(Run(true, 0, 1 << 30), 100);
     EXPECT_LT(Run(false, 1, 1 << 30), 100);
   }

@@ -24,14 +24,14 @@ TEST_F(TrianglesTest, HorizontalTrianglesStandOnThePassEdgeWithInwardApexes) {
   EXPECT_EQ(BlackColumnsAt(199), (std::set<int>{162}));
   EXPECT_TRUE(BlackColumnsAt(123).count(162));
   EXPECT_EQ(BlackColumnsAt(123).size(), 3u);  // the apex and the first triangle's sides
-  EXPECT_EQ(CM::x1, 162);
-  EXPECT_EQ(CM::y1, 123);
-  EXPECT_EQ(CM::y2, 123);
+  EXPECT_EQ(CM::Pictures.o->Memory().x1, 162);
+  EXPECT_EQ(CM::Pictures.o->Memory().y1, 123);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 123);
   // Pass 1: bases on row 200, below the grid; apexes on rows -1 and 75.
   Draw(xDrawTriangleInsideH, 1);
   EXPECT_TRUE(BlackColumnsAt(75).count(162));
   EXPECT_EQ(BlackColumnsAt(75).size(), 3u);
-  EXPECT_EQ(CM::y2, 75);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 75);
   // Outside: the same apexes, every base the whole edge.
   Draw(xDrawTriangleOutsideH, 0);
   EXPECT_EQ(BlackColumnsAt(0), (std::set<int>{0}));
@@ -39,7 +39,7 @@ TEST_F(TrianglesTest, HorizontalTrianglesStandOnThePassEdgeWithInwardApexes) {
   EXPECT_TRUE(BlackColumnsAt(123).count(162));
   Draw(xDrawTriangleOutsideH, 1);
   EXPECT_TRUE(BlackColumnsAt(75).count(162));
-  EXPECT_EQ(CM::y2, 75);
+  EXPECT_EQ(CM::Pictures.o->Memory().y2, 75);
 }
 
 TEST_F(TrianglesTest, VerticalTrianglesStandOnThePassEdgeWithInwardApexes) {
@@ -51,9 +51,9 @@ TEST_F(TrianglesTest, VerticalTrianglesStandOnThePassEdgeWithInwardApexes) {
   EXPECT_EQ(BlackRowsAt(323), (std::set<int>{100}));
   EXPECT_TRUE(BlackRowsAt(199).count(100));
   EXPECT_EQ(BlackRowsAt(199).size(), 3u);
-  EXPECT_EQ(CM::x1, 199);
-  EXPECT_EQ(CM::y1, 100);
-  EXPECT_EQ(CM::x2, 199);
+  EXPECT_EQ(CM::Pictures.o->Memory().x1, 199);
+  EXPECT_EQ(CM::Pictures.o->Memory().y1, 100);
+  EXPECT_EQ(CM::Pictures.o->Memory().x2, 199);
   // Pass 1: bases on column 324, right of the grid; apexes on columns -1 and 123.
   Draw(xDrawTriangleInsideV, 1);
   EXPECT_TRUE(BlackRowsAt(123).count(100));

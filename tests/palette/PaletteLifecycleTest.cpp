@@ -14,7 +14,7 @@ PaletteWindow* Existing() { return SingleWindow<PaletteWindow>::Existing(); }
 PaletteHelpWindow* Help() { return SingleWindow<PaletteHelpWindow>::Existing(); }
 
 TEST_F(PaletteLifecycleTest, PaletteButtonShowsTheWindowAtItsPlaceOverAHiddenOverlay) {
-  LM::LanguageSetting = QStringLiteral("English");
+  LM::Choice.LanguageSetting = QStringLiteral("English");
   O().SetVisible(true);
   ASSERT_FALSE(SingleWindow<PaletteWindow>::Exists());
   Cw().CWPaletteWindowBttn_Action();
@@ -22,7 +22,7 @@ TEST_F(PaletteLifecycleTest, PaletteButtonShowsTheWindowAtItsPlaceOverAHiddenOve
   EXPECT_TRUE(Existing()->isVisible());
   EXPECT_EQ(Existing()->pos(), QPoint(100, 100));
   EXPECT_FALSE(O().Visible());
-  EXPECT_TRUE(CM::VisibleStatusPW);
+  EXPECT_TRUE(CM::Places.VisibleStatusPW);
   EXPECT_EQ(reapplied, 0);
 
   // Pressed again while open: hidden and shown again, the same window.
@@ -31,7 +31,7 @@ TEST_F(PaletteLifecycleTest, PaletteButtonShowsTheWindowAtItsPlaceOverAHiddenOve
   EXPECT_EQ(Existing(), first);
   EXPECT_TRUE(first->isVisible());
   EXPECT_FALSE(O().Visible());
-  EXPECT_TRUE(CM::VisibleStatusPW);
+  EXPECT_TRUE(CM::Places.VisibleStatusPW);
 }
 
 TEST_F(PaletteLifecycleTest, OpeningReappliesAnyLanguageButEnglish) {
@@ -41,7 +41,7 @@ TEST_F(PaletteLifecycleTest, OpeningReappliesAnyLanguageButEnglish) {
   } cases[] = {{"", 1}, {"German", 1}, {"English", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    LM::LanguageSetting = QString::fromLatin1(c.language);
+    LM::Choice.LanguageSetting = QString::fromLatin1(c.language);
     reapplied = 0;
     Cw().CWPaletteWindowBttn_Action();
     EXPECT_EQ(reapplied, c.reapplied);
@@ -57,9 +57,9 @@ TEST_F(PaletteLifecycleTest, CloseKeepsThePositionShowsTheOverlayAndDiscardsTheW
   Existing()->move(300, 250);
   Redraws();
   EXPECT_TRUE(Existing()->close());
-  EXPECT_EQ(CM::PositionPWLeft, 300);
-  EXPECT_EQ(CM::PositionPWTop, 250);
-  EXPECT_FALSE(CM::VisibleStatusPW);
+  EXPECT_EQ(CM::Places.PositionPWLeft, 300);
+  EXPECT_EQ(CM::Places.PositionPWTop, 250);
+  EXPECT_FALSE(CM::Places.VisibleStatusPW);
   EXPECT_TRUE(O().Visible());
   EXPECT_EQ(Redraws(), 1);
   DeliverDeletes();
@@ -82,21 +82,21 @@ TEST_F(PaletteLifecycleTest, ClosingShowsTheGridInThePickedColour) {
 }
 
 TEST_F(PaletteLifecycleTest, MinimiseShowsTheOverlayAndRestoreGoesBackToTheKeptPlace) {
-  CM::PositionPWLeft = 120;
-  CM::PositionPWTop = 140;
+  CM::Places.PositionPWLeft = 120;
+  CM::Places.PositionPWTop = 140;
   Cw().CWPaletteWindowBttn_Action();
   PaletteWindow* w = Existing();
   w->move(400, 300);  // moved, not closed: the kept place stays
   Redraws();
 
   w->setWindowState(w->windowState() | Qt::WindowMinimized);
-  EXPECT_FALSE(CM::VisibleStatusPW);
+  EXPECT_FALSE(CM::Places.VisibleStatusPW);
   EXPECT_TRUE(O().Visible());
   EXPECT_EQ(Redraws(), 1);
-  EXPECT_EQ(CM::PositionPWLeft, 120);  // minimising keeps no position
+  EXPECT_EQ(CM::Places.PositionPWLeft, 120);  // minimising keeps no position
 
   w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-  EXPECT_TRUE(CM::VisibleStatusPW);
+  EXPECT_TRUE(CM::Places.VisibleStatusPW);
   EXPECT_FALSE(O().Visible());
   EXPECT_EQ(w->pos(), QPoint(120, 140));
   EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
@@ -105,12 +105,12 @@ TEST_F(PaletteLifecycleTest, MinimiseShowsTheOverlayAndRestoreGoesBackToTheKeptP
   w->setWindowState(w->windowState() | Qt::WindowMinimized);
   w->Event_Restore();
   EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
-  EXPECT_TRUE(CM::VisibleStatusPW);
+  EXPECT_TRUE(CM::Places.VisibleStatusPW);
   EXPECT_FALSE(O().Visible());
 }
 
 TEST_F(PaletteLifecycleTest, InstructionsToggleAndTakeTheLanguageInForce) {
-  LM::LanguageSetting.clear();
+  LM::Choice.LanguageSetting.clear();
   Cw().CWPaletteWindowBttn_Action();
   reapplied = 0;
   EXPECT_FALSE(SingleWindow<PaletteHelpWindow>::Exists());
@@ -118,8 +118,8 @@ TEST_F(PaletteLifecycleTest, InstructionsToggleAndTakeTheLanguageInForce) {
   Existing()->HelpPaletteBttn_Action();
   ASSERT_NE(Help(), nullptr);
   EXPECT_TRUE(Help()->isVisible());
-  EXPECT_TRUE(CM::VisibleStatusPH);
-  EXPECT_TRUE(CM::VisibleStatusPW);
+  EXPECT_TRUE(CM::Places.VisibleStatusPH);
+  EXPECT_TRUE(CM::Places.VisibleStatusPW);
   EXPECT_EQ(reapplied, 1);
   const QString joined = LM::Text(LM::WordPWHelp1) + "\r\r" + LM::Text(LM::WordPWHelp2) + "\r\r" +
                          LM::Text(LM::WordPWHelp3) + "\r\r" + LM::Text(LM::WordPWHelp4) + "\r\r" +
@@ -131,11 +131,11 @@ TEST_F(PaletteLifecycleTest, InstructionsToggleAndTakeTheLanguageInForce) {
 
   Existing()->HelpPaletteBttn_Action();
   EXPECT_FALSE(Help()->isVisible());
-  EXPECT_FALSE(CM::VisibleStatusPH);
-  EXPECT_TRUE(CM::VisibleStatusPW);
+  EXPECT_FALSE(CM::Places.VisibleStatusPH);
+  EXPECT_TRUE(CM::Places.VisibleStatusPW);
 
   // In English the text stays what the window holds, here the other language's.
-  LM::LanguageSetting = QStringLiteral("English");
+  LM::Choice.LanguageSetting = QStringLiteral("English");
   const ReplacedWords words{{LM::WordPWHelp1, QStringLiteral("CHANGED")}};
   reapplied = 0;
   Existing()->HelpPaletteBttn_Action();
@@ -145,7 +145,7 @@ TEST_F(PaletteLifecycleTest, InstructionsToggleAndTakeTheLanguageInForce) {
 }
 
 TEST_F(PaletteLifecycleTest, InstructionsWindowIsMadeHiddenWithTheEnglishTextAndKeepsItsPlace) {
-  LM::LanguageSetting = QStringLiteral("English");
+  LM::Choice.LanguageSetting = QStringLiteral("English");
   Cw().CWPaletteWindowBttn_Action();
   PaletteHelpWindow* help = SingleWindow<PaletteHelpWindow>::Instance();
   EXPECT_FALSE(help->isVisible());
@@ -159,9 +159,9 @@ TEST_F(PaletteLifecycleTest, InstructionsWindowIsMadeHiddenWithTheEnglishTextAnd
   Existing()->HelpPaletteBttn_Action();
   help->move(220, 260);
   help->close();
-  EXPECT_EQ(CM::PositionPHLeft, 220);
-  EXPECT_EQ(CM::PositionPHTop, 260);
-  EXPECT_FALSE(CM::VisibleStatusPH);
+  EXPECT_EQ(CM::Places.PositionPHLeft, 220);
+  EXPECT_EQ(CM::Places.PositionPHTop, 260);
+  EXPECT_FALSE(CM::Places.VisibleStatusPH);
   DeliverDeletes();
   EXPECT_FALSE(SingleWindow<PaletteHelpWindow>::Exists());
 
@@ -169,7 +169,7 @@ TEST_F(PaletteLifecycleTest, InstructionsWindowIsMadeHiddenWithTheEnglishTextAnd
   ASSERT_NE(Help(), nullptr);
   EXPECT_TRUE(Help()->isVisible());
   EXPECT_EQ(Help()->pos(), QPoint(220, 260));
-  EXPECT_TRUE(CM::VisibleStatusPH);
+  EXPECT_TRUE(CM::Places.VisibleStatusPH);
 }
 
 }  // namespace

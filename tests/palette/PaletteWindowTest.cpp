@@ -212,12 +212,12 @@ TEST_F(PaletteWindowTest, SaturationZeroMakesGreysAndHueZeroEverywhere) {
 TEST_F(PaletteWindowTest, PickMakesThePixelTheGridAndHeldColourAndCopiesItsText) {
   SetSliders(0, 85, 511, 511);
   Redraws();
-  CM::GridColor = Hex(0x123456);
-  CM::GridColorHold = Hex(0x654321);
+  CM::Figure.GridColor = Hex(0x123456);
+  CM::Figure.GridColorHold = Hex(0x654321);
 
   EXPECT_FALSE(W().Canvas1_MouseDown(40, 10));  // Color 1's own cell: pure red
-  EXPECT_EQ(CM::GridColor, Hex(0xFF0000));
-  EXPECT_EQ(CM::GridColorHold, Hex(0xFF0000));
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0xFF0000));
+  EXPECT_EQ(CM::Figure.GridColorHold, Hex(0xFF0000));
   EXPECT_EQ(Redraws(), 2);
   EXPECT_EQ(PictAt(100, 50), Hex(0xFF0000));
   const QImage swatch = Cw().CWColor()->Render()->Image();
@@ -230,15 +230,15 @@ TEST_F(PaletteWindowTest, PickMakesThePixelTheGridAndHeldColourAndCopiesItsText)
 
 TEST_F(PaletteWindowTest, PickInAGapTakesTheBlackAndOutsideTheCanvasDoesNothing) {
   EXPECT_FALSE(W().Canvas1_MouseDown(26, 10));
-  EXPECT_EQ(CM::GridColor, Hex(0x000000));
-  EXPECT_EQ(CM::GridColorHold, Hex(0x000000));
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0x000000));
+  EXPECT_EQ(CM::Figure.GridColorHold, Hex(0x000000));
   EXPECT_EQ(clipboard.Text, "000 000 000 / 000 ");
 
-  CM::GridColor = Hex(0x00FF00);
+  CM::Figure.GridColor = Hex(0x00FF00);
   for (auto [x, y] : {std::pair{-1, 10}, {314, 10}, {10, 320}, {5000, -5000}}) {
     EXPECT_FALSE(W().Canvas1_MouseDown(x, y));
   }
-  EXPECT_EQ(CM::GridColor, Hex(0x00FF00));
+  EXPECT_EQ(CM::Figure.GridColor, Hex(0x00FF00));
   EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -297,8 +297,8 @@ TEST_F(PaletteWindowTest, PictureIsThePaletteUnderAGoldHeadingOnBlack) {
   SetSliders(0, 85, 511, 511);
   const QString labelsBefore = Label("RGBColor1")->text();
   W().PalettePicture();
-  ASSERT_TRUE(CM::PalettePic);
-  const QImage image = CM::PalettePic->Image();
+  ASSERT_TRUE(CM::Pictures.PalettePic);
+  const QImage image = CM::Pictures.PalettePic->Image();
   ASSERT_EQ(image.size(), QSize(314, 355));
   auto at = [&](int x, int y) { return Hex(image.pixel(x, y) & 0xFFFFFFu); };
 
@@ -336,22 +336,22 @@ TEST_F(PaletteWindowTest, PictureIsThePaletteUnderAGoldHeadingOnBlack) {
 TEST_F(PaletteWindowTest, LongHeadingStaysOnOneShortenedLine) {
   const ReplacedWords words{{LM::WordLunavarexGoldenRatioColorPalette, QString(80, QLatin1Char('W'))}};
   W().PalettePicture();
-  const QImage image = CM::PalettePic->Image();
+  const QImage image = CM::Pictures.PalettePic->Image();
   for (int y = 0; y < 35; ++y) EXPECT_EQ(image.pixel(313, y) & 0xFFFFFFu, 0u) << y;
   for (int x = 0; x < 314; ++x) EXPECT_EQ(image.pixel(x, 34) & 0xFFFFFFu, 0u) << x;
 }
 
 TEST_F(PaletteWindowTest, CopyPutsAFreshPictureOnTheClipboardEachTime) {
   W().CopyPaletteBttn_Action();
-  ASSERT_TRUE(CM::PalettePic);
-  const PicturePtr first = CM::PalettePic;
+  ASSERT_TRUE(CM::Pictures.PalettePic);
+  const PicturePtr first = CM::Pictures.PalettePic;
   EXPECT_EQ(clipboard.Images, 1);
   EXPECT_EQ(clipboard.Image, first->Image());
   WriteKit::SetValue(W().SliderColor2(), 200);
   W().CopyPaletteBttn_Action();
-  EXPECT_NE(CM::PalettePic, first);
+  EXPECT_NE(CM::Pictures.PalettePic, first);
   EXPECT_EQ(clipboard.Images, 2);
-  EXPECT_EQ(clipboard.Image, CM::PalettePic->Image());
+  EXPECT_EQ(clipboard.Image, CM::Pictures.PalettePic->Image());
   EXPECT_NE(clipboard.Image, first->Image());
 }
 
@@ -384,7 +384,7 @@ TEST_F(PaletteWindowTest, SaveWritesTheFormatTheEndingNames) {
     W().SavePaletteBttn_Action();
     EXPECT_EQ(offeredName, "Untitled");
     EXPECT_EQ(offeredFilter, FileTypesImage::AllFilter());
-    EXPECT_EQ(clipboard.Image, CM::PalettePic->Image());
+    EXPECT_EQ(clipboard.Image, CM::Pictures.PalettePic->Image());
     EXPECT_EQ(QFile::exists(answer), c.format != nullptr);
     EXPECT_EQ(messages.size(), c.message ? 1u : 0u);
     if (c.format) {
@@ -392,7 +392,7 @@ TEST_F(PaletteWindowTest, SaveWritesTheFormatTheEndingNames) {
       ASSERT_FALSE(read.isNull());
       EXPECT_EQ(read.size(), QSize(314, 355));
       if (QByteArray(c.format) != "jpeg") {
-        EXPECT_EQ(read.pixel(40, 45) & 0xFFFFFFu, CM::PalettePic->Image().pixel(40, 45) & 0xFFFFFFu);
+        EXPECT_EQ(read.pixel(40, 45) & 0xFFFFFFu, CM::Pictures.PalettePic->Image().pixel(40, 45) & 0xFFFFFFu);
       }
     }
   }

@@ -23,16 +23,16 @@ class FactoryReset : public SettingsTest {
     WriteKit::SetValue(cw.CWTransparency(), 40);
     WriteKit::SetValue(cw.CWIndicator(), false);
     WriteKit::SetValue(cw.CWSaveLast(), true);
-    CM::CWCrossHair = QStringLiteral("HorVer");
-    CM::CWHeight = QStringLiteral("Expert");
+    CM::Figure.CWCrossHair = QStringLiteral("HorVer");
+    CM::Figure.CWHeight = QStringLiteral("Expert");
     cw.SetSize(190, 534);
     cw.move(5, 5);
-    CM::GridLockStatus = true;
-    CM::Handle = 3;
-    CM::PositionDWLeft = 321;
-    LM::LanguageSetting = QStringLiteral("German");
-    CM::o->Move(400, 300);
-    CM::DefaultSettings = true;
+    CM::Mouse.GridLockStatus = true;
+    CM::Grid.Handle = 3;
+    CM::Places.PositionDWLeft = 321;
+    LM::Choice.LanguageSetting = QStringLiteral("German");
+    CM::Pictures.o->Move(400, 300);
+    CM::Files.DefaultSettings = true;
   }
 };
 
@@ -41,66 +41,66 @@ TEST_F(FactoryReset, PutsEveryOptionBack) {
   ControlWindow& cw = Cw();
   // Options and the settings their handlers make of them.
   EXPECT_EQ(cw.CWAspect()->currentText(), LM::Text(LM::WordVariable2));
-  EXPECT_EQ(CM::Aspect, 0);
+  EXPECT_EQ(CM::Grid.Aspect, 0);
   EXPECT_EQ(cw.CWAxisH()->currentText(), LM::Text(LM::WordTopBottom));
   EXPECT_EQ(cw.CWAxisV()->currentText(), LM::Text(LM::WordLeftRight));
-  EXPECT_EQ(CM::AxisH, 2);
-  EXPECT_EQ(CM::AxisV, 2);
-  EXPECT_EQ(CM::SymmetryH, 1);
-  EXPECT_EQ(CM::SymmetryV, 1);
-  EXPECT_EQ(CM::Border, 0);
+  EXPECT_EQ(CM::Figure.AxisH, 2);
+  EXPECT_EQ(CM::Figure.AxisV, 2);
+  EXPECT_EQ(CM::Figure.SymmetryH, 1);
+  EXPECT_EQ(CM::Figure.SymmetryV, 1);
+  EXPECT_EQ(CM::Grid.Border, 0);
   EXPECT_EQ(cw.CWBorder()->text(), QStringLiteral("0"));
-  EXPECT_EQ(CM::Brush, 1);
-  EXPECT_EQ(CM::GridXYOrigin, 0);
-  EXPECT_EQ(CM::ProgressionH, 1);
-  EXPECT_EQ(CM::ProgressionV, 1);
-  EXPECT_EQ(CM::LineCountH, 2);
-  EXPECT_EQ(CM::LineCountV, 2);
-  EXPECT_EQ(CM::Orientation, 0);
+  EXPECT_EQ(CM::Grid.Brush, 1);
+  EXPECT_EQ(CM::Grid.GridXYOrigin, 0);
+  EXPECT_EQ(CM::Figure.ProgressionH, 1);
+  EXPECT_EQ(CM::Figure.ProgressionV, 1);
+  EXPECT_EQ(CM::Figure.LineCountH, 2);
+  EXPECT_EQ(CM::Figure.LineCountV, 2);
+  EXPECT_EQ(CM::Grid.Orientation, 0);
   EXPECT_EQ(cw.CWShape()->currentText(), LM::Text(LM::WordRectangle));
-  EXPECT_EQ(CM::Ratio, 1.618033988749895);
+  EXPECT_EQ(CM::Figure.Ratio, 1.618033988749895);
   EXPECT_EQ(cw.CWBorderType()->currentText(), LM::Text(LM::WordLineLight));
-  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
-  EXPECT_EQ(CM::GridColor, Color::FromRgb(255, 0, 0));
-  EXPECT_EQ(CM::Handle, 12);
+  EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineLight));
+  EXPECT_EQ(CM::Figure.GridColor, Color::FromRgb(255, 0, 0));
+  EXPECT_EQ(CM::Grid.Handle, 12);
   EXPECT_EQ(cw.CWGridTitle()->toPlainText(), QString());
   EXPECT_EQ(cw.CWGridFooter()->text(), QString());
   EXPECT_FALSE(cw.CWSaveLast()->isChecked());
-  EXPECT_FALSE(CM::SaveLastSettings);
-  EXPECT_EQ(CM::CWCrossHair, QStringLiteral("None"));
+  EXPECT_FALSE(CM::Files.SaveLastSettings);
+  EXPECT_EQ(CM::Figure.CWCrossHair, QStringLiteral("None"));
   EXPECT_EQ(cw.CWCrossBttn()->PictureName(), QStringLiteral("lxicon15crosshorver"));
   // Sizes: landscape 324 x 200, the overlay fully opaque, its pictures of its size.
-  EXPECT_EQ(CM::GridWidth, 324);
-  EXPECT_EQ(CM::GridHeight, 200);
-  EXPECT_EQ(CM::OverlayWidth, 324);
-  EXPECT_EQ(CM::OverlayHeight, 200);
-  EXPECT_EQ(CM::o->Width(), 324);
-  EXPECT_EQ(CM::o->Height(), 200);
-  EXPECT_EQ(CM::p->Width(), 324);
-  EXPECT_EQ(CM::m->Height(), 200);
+  EXPECT_EQ(CM::Grid.GridWidth, 324);
+  EXPECT_EQ(CM::Grid.GridHeight, 200);
+  EXPECT_EQ(CM::Grid.OverlayWidth, 324);
+  EXPECT_EQ(CM::Grid.OverlayHeight, 200);
+  EXPECT_EQ(CM::Pictures.o->Width(), 324);
+  EXPECT_EQ(CM::Pictures.o->Height(), 200);
+  EXPECT_EQ(CM::Pictures.p->Width(), 324);
+  EXPECT_EQ(CM::Pictures.m->Height(), 200);
   EXPECT_EQ(cw.CWTransparency()->value(), 100);
-  EXPECT_EQ(CM::o->Alpha(), 1.0);
+  EXPECT_EQ(CM::Pictures.o->Alpha(), 1.0);
   // The size mode's name only: the window keeps the Expert height.
-  EXPECT_EQ(CM::CWHeight, QStringLiteral("Basic"));
+  EXPECT_EQ(CM::Figure.CWHeight, QStringLiteral("Basic"));
   EXPECT_EQ(cw.Height(), 534);
   // Windows: the main window centred on the 1440 x 900 screen and shown, the overlay
   // shown where it was.
   EXPECT_EQ(cw.pos(), QPoint(int((1440 - 190) / 2.0), int((900 - 534) / 2.0)));
   EXPECT_TRUE(cw.isVisible());
-  EXPECT_TRUE(CM::o->Visible());
-  EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(400, 300));
-  EXPECT_EQ(CM::GridCenterX, 400 + 162);
-  EXPECT_EQ(CM::GridCenterY, 300 + 100);
+  EXPECT_TRUE(CM::Pictures.o->Visible());
+  EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(400, 300));
+  EXPECT_EQ(CM::Grid.GridCenterX, 400 + 162);
+  EXPECT_EQ(CM::Grid.GridCenterY, 300 + 100);
 }
 
 // The reset leaves alone what is not a grid option.
 TEST_F(FactoryReset, LeavesLanguageLockIndicatorAndPlaces) {
   CM::ResetAllSub();
-  EXPECT_TRUE(CM::GridLockStatus);
-  EXPECT_EQ(LM::LanguageSetting, QStringLiteral("German"));
+  EXPECT_TRUE(CM::Mouse.GridLockStatus);
+  EXPECT_EQ(LM::Choice.LanguageSetting, QStringLiteral("German"));
   EXPECT_FALSE(Cw().CWIndicator()->isChecked());
-  EXPECT_TRUE(CM::DefaultSettings);
-  EXPECT_EQ(CM::PositionDWLeft, 321);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
+  EXPECT_EQ(CM::Places.PositionDWLeft, 321);
 }
 
 // Twice in a row, the reset gives the same state, also though the controls already
@@ -115,10 +115,10 @@ TEST_F(FactoryReset, TwiceGivesTheSameState) {
 // Made at start-up before the main window was shown, the reset shows it.
 TEST_F(SettingsTest, ResetShowsAHiddenMainWindow) {
   Cw().hide();
-  CM::o->SetVisible(false);
+  CM::Pictures.o->SetVisible(false);
   CM::ResetAllSub();
   EXPECT_TRUE(Cw().isVisible());
-  EXPECT_TRUE(CM::o->Visible());
+  EXPECT_TRUE(CM::Pictures.o->Visible());
 }
 
 }  // namespace

@@ -59,21 +59,21 @@ TEST_P(LaunchChoice, TakesTheFirstUsableSource) {
   switch (c.source) {
     case Source::Factory:
       EXPECT_EQ(Cw().CWGridFooter()->text(), QString());
-      EXPECT_EQ(CM::GridColor, Color::FromRgb(255, 0, 0));
-      EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(855, 338));  // the launch place
+      EXPECT_EQ(CM::Figure.GridColor, Color::FromRgb(255, 0, 0));
+      EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(855, 338));  // the launch place
       break;
     case Source::Default:
       EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("from default"));
-      EXPECT_EQ(CM::GridColor, Color::FromRgb(2, 2, 2));
-      EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(200, 150));
+      EXPECT_EQ(CM::Figure.GridColor, Color::FromRgb(2, 2, 2));
+      EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(200, 150));
       break;
     case Source::Last:
       EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("from last"));
-      EXPECT_EQ(CM::GridColor, Color::FromRgb(1, 1, 1));
-      EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(200, 150));
+      EXPECT_EQ(CM::Figure.GridColor, Color::FromRgb(1, 1, 1));
+      EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(200, 150));
       break;
   }
-  EXPECT_EQ(CM::DefaultSettings, c.defaultSettings);
+  EXPECT_EQ(CM::Files.DefaultSettings, c.defaultSettings);
   EXPECT_EQ(Cw().CWSaveLast()->isChecked(), c.saveLast);
   // The launch never asks anything or complains, and never changes the files.
   EXPECT_TRUE(messages_.empty());
@@ -82,9 +82,9 @@ TEST_P(LaunchChoice, TakesTheFirstUsableSource) {
     EXPECT_EQ(ReadAll(defaultPath), defaults);
   }
   // The overlay shows the grid at its settings' size.
-  EXPECT_TRUE(CM::o->Visible());
-  EXPECT_EQ(CM::o->Width(), CM::OverlayWidth);
-  EXPECT_EQ(CM::p->Width(), CM::o->Width());
+  EXPECT_TRUE(CM::Pictures.o->Visible());
+  EXPECT_EQ(CM::Pictures.o->Width(), CM::Grid.OverlayWidth);
+  EXPECT_EQ(CM::Pictures.p->Width(), CM::Pictures.o->Width());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,14 +163,14 @@ TEST_F(SettingsTest, QuitAndRelaunchRestoresTheLastSettings) {
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("stale"));
   CM::LaunchOverlay();
   EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("before quit"));
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
 
   // Unticked, the next launch starts from the factory settings.
   WriteKit::SetValue(Cw().CWSaveLast(), false);
   CM::SaveLastSub();
   CM::LaunchOverlay();
   EXPECT_EQ(Cw().CWGridFooter()->text(), QString());
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ TEST_P(LaunchPlacement, PlacesOverlayBesideTheCentre) {
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
 
-  ASSERT_TRUE(ControlModule::o);
-  EXPECT_EQ(ControlModule::o->Left(), c.left);
-  EXPECT_EQ(ControlModule::o->Top(), c.top);
-  EXPECT_EQ(ControlModule::o->Width(), 324);
-  EXPECT_EQ(ControlModule::o->Height(), 200);
-  EXPECT_EQ(ControlModule::GridCenterX, c.left + 162);
-  EXPECT_EQ(ControlModule::GridCenterY, c.top + 100);
+  ASSERT_TRUE(ControlModule::Pictures.o);
+  EXPECT_EQ(ControlModule::Pictures.o->Left(), c.left);
+  EXPECT_EQ(ControlModule::Pictures.o->Top(), c.top);
+  EXPECT_EQ(ControlModule::Pictures.o->Width(), 324);
+  EXPECT_EQ(ControlModule::Pictures.o->Height(), 200);
+  EXPECT_EQ(ControlModule::Grid.GridCenterX, c.left + 162);
+  EXPECT_EQ(ControlModule::Grid.GridCenterY, c.top + 100);
   SetMainScreenSizeSource({});
 }
 
@@ -51,8 +51,8 @@ TEST_F(Launch, ControlHeldDuringTheLaunchDoesNotMoveTheOverlay) {
   KeyState::ControlKeyDown = [] { return true; };
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
-  ASSERT_TRUE(ControlModule::o);
-  const auto& o = *ControlModule::o;
+  ASSERT_TRUE(ControlModule::Pictures.o);
+  const auto& o = *ControlModule::Pictures.o;
   EXPECT_EQ(o.Left() + o.Width() / 2, 855 + 348 / 2);
   EXPECT_EQ(o.Top() + o.Height() / 2, 338 + 224 / 2);
   KeyState::Restore();
@@ -71,11 +71,11 @@ TEST_F(Launch, OverlayShowsPicturesOfItsOwnSize) {
   SetMainScreenSizeSource([] { return QSize(1440, 900); });
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
-  auto& o = *ControlModule::o;
+  auto& o = *ControlModule::Pictures.o;
   ASSERT_TRUE(o.Pict());
   ASSERT_TRUE(o.Mask());
-  EXPECT_EQ(o.Pict(), ControlModule::p);
-  EXPECT_EQ(o.Mask(), ControlModule::m);
+  EXPECT_EQ(o.Pict(), ControlModule::Pictures.p);
+  EXPECT_EQ(o.Mask(), ControlModule::Pictures.m);
   EXPECT_EQ(o.Pict()->Width(), o.Width());
   EXPECT_EQ(o.Pict()->Height(), o.Height());
   EXPECT_TRUE(o.Visible());
@@ -87,10 +87,10 @@ TEST_F(Launch, OverlayShowsPicturesOfItsOwnSize) {
 TEST_F(Launch, RelaunchReplacesTheOverlay) {
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
-  std::weak_ptr<MyOverlay> first = ControlModule::o;
+  std::weak_ptr<MyOverlay> first = ControlModule::Pictures.o;
   ControlModule::LaunchOverlay();
   EXPECT_TRUE(first.expired());
-  EXPECT_TRUE(ControlModule::o);
+  EXPECT_TRUE(ControlModule::Pictures.o);
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ TEST_F(SettingsCorpus, EveryFileReplaysAsNamed) {
       EXPECT_FALSE(read) << name.toStdString();
       EXPECT_TRUE(SameState(Snapshot(), before)) << name.toStdString();
     }
-    EXPECT_GE(CM::o->Width(), 1) << name.toStdString();
-    EXPECT_LE(CM::o->Width(), kMaxPictureSide) << name.toStdString();
-    EXPECT_GE(CM::o->Height(), 1) << name.toStdString();
-    EXPECT_LE(CM::o->Height(), kMaxPictureSide) << name.toStdString();
+    EXPECT_GE(CM::Pictures.o->Width(), 1) << name.toStdString();
+    EXPECT_LE(CM::Pictures.o->Width(), kMaxPictureSide) << name.toStdString();
+    EXPECT_GE(CM::Pictures.o->Height(), 1) << name.toStdString();
+    EXPECT_LE(CM::Pictures.o->Height(), kMaxPictureSide) << name.toStdString();
   }
   EXPECT_GE(files, 10) << "no corpus under " << CorpusFolder().toStdString();
 }

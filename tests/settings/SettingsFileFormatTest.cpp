@@ -93,7 +93,7 @@ TEST_P(SettingsRoundTrip, ReadingBackRestoresTheState) {
   // Something else entirely in between.
   CM::ResetAllSub();
   Cw().move(700, 500);
-  CM::o->Move(10, 10);
+  CM::Pictures.o->Move(10, 10);
   ASSERT_NE(Snapshot(), saved);
 
   OpenAsUser(path);
@@ -258,14 +258,14 @@ TEST_P(DamagedFile, ChangesNothingAndSaysSo) {
   SetUserState(Plain());
   const QByteArray whole = CM::EncodeSettings(CM::CaptureSettings());
   CM::ResetAllSub();
-  CM::DefaultSettings = true;
+  CM::Files.DefaultSettings = true;
   const std::vector<std::string> before = Snapshot();
   const QString path = DataPath(QStringLiteral("damaged.lvx"));
   WriteAll(path, GetParam().damage(whole));
 
   OpenAsUser(path);
   EXPECT_TRUE(SameState(Snapshot(), before));
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].contains(path));
 }
@@ -335,25 +335,25 @@ class StoredNumbers : public SettingsTest {
 // Numbers that are not finite or out of range are ignored field by field.
 TEST_F(StoredNumbers, BadTransparencyIsIgnored) {
   WriteKit::SetValue(Cw().CWTransparency(), 70);
-  const double alpha = CM::o->Alpha();
+  const double alpha = CM::Pictures.o->Alpha();
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1.0, 100.5,
                      1e30}) {
     Read([bad](CM::SettingsRecord& r) { r.CWTransparency = bad; });
     EXPECT_EQ(Cw().CWTransparency()->value(), 70) << bad;
-    EXPECT_EQ(CM::o->Alpha(), alpha) << bad;
+    EXPECT_EQ(CM::Pictures.o->Alpha(), alpha) << bad;
   }
   Read([](CM::SettingsRecord& r) { r.CWTransparency = 25; });
   EXPECT_EQ(Cw().CWTransparency()->value(), 25);
 }
 
 TEST_F(StoredNumbers, ABadCoordinateKeepsThatCoordinateOnly) {
-  CM::o->Move(400, 300);
+  CM::Pictures.o->Move(400, 300);
   Read([](CM::SettingsRecord& r) {
     r.OverlayLeft = std::numeric_limits<double>::quiet_NaN();
     r.OverlayTop = 120;
   });
-  EXPECT_EQ(CM::o->Left(), 400);
-  EXPECT_EQ(CM::o->Top(), 120);
+  EXPECT_EQ(CM::Pictures.o->Left(), 400);
+  EXPECT_EQ(CM::Pictures.o->Top(), 120);
   Cw().move(30, 40);
   Read([](CM::SettingsRecord& r) {
     r.WindowLeft = 55;
@@ -381,13 +381,13 @@ TEST_P(OffScreenPlaces, WindowsComeBackOntoTheScreen) {
     r.OverlayTop = r.WindowTop = r.DataWindowTop = at.y();
   });
   if (GetParam().kept) {
-    EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), at);
+    EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), at);
     EXPECT_EQ(Cw().pos(), at);
-    EXPECT_EQ(QPoint(CM::PositionDWLeft, CM::PositionDWTop), at);
+    EXPECT_EQ(QPoint(CM::Places.PositionDWLeft, CM::Places.PositionDWTop), at);
   } else {
-    EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(855, 338));  // the launch place
+    EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(855, 338));  // the launch place
     EXPECT_EQ(Cw().pos(), QPoint(625, 311));                             // centred
-    EXPECT_EQ(QPoint(CM::PositionDWLeft, CM::PositionDWTop), QPoint(100, 100));
+    EXPECT_EQ(QPoint(CM::Places.PositionDWLeft, CM::Places.PositionDWTop), QPoint(100, 100));
   }
 }
 
@@ -411,8 +411,8 @@ TEST_F(StoredNumbers, PlaceholderCoordinatesLeaveTheMainWindow) {
     r.DataWindowTop = 4.0;
   });
   EXPECT_EQ(Cw().pos(), QPoint(333, 222));
-  EXPECT_EQ(CM::PositionDWLeft, 3);
-  EXPECT_EQ(CM::PositionDWTop, 4);
+  EXPECT_EQ(CM::Places.PositionDWLeft, 3);
+  EXPECT_EQ(CM::Places.PositionDWTop, 4);
 }
 
 TEST_F(StoredNumbers, OldRectanglePlaceholderBecomesTheRectangleWord) {
@@ -433,13 +433,13 @@ TEST_F(StoredNumbers, AbsurdSizesAreBounded) {
     r.Option(OptionControls::Option::CWBrush) = QStringLiteral("-1e300");
     r.Option(OptionControls::Option::CWLineCountH) = QStringLiteral("1e12");
   });
-  EXPECT_GE(CM::o->Width(), 1);
-  EXPECT_LE(CM::o->Width(), 2048);
-  EXPECT_GE(CM::o->Height(), 1);
-  EXPECT_LE(CM::o->Height(), 2048);
-  EXPECT_LE(static_cast<long long>(CM::o->Width()) * CM::o->Height(), 2048LL * 1024);
-  EXPECT_EQ(CM::OverlayWidth, CM::o->Width());
-  EXPECT_EQ(CM::OverlayHeight, CM::o->Height());
+  EXPECT_GE(CM::Pictures.o->Width(), 1);
+  EXPECT_LE(CM::Pictures.o->Width(), 2048);
+  EXPECT_GE(CM::Pictures.o->Height(), 1);
+  EXPECT_LE(CM::Pictures.o->Height(), 2048);
+  EXPECT_LE(static_cast<long long>(CM::Pictures.o->Width()) * CM::Pictures.o->Height(), 2048LL * 1024);
+  EXPECT_EQ(CM::Grid.OverlayWidth, CM::Pictures.o->Width());
+  EXPECT_EQ(CM::Grid.OverlayHeight, CM::Pictures.o->Height());
 }
 
 // The reader applies the stored size mode itself, with its own sizes.
@@ -457,7 +457,7 @@ TEST_F(StoredNumbers, SizeModesSizeTheMainWindow) {
   }
   // An unknown name is kept, and the window keeps its size.
   Read([](CM::SettingsRecord& r) { r.CWHeight = QStringLiteral("Huge"); });
-  EXPECT_EQ(CM::CWHeight, QStringLiteral("Huge"));
+  EXPECT_EQ(CM::Figure.CWHeight, QStringLiteral("Huge"));
   EXPECT_EQ(Cw().Height(), 277);
 }
 
@@ -471,13 +471,13 @@ TEST_F(StoredNumbers, TheStoredBorderIsWrittenBackLast) {
     r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("180");
     r.Option(OptionControls::Option::CWAspect) = LM::Text(LM::WordVariable2);
   });
-  EXPECT_EQ(CM::Border, 7);
+  EXPECT_EQ(CM::Grid.Border, 7);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("7"));
-  EXPECT_EQ(CM::o->Width(), 314);
-  EXPECT_EQ(CM::o->Height(), 194);
-  EXPECT_EQ(CM::GridWidth, 300);
-  EXPECT_EQ(CM::GridHeight, 180);
-  EXPECT_EQ(CM::p->Width(), 314);
+  EXPECT_EQ(CM::Pictures.o->Width(), 314);
+  EXPECT_EQ(CM::Pictures.o->Height(), 194);
+  EXPECT_EQ(CM::Grid.GridWidth, 300);
+  EXPECT_EQ(CM::Grid.GridHeight, 180);
+  EXPECT_EQ(CM::Pictures.p->Width(), 314);
 }
 
 // --- The overlay's place and the border ---
@@ -507,17 +507,17 @@ TEST_P(OverlayPlace, TheFilesPlaceStandsOnceTheWholeFileIsRead) {
     r.OverlayTop = c.stored.y();
   });
   const int border = QString::fromLatin1(c.border).toInt();
-  EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), c.place);
-  EXPECT_EQ(CM::Border, border);
-  EXPECT_EQ(QSize(CM::o->Width(), CM::o->Height()), QSize(324 + 2 * border, 200 + 2 * border));
-  EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(324, 200));
-  EXPECT_EQ(QPoint(CM::GridCenterX, CM::GridCenterY),
+  EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), c.place);
+  EXPECT_EQ(CM::Grid.Border, border);
+  EXPECT_EQ(QSize(CM::Pictures.o->Width(), CM::Pictures.o->Height()), QSize(324 + 2 * border, 200 + 2 * border));
+  EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
+  EXPECT_EQ(QPoint(CM::Grid.GridCenterX, CM::Grid.GridCenterY),
             c.place + QPoint((324 + 2 * border) / 2, (200 + 2 * border) / 2));
 
   const std::vector<std::string> read = Snapshot();
   const QByteArray saved = CM::EncodeSettings(CM::CaptureSettings());
   CM::ResetAllSub();
-  CM::o->Move(10, 10);
+  CM::Pictures.o->Move(10, 10);
   ASSERT_TRUE(CM::ReadSettingsBytes(saved));
   EXPECT_TRUE(SameState(Snapshot(), read));
 }
@@ -547,8 +547,8 @@ TEST_F(StoredNumbers, ControlHeldWhileReadingKeepsTheFilesPlace) {
     r.OverlayTop = 80;
   });
   KeyState::Restore();
-  EXPECT_EQ(QPoint(CM::o->Left(), CM::o->Top()), QPoint(100, 80));
-  EXPECT_EQ(QPoint(CM::GridCenterX, CM::GridCenterY), QPoint(100 + 162, 80 + 100));
+  EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(100, 80));
+  EXPECT_EQ(QPoint(CM::Grid.GridCenterX, CM::Grid.GridCenterY), QPoint(100 + 162, 80 + 100));
 }
 
 // A border wider than the largest overlay can hold is no border any overlay had: the
@@ -561,9 +561,9 @@ TEST_F(StoredNumbers, ABorderNoOverlayCanHoldIsIgnored) {
     r.OverlayLeft = 100;
     r.OverlayTop = 80;
   });
-  EXPECT_EQ(CM::Border, 20);
-  EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(324, 200));
-  EXPECT_EQ(QRect(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height()), QRect(100, 80, 364, 240));
+  EXPECT_EQ(CM::Grid.Border, 20);
+  EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
+  EXPECT_EQ(QRect(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height()), QRect(100, 80, 364, 240));
   const CM::SettingsRecord written = CM::CaptureSettings();
   EXPECT_EQ(written.Option(OptionControls::Option::CWBorder), QStringLiteral("20"));
   EXPECT_EQ(written.Option(OptionControls::Option::CWGridWidth), QStringLiteral("324"));
@@ -587,9 +587,9 @@ TEST_F(StoredNumbers, TheWidestBorderHoldsOneGridPixel) {
       r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("1");
       r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("1");
     });
-    EXPECT_EQ(CM::Border, c.kept) << c.border;
-    EXPECT_EQ(QSize(CM::GridWidth, CM::GridHeight), QSize(1, 1)) << c.border;
-    EXPECT_EQ(QSize(CM::o->Width(), CM::o->Height()), QSize(c.side, c.side)) << c.border;
+    EXPECT_EQ(CM::Grid.Border, c.kept) << c.border;
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(1, 1)) << c.border;
+    EXPECT_EQ(QSize(CM::Pictures.o->Width(), CM::Pictures.o->Height()), QSize(c.side, c.side)) << c.border;
   }
 }
 
@@ -610,7 +610,7 @@ class StoredLanguage : public StoredNumbers, public ::testing::WithParamInterfac
 TEST_P(StoredLanguage, IsReappliedAndTheOptionWordsStand) {
   const LanguageCase& c = GetParam();
   SetUserState(Plain());
-  LM::LanguageSetting = QString::fromUtf8(c.inForce);
+  LM::Choice.LanguageSetting = QString::fromUtf8(c.inForce);
   const CM::SettingsRecord stored = [&] {
     CM::SettingsRecord r = CM::CaptureSettings();
     r.LanguageSetting = QString::fromUtf8(c.stored);
@@ -624,7 +624,7 @@ TEST_P(StoredLanguage, IsReappliedAndTheOptionWordsStand) {
   QString footerSeen;
   CM::SetLanguageReapplier([&] {
     ++runs;
-    languageSeen = LM::LanguageSetting;
+    languageSeen = LM::Choice.LanguageSetting;
     footerSeen = Cw().CWGridFooter()->text();
     // What a language's text function does last: every option box back to its first row.
     for (OptionBox* box : {Cw().CWAspect(), Cw().CWAxisH(), Cw().CWAxisV(), Cw().CWBorderType(),
@@ -639,7 +639,7 @@ TEST_P(StoredLanguage, IsReappliedAndTheOptionWordsStand) {
     EXPECT_EQ(languageSeen, QString::fromUtf8(c.stored));
     EXPECT_EQ(footerSeen, stored.CWGridFooter);  // after the fields, before the words again
   }
-  EXPECT_EQ(LM::LanguageSetting, QString::fromUtf8(c.stored));
+  EXPECT_EQ(LM::Choice.LanguageSetting, QString::fromUtf8(c.stored));
   std::vector<std::string> now = Snapshot();
   // The language is the file's; everything else is the state that was saved.
   std::erase_if(now, [](const std::string& l) { return l.rfind("LanguageSetting=", 0) == 0; });

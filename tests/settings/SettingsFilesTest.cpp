@@ -14,15 +14,15 @@ using SettingsFiles = SettingsTest;
 
 TEST_F(SettingsFiles, UserSaveOffersTheSettingsTypeAndName) {
   const QString path = DataPath(QStringLiteral("mine.lvx"));
-  CM::DefaultSettings = true;
+  CM::Files.DefaultSettings = true;
   SaveAsUser(path);
   ASSERT_EQ(saveRequests_.size(), 1u);
   EXPECT_EQ(saveRequests_[0].name, QStringLiteral("LXSettings"));
   EXPECT_EQ(saveRequests_[0].filter, QStringLiteral("lvx/binary (*.lvx)"));
   EXPECT_EQ(saveRequests_[0].suffix, QStringLiteral("lvx"));
   EXPECT_EQ(ReadAll(path), CM::EncodeSettings(CM::CaptureSettings()));
-  EXPECT_FALSE(CM::DefaultSettings);
-  EXPECT_EQ(CM::FileActive, path);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
+  EXPECT_EQ(CM::Files.FileActive, path);
 
   OpenAsUser(path);
   ASSERT_EQ(openFilters_.size(), 1u);
@@ -32,8 +32,8 @@ TEST_F(SettingsFiles, UserSaveOffersTheSettingsTypeAndName) {
 // A cancelled dialog changes nothing: no file, no flag, no setting.
 TEST_F(SettingsFiles, CancelledDialogsChangeNothing) {
   CM::SaveDefaultSub();
-  ASSERT_TRUE(CM::DefaultSettings);
-  const QString fileActive = CM::FileActive;
+  ASSERT_TRUE(CM::Files.DefaultSettings);
+  const QString fileActive = CM::Files.FileActive;
   const std::vector<std::string> before = Snapshot();
   const QStringList filesBefore = QDir(dataHome_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -42,8 +42,8 @@ TEST_F(SettingsFiles, CancelledDialogsChangeNothing) {
 
   EXPECT_EQ(saveRequests_.size(), 1u);
   EXPECT_EQ(openFilters_.size(), 1u);
-  EXPECT_TRUE(CM::DefaultSettings);
-  EXPECT_EQ(CM::FileActive, fileActive);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
+  EXPECT_EQ(CM::Files.FileActive, fileActive);
   EXPECT_TRUE(SameState(Snapshot(), before));
   EXPECT_EQ(QDir(dataHome_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
   EXPECT_TRUE(messages_.empty());
@@ -54,21 +54,21 @@ TEST_F(SettingsFiles, CancelledDialogsChangeNothing) {
 TEST_F(SettingsFiles, DefaultSettingsFlagFollowsTheFileInUse) {
   CM::SaveDefaultSub();
   EXPECT_TRUE(QFileInfo::exists(SettingsPath(QStringLiteral("default.lvx"))));
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
 
   const QString user = DataPath(QStringLiteral("user.lvx"));
   SaveAsUser(user);
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
 
   CM::OpenDefaultSub();
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   OpenAsUser(user);
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
 
-  CM::DefaultSettings = true;
+  CM::Files.DefaultSettings = true;
   CM::SaveLastSub();
   EXPECT_TRUE(QFileInfo::exists(SettingsPath(QStringLiteral("last.lvx"))));
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -79,19 +79,19 @@ TEST_F(SettingsFiles, OpenDefaultReadsTheDefaultFile) {
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
   CM::OpenDefaultSub();
   EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("my defaults"));
-  EXPECT_EQ(CM::FileActive, SettingsPath(QStringLiteral("default.lvx")));
+  EXPECT_EQ(CM::Files.FileActive, SettingsPath(QStringLiteral("default.lvx")));
 }
 
 // With no default file the default reader makes the factory reset and leaves the
 // flag alone.
 TEST_F(SettingsFiles, OpenDefaultWithoutAFileResets) {
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
-  CM::GridColor = Color::FromRgb(1, 2, 3);
-  CM::DefaultSettings = false;
+  CM::Figure.GridColor = Color::FromRgb(1, 2, 3);
+  CM::Files.DefaultSettings = false;
   CM::OpenDefaultSub();
   EXPECT_EQ(Cw().CWGridFooter()->text(), QString());
-  EXPECT_EQ(CM::GridColor, Color::FromRgb(255, 0, 0));
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_EQ(CM::Figure.GridColor, Color::FromRgb(255, 0, 0));
+  EXPECT_FALSE(CM::Files.DefaultSettings);
   EXPECT_TRUE(QFileInfo(SettingsPath(QString())).isDir());
 }
 
@@ -99,11 +99,11 @@ TEST_F(SettingsFiles, OpenDefaultWithoutAFileResets) {
 TEST_F(SettingsFiles, DamagedDefaultFileOnResetSaysSo) {
   WriteAll(SettingsPath(QStringLiteral("default.lvx")), QByteArray("\x03" "abc", 4));
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
-  CM::DefaultSettings = true;
+  CM::Files.DefaultSettings = true;
   const std::vector<std::string> before = Snapshot();
   CM::OpenDefaultSub();
   EXPECT_TRUE(SameState(Snapshot(), before));
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   EXPECT_EQ(messages_.size(), 1u);
 }
 
@@ -114,17 +114,17 @@ TEST_F(SettingsFiles, FolderThatCannotBeMadeFailsTheSave) {
   // The launch made the (empty) folder; a file takes its place.
   ASSERT_TRUE(QDir(SettingsPath(QString())).removeRecursively());
   WriteAll(DataPath(QStringLiteral("Lunavarex")), "not a folder");
-  CM::DefaultSettings = false;
+  CM::Files.DefaultSettings = false;
   CM::SaveDefaultSub();
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("default.lvx")));
 
-  CM::DefaultSettings = true;
+  CM::Files.DefaultSettings = true;
   ::testing::internal::CaptureStderr();
   CM::SaveLastSub();
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   EXPECT_NE(err.find("last.lvx"), std::string::npos) << err;
   EXPECT_EQ(messages_.size(), 1u);
   EXPECT_EQ(ReadAll(DataPath(QStringLiteral("Lunavarex"))), QByteArray("not a folder"));
@@ -141,7 +141,7 @@ TEST_F(SettingsFiles, FailedWriteKeepsThePreviousFileWhole) {
   const QString user = DataPath(QStringLiteral("user.lvx"));
   SaveAsUser(user);
   const QByteArray previousUser = ReadAll(user);
-  CM::DefaultSettings = true;
+  CM::Files.DefaultSettings = true;
 
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("second, and longer than the limit allows"));
   std::signal(SIGXFSZ, SIG_IGN);
@@ -159,7 +159,7 @@ TEST_F(SettingsFiles, FailedWriteKeepsThePreviousFileWhole) {
   EXPECT_EQ(ReadAll(path), previous);
   EXPECT_EQ(ReadAll(user), previousUser);
   EXPECT_FALSE(QFileInfo::exists(SettingsPath(QStringLiteral("last.lvx"))));
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   EXPECT_EQ(messages_.size(), 2u);
   // No temporary file is left behind.
   EXPECT_EQ(QDir(SettingsPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("default.lvx")});
@@ -190,21 +190,21 @@ TEST_F(SettingsFiles, SavesLeavePlantedLinksAndPipesAlone) {
   const QString userPipe = DataPath(QStringLiteral("user.lvx"));
   ASSERT_EQ(mkfifo(QFile::encodeName(userPipe).constData(), 0600), 0);
 
-  CM::DefaultSettings = false;
+  CM::Files.DefaultSettings = false;
   CM::SaveDefaultSub();
-  EXPECT_FALSE(CM::DefaultSettings);
+  EXPECT_FALSE(CM::Files.DefaultSettings);
   EXPECT_FALSE(QFileInfo::exists(outside));
   EXPECT_TRUE(QFileInfo(defaultFile).isSymLink());
 
-  CM::DefaultSettings = true;
+  CM::Files.DefaultSettings = true;
   SaveAsUser(userPipe);
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   EXPECT_TRUE(isPipe(userPipe));
 
   ::testing::internal::CaptureStderr();
   CM::SaveLastSub();
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   EXPECT_TRUE(isPipe(pipe));
   EXPECT_TRUE(QFileInfo(lastFile).isSymLink());
   EXPECT_NE(err.find("last.lvx"), std::string::npos) << err;
@@ -219,7 +219,7 @@ TEST_F(SettingsFiles, SavesLeavePlantedLinksAndPipesAlone) {
   // With a plain file behind it, the link takes the settings and stays a link.
   WriteAll(outside, "old");
   CM::SaveDefaultSub();
-  EXPECT_TRUE(CM::DefaultSettings);
+  EXPECT_TRUE(CM::Files.DefaultSettings);
   EXPECT_TRUE(QFileInfo(defaultFile).isSymLink());
   EXPECT_EQ(ReadAll(outside), CM::EncodeSettings(CM::CaptureSettings()));
   EXPECT_EQ(messages_.size(), 2u);
@@ -229,7 +229,7 @@ TEST_F(SettingsFiles, SavesLeavePlantedLinksAndPipesAlone) {
 // flag kept, the last settings written whatever the check box says.
 TEST_F(SettingsFiles, ClosingTheMainWindowWritesTheLastSettings) {
   DataWindow::Instance()->SetVisible(true);
-  CM::VisibleStatusDW = true;
+  CM::Places.VisibleStatusDW = true;
   WriteKit::SetValue(Cw().CWSaveLast(), false);
   WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("at quit"));
   const QByteArray expected = CM::EncodeSettings(CM::CaptureSettings());
@@ -238,9 +238,9 @@ TEST_F(SettingsFiles, ClosingTheMainWindowWritesTheLastSettings) {
 
   Cw().close();
 
-  EXPECT_TRUE(CM::ClosingFlag);
+  EXPECT_TRUE(CM::Counters.ClosingFlag);
   EXPECT_FALSE(DataWindow::Instance()->Visible());
-  EXPECT_TRUE(CM::VisibleStatusDW);
+  EXPECT_TRUE(CM::Places.VisibleStatusDW);
   EXPECT_EQ(ReadAll(SettingsPath(QStringLiteral("last.lvx"))), expected);
 }
 

@@ -124,20 +124,20 @@ class SettingsTest : public FreshStateTest {
     WriteKit::SetText(cw.CWGridTitle(), s.title);
     WriteKit::SetText(cw.CWGridFooter(), s.footer);
     WriteKit::SetValue(cw.CWIndicator(), s.indicator);
-    CM::o->Move(s.overlay.x(), s.overlay.y());
-    CM::GridColor = s.color;
-    CM::CWHeight = s.sizeMode;
+    CM::Pictures.o->Move(s.overlay.x(), s.overlay.y());
+    CM::Figure.GridColor = s.color;
+    CM::Figure.CWHeight = s.sizeMode;
     // The window at the size the reader gives that mode.
     const std::map<QString, QSize> sizes = {{QStringLiteral("Basic"), QSize(190, 277)},
                                             {QStringLiteral("Advanced"), QSize(190, 418)},
                                             {QStringLiteral("Expert"), QSize(190, 534)},
                                             {QStringLiteral("Icons"), QSize(28, 702)}};
     if (sizes.count(s.sizeMode)) cw.SetSize(sizes.at(s.sizeMode).width(), sizes.at(s.sizeMode).height());
-    LM::LanguageSetting = s.language;
-    CM::CWCrossHair = s.crossHair;
+    LM::Choice.LanguageSetting = s.language;
+    CM::Figure.CWCrossHair = s.crossHair;
     cw.move(s.window);
-    CM::PositionDWLeft = s.dataWindow.x();
-    CM::PositionDWTop = s.dataWindow.y();
+    CM::Places.PositionDWLeft = s.dataWindow.x();
+    CM::Places.PositionDWTop = s.dataWindow.y();
     WriteKit::SetValue(cw.CWSaveLast(), s.saveLast);
   }
 
@@ -170,40 +170,40 @@ class SettingsTest : public FreshStateTest {
     add("CWGridFooter", cw.CWGridFooter()->text());
     num("CWIndicator", cw.CWIndicator()->isChecked());
     num("CWSaveLast", cw.CWSaveLast()->isChecked());
-    num("GridWidth", CM::GridWidth);
-    num("GridHeight", CM::GridHeight);
-    num("OverlayWidth", CM::OverlayWidth);
-    num("OverlayHeight", CM::OverlayHeight);
-    num("Border", CM::Border);
-    num("GridXYOrigin", CM::GridXYOrigin);
-    num("Brush", CM::Brush);
-    num("Aspect", CM::Aspect);
-    num("Orientation", CM::Orientation);
-    num("AxisH", CM::AxisH);
-    num("AxisV", CM::AxisV);
-    num("SymmetryH", CM::SymmetryH);
-    num("SymmetryV", CM::SymmetryV);
-    num("ProgressionH", CM::ProgressionH);
-    num("ProgressionV", CM::ProgressionV);
-    num("LineCountH", CM::LineCountH);
-    num("LineCountV", CM::LineCountV);
-    num("Ratio", CM::Ratio);
-    add("BorderType", CM::BorderType);
-    num("GridColor", CM::GridColor.Hex());
-    add("CWCrossHair", CM::CWCrossHair);
-    add("CWHeight", CM::CWHeight);
-    add("LanguageSetting", LM::LanguageSetting);
-    num("SaveLastSettings", CM::SaveLastSettings);
-    num("PositionDWLeft", CM::PositionDWLeft);
-    num("PositionDWTop", CM::PositionDWTop);
-    if (CM::o) {
-      num("o.Left", CM::o->Left());
-      num("o.Top", CM::o->Top());
-      num("o.Width", CM::o->Width());
-      num("o.Height", CM::o->Height());
-      num("o.Alpha", CM::o->Alpha());
-      num("p.Width", CM::p ? CM::p->Width() : -1);
-      num("p.Height", CM::p ? CM::p->Height() : -1);
+    num("GridWidth", CM::Grid.GridWidth);
+    num("GridHeight", CM::Grid.GridHeight);
+    num("OverlayWidth", CM::Grid.OverlayWidth);
+    num("OverlayHeight", CM::Grid.OverlayHeight);
+    num("Border", CM::Grid.Border);
+    num("GridXYOrigin", CM::Grid.GridXYOrigin);
+    num("Brush", CM::Grid.Brush);
+    num("Aspect", CM::Grid.Aspect);
+    num("Orientation", CM::Grid.Orientation);
+    num("AxisH", CM::Figure.AxisH);
+    num("AxisV", CM::Figure.AxisV);
+    num("SymmetryH", CM::Figure.SymmetryH);
+    num("SymmetryV", CM::Figure.SymmetryV);
+    num("ProgressionH", CM::Figure.ProgressionH);
+    num("ProgressionV", CM::Figure.ProgressionV);
+    num("LineCountH", CM::Figure.LineCountH);
+    num("LineCountV", CM::Figure.LineCountV);
+    num("Ratio", CM::Figure.Ratio);
+    add("BorderType", CM::Figure.BorderType);
+    num("GridColor", CM::Figure.GridColor.Hex());
+    add("CWCrossHair", CM::Figure.CWCrossHair);
+    add("CWHeight", CM::Figure.CWHeight);
+    add("LanguageSetting", LM::Choice.LanguageSetting);
+    num("SaveLastSettings", CM::Files.SaveLastSettings);
+    num("PositionDWLeft", CM::Places.PositionDWLeft);
+    num("PositionDWTop", CM::Places.PositionDWTop);
+    if (CM::Pictures.o) {
+      num("o.Left", CM::Pictures.o->Left());
+      num("o.Top", CM::Pictures.o->Top());
+      num("o.Width", CM::Pictures.o->Width());
+      num("o.Height", CM::Pictures.o->Height());
+      num("o.Alpha", CM::Pictures.o->Alpha());
+      num("p.Width", CM::Pictures.p ? CM::Pictures.p->Width() : -1);
+      num("p.Height", CM::Pictures.p ? CM::Pictures.p->Height() : -1);
     }
     num("cw.Left", cw.x());
     num("cw.Top", cw.y());

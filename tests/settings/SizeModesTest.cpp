@@ -9,7 +9,7 @@ class SizeModesTest : public OptionRowTest {
  protected:
   void TearDown() override {
     Cw().SetSize(190, 277);
-    CM::CWHeight = QStringLiteral("Basic");
+    CM::Figure.CWHeight = QStringLiteral("Basic");
     OptionRowTest::TearDown();
   }
 };
@@ -35,10 +35,10 @@ TEST_F(SizeModesTest, ButtonStepsFromEachModeToTheNext) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.before << " at " << c.width << " x " << c.height);
     Cw().SetSize(c.width, c.height);
-    CM::CWHeight = QString::fromLatin1(c.before);
+    CM::Figure.CWHeight = QString::fromLatin1(c.before);
     Redraws();
     Cw().CWAppWidthBttn()->click();
-    EXPECT_EQ(CM::CWHeight, QString::fromLatin1(c.after));
+    EXPECT_EQ(CM::Figure.CWHeight, QString::fromLatin1(c.after));
     EXPECT_EQ(Cw().Width(), 190);
     EXPECT_EQ(Cw().Height(), c.heightAfter);
     EXPECT_EQ(Cw().TabPanel()->height(), c.heightAfter);
@@ -55,17 +55,17 @@ TEST_F(SizeModesTest, FourPressesComeBackToBasic) {
     heights.push_back(Cw().Height());
   }
   EXPECT_EQ(heights, (std::vector<int>{418, 534, 702, 277}));
-  EXPECT_EQ(CM::CWHeight, QStringLiteral("Basic"));
+  EXPECT_EQ(CM::Figure.CWHeight, QStringLiteral("Basic"));
 }
 
 TEST_F(SizeModesTest, UnknownNameStaysAndTheWindowKeepsItsSize) {
   for (const QString& name : {QStringLiteral("Huge"), QString(), QStringLiteral("basic"), QStringLiteral("Basic ")}) {
     SCOPED_TRACE(name.toStdString());
     Cw().SetSize(120, 350);
-    CM::CWHeight = name;
+    CM::Figure.CWHeight = name;
     Redraws();
     Cw().CWAppWidthBttn()->click();
-    EXPECT_EQ(CM::CWHeight, name);
+    EXPECT_EQ(CM::Figure.CWHeight, name);
     EXPECT_EQ(Cw().Width(), 120);
     EXPECT_EQ(Cw().Height(), 350);
     EXPECT_EQ(Redraws(), 1);

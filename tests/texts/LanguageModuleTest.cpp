@@ -166,7 +166,7 @@ TEST_F(LanguageModuleTest, EveryWordStartsWithItsStartUpText) {
     EXPECT_EQ(LM::Text(w.Word), QString::fromUtf8(w.StartUp));
     EXPECT_EQ(LM::StartUpWords()[w.Word], QString::fromUtf8(w.StartUp));
   }
-  EXPECT_TRUE(LM::LanguageSetting.isEmpty());
+  EXPECT_TRUE(LM::Choice.LanguageSetting.isEmpty());
 }
 
 TEST_F(LanguageModuleTest, EveryWordHasItsOwnNameAndIsFoundByIt) {

@@ -78,7 +78,7 @@ class LanguageSwitchingTest : public SettingsTest {
   // initial values are the platform's own business and not read.
   static std::optional<QString> Shown(const Step& step) {
     if (step.What == Property::WordText) return LM::Text(*step.Word);
-    if (step.What == Property::LanguageName) return LM::LanguageSetting;
+    if (step.What == Property::LanguageName) return LM::Choice.LanguageSetting;
     QObject* target = TextSteps::ExistingTarget(step);
     if (!target) return std::nullopt;
     switch (step.What) {
@@ -159,7 +159,7 @@ TEST_F(LanguageSwitchingTest, EnglishRefillsTheNineListsAndRunsEachHandlerOnce) 
     EXPECT_EQ(textSeen[i], lists[i].first());
   }
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(LM::LanguageSetting, QStringLiteral("English"));
+  EXPECT_EQ(LM::Choice.LanguageSetting, QStringLiteral("English"));
 }
 
 // With the real handlers the options take the first words' values.
@@ -168,8 +168,8 @@ TEST_F(LanguageSwitchingTest, ChoosingEnglishResetsTheOptionsThemselves) {
   LM::LanguageEnglish();
   EXPECT_EQ(Texts(RefillBoxes()), QStringList({"Top", "Left", "Landscape", "Variable", "Line/Light", "Phi",
                                                "Rectangle", "In", "In"}));
-  EXPECT_EQ(CM::BorderType, QStringLiteral("Line/Light"));
-  EXPECT_GE(CM::GridWidth, CM::GridHeight);  // landscape again
+  EXPECT_EQ(CM::Figure.BorderType, QStringLiteral("Line/Light"));
+  EXPECT_GE(CM::Grid.GridWidth, CM::Grid.GridHeight);  // landscape again
 }
 
 // The refill builds the lists from the words as they stand at the call, and titles
@@ -269,13 +269,13 @@ TEST_F(LanguageSwitchingTest, ReapplyingKeepsTheWordsAndTheWindows) {
   DataWindow::Instance()->Lists().DisplayChoice = LM::Text(LM::WordPercent);  // the start-up "Prozent"
   const QStringList words = Texts(RefillBoxes());
   const std::map<std::string, int> before = WindowStates();
-  const double ratio = CM::Ratio;
+  const double ratio = CM::Figure.Ratio;
 
-  LM::LanguageSetting = QStringLiteral("English");
+  LM::Choice.LanguageSetting = QStringLiteral("English");
   LM::Language1SetWindow();
 
   EXPECT_EQ(Texts(RefillBoxes()), words);
-  EXPECT_EQ(CM::Ratio, ratio);
+  EXPECT_EQ(CM::Figure.Ratio, ratio);
   EXPECT_EQ(WindowStates(), before);
   EXPECT_EQ(Cw().CWLineCountHText()->text(), QStringLiteral("Lines Hor"));
   EXPECT_EQ(SingleWindow<AboutBox>::Existing()->windowTitle(), QStringLiteral("About Lunavarex"));
@@ -303,10 +303,10 @@ TEST_P(ReapplyName, OnlyTheEightNamesExactlyRunTheirLanguage) {
   const std::map<std::string, int> windows = WindowStates();
   ASSERT_EQ(Cw().CWShape()->count(), 8);  // the start-up list
 
-  LM::LanguageSetting = QString::fromUtf8(c.name);
+  LM::Choice.LanguageSetting = QString::fromUtf8(c.name);
   LM::Language1SetWindow();
 
-  EXPECT_EQ(LM::LanguageSetting, QString::fromUtf8(c.name));
+  EXPECT_EQ(LM::Choice.LanguageSetting, QString::fromUtf8(c.name));
   EXPECT_EQ(Texts(RefillBoxes()), words);
   EXPECT_EQ(WindowStates(), windows);
   EXPECT_EQ(Cw().CWShape()->count(), c.applied ? 7 : 8);
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LanguageSwitchingTest, ReapplyingTwiceGivesTheSameTexts) {
   SingleWindow<AboutBox>::Instance();
   ChooseLaterWords();
-  LM::LanguageSetting = QStringLiteral("English");
+  LM::Choice.LanguageSetting = QStringLiteral("English");
   LM::Language1SetWindow();
   const std::vector<std::string> once = Everything();
   LM::Language1SetWindow();
@@ -358,7 +358,7 @@ TEST_F(LanguageSwitchingTest, ASettingsFileReadUnderAnotherLanguageKeepsItsWords
   stored.LanguageSetting = QStringLiteral("English");
   ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(stored)));
 
-  EXPECT_EQ(LM::LanguageSetting, QStringLiteral("English"));
+  EXPECT_EQ(LM::Choice.LanguageSetting, QStringLiteral("English"));
   EXPECT_EQ(Texts(RefillBoxes()), words);
   EXPECT_EQ(WindowStates(), windows);
   EXPECT_EQ(Cw().CWLineCountHText()->text(), QStringLiteral("Lines Hor"));
@@ -395,7 +395,7 @@ TEST_F(LanguageSwitchingTest, ASettingsFileWrittenInEachLanguageReadsBackWholeIn
     freshProgram();
     ASSERT_TRUE(CM::ReadSettingsBytes(file));
 
-    EXPECT_EQ(LM::LanguageSetting, QLatin1String(name));
+    EXPECT_EQ(LM::Choice.LanguageSetting, QLatin1String(name));
     EXPECT_EQ(Texts(RefillBoxes()), words);
     const std::vector<std::string> read = Everything();
     ASSERT_EQ(read.size(), texts.size());

@@ -23,13 +23,13 @@ class AboutBoxTest : public WindowsTest {
     AboutBox* box = SingleWindow<AboutBox>::Instance();
     box->update();
     box->show();
-    CM::VisibleStatusAW = true;
+    CM::Places.VisibleStatusAW = true;
     return box;
   }
 };
 
 TEST_F(AboutBoxTest, ShowsVersionBuildCodeAndOurNotice) {
-  LanguageModule::LanguageSetting = QStringLiteral("English");
+  LanguageModule::Choice.LanguageSetting = QStringLiteral("English");
   AboutBox* box = About();
   EXPECT_EQ(box->windowTitle(), QStringLiteral("About Lunavarex"));
   EXPECT_EQ(box->size(), QSize(290, 386));
@@ -53,18 +53,18 @@ TEST_F(AboutBoxTest, ShowsVersionBuildCodeAndOurNotice) {
 }
 
 TEST_F(AboutBoxTest, KeepsItsPlaceBetweenOpenings) {
-  LanguageModule::LanguageSetting = QStringLiteral("English");
+  LanguageModule::Choice.LanguageSetting = QStringLiteral("English");
   AboutBox* box = About();
   EXPECT_EQ(box->pos(), QPoint(100, 100));
-  EXPECT_TRUE(CM::VisibleStatusAW);
+  EXPECT_TRUE(CM::Places.VisibleStatusAW);
 
   // Moved and closed by its close box: no box remains, the place is kept.
   box->move(240, 180);
   box->close();
   EXPECT_FALSE(SingleWindow<AboutBox>::Exists());
-  EXPECT_FALSE(CM::VisibleStatusAW);
-  EXPECT_EQ(CM::PositionAWLeft, 240);
-  EXPECT_EQ(CM::PositionAWTop, 180);
+  EXPECT_FALSE(CM::Places.VisibleStatusAW);
+  EXPECT_EQ(CM::Places.PositionAWLeft, 240);
+  EXPECT_EQ(CM::Places.PositionAWTop, 180);
   FlushClosedWindows();
   EXPECT_EQ(Alive<AboutBox>(), 0);
   EXPECT_EQ(About()->pos(), QPoint(240, 180));
@@ -76,15 +76,15 @@ TEST_F(AboutBoxTest, KeepsItsPlaceBetweenOpenings) {
   again->setWindowState(Qt::WindowMinimized);
   again->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(again->pos(), QPoint(240, 180));
-  EXPECT_TRUE(CM::VisibleStatusAW);
+  EXPECT_TRUE(CM::Places.VisibleStatusAW);
 }
 
 TEST_F(AboutBoxTest, CloseButtonLeavesAFreshHiddenBoxAtTheKeptPlace) {
-  LanguageModule::LanguageSetting = QStringLiteral("English");
+  LanguageModule::Choice.LanguageSetting = QStringLiteral("English");
   AboutBox* first = About();
   first->move(320, 140);
   first->AWCloseBttn()->click();
-  EXPECT_FALSE(CM::VisibleStatusAW);
+  EXPECT_FALSE(CM::Places.VisibleStatusAW);
   ASSERT_TRUE(SingleWindow<AboutBox>::Exists());
   AboutBox* fresh = SingleWindow<AboutBox>::Existing();
   EXPECT_NE(fresh, first);
@@ -104,7 +104,7 @@ TEST_F(AboutBoxTest, MakingABoxReappliesAnyLanguageButEnglish) {
   };
   for (const Case& c : {Case{"English", 0}, Case{"", 1}, Case{"German", 1}, Case{"Klingon", 1}}) {
     SCOPED_TRACE(c.setting);
-    LanguageModule::LanguageSetting = QString::fromLatin1(c.setting);
+    LanguageModule::Choice.LanguageSetting = QString::fromLatin1(c.setting);
     int runs = 0;
     AboutBox* seen = nullptr;
     // The re-application hides every secondary window, the about box among them,

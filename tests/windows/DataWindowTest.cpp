@@ -147,23 +147,23 @@ TEST_F(DataWindowTest, ShowingWidensANarrowBorderAndHidingGivesItBack) {
     GridWithBorder(c.border);
     CM::DataWindowOpenSub();
     EXPECT_TRUE(Dw().isVisible());
-    EXPECT_TRUE(CM::VisibleStatusDW);
-    EXPECT_EQ(CM::BorderHold, c.border);
-    EXPECT_EQ(CM::Border, c.shown);
+    EXPECT_TRUE(CM::Places.VisibleStatusDW);
+    EXPECT_EQ(CM::Counters.BorderHold, c.border);
+    EXPECT_EQ(CM::Grid.Border, c.shown);
     EXPECT_EQ(Cw().CWBorder()->text(), QString::number(c.shown));
     EXPECT_EQ(O().Width(), 324 + 2 * c.shown);
     EXPECT_EQ(O().Height(), 200 + 2 * c.shown);
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, 200);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, 200);
 
     CM::DataWindowOpenSub();
     EXPECT_FALSE(Dw().isVisible());
-    EXPECT_FALSE(CM::VisibleStatusDW);
-    EXPECT_EQ(CM::Border, c.border);
+    EXPECT_FALSE(CM::Places.VisibleStatusDW);
+    EXPECT_EQ(CM::Grid.Border, c.border);
     EXPECT_EQ(Cw().CWBorder()->text(), QString::fromLatin1(c.back));
     EXPECT_EQ(O().Width(), 324 + 2 * c.border);
-    EXPECT_EQ(CM::GridWidth, 324);
-    EXPECT_EQ(CM::GridHeight, 200);
+    EXPECT_EQ(CM::Grid.GridWidth, 324);
+    EXPECT_EQ(CM::Grid.GridHeight, 200);
   }
 }
 
@@ -174,20 +174,20 @@ TEST_F(DataWindowTest, HidingRestoresTheBorderOfTheLastShowing) {
   GridWithBorder(10);
   CM::DataWindowOpenSub();
   WriteKit::SetText(Cw().CWBorder(), QStringLiteral("50"));
-  EXPECT_EQ(CM::Border, 50);
+  EXPECT_EQ(CM::Grid.Border, 50);
   CM::DataWindowOpenSub();
-  EXPECT_EQ(CM::Border, 10);
+  EXPECT_EQ(CM::Grid.Border, 10);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("10"));
 
   CM::DataWindowOpenSub();
-  EXPECT_EQ(CM::Border, 28);
+  EXPECT_EQ(CM::Grid.Border, 28);
   Dw().hide();  // as a language re-application hides it: flag and border stay
-  EXPECT_TRUE(CM::VisibleStatusDW);
+  EXPECT_TRUE(CM::Places.VisibleStatusDW);
   CM::DataWindowOpenSub();
   EXPECT_TRUE(Dw().isVisible());
-  EXPECT_EQ(CM::BorderHold, 28);
+  EXPECT_EQ(CM::Counters.BorderHold, 28);
   CM::DataWindowOpenSub();
-  EXPECT_EQ(CM::Border, 28);
+  EXPECT_EQ(CM::Grid.Border, 28);
 }
 
 // While the main window closes the procedure changes nothing and draws nothing.
@@ -195,19 +195,19 @@ TEST_F(DataWindowTest, ClosingFlagLeavesEverythingAsItIs) {
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown);
     GridWithBorder(6);
-    CM::ClosingFlag = false;
+    CM::Counters.ClosingFlag = false;
     if (shown) CM::DataWindowOpenSub();
-    const int border = CM::Border;
-    const int held = CM::BorderHold;
-    const bool flag = CM::VisibleStatusDW;
-    CM::ClosingFlag = true;
+    const int border = CM::Grid.Border;
+    const int held = CM::Counters.BorderHold;
+    const bool flag = CM::Places.VisibleStatusDW;
+    CM::Counters.ClosingFlag = true;
     EXPECT_EQ(Redraws([] { CM::DataWindowOpenSub(); }), 0);
     EXPECT_EQ(Dw().isVisible(), shown);
-    EXPECT_EQ(CM::VisibleStatusDW, flag);
-    EXPECT_EQ(CM::Border, border);
-    EXPECT_EQ(CM::BorderHold, held);
+    EXPECT_EQ(CM::Places.VisibleStatusDW, flag);
+    EXPECT_EQ(CM::Grid.Border, border);
+    EXPECT_EQ(CM::Counters.BorderHold, held);
     if (shown) {
-      CM::ClosingFlag = false;
+      CM::Counters.ClosingFlag = false;
       CM::DataWindowOpenSub();
     }
   }
@@ -217,10 +217,10 @@ TEST_F(DataWindowTest, ClosingFlagLeavesEverythingAsItIs) {
 // window, and every new instance, start again in pixels.
 TEST_F(DataWindowTest, DisplayModesListInTheirUnitAndShowingStartsInPixels) {
   CM::DataWindowOpenSub();
-  CM::AxisH = 0;
-  CM::AxisV = 3;
-  CM::LineCountH = 2;
-  CM::Ratio = 1.618033988749895;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 3;
+  CM::Figure.LineCountH = 2;
+  CM::Figure.Ratio = 1.618033988749895;
   WriteKit::SetText(Dw().DWUserHeight(), QStringLiteral("8"));
   struct Case {
     int index;
@@ -260,10 +260,10 @@ TEST_F(DataWindowTest, DisplayModesListInTheirUnitAndShowingStartsInPixels) {
 // is no number counts 0.
 TEST_F(DataWindowTest, ProjectFieldsRedrawAtEveryChange) {
   CM::DataWindowOpenSub();
-  CM::AxisH = 0;
-  CM::AxisV = 3;
-  CM::LineCountH = 1;
-  CM::Ratio = 1.618033988749895;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 3;
+  CM::Figure.LineCountH = 1;
+  CM::Figure.Ratio = 1.618033988749895;
   Dw().DisplayModeBttn(2)->click();
   // The far edge, then row 123 (value 124), latest first: 124 / 200 x the height.
   const struct {
@@ -316,8 +316,8 @@ TEST_F(DataWindowTest, CopyPutsBothListsWithTheirHeadingsOnTheClipboard) {
   clipboard_ = ClipboardRecord{};
   Dw().CWCopyBttn_Action();
   EXPECT_EQ(clipboard_.Text, y + QStringLiteral("12  ") + between + x);
-  CM::AxisH = 3;
-  CM::AxisV = 3;
+  CM::Figure.AxisH = 3;
+  CM::Figure.AxisV = 3;
   O().RedrawGrid();
   EXPECT_EQ(Dw().DWCoordinatesY()->text(), QString());
 }
@@ -329,10 +329,10 @@ TEST_F(DataWindowTest, CloseBoxGivesTheBorderBackAndKeepsThePlace) {
   CM::DataWindowOpenSub();
   Dw().move(321, 222);
   Dw().close();
-  EXPECT_FALSE(CM::VisibleStatusDW);
-  EXPECT_EQ(CM::Border, 10);
-  EXPECT_EQ(CM::PositionDWLeft, 321);
-  EXPECT_EQ(CM::PositionDWTop, 222);
+  EXPECT_FALSE(CM::Places.VisibleStatusDW);
+  EXPECT_EQ(CM::Grid.Border, 10);
+  EXPECT_EQ(CM::Places.PositionDWLeft, 321);
+  EXPECT_EQ(CM::Places.PositionDWTop, 222);
   LetClosedWindowsGo();
   EXPECT_FALSE(DataWindow::Exists());
 
@@ -349,25 +349,25 @@ TEST_F(DataWindowTest, CloseAtShutDownOnlyKeepsThePlace) {
   GridWithBorder(10);
   CM::DataWindowOpenSub();
   Dw().move(150, 160);
-  CM::ClosingFlag = true;
+  CM::Counters.ClosingFlag = true;
   Dw().close();
-  EXPECT_TRUE(CM::VisibleStatusDW);
-  EXPECT_EQ(CM::Border, 28);
-  EXPECT_EQ(CM::PositionDWLeft, 150);
-  EXPECT_EQ(CM::PositionDWTop, 160);
+  EXPECT_TRUE(CM::Places.VisibleStatusDW);
+  EXPECT_EQ(CM::Grid.Border, 28);
+  EXPECT_EQ(CM::Places.PositionDWLeft, 150);
+  EXPECT_EQ(CM::Places.PositionDWTop, 160);
 }
 
 // Minimising clears the shown flag; restoring sets it and puts the window back where
 // it was last closed, not where it was minimised.
 TEST_F(DataWindowTest, MinimiseClearsTheFlagAndRestoreReturnsToTheRememberedPlace) {
   CM::DataWindowOpenSub();
-  CM::PositionDWLeft = 140;
-  CM::PositionDWTop = 130;
+  CM::Places.PositionDWLeft = 140;
+  CM::Places.PositionDWTop = 130;
   Dw().move(400, 300);
   Dw().setWindowState(Qt::WindowMinimized);
-  EXPECT_FALSE(CM::VisibleStatusDW);
+  EXPECT_FALSE(CM::Places.VisibleStatusDW);
   Dw().setWindowState(Qt::WindowNoState);
-  EXPECT_TRUE(CM::VisibleStatusDW);
+  EXPECT_TRUE(CM::Places.VisibleStatusDW);
   EXPECT_EQ(Dw().pos(), QPoint(140, 130));
   EXPECT_FALSE(Dw().windowState() & Qt::WindowMinimized);
 }
@@ -380,23 +380,23 @@ TEST_F(DataWindowTest, BothMainWindowButtonsToggleTheWindow) {
     GridWithBorder(4);
     button->click();
     EXPECT_TRUE(Dw().isVisible());
-    EXPECT_TRUE(CM::VisibleStatusDW);
-    EXPECT_EQ(CM::Border, 28);
+    EXPECT_TRUE(CM::Places.VisibleStatusDW);
+    EXPECT_EQ(CM::Grid.Border, 28);
     button->click();
     EXPECT_FALSE(Dw().isVisible());
-    EXPECT_FALSE(CM::VisibleStatusDW);
-    EXPECT_EQ(CM::Border, 4);
+    EXPECT_FALSE(CM::Places.VisibleStatusDW);
+    EXPECT_EQ(CM::Grid.Border, 4);
 
     // Minimised while shown: the button restores it and, as it is still on the
     // screen, the procedure then hides it and gives the border back.
     button->click();
     Dw().setWindowState(Qt::WindowMinimized);
-    ASSERT_FALSE(CM::VisibleStatusDW);
+    ASSERT_FALSE(CM::Places.VisibleStatusDW);
     button->click();
     EXPECT_FALSE(Dw().windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(Dw().isVisible());
-    EXPECT_FALSE(CM::VisibleStatusDW);
-    EXPECT_EQ(CM::Border, 4);
+    EXPECT_FALSE(CM::Places.VisibleStatusDW);
+    EXPECT_EQ(CM::Grid.Border, 4);
   }
 }
 
@@ -406,8 +406,8 @@ TEST_F(DataWindowTest, ModeFollowsTheCheckedButtonInNewWords) {
   CM::DataWindowOpenSub();
   Dw().DisplayModeBttn(1)->click();
   const ReplacedWords words{{LM::WordPercent, QStringLiteral("Percent")}};
-  CM::AxisH = 0;
-  CM::AxisV = 3;
+  CM::Figure.AxisH = 0;
+  CM::Figure.AxisV = 3;
   O().RedrawGrid();
   EXPECT_EQ(Dw().DWCoordinatesY()->text(), QString()) << "the old word matches no mode";
   Dw().FollowCheckedMode();
@@ -422,15 +422,15 @@ using DataWindowBeforeLaunch = FreshStateTest;
 
 TEST_F(DataWindowBeforeLaunch, OpeningWithoutAnOverlayLaunchesIt) {
   ControlWindow::Instance();
-  ASSERT_FALSE(CM::o);
+  ASSERT_FALSE(CM::Pictures.o);
   DataWindow* dw = DataWindow::Instance();
-  ASSERT_TRUE(CM::o);
+  ASSERT_TRUE(CM::Pictures.o);
   EXPECT_EQ(DataWindow::Instance(), dw);
   EXPECT_TRUE(dw->Lists().DisplayChoice.isEmpty());
   EXPECT_FALSE(dw->isVisible());
   for (int index = 0; index < 3; ++index) EXPECT_FALSE(dw->DisplayModeBttn(index)->isChecked());
   dw->show();
-  CM::o->RedrawGrid();
+  CM::Pictures.o->RedrawGrid();
   EXPECT_EQ(dw->DWCoordinatesY()->text(), QString());
   EXPECT_EQ(dw->DWCoordinatesX()->text(), QString());
 }

@@ -179,7 +179,7 @@ class WatchingGrabber : public ScreenGrabber {
   explicit WatchingGrabber(std::vector<Seen>* grabs, bool empty, std::function<void()> during = {})
       : grabs_(grabs), empty_(empty), during_(std::move(during)) {}
   PicturePtr Grab(int left, int top, int width, int height) override {
-    grabs_->push_back({QRect(left, top, width, height), CM::BorderType, CM::o->Visible(), CM::o->Mask()->Image().copy()});
+    grabs_->push_back({QRect(left, top, width, height), CM::Figure.BorderType, CM::Pictures.o->Visible(), CM::Pictures.o->Mask()->Image().copy()});
     if (during_) during_();
     if (empty_) return nullptr;
     PicturePtr picture = Picture::Create(width, height);
@@ -201,7 +201,7 @@ class SupportScreenshotTest : public WindowsTestOn<OverlayTest> {
     Messages::SetSink([this](const QString& text) { messages.push_back(text); });
     // A ring with a light frame, the overlay hidden (as while the palette is open).
     WriteKit::SetText(Cw().CWBorder(), QStringLiteral("12"));
-    CM::BorderType = LM::Text(LM::WordLineLight);
+    CM::Figure.BorderType = LM::Text(LM::WordLineLight);
     O().Move(500, 100);
     O().RedrawGrid();
     O().SetVisible(false);
@@ -240,7 +240,7 @@ TEST_F(SupportScreenshotTest, CapturesBothWindowsWithoutTheFrameAndPutsItBack) {
   // The picture on the clipboard, the frame back, the overlay left shown, the first page.
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0].size(), grabs[0].area.size());
-  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
+  EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineLight));
   EXPECT_TRUE(FrameOn(O().Mask()->Image()));
   EXPECT_TRUE(O().Visible());
   EXPECT_EQ(Cw().TabPanel()->Value(), 0);
@@ -253,7 +253,7 @@ TEST_F(SupportScreenshotTest, EmptyCaptureSaysSoAndPutsNothingOnTheClipboard) {
   EXPECT_TRUE(pictures.empty());
   EXPECT_TRUE(texts.empty());
   EXPECT_EQ(messages.size(), 1u);
-  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
+  EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineLight));
   EXPECT_TRUE(FrameOn(O().Mask()->Image()));
   EXPECT_EQ(Cw().TabPanel()->Value(), 0);
 
@@ -263,14 +263,14 @@ TEST_F(SupportScreenshotTest, EmptyCaptureSaysSoAndPutsNothingOnTheClipboard) {
   EXPECT_EQ(grabs.size(), 1u);
   EXPECT_TRUE(pictures.empty());
   EXPECT_EQ(messages.size(), 2u);
-  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
+  EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineLight));
 }
 
 TEST_F(SupportScreenshotTest, ScreenshotAskedForWhileOneRunsDoesNothing) {
   Screenshot(false, [] { SingleWindow<SupportWindow>::Instance()->ScreenshotBttn_Action(); });
   EXPECT_EQ(grabs.size(), 1u);
   EXPECT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(CM::BorderType, LM::Text(LM::WordLineLight));
+  EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineLight));
   // And the next one runs again.
   Screenshot(false);
   EXPECT_EQ(grabs.size(), 2u);

@@ -45,13 +45,13 @@ class ZoomTest : public OverlayTest {
   }
 
   static void ExpectOverlay(int gridW, int gridH, int border) {
-    EXPECT_EQ(CM::GridWidth, gridW);
-    EXPECT_EQ(CM::GridHeight, gridH);
-    EXPECT_EQ(CM::Border, border);
+    EXPECT_EQ(CM::Grid.GridWidth, gridW);
+    EXPECT_EQ(CM::Grid.GridHeight, gridH);
+    EXPECT_EQ(CM::Grid.Border, border);
     EXPECT_EQ(O().Width(), gridW + 2 * border);
     EXPECT_EQ(O().Height(), gridH + 2 * border);
-    EXPECT_EQ(CM::OverlayWidth, gridW + 2 * border);
-    EXPECT_EQ(CM::OverlayHeight, gridH + 2 * border);
+    EXPECT_EQ(CM::Grid.OverlayWidth, gridW + 2 * border);
+    EXPECT_EQ(CM::Grid.OverlayHeight, gridH + 2 * border);
     // Zoomed about the outer top-left corner.
     EXPECT_EQ(O().Left(), 100);
     EXPECT_EQ(O().Top(), 100);
@@ -68,7 +68,7 @@ TEST_P(ZoomFactorTest, ScalesGridAndRingAboutTheOuterCorner) {
   Enter(QString::fromUtf8(c.factor));
   ExpectOverlay(c.wantGridW, c.wantGridH, c.wantBorder);
   // The grid's own top-left corner moved by the ring's change.
-  EXPECT_EQ(O().Left() + CM::Border, 100 + c.wantBorder);
+  EXPECT_EQ(O().Left() + CM::Grid.Border, 100 + c.wantBorder);
   EXPECT_EQ(FieldNumber(Cw().CWBorder()->text()), c.wantBorder);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ZoomTest, EachEnterScalesTheGridOfThatMoment) {
 
 TEST_F(ZoomTest, UnderTheAspectLockTheHeightFollowsTheNewWidth) {
   Place(324, 200, 0);
-  CM::Aspect = 0.5;
+  CM::Grid.Aspect = 0.5;
   Enter(QStringLiteral("150"));
   // 324 + 162 wide, and 486 x 0.5 high whatever dh (100) was.
   ExpectOverlay(486, 243, 0);

@@ -29,7 +29,7 @@ NamedPoints PointsOf(const FigurePass& pass, bool withFeet) {
   const int g = pass.Origin;
   const int gw = pass.Width;
   const int gh = pass.Height;
-  const double inverse = 1.0 / CM::Ratio;
+  const double inverse = 1.0 / CM::Figure.Ratio;
   const double rest = 1.0 - inverse;
   NamedPoints p;
   p.Columns = {g, PlaceAt(g, gw, rest), PlaceAt(g, gw, 0.5), PlaceAt(g, gw, inverse), g + gw - 1};
@@ -59,7 +59,7 @@ NamedPoints PointsOf(const FigurePass& pass, bool withFeet) {
 // could not be placed (a ratio of 0, a grid of no width) is left out.
 void DrawCrossHair(FigurePass& pass) {
   const CrossHairMode* mode = nullptr;
-  if (const int position = CrossHairPosition(CM::CWCrossHair)) mode = &CrossHairModeAt(position);
+  if (const int position = CrossHairPosition(CM::Figure.CWCrossHair)) mode = &CrossHairModeAt(position);
   // The pens are set whatever the mode, as if a line were to follow.
   DrawOnBoth(pass, [](Surface&) {});
   if (!mode || mode->Lines.empty()) return;

@@ -28,17 +28,17 @@ void xDrawLevinDentalV(FigurePass& pass) {
   const int gw = pass.Width;
   const int gh = pass.Height;
   const int g = pass.Origin;
-  const int s = CM::SymmetryV;
+  const int s = CM::Figure.SymmetryV;
   if (s == 0) return;
-  const double depth = gh * std::pow(kGoldenInverse, CM::LineCountH);
+  const double depth = gh * std::pow(kGoldenInverse, CM::Figure.LineCountH);
   const int top = Int(Round(g + (gh - depth))) - 1;
   const int bottom = g + gh - 1;
   const LineAxis columns = ColumnsOf(pass);
   const auto hang = [&](int column) {
-    CM::x1 = column;
-    CM::x2 = column;
-    CM::y1 = top;
-    CM::y2 = bottom;
+    pass.Memory.x1 = column;
+    pass.Memory.x2 = column;
+    pass.Memory.y1 = top;
+    pass.Memory.y2 = bottom;
     DrawScratchLine(pass);
   };
   int& j = pass.Step;

@@ -42,21 +42,21 @@ void xDrawFace(FigurePass& pass) {
       {xl, yk, xr, yk},
   };
   for (const Segment& s : lines) {
-    CM::x1 = s.x1;
-    CM::y1 = s.y1;
-    CM::x2 = s.x2;
-    CM::y2 = s.y2;
+    pass.Memory.x1 = s.x1;
+    pass.Memory.y1 = s.y1;
+    pass.Memory.x2 = s.x2;
+    pass.Memory.y2 = s.y2;
     DrawScratchLine(pass);
   }
 
-  // The outline shapes hold their box in the scratch values while they are drawn.
+  // The outline shapes hold their box in the pass's end points (Memory) while they are drawn.
   const int left = pass.Origin;
   const int width = pass.Width;
   const int height = pass.Height;
-  CM::x1 = left;
-  CM::y1 = left;
-  CM::x2 = width;
-  CM::y2 = height;
+  pass.Memory.x1 = left;
+  pass.Memory.y1 = left;
+  pass.Memory.x2 = width;
+  pass.Memory.y2 = height;
   DrawOnBoth(pass, [&](Surface& s) { s.DrawOval(left, left, width, height); });
   const int cornerWidth = Int(gw * 0.7639320225002082);
   const int cornerHeight = Int(gh * 0.7639320225002082);

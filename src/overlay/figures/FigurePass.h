@@ -1,10 +1,29 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "platform/Surface.h"
 
 class CoordinateLists;
+
+// What one redraw leaves for the next, which reads it before it writes it: the
+// drawers' shared end points and the grid-line labels' memory (a label that would
+// crowd the one before it, also the last one of the redraw before, is left out).
+struct RedrawMemory {
+  // The end points of the line the drawers last placed.
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+  // The last labels of the rows (columns), the width of the last one measured, and
+  // the value of the label before.
+  QString GridPointX;
+  QString GridPointY;
+  int GridPointWidth = 0;
+  int LastGridPointX = 0;
+  int LastGridPointY = 0;
+};
 
 // One pass of a figure drawer over one axis: what it draws on, from which edge, in
 // which grid, and where its coordinate entries go. Drawers are free functions on it,
@@ -21,6 +40,8 @@ struct FigurePass {
   int Height = 0;
   // The coordinate lists the drawer fills.
   CoordinateLists& Entries;
+  // What the redraws leave one another; the overlay keeps it.
+  RedrawMemory& Memory;
   // The drawer's step counter, left at the value that ended its loop.
   int Step = 0;
 };
@@ -35,12 +56,12 @@ int LinePlace(double p, int pass, int symmetry, int extent, int origin);
 // The most steps a drawer runs along an axis of `extent` pixels: more cannot show.
 int StepLimit(int count, int extent);
 
-// Sets the scratch end points ControlModule::x1, y1, x2, y2 to a horizontal line
+// Sets the end points Memory.x1, y1, x2, y2 to a horizontal line
 // across the grid at `row` (a vertical line down the grid at `column`).
 void SetHorizontalLine(const FigurePass& pass, int row);
 void SetVerticalLine(const FigurePass& pass, int column);
 
-// Draws the scratch line (x1, y1)-(x2, y2): in the grid colour on the picture, then
+// Draws the line (Memory.x1, y1)-(x2, y2): in the grid colour on the picture, then
 // in black on the mask, both with a Brush by Brush pen.
 void DrawScratchLine(FigurePass& pass);
 
@@ -48,11 +69,11 @@ void DrawScratchLine(FigurePass& pass);
 // each surface's pen set to Brush by Brush just before: every figure shape is drawn so.
 void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw);
 
-// A line from (x1, y1) to (x2, y2) drawn on both surfaces, leaving the scratch end
+// A line from (x1, y1) to (x2, y2) drawn on both surfaces, leaving the end
 // points alone.
 void DrawFigureLine(FigurePass& pass, int x1, int y1, int x2, int y2);
 
-// Sets the scratch end points to a line across (down) the grid and draws it.
+// Sets the end points in Memory to a line across (down) the grid and draws it.
 void DrawHorizontalLine(FigurePass& pass, int row);
 void DrawVerticalLine(FigurePass& pass, int column);
 
@@ -71,7 +92,7 @@ struct LineAxis {
   int Extent;    // grid height (width)
   int Count;     // LineCountH (LineCountV)
   int Symmetry;  // SymmetryH (SymmetryV)
-  void (*Set)(const FigurePass&, int place);  // the scratch end points of that line
+  void (*Set)(const FigurePass&, int place);  // the end points of that line
   void (*Draw)(FigurePass&, int place);       // a line across (down) the grid, drawn
   void (*List)(FigurePass&, int place);       // an entry of the axis's coordinate list
   void (*ListStep)(FigurePass&);              // the step's entry and label while shown

@@ -17,7 +17,7 @@ namespace {
 constexpr double kLabelSize = 9;
 
 // Equal and Fibonacci divisions end on the far edge themselves.
-bool MarksFarEdge() { return CM::Ratio != 1 && CM::Ratio != 1.1235; }
+bool MarksFarEdge() { return CM::Figure.Ratio != 1 && CM::Figure.Ratio != 1.1235; }
 
 // The same text on the picture, then on the mask, each in its surface's current
 // colour: the line just drawn left the grid colour on one and black on the other.
@@ -29,46 +29,46 @@ void DrawLabel(FigurePass& pass, const QString& text, double x, double baseline)
 }  // namespace
 
 void DrawGridPointsH(FigurePass& pass) {
-  CM::LastGridPointY = Int(Val(CM::GridPointY));
-  CM::GridPointY = Format(static_cast<double>(CM::y2) - pass.Origin + 1, QStringLiteral("####"));
+  pass.Memory.LastGridPointY = Int(Val(pass.Memory.GridPointY));
+  pass.Memory.GridPointY = Format(static_cast<double>(pass.Memory.y2) - pass.Origin + 1, QStringLiteral("####"));
   pass.Pict.TextSize = kLabelSize;
   pass.Mask.TextSize = kLabelSize;
-  CM::GridPointWidth = Int(pass.Pict.StringWidth(CM::GridPointY));
-  if (!CM::VisibleStatusDW) return;
+  pass.Memory.GridPointWidth = Int(pass.Pict.StringWidth(pass.Memory.GridPointY));
+  if (!CM::Places.VisibleStatusDW) return;
 
-  const double value = Val(CM::GridPointY);
+  const double value = Val(pass.Memory.GridPointY);
   // The label's right end stands 3 pixels left of the grid, but never left of x = 2.
-  if (std::fabs(CM::LastGridPointY - value) > pass.Pict.TextHeight() - 4 && value >= 1) {
-    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::GridPointWidth - 3));
-    DrawLabel(pass, CM::GridPointY, x, static_cast<double>(CM::y2) + 4);
+  if (std::fabs(pass.Memory.LastGridPointY - value) > pass.Pict.TextHeight() - 4 && value >= 1) {
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - pass.Memory.GridPointWidth - 3));
+    DrawLabel(pass, pass.Memory.GridPointY, x, static_cast<double>(pass.Memory.y2) + 4);
   }
   if (MarksFarEdge()) {
-    CM::GridPointWidth = Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Height) + 1, QStringLiteral("#####"))));
-    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - CM::GridPointWidth - 3));
+    pass.Memory.GridPointWidth = Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Height) + 1, QStringLiteral("#####"))));
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Origin) - pass.Memory.GridPointWidth - 3));
     DrawLabel(pass, Format(pass.Height, QStringLiteral("####")), x, static_cast<double>(pass.Height) + pass.Origin);
   }
 }
 
 void DrawGridPointsV(FigurePass& pass) {
-  CM::LastGridPointX = Int(Val(CM::GridPointX));
-  CM::GridPointX = Format(static_cast<double>(CM::x2) - pass.Origin + 1, QStringLiteral("#####"));
+  pass.Memory.LastGridPointX = Int(Val(pass.Memory.GridPointX));
+  pass.Memory.GridPointX = Format(static_cast<double>(pass.Memory.x2) - pass.Origin + 1, QStringLiteral("#####"));
   pass.Pict.TextSize = kLabelSize;
   pass.Mask.TextSize = kLabelSize;
-  CM::GridPointWidth = Int(pass.Pict.StringWidth(CM::GridPointX));
-  if (!CM::VisibleStatusDW) return;
+  pass.Memory.GridPointWidth = Int(pass.Pict.StringWidth(pass.Memory.GridPointX));
+  if (!CM::Places.VisibleStatusDW) return;
 
-  const double value = Val(CM::GridPointX);
+  const double value = Val(pass.Memory.GridPointX);
   // Centred over its column, above the grid's top edge; a label is kept apart from
   // the one before by its own width.
   const double baseline = static_cast<double>(pass.Origin) - 2;
-  if (std::fabs(CM::LastGridPointX - value) > CM::GridPointWidth && value >= 1) {
-    const int x = Int(std::max(2.0, static_cast<double>(CM::x2)) - CM::GridPointWidth / 2.0);
-    DrawLabel(pass, CM::GridPointX, x, baseline);
+  if (std::fabs(pass.Memory.LastGridPointX - value) > pass.Memory.GridPointWidth && value >= 1) {
+    const int x = Int(std::max(2.0, static_cast<double>(pass.Memory.x2)) - pass.Memory.GridPointWidth / 2.0);
+    DrawLabel(pass, pass.Memory.GridPointX, x, baseline);
   }
   if (MarksFarEdge()) {
-    CM::GridPointWidth =
+    pass.Memory.GridPointWidth =
         Int(pass.Pict.StringWidth(Format(static_cast<double>(pass.Width) - pass.Origin + 1, QStringLiteral("#####"))));
-    const int x = Int(static_cast<double>(pass.Width) + pass.Origin - CM::GridPointWidth / 2.0);
+    const int x = Int(static_cast<double>(pass.Width) + pass.Origin - pass.Memory.GridPointWidth / 2.0);
     DrawLabel(pass, Format(pass.Width, QStringLiteral("#####")), x, baseline);
   }
 }

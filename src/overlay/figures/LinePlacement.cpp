@@ -24,29 +24,29 @@ int StepLimit(int count, int extent) {
 }
 
 void SetHorizontalLine(const FigurePass& pass, int row) {
-  CM::x1 = pass.Origin;
-  CM::x2 = pass.Origin + pass.Width - 1;
-  CM::y1 = row;
-  CM::y2 = row;
+  pass.Memory.x1 = pass.Origin;
+  pass.Memory.x2 = pass.Origin + pass.Width - 1;
+  pass.Memory.y1 = row;
+  pass.Memory.y2 = row;
 }
 
 void SetVerticalLine(const FigurePass& pass, int column) {
-  CM::x1 = column;
-  CM::x2 = column;
-  CM::y1 = pass.Origin;
-  CM::y2 = pass.Origin + pass.Height - 1;
+  pass.Memory.x1 = column;
+  pass.Memory.x2 = column;
+  pass.Memory.y1 = pass.Origin;
+  pass.Memory.y2 = pass.Origin + pass.Height - 1;
 }
 
-void DrawScratchLine(FigurePass& pass) { DrawFigureLine(pass, CM::x1, CM::y1, CM::x2, CM::y2); }
+void DrawScratchLine(FigurePass& pass) { DrawFigureLine(pass, pass.Memory.x1, pass.Memory.y1, pass.Memory.x2, pass.Memory.y2); }
 
 void DrawOnBoth(FigurePass& pass, const std::function<void(Surface&)>& draw) {
-  pass.Pict.ForeColor = CM::GridColor;
-  pass.Pict.PenHeight = CM::Brush;
-  pass.Pict.PenWidth = CM::Brush;
+  pass.Pict.ForeColor = CM::Figure.GridColor;
+  pass.Pict.PenHeight = CM::Grid.Brush;
+  pass.Pict.PenWidth = CM::Grid.Brush;
   draw(pass.Pict);
   pass.Mask.ForeColor = Color::FromHex(0x000000);
-  pass.Mask.PenHeight = CM::Brush;
-  pass.Mask.PenWidth = CM::Brush;
+  pass.Mask.PenHeight = CM::Grid.Brush;
+  pass.Mask.PenWidth = CM::Grid.Brush;
   draw(pass.Mask);
 }
 
@@ -66,27 +66,27 @@ void DrawVerticalLine(FigurePass& pass, int column) {
 
 void ListStepH(FigurePass& pass) {
   if (!pass.Entries.Shown()) return;
-  ListYCoordinatesHor(pass, CM::y2);
+  ListYCoordinatesHor(pass, pass.Memory.y2);
   DrawGridPointsH(pass);
 }
 
 void ListStepV(FigurePass& pass) {
   if (!pass.Entries.Shown()) return;
-  ListXCoordinatesVer(pass, CM::x2);
+  ListXCoordinatesVer(pass, pass.Memory.x2);
   DrawGridPointsV(pass);
 }
 
 double RatioPower(int step) {
-  const double d = std::pow(CM::Ratio, step);
+  const double d = std::pow(CM::Figure.Ratio, step);
   return (std::isfinite(d) && d != 0) ? d : 0;
 }
 
 LineAxis RowsOf(const FigurePass& pass) {
-  return {pass.Height, CM::LineCountH, CM::SymmetryH, SetHorizontalLine, DrawHorizontalLine, ListYCoordinatesHor, ListStepH, true};
+  return {pass.Height, CM::Figure.LineCountH, CM::Figure.SymmetryH, SetHorizontalLine, DrawHorizontalLine, ListYCoordinatesHor, ListStepH, true};
 }
 
 LineAxis ColumnsOf(const FigurePass& pass) {
-  return {pass.Width, CM::LineCountV, CM::SymmetryV, SetVerticalLine, DrawVerticalLine, ListXCoordinatesVer, ListStepV, false};
+  return {pass.Width, CM::Figure.LineCountV, CM::Figure.SymmetryV, SetVerticalLine, DrawVerticalLine, ListXCoordinatesVer, ListStepV, false};
 }
 
 void ListFarEdge(FigurePass& pass, const LineAxis& axis) { axis.List(pass, pass.Origin + axis.Extent - 1); }

@@ -22,7 +22,7 @@ void DrawNote(FigurePass& pass, const QString& text, double size, double x, doub
 // the picture at its size; the mask takes the same place.
 void DrawRightAlignedNote(FigurePass& pass, const QString& text, double size, double y, double wrap) {
   pass.Pict.TextSize = size;
-  DrawNote(pass, text, size, Int(CM::OverlayWidth - pass.Pict.StringWidth(text) - 10), y, wrap);
+  DrawNote(pass, text, size, Int(CM::Grid.OverlayWidth - pass.Pict.StringWidth(text) - 10), y, wrap);
 }
 
 QString Degrees(double angle) { return Format(angle, QStringLiteral("###.0")) + QStringLiteral("°"); }
@@ -40,16 +40,16 @@ bool TriangleShape() {
 // the grid's settings and measures. A note whose measure would divide by nothing is
 // left out.
 void DrawNotes(FigurePass& pass) {
-  const int t = CM::Handle;
-  const int ow = CM::OverlayWidth;
-  const int oh = CM::OverlayHeight;
+  const int t = CM::Grid.Handle;
+  const int ow = CM::Grid.OverlayWidth;
+  const int oh = CM::Grid.OverlayHeight;
   const double wrap = ow - 10 - t;
 
   DrawNote(pass, OptionsView::Title(), 12, t + 3, t + 13, ow - 12 - t);
   DrawNote(pass, OptionsView::Footer(), 12, t + 3, oh - 5 - t, wrap);
 
   if (!OptionsView::Indicator()) return;
-  const bool framed = CM::BorderType != LM::Text(LM::WordNoBorder);
+  const bool framed = CM::Figure.BorderType != LM::Text(LM::WordNoBorder);
 
   // Only the icon column of the main window shows, so the settings are written here.
   if (OptionsView::MainWindowWidth() == 28 && framed) {
@@ -72,9 +72,9 @@ void DrawNotes(FigurePass& pass) {
     }
   }
 
-  const double gw = CM::GridWidth;
-  const double gh = CM::GridHeight;
-  const double b = CM::Border;
+  const double gw = CM::Grid.GridWidth;
+  const double gh = CM::Grid.GridHeight;
+  const double b = CM::Grid.Border;
   if (b < 1 || !framed || gw == 0 || gh == 0) return;
   const double area = ((gw + 2 * b) * (gh + 2 * b)) / (gw * gh);
   DrawRightAlignedNote(pass, QStringLiteral("Border/Image Area = ") + Ratio3(area), 10, oh - 4, wrap);

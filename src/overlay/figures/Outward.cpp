@@ -17,7 +17,7 @@ constexpr int kSummedTerms = 1 << 16;
 // R^0 + R^1 + ... + R^count, rounded to a whole number; 0 for a count below 0.
 double BandSum(int count) {
   if (count < 0) return 0;
-  const double r = CM::Ratio;
+  const double r = CM::Figure.Ratio;
   double sum = 0;
   if (count <= kSummedTerms) {
     for (int k = 0; k <= count && std::isfinite(sum); ++k) sum += std::pow(r, k);
@@ -44,7 +44,7 @@ void DrawOutward(FigurePass& pass, const LineAxis& axis, bool centreEachStep) {
   double t = 0;
   int& i = pass.Step;
   for (i = 0; i < steps; ++i) {
-    const double band = divides ? std::pow(CM::Ratio, i) / sum : NAN;
+    const double band = divides ? std::pow(CM::Figure.Ratio, i) / sum : NAN;
     if (std::isfinite(band)) {
       t = t + axis.Extent * band / s + 0.5;
       axis.Draw(pass, LinePlace(t, pass.Pass, 1, axis.Extent, g));

@@ -28,7 +28,7 @@ struct StepOval {
 
 StepOval OvalOf(const FigurePass& pass, int i) {
   StepOval o;
-  const double p = std::pow(CM::Ratio, i - 1);
+  const double p = std::pow(CM::Figure.Ratio, i - 1);
   if (!std::isfinite(p) || p == 0) return o;
   const double g = pass.Origin;
   const double w = pass.Width / p;
@@ -47,14 +47,14 @@ StepOval OvalOf(const FigurePass& pass, int i) {
 
 // Draws the step's oval; `along` places it down the height (horizontal drawer) or
 // along the width (vertical drawer), the other direction centred. The oval is held
-// in the scratch values as left, top, width, height while it is drawn.
+// in the pass's end points (Memory) as left, top, width, height while it is drawn.
 void DrawStepOval(FigurePass& pass, const StepOval& o, bool horizontal, Anchor along) {
   const auto a = static_cast<int>(along);
-  CM::x1 = horizontal ? o.Left[1] : o.Left[a];
-  CM::y1 = horizontal ? o.Top[a] : o.Top[1];
-  CM::x2 = o.Width;
-  CM::y2 = o.Height;
-  const int l = CM::x1, t = CM::y1, w = CM::x2, h = CM::y2;
+  pass.Memory.x1 = horizontal ? o.Left[1] : o.Left[a];
+  pass.Memory.y1 = horizontal ? o.Top[a] : o.Top[1];
+  pass.Memory.x2 = o.Width;
+  pass.Memory.y2 = o.Height;
+  const int l = pass.Memory.x1, t = pass.Memory.y1, w = pass.Memory.x2, h = pass.Memory.y2;
   DrawOnBoth(pass, [=](Surface& s) { s.DrawOval(l, t, w, h); });
 }
 
@@ -70,8 +70,8 @@ enum class Adds { Oval, Nothing, NothingMore };
 
 Adds WhatStepAdds(const StepOval& o, const StepOval& before, int i) {
   if (!o.Placeable) return Adds::NothingMore;
-  if (CM::Ratio > 1 && (o.Width <= 0 || o.Height <= 0)) return Adds::NothingMore;
-  if (i > 1 && SameOval(o, before)) return CM::Ratio > 1 ? Adds::Nothing : Adds::NothingMore;
+  if (CM::Figure.Ratio > 1 && (o.Width <= 0 || o.Height <= 0)) return Adds::NothingMore;
+  if (i > 1 && SameOval(o, before)) return CM::Figure.Ratio > 1 ? Adds::Nothing : Adds::NothingMore;
   return Adds::Oval;
 }
 
@@ -102,7 +102,7 @@ void DrawOvals(FigurePass& pass, bool horizontal) {
   const AxisWords words = horizontal
                               ? AxisWords{LM::Text(LM::WordTop), LM::Text(LM::WordBottom), LM::Text(LM::WordTopBottom)}
                               : AxisWords{LM::Text(LM::WordLeft), LM::Text(LM::WordRight), LM::Text(LM::WordLeftRight)};
-  const int count = horizontal ? CM::LineCountH : CM::LineCountV;
+  const int count = horizontal ? CM::Figure.LineCountH : CM::Figure.LineCountV;
   const auto listFarEdge = [&] {
     if (horizontal)
       ListYCoordinatesHor(pass, pass.Origin + pass.Height - 1);
@@ -125,9 +125,9 @@ void DrawOvals(FigurePass& pass, bool horizontal) {
       DrawStepOval(pass, o, horizontal, Anchor::Centre);
     } else {
       // Another text places nothing: the oval keeps the left and top last drawn.
-      const int l = CM::x1, t = CM::y1;
-      CM::x2 = o.Width;
-      CM::y2 = o.Height;
+      const int l = pass.Memory.x1, t = pass.Memory.y1;
+      pass.Memory.x2 = o.Width;
+      pass.Memory.y2 = o.Height;
       DrawOnBoth(pass, [=](Surface& s) { s.DrawOval(l, t, o.Width, o.Height); });
     }
     if (axisWord() == words.Both) {

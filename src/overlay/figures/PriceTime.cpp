@@ -23,12 +23,12 @@ struct Label {
 // either side of the middle, retracement percentages down the right edge and the
 // time divisions along the bottom. Placed by the overlay's size, border included.
 std::vector<Label> ChartLabels() {
-  const double ow = CM::OverlayWidth;
-  const double oh = CM::OverlayHeight;
-  const int hd = CM::Handle;
-  const int right = CM::OverlayWidth - 35;
-  const int rightWide = CM::OverlayWidth - 40;
-  const int bottom = CM::OverlayHeight - 3;
+  const double ow = CM::Grid.OverlayWidth;
+  const double oh = CM::Grid.OverlayHeight;
+  const int hd = CM::Grid.Handle;
+  const int right = CM::Grid.OverlayWidth - 35;
+  const int rightWide = CM::Grid.OverlayWidth - 40;
+  const int bottom = CM::Grid.OverlayHeight - 3;
   const auto level = [&](double f) { return Int(oh / 2 * f - 2); };
   return {
       {"High", 12, 3, hd, hd},
@@ -68,7 +68,7 @@ void xDrawPriceTimeH(FigurePass& pass) {
     const int y = Int(g + pass.Height * f - 1);
     DrawFigureLine(pass, g, y, g + pass.Width - 1, y);
   }
-  pass.Pict.ForeColor = CM::GridColor;
+  pass.Pict.ForeColor = CM::Figure.GridColor;
   pass.Mask.ForeColor = Color::FromHex(0x000000);
   for (const Label& label : ChartLabels()) {
     const QString text = QString::fromLatin1(label.Text);

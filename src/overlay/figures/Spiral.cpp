@@ -56,11 +56,11 @@ constexpr std::array<ArcRow, 4> kArcsV = {{
 // The arc of a step, or nullptr when none is drawn: only at the golden ratio and
 // with neither axis centred.
 const ArcRow* ArcRowOf(const std::array<ArcRow, 4>& rows, int axisSetting) {
-  if (Round(CM::Ratio * 1000) != 1618) return nullptr;
+  if (Round(CM::Figure.Ratio * 1000) != 1618) return nullptr;
   if (OptionsView::Text(OptionsView::Option::CWAxisH) == LM::Text(LM::WordCenter) ||
       OptionsView::Text(OptionsView::Option::CWAxisV) == LM::Text(LM::WordCenter))
     return nullptr;
-  const int key = 10 * CM::Orientation + axisSetting;
+  const int key = 10 * CM::Grid.Orientation + axisSetting;
   for (const ArcRow& row : rows)
     if (row.Key == key) return &row;
   return nullptr;
@@ -70,10 +70,10 @@ ArcShape ArcOf(const FigurePass& pass, const ArcRow& row, int step) {
   ArcShape shape;
   shape.Fill = 0;
   shape.Border = 100;
-  shape.BorderColor = CM::GridColor;
-  shape.BorderWidth = CM::Brush;
+  shape.BorderColor = CM::Figure.GridColor;
+  shape.BorderWidth = CM::Grid.Brush;
   // The grid colour without its red: on the mask a red of 0 shows the arc fully.
-  if (CM::GridColor.Red > 0) shape.BorderColor = Color::FromRgb(0, CM::GridColor.Green, CM::GridColor.Blue);
+  if (CM::Figure.GridColor.Red > 0) shape.BorderColor = Color::FromRgb(0, CM::Figure.GridColor.Green, CM::Figure.GridColor.Blue);
   shape.StartAngle = row.StartBase + (step + row.StepOffset) * row.PerStep;
   shape.ArcAngle = row.Sweep;
   shape.Width = std::floor(2 * (pass.Width - 2) * std::pow(kShrink, step + row.WidthOffset));
@@ -125,10 +125,10 @@ void DrawSpiral(FigurePass& pass, const SpiralTwin& twin) {
   const int gh = pass.Height;
   const int g = pass.Origin;
   const int a = pass.Pass;
-  const int sh = CM::SymmetryH;
-  const int sv = CM::SymmetryV;
+  const int sh = CM::Figure.SymmetryH;
+  const int sv = CM::Figure.SymmetryV;
   if (sh == 0 || sv == 0) return;
-  const bool portrait = CM::Orientation == 1;
+  const bool portrait = CM::Grid.Orientation == 1;
   const bool exponentIsB = portrait ? !twin.exponentIsB : twin.exponentIsB;
   const bool schemeA = portrait ? !twin.schemeA : twin.schemeA;
 
@@ -148,7 +148,7 @@ void DrawSpiral(FigurePass& pass, const SpiralTwin& twin) {
     const bool vertical = portrait ? even : !even;
     const int b = Int(Round(((v + twin.kOffset) % 4 + 1) / 2.0));
     const int e = exponentIsB ? b : 3 - b;
-    const double d = std::pow(CM::Ratio, e);
+    const double d = std::pow(CM::Figure.Ratio, e);
     // A power that cannot divide gives no cut: the step is left out.
     if (!std::isfinite(d) || d == 0) continue;
 
@@ -162,14 +162,14 @@ void DrawSpiral(FigurePass& pass, const SpiralTwin& twin) {
       p5 = {p[2].x, h};
       p6 = {p[0].x, h};
     }
-    CM::x1 = Mapped(gw, a, p5.x, sv, g);
-    CM::y1 = Mapped(gh, a, p5.y, sh, g);
-    CM::x2 = Mapped(gw, a, p6.x, sv, g);
-    CM::y2 = Mapped(gh, a, p6.y, sh, g);
+    pass.Memory.x1 = Mapped(gw, a, p5.x, sv, g);
+    pass.Memory.y1 = Mapped(gh, a, p5.y, sh, g);
+    pass.Memory.x2 = Mapped(gw, a, p6.x, sv, g);
+    pass.Memory.y2 = Mapped(gh, a, p6.y, sh, g);
 
-    if (arcs) twin.arc(pass, CM::x1, CM::y1, CM::x2, CM::y2, v);
+    if (arcs) twin.arc(pass, pass.Memory.x1, pass.Memory.y1, pass.Memory.x2, pass.Memory.y2, v);
     DrawScratchLine(pass);
-    if (CM::o) CM::o->RedrawGridBorder();
+    if (CM::Pictures.o) CM::Pictures.o->RedrawGridBorder();
     if (twin.horizontal && sh == 2) {
       SetHorizontalLine(pass, Int(Round(gh / 2.0 + g) - 1));
       DrawScratchLine(pass);
@@ -190,19 +190,19 @@ void DrawSpiral(FigurePass& pass, const SpiralTwin& twin) {
 }  // namespace
 
 void xDrawSpiralH(FigurePass& pass) {
-  DrawSpiral(pass, {CM::LineCountH, 0, true, true, CM::AxisH, true, DrawCircularArcH});
+  DrawSpiral(pass, {CM::Figure.LineCountH, 0, true, true, CM::Figure.AxisH, true, DrawCircularArcH});
 }
 
 void xDrawSpiralV(FigurePass& pass) {
-  DrawSpiral(pass, {CM::LineCountV, 1, false, false, CM::AxisV, false, DrawCircularArcV});
+  DrawSpiral(pass, {CM::Figure.LineCountV, 1, false, false, CM::Figure.AxisV, false, DrawCircularArcV});
 }
 
 void DrawCircularArcH(FigurePass& pass, int x1, int y1, int x2, int y2, int step) {
-  DrawArc(pass, kArcsH, CM::AxisH, x1, y1, x2, y2, step);
+  DrawArc(pass, kArcsH, CM::Figure.AxisH, x1, y1, x2, y2, step);
 }
 
 void DrawCircularArcV(FigurePass& pass, int x1, int y1, int x2, int y2, int step) {
-  DrawArc(pass, kArcsV, CM::AxisV, x1, y1, x2, y2, step);
+  DrawArc(pass, kArcsV, CM::Figure.AxisV, x1, y1, x2, y2, step);
 }
 
 // Not called: the spiral is drawn by its twins.

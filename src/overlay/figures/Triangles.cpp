@@ -49,15 +49,15 @@ void DrawTriangles(FigurePass& pass, const LineAxis& axis, int across, bool insi
     const double p = rows ? Round(extent / d) : extent / d;
     const int apex = LinePlace(p, pass.Pass, s, extent, g);
     const int apexAcross = Int(middle);
-    // The apex is the scratch start; the listed row (column) is the apex's too.
+    // The apex is the start of the end points in Memory; the listed row (column) is the apex's too.
     if (rows) {
-      CM::x1 = apexAcross;
-      CM::y1 = apex;
-      CM::y2 = apex;
+      pass.Memory.x1 = apexAcross;
+      pass.Memory.y1 = apex;
+      pass.Memory.y2 = apex;
     } else {
-      CM::x1 = apex;
-      CM::y1 = apexAcross;
-      CM::x2 = apex;
+      pass.Memory.x1 = apex;
+      pass.Memory.y1 = apexAcross;
+      pass.Memory.x2 = apex;
     }
     const int base = g + extent * pass.Pass;
     const double half = (extent / d) * (across / 2.0) / extent;
