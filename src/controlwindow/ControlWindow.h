@@ -294,6 +294,8 @@ class ControlWindow : public QMainWindow {
   int MenuBarHeight(int width) const;
 
   bool centred_ = false;
+  // Set while Event_Restore runs: un-minimising from there raises a second restore.
+  bool restoring_ = false;
 
   TabPanelWidget* wTabPanel = nullptr;
   ColorSwatch* wCWColor = nullptr;

@@ -51,9 +51,8 @@ void ControlWindow::Event_Minimize() {
 // The grid comes back whatever hid it before. Un-minimising the window from here
 // raises the state change that would restore a second time.
 void ControlWindow::Event_Restore() {
-  static bool restoring = false;
-  if (restoring) return;
-  restoring = true;
+  if (restoring_) return;
+  restoring_ = true;
   FollowFlag<AboutBox>(CM::Places.VisibleStatusAW);
   if (CM::Places.VisibleStatusDW)
     DataWindow::Instance()->SetVisible(true);
@@ -71,7 +70,7 @@ void ControlWindow::Event_Restore() {
     CM::Pictures.o->Update();
     CM::Pictures.o->Show(0);
   }
-  restoring = false;
+  restoring_ = false;
 }
 
 void ControlWindow::Event_Maximize() { Event_Restore(); }

@@ -11,11 +11,17 @@
 namespace IconStore {
 namespace {
 
-// The names read so far, in order.
-QStringList& Read() {
-  static auto* names = new QStringList;
-  return *names;
-}
+// What the store has read from the resources, which never change while the program
+// runs. Never destroyed: pixmaps must not outlive the application object, and a
+// reference handed out must stay valid for the rest of the run. The pixmaps sit behind
+// pointers because a QHash moves its values when it grows.
+struct ReadSoFar {
+  QStringList Names;  // in the order first read
+  QHash<QString, std::shared_ptr<QPixmap>> Pixmaps;
+  QHash<QString, PicturePtr> Pictures;
+  QSet<QString> Unknown;  // the names already warned about
+};
+ReadSoFar* const theStore = new ReadSoFar;
 
 // Our pictures are all PNG, which Qt reads itself. A reader left to find the format
 // (a QImage or QPixmap made from a file name, even one given the format) asks every
@@ -38,38 +44,24 @@ void WithReader(const QString& name, Read read) {
 QImage LoadImage(const QString& name) {
   QImage image;
   WithReader(name, [&image](QImageReader& reader) { return reader.read(&image); });
-  if (!image.isNull() && !Read().contains(name)) Read().append(name);
+  if (!image.isNull() && !theStore->Names.contains(name)) theStore->Names.append(name);
   return image;
-}
-
-// The caches are never destroyed: pixmaps must not outlive the application object,
-// and a reference handed out must stay valid for the rest of the run. The pixmaps sit
-// behind pointers because a QHash moves its values when it grows.
-QHash<QString, std::shared_ptr<QPixmap>>& Pixmaps() {
-  static auto* cache = new QHash<QString, std::shared_ptr<QPixmap>>;
-  return *cache;
-}
-
-QHash<QString, PicturePtr>& Pictures() {
-  static auto* cache = new QHash<QString, PicturePtr>;
-  return *cache;
 }
 
 // Once per name, whether the icon or the picture was asked for first.
 void WarnUnknown(const QString& name) {
-  static auto* reported = new QSet<QString>;
-  if (reported->contains(name)) return;
-  reported->insert(name);
+  if (theStore->Unknown.contains(name)) return;
+  theStore->Unknown.insert(name);
   qWarning("IconStore: no picture named \"%s\"", qUtf8Printable(name));
 }
 
 }  // namespace
 
-QStringList NamesRead() { return Read(); }
+QStringList NamesRead() { return theStore->Names; }
 
 QSize PictureSize(const QString& name) {
-  if (const PicturePtr picture = Pictures().value(name)) return QSize(picture->Width(), picture->Height());
-  if (const auto pixmap = Pixmaps().value(name); pixmap && !pixmap->isNull()) return pixmap->size();
+  if (const PicturePtr picture = theStore->Pictures.value(name)) return QSize(picture->Width(), picture->Height());
+  if (const auto pixmap = theStore->Pixmaps.value(name); pixmap && !pixmap->isNull()) return pixmap->size();
   QSize size;
   WithReader(name, [&size](QImageReader& reader) {
     size = reader.size();
@@ -79,7 +71,7 @@ QSize PictureSize(const QString& name) {
 }
 
 const QPixmap& Icon(const QString& name) {
-  auto& cache = Pixmaps();
+  auto& cache = theStore->Pixmaps;
   auto found = cache.constFind(name);
   if (found != cache.constEnd()) return **found;
   // An unknown name is kept as a null pixmap too, so it is looked for and reported once.
@@ -89,7 +81,7 @@ const QPixmap& Icon(const QString& name) {
 }
 
 PicturePtr PictureNamed(const QString& name) {
-  auto& cache = Pictures();
+  auto& cache = theStore->Pictures;
   auto found = cache.constFind(name);
   if (found != cache.constEnd()) return *found;
   // The 32-bit picture drops the alpha channel: each pixel keeps its colour at full

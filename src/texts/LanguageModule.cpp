@@ -16,9 +16,6 @@ constexpr std::array<WordRow, kWordCount> kWordRows = {{
 
 const WordTable kStartUpWords;
 
-// Never null: the table of the language whose words were put in force last.
-const WordTable* inForce = &kStartUpWords;
-
 }  // namespace
 
 const char* WordName(Word word) { return kWordRows[static_cast<std::size_t>(word)].Name; }
@@ -35,9 +32,9 @@ WordTable::WordTable() {
 
 const WordTable& StartUpWords() { return kStartUpWords; }
 
-const WordTable& Words() { return *inForce; }
+const WordTable& Words() { return Choice.WordsInForce ? *Choice.WordsInForce : kStartUpWords; }
 
-void PutWordsInForce(const WordTable& words) { inForce = &words; }
+void PutWordsInForce(const WordTable& words) { Choice.WordsInForce = &words; }
 
 QStringList AxisHRows() {
   const WordTable& w = Words();

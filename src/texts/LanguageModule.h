@@ -17,10 +17,18 @@
 namespace LanguageModule {
 
 // The language chosen; a fresh object is the state at start-up.
+class WordTable;
+
 struct LanguageChoice {
   // English name of the language in force; empty until one is chosen or read from
   // a settings file.
   QString LanguageSetting;
+  // The table of the language whose words were put in force last; none stands for
+  // the start-up words.
+  const WordTable* WordsInForce = nullptr;
+  // The language whose texts are in force, by its place in the switch's table; none
+  // (-1) until a language has been applied.
+  int TextsInForce = -1;
 };
 inline LanguageChoice Choice;
 

@@ -50,8 +50,14 @@ const std::array<Language, 8> kLanguages = {
     Make("Hungarian", TextTables::Hungarian, true),   Make("Polish", TextTables::Polish, true),
 };
 
-// The language whose texts are in force; none until a language has been applied.
-const Language* InForce = nullptr;
+// The language whose texts are in force, or none.
+const Language* InForce() {
+  const int index = Choice.TextsInForce;
+  return index >= 0 && index < static_cast<int>(kLanguages.size()) ? &kLanguages[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
+}
+
+void PutInForce(const Language& language) { Choice.TextsInForce = static_cast<int>(&language - kLanguages.data()); }
 
 SwitchBinding& Bound() {
   static SwitchBinding binding;
@@ -102,7 +108,7 @@ void WriteTexts(const Language& language, const QWidget* onlyWindow = nullptr) {
 // A text function: the name first, the refill last.
 void Apply(const Language& language) {
   Choice.LanguageSetting = QString::fromLatin1(language.Name);
-  InForce = &language;
+  PutInForce(language);
   const int modeButton = DisplayModeButton();
   WriteTexts(language);
   FollowDisplayModeButton(modeButton);
@@ -115,7 +121,7 @@ void Reapply(const Language& language) {
   const QStringList kept = Bound().KeptOptions ? Bound().KeptOptions() : QStringList();
 
   Choice.LanguageSetting = QString::fromLatin1(language.Name);
-  InForce = &language;
+  PutInForce(language);
   const int modeButton = DisplayModeButton();
   WriteTexts(language);
   const bool modeChanged = FollowDisplayModeButton(modeButton);
@@ -155,13 +161,14 @@ void Language1SetWindow() {
 }
 
 void TextNewWindow(QWidget* window) {
-  if (!window || !InForce) return;
-  WriteTexts(*InForce, window);
+  const Language* inForce = InForce();
+  if (!window || !inForce) return;
+  WriteTexts(*inForce, window);
 }
 
 void ForgetLanguageInForce() {
-  InForce = nullptr;
-  PutWordsInForce(StartUpWords());
+  Choice.TextsInForce = -1;
+  Choice.WordsInForce = nullptr;
 }
 
 }  // namespace LanguageModule
