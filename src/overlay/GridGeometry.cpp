@@ -31,18 +31,20 @@ void WriteSizeFields() {
 }
 
 // The picture and mask at the overlay's size: made anew only when the size changed,
-// since the redraw that follows clears them whole anyway. The drawing surfaces of the
+// since the redraw that follows clears them whole anyway. They are made with the
+// window's gate, so that their first fill waits for the drawing that follows and is
+// painted together with it. The drawing surfaces of the
 // pictures let go go with them, so that their memory serves the next pictures: the
 // render takes surfaces of the new ones.
 void PicturesAtSize(MyOverlay& o, int w, int h) {
   const auto fits = [w, h](const PicturePtr& pic) { return pic && pic->Width() == w && pic->Height() == h; };
   if (!fits(CM::p)) {
     if (CM::pg.Target() == CM::p) CM::pg = Surface();
-    CM::p = Picture::Create(w, h);
+    CM::p = Picture::Create(w, h, o.Gate());
   }
   if (!fits(CM::m)) {
     if (CM::mg.Target() == CM::m) CM::mg = Surface();
-    CM::m = Picture::Create(w, h);
+    CM::m = Picture::Create(w, h, o.Gate());
   }
   o.SetPict(CM::p);
   o.SetMask(CM::m);

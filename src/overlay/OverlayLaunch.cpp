@@ -16,8 +16,8 @@ void LaunchOverlay() {
   // Holding Control during the launch must not move the overlay away from here.
   o->GridCenter();
   o->SetIgnoreMouseClicks(false);
-  p = Picture::Create(o->Width(), o->Height());
-  m = Picture::Create(o->Width(), o->Height());
+  p = Picture::Create(o->Width(), o->Height(), o->Gate());
+  m = Picture::Create(o->Width(), o->Height(), o->Gate());
   o->SetAutoCaptureMouse(true);
   o->SetPict(p);
   o->SetMask(m);

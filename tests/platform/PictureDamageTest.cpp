@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/RenderGate.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -96,9 +97,33 @@ QImage Reference(const std::vector<int>& calls, std::uint32_t background, int wi
   return ::testing::AssertionSuccess();
 }
 
-TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
+// Makes pictures as a window's: with a gate, so that they hold work back (fills, a
+// redraw held against the one before) until a reader passes the gate, which brings
+// them up to date. A picture without a gate paints every call at once.
+class ShownPictures {
+ public:
+  PicturePtr Make(int width, int height) {
+    PicturePtr picture = Picture::Create(width, height, gate_);
+    held_->push_back(picture);
+    return picture;
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::weak_ptr<Picture>>> held_ =
+      std::make_shared<std::vector<std::weak_ptr<Picture>>>();
+  std::shared_ptr<RenderGate> gate_ = std::make_shared<RenderGate>([] {}, [held = held_] {
+    for (const std::weak_ptr<Picture>& weak : *held)
+      if (const PicturePtr picture = weak.lock()) picture->Settle();
+  });
+};
+
+using MakePicture = std::function<PicturePtr(int width, int height)>;
+
+PicturePtr Unshown(int width, int height) { return Picture::Create(width, height); }
+
+void RedrawAndCompare(const MakePicture& make) {
   std::mt19937 random(20261213);
-  Surface s(Picture::Create(kW, kH));
+  Surface s(make(kW, kH));
   QImage shown(kW, kH, QImage::Format_RGB32);
   shown.fill(0xFF000000u);
   std::vector<int> calls;
@@ -140,10 +165,17 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
   }
 }
 
+TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) { RedrawAndCompare(Unshown); }
+
+TEST(PictureDamage, RedrawsOfAShownPictureLeaveThePixelsOfAWholeClearAndReportEveryChange) {
+  ShownPictures shown;
+  RedrawAndCompare([&shown](int width, int height) { return shown.Make(width, height); });
+}
+
 // Plain fills are held back and painted together, a band of rows at a time, on top
 // of a clear of every pixel: whatever their order, colours and overlaps, and with
 // text amid them, the pixels are those of painting each call at once.
-TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
+void FillTogetherAndCompare(const MakePicture& make) {
   std::mt19937 random(1618);
   for (int round = 0; round < 300; ++round) {
     std::vector<int> calls;
@@ -154,13 +186,20 @@ TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
       calls.push_back(kinds[random() % (k % 7 == 6 ? 4 : 3)] + 10 * static_cast<int>(random() % 10));
     }
     const std::uint32_t background = round % 2 ? 0xFFE0D0C0u : kBackground;
-    Surface s(Picture::Create(kW, kH));
+    Surface s(make(kW, kH));
     s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
     s.FillRect(0, 0, kW, kH);
     for (int call : calls) Draw(s, call);
     ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background)) << "round " << round;
     ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
   }
+}
+
+TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) { FillTogetherAndCompare(Unshown); }
+
+TEST(PictureDamage, FillsOfAShownPicturePaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
+  ShownPictures shown;
+  FillTogetherAndCompare([&shown](int width, int height) { return shown.Make(width, height); });
 }
 
 // Text is drawn through the platform's painter, not a plain fill: a redraw without
@@ -257,42 +296,46 @@ namespace {
 TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
   constexpr int kSide = 2400;  // 23 MB of pixels
   constexpr std::uint32_t kGrid = 0xFF2080F0u;
-  Surface s(Picture::Create(kSide, kSide));
-  QImage expected(kSide, kSide, QImage::Format_RGB32);
-  struct Redraw {
-    int lines;  // a side
-    int step;   // between neighbouring lines
-    int pen;
-  };
-  // Few lines after many: the clear fills what was drawn; many after few: each row
-  // and column is under some line, and the clear after fills every pixel.
-  const Redraw redraws[] = {{5, 300, 3}, {1200, 2, 30}, {3, 500, 1}, {40, 1, 30}, {2, 7, 12}};
-  for (const Redraw& r : redraws) {
-    SCOPED_TRACE(r.lines);
-    s.ForeColor = Color::FromHex(kGrid & 0xFFFFFFu);
-    s.FillRect(0, 0, kSide, kSide);
-    expected.fill(kGrid);
-    s.PenWidth = s.PenHeight = r.pen;
-    for (int k = 0; k < r.lines; ++k) {
-      const std::uint32_t colour = k % 3 == 2 ? 0xFF000000u : 0xFFE0A000u;
-      s.ForeColor = Color::FromHex(colour & 0xFFFFFFu);
-      const int at = 10 + k * r.step;
-      s.DrawLine(0, at, kSide - 1, at);
-      s.DrawLine(at, 0, at, kSide - 1);
-      // The pen hangs right of and below the path.
-      const int thick = std::min(r.pen, kSide - at);
-      if (thick > 0) {
-        for (int y = at; y < at + thick; ++y) {
-          auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(y));
-          std::fill(row, row + kSide, colour);
-        }
-        for (int y = 0; y < kSide; ++y) {
-          auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(y));
-          std::fill(row + at, row + at + thick, colour);
+  ShownPictures shown;
+  for (const bool isShown : {false, true}) {
+    SCOPED_TRACE(isShown ? "shown" : "not shown");
+    Surface s(isShown ? shown.Make(kSide, kSide) : Picture::Create(kSide, kSide));
+    QImage expected(kSide, kSide, QImage::Format_RGB32);
+    struct Redraw {
+      int lines;  // a side
+      int step;   // between neighbouring lines
+      int pen;
+    };
+    // Few lines after many: the clear fills what was drawn; many after few: each row
+    // and column is under some line, and the clear after fills every pixel.
+    const Redraw redraws[] = {{5, 300, 3}, {1200, 2, 30}, {3, 500, 1}, {40, 1, 30}, {2, 7, 12}};
+    for (const Redraw& r : redraws) {
+      SCOPED_TRACE(r.lines);
+      s.ForeColor = Color::FromHex(kGrid & 0xFFFFFFu);
+      s.FillRect(0, 0, kSide, kSide);
+      expected.fill(kGrid);
+      s.PenWidth = s.PenHeight = r.pen;
+      for (int k = 0; k < r.lines; ++k) {
+        const std::uint32_t colour = k % 3 == 2 ? 0xFF000000u : 0xFFE0A000u;
+        s.ForeColor = Color::FromHex(colour & 0xFFFFFFu);
+        const int at = 10 + k * r.step;
+        s.DrawLine(0, at, kSide - 1, at);
+        s.DrawLine(at, 0, at, kSide - 1);
+        // The pen hangs right of and below the path.
+        const int thick = std::min(r.pen, kSide - at);
+        if (thick > 0) {
+          for (int y = at; y < at + thick; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(y));
+            std::fill(row, row + kSide, colour);
+          }
+          for (int y = 0; y < kSide; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(y));
+            std::fill(row + at, row + at + thick, colour);
+          }
         }
       }
+      ASSERT_TRUE(std::as_const(*s.Target()).Image() == expected);
     }
-    ASSERT_TRUE(std::as_const(*s.Target()).Image() == expected);
   }
 }
 
@@ -300,7 +343,7 @@ TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
 
 namespace {
 
-// The redraws of the first test on pictures larger than the caches, whose rows are
+// The redraws of the first test on shown pictures larger than the caches, whose rows are
 // filled past them and whose small shapes amid long lines are brought up to date
 // alone; now and then the picture is made anew a few pixels larger or smaller, as a
 // drag makes it, in memory that held the pixels of the one before. Fewer rounds,
@@ -308,12 +351,13 @@ namespace {
 TEST(PictureDamage, LargePicturesRedrawnLeaveThePixelsOfAWholeClear) {
   std::mt19937 random(4181);
   int side = 2400;
-  Surface s(Picture::Create(side, side));
+  ShownPictures shown;
+  Surface s(shown.Make(side, side));
   std::vector<int> calls;
   for (int round = 0; round < 12; ++round) {
     if (round % 3 == 2) {
       side += round % 2 ? 4 : -6;
-      s = Surface(Picture::Create(side, side));
+      s = Surface(shown.Make(side, side));
     }
     // Each round drops, adds or changes a few calls, or draws the same again.
     const int changes = static_cast<int>(random() % 4);
