@@ -125,6 +125,15 @@ void Add(std::vector<QRect>& rects, const QRect& r) {
   rects.push_back(r);
 }
 
+void FillRows(QImage& image, const QRect& r, std::uint32_t argb) {
+  auto* base = reinterpret_cast<std::uint32_t*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / 4;
+  const int width = r.width();
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    FillPixels(base + y * stride + r.left(), width, argb);
+  }
+}
+
 }  // namespace
 
 QImage PooledImage(int width, int height, QImage::Format format) {
@@ -168,11 +177,14 @@ constexpr int kFillBand = 16;
 }  // namespace
 
 void Picture::PaintHeldBack() {
+  tileWork_ = 0;
   if (image_.isNull()) {
     pending_.reset();
     heldBack_.clear();
+    readyTiles_.clear();
     return;
   }
+  CutOutReadyTiles();
   if (!pending_ && heldBack_.empty()) return;
   if (pending_) {
     // The whole fill goes first, as a rect of its own.
@@ -402,15 +414,133 @@ QImage& Picture::Canvas() {
   return image_;
 }
 
-QImage& Picture::Canvas(const QRect& /*area*/) {
-  // Whatever the area, everything held back is painted: a call amid held-back fills
-  // paints over them.
-  Settle();
+template <typename Columns>
+void Picture::ColumnsLacking(int row, const QRect& rect, std::uint32_t k, Columns columns) const {
+  const std::uint32_t* tiles = TilesOfRow(row);
+  const int last = rect.right() / kTileColumns;
+  for (int column = rect.left() / kTileColumns; column <= last; ++column) {
+    if (tiles[column] > k) continue;
+    // Neighbouring tiles that lack the fill take it as one run.
+    int end = column;
+    while (end < last && tiles[end + 1] <= k) ++end;
+    columns(std::max(column * kTileColumns, rect.left()), std::min((end + 1) * kTileColumns - 1, rect.right()));
+    column = end;
+  }
+}
+
+QImage& Picture::Canvas(const QRect& area0) {
+  if (replaying_) Diverge();
+  const QRect area = area0.intersected(image_.rect());
+  if (area.isEmpty() || (!pending_ && heldBack_.empty())) return image_;
+  // A small area (a note's text amid a grid, a band of a diagonal) is brought up to
+  // date alone, in whole tiles: the fills held back are painted there and are later
+  // painted only around the tiles that have them, still a band at a time. A large one,
+  // or many small ones that together paint more than a bound, bring everything up
+  // to date.
+  const long long areaPixels = static_cast<long long>(area.width()) * area.height();
+  const long long wholePixels = static_cast<long long>(image_.width()) * image_.height();
+  if (areaPixels * 16 > wholePixels) {
+    PaintHeldBack();
+    return image_;
+  }
+  if (pending_) {
+    heldBack_.insert(heldBack_.begin(), RectFill{image_.rect(), *pending_});
+    pending_.reset();
+  }
+  if (readyTiles_.empty()) {
+    tileColumns_ = (image_.width() + kTileColumns - 1) / kTileColumns;
+    const int tileRows = (image_.height() + kTileRows - 1) / kTileRows;
+    readyTiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows), 0);
+    readyMost_ = 0;
+  }
+  const auto count = static_cast<std::uint32_t>(heldBack_.size());
+  const int left = area.left() / kTileColumns, right = area.right() / kTileColumns;
+  const int top = area.top() / kTileRows, bottom = area.bottom() / kTileRows;
+  long long work = 0;
+  std::uint32_t least = count;
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column) {
+      const std::uint32_t had = TilesOfRow(row)[column];
+      work += count - had;
+      least = std::min(least, had);
+    }
+  if (work == 0) return image_;
+  tileWork_ += work;
+  if (tileWork_ > std::max(kMaxTileWork, wholePixels / 32)) {
+    PaintHeldBack();
+    return image_;
+  }
+  const QRect tiles = QRect(QPoint(left * kTileColumns, top * kTileRows),
+                            QPoint((right + 1) * kTileColumns - 1, (bottom + 1) * kTileRows - 1))
+                          .intersected(image_.rect());
+  for (std::uint32_t k = least; k < count; ++k) {
+    const QRect r = heldBack_[k].Rect.intersected(tiles);
+    if (r.isEmpty()) continue;
+    for (int row = r.top() / kTileRows; row <= r.bottom() / kTileRows; ++row) {
+      const int top = std::max(row * kTileRows, r.top()), bottom = std::min((row + 1) * kTileRows - 1, r.bottom());
+      ColumnsLacking(row, r, k, [&](int from, int to) {
+        FillRows(image_, QRect(QPoint(from, top), QPoint(to, bottom)), heldBack_[k].Argb);
+      });
+    }
+  }
+  for (int row = top; row <= bottom; ++row)
+    std::fill(TilesOfRow(row) + left, TilesOfRow(row) + right + 1, count);
+  readyMost_ = count;
   return image_;
+}
+
+void Picture::CutOutReadyTiles() {
+  if (readyTiles_.empty()) return;
+  const int tileRows = static_cast<int>(readyTiles_.size()) / tileColumns_;
+  // The largest count in each row of tiles: a fill from there on is whole in that row.
+  std::vector<std::uint32_t> rowMost(static_cast<std::size_t>(tileRows), 0);
+  for (int row = 0; row < tileRows; ++row)
+    rowMost[static_cast<std::size_t>(row)] = *std::max_element(TilesOfRow(row), TilesOfRow(row) + tileColumns_);
+  std::vector<RectFill> rest;
+  rest.reserve(heldBack_.size());
+  std::vector<std::pair<int, int>> runs, lastRuns;
+  std::vector<QRect> open;  // the pieces of the row of tiles before, which may grow down
+  for (std::uint32_t k = 0; k < heldBack_.size(); ++k) {
+    const RectFill& f = heldBack_[k];
+    if (k >= readyMost_) {
+      rest.push_back(f);
+      continue;
+    }
+    const QRect& r = f.Rect;
+    const auto flush = [&] {
+      for (const QRect& piece : open) rest.push_back({piece, f.Argb});
+      open.clear();
+    };
+    lastRuns.clear();
+    for (int row = r.top() / kTileRows; row <= r.bottom() / kTileRows; ++row) {
+      runs.clear();
+      if (rowMost[static_cast<std::size_t>(row)] <= k)
+        runs.emplace_back(r.left(), r.right());
+      else
+        ColumnsLacking(row, r, k, [&runs](int from, int to) { runs.emplace_back(from, to); });
+      const int rowBottom = std::min((row + 1) * kTileRows - 1, r.bottom());
+      // Rows of tiles cut alike (most often not cut at all) make one rect.
+      if (!open.empty() && runs == lastRuns) {
+        for (QRect& piece : open) piece.setBottom(rowBottom);
+        continue;
+      }
+      flush();
+      const int rowTop = std::max(row * kTileRows, r.top());
+      for (const auto& [from, to] : runs) open.emplace_back(QPoint(from, rowTop), QPoint(to, rowBottom));
+      lastRuns = runs;
+    }
+    flush();
+  }
+  heldBack_ = std::move(rest);
+  readyTiles_.clear();
+  readyMost_ = 0;
 }
 
 void Picture::HoldWhole(std::uint32_t argb) {
   heldBack_.clear();
+  readyTiles_.clear();
+  readyMost_ = 0;
+  tileWork_ = 0;
   pending_ = argb;
 }
 
@@ -710,6 +840,15 @@ Picture::RowReader::RowReader(Picture& picture) : picture_(picture) {
   // The reader paints a row of its own and reads the picture's: past the work of
   // painting the picture and reading it, the pixels are brought up to date instead.
   budget_ = 2 * static_cast<long long>(picture.image_.width()) * picture.image_.height();
+  // Rows of tiles that calls brought up to date whole, the last fill included, are
+  // read as they stand.
+  if (picture.readyTiles_.empty()) return;
+  const auto count = static_cast<std::uint32_t>(picture.heldBack_.size());
+  upToDate_.resize(picture.readyTiles_.size() / static_cast<std::size_t>(picture.tileColumns_));
+  for (std::size_t row = 0; row < upToDate_.size(); ++row) {
+    const std::uint32_t* tiles = picture.TilesOfRow(static_cast<int>(row));
+    upToDate_[row] = std::all_of(tiles, tiles + picture.tileColumns_, [count](std::uint32_t had) { return had == count; });
+  }
 }
 
 namespace {
@@ -730,6 +869,10 @@ const std::uint32_t* Picture::RowReader::Row(int y) {
   }
   const bool removed = std::erase_if(active_, [&ops, y](std::uint32_t k) { return ops[k].Rect.bottom() < y; }) != 0;
   const bool sameCalls = !added && !removed;
+  if (const auto row = static_cast<std::size_t>(y / kTileRows); row < upToDate_.size() && upToDate_[row]) {
+    rendered_ = false;
+    return pixels;
+  }
   std::uint32_t* out = row_.data();
   long long cost = 0;
   // Under the same calls as the row before, the row differs from it only where they

@@ -95,6 +95,7 @@ class Picture {
     std::vector<std::uint32_t> byTop_;   // the calls by their top row
     std::size_t next_ = 0;
     std::vector<std::uint32_t> active_;  // the calls over the row, in their order
+    std::vector<bool> upToDate_;         // by row of tiles (see readyTiles_)
     bool rendered_ = false;              // row_ holds the row before, made by the calls
     long long budget_ = 0;
   };
@@ -199,6 +200,32 @@ class Picture {
   };
   std::optional<std::uint32_t> pending_;
   std::vector<RectFill> heldBack_;
+  // The fills painted tile by tile for the areas brought up to date alone since all
+  // were last painted (see Canvas(area)): past a bound everything is painted instead,
+  // so that many small areas cost no more than that.
+  long long tileWork_ = 0;
+  static constexpr long long kMaxTileWork = 1 << 15;
+  // Areas brought up to date alone, in tiles of kTileRows x kTileColumns pixels: tile t
+  // has the fills heldBack_[0, readyTiles_[t]) painted, row by row of tiles. Empty
+  // while no tile has any; while it is not, pending_ is unset.
+  static constexpr int kTileRows = 16;
+  static constexpr int kTileColumns = 64;
+  std::vector<std::uint32_t> readyTiles_;
+  int tileColumns_ = 0;
+  std::uint32_t readyMost_ = 0;  // the largest count in readyTiles_
+  // The counts of one row of tiles, tileColumns_ of them.
+  const std::uint32_t* TilesOfRow(int row) const {
+    return readyTiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_);
+  }
+  std::uint32_t* TilesOfRow(int row) {
+    return readyTiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_);
+  }
+  // Cuts the fills held back out of the tiles that have them painted already.
+  void CutOutReadyTiles();
+  // Calls columns(from, to) for the runs of rect's columns whose tiles in that row of
+  // tiles lack heldBack_[k].
+  template <typename Columns>
+  void ColumnsLacking(int row, const QRect& rect, std::uint32_t k, Columns columns) const;
   // Everything held back goes: every pixel is to be argb.
   void HoldWhole(std::uint32_t argb);
   // Every pixel outside the rects of ops_ has the colour uniform_ (when set).
