@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <utility>
 
 #include "platform/Surface.h"
 
@@ -92,5 +93,48 @@ void BM_DrawString(benchmark::State& state) {
   for (auto _ : state) s.DrawString(title, 15, 25, 400);
 }
 BENCHMARK(BM_DrawString)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A drag of the overlay's edge on a 4K screen: each step makes a picture and a mask a
+// few pixels larger or smaller than the last and paints every pixel of both, as a
+// render at a new size does. Pictures (arg 0) take their memory from the pool the
+// pictures before gave back, in huge pages where the system has them; plain images
+// (arg 1) take fresh memory from the system at every step, and fault in every page
+// of it at its first write.
+void BM_DragResizes(benchmark::State& state) {
+  const bool pooled = state.range(0) == 0;
+  int width = 3840;
+  int step = 5;
+  PicturePtr pict, mask;
+  QImage pictImage, maskImage;
+  for (auto _ : state) {
+    width += step;
+    step = -step;
+    if (pooled) {
+      pict.reset();
+      mask.reset();
+      pict = Picture::Create(width, 2160);
+      mask = Picture::Create(width, 2160);
+      pict->FillAll(0xFF20A0E0u);
+      mask->FillAll(0xFFFFFFFFu);
+      benchmark::DoNotOptimize(std::as_const(*pict).Image().constBits());
+      benchmark::DoNotOptimize(std::as_const(*mask).Image().constBits());
+    } else {
+      pictImage = QImage();
+      maskImage = QImage();
+      pictImage = QImage(width, 2160, QImage::Format_RGB32);
+      maskImage = QImage(width, 2160, QImage::Format_RGB32);
+      pictImage.fill(0xFF20A0E0u);
+      maskImage.fill(0xFFFFFFFFu);
+      benchmark::DoNotOptimize(pictImage.constBits());
+      benchmark::DoNotOptimize(maskImage.constBits());
+    }
+  }
+  state.SetLabel(pooled ? "pictures" : "fresh images");
+}
+BENCHMARK(BM_DragResizes)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -38,11 +38,11 @@ void PicturesAtSize(MyOverlay& o, int w, int h) {
   const auto fits = [w, h](const PicturePtr& pic) { return pic && pic->Width() == w && pic->Height() == h; };
   if (!fits(CM::Pictures.p)) {
     if (CM::Pictures.pg.Target() == CM::Pictures.p) CM::Pictures.pg = Surface();
-    CM::Pictures.p = Picture::Create(w, h);
+    CM::Pictures.p = Picture::Create(w, h, o.Gate());
   }
   if (!fits(CM::Pictures.m)) {
     if (CM::Pictures.mg.Target() == CM::Pictures.m) CM::Pictures.mg = Surface();
-    CM::Pictures.m = Picture::Create(w, h);
+    CM::Pictures.m = Picture::Create(w, h, o.Gate());
   }
   o.SetPict(CM::Pictures.p);
   o.SetMask(CM::Pictures.m);

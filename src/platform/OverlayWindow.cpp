@@ -534,18 +534,32 @@ OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noAc
   setAttribute(Qt::WA_QuitOnClose, false);
   setMouseTracking(true);
   setGeometry(left, top, ClampSide(width), ClampSide(height));
-  gate_ = std::make_shared<RenderGate>([this] { Render(); });
+  gate_ = std::make_shared<RenderGate>([this] { Render(); }, [this] { SettlePictures(); });
 }
 
 // A render still pending goes with the window: nothing runs on a window half taken down.
-OverlayWindow::~OverlayWindow() { gate_->Drop(); }
+// Pictures that outlive it hold nothing back.
+OverlayWindow::~OverlayWindow() {
+  gate_->Drop();
+  if (pict_) pict_->SetGate({});
+  if (mask_) mask_->SetGate({});
+}
 
+void OverlayWindow::SettlePictures() {
+  if (pict_) pict_->Settle();
+  if (mask_) mask_->Settle();
+}
+
+// A picture the window lets go of while others hold it is theirs to read as it is; one
+// that goes with it need not be brought up to date.
 void OverlayWindow::SetPict(PicturePtr picture) {
+  if (pict_ && pict_ != picture && pict_ != mask_ && pict_.use_count() > 1) pict_->SetGate({});
   pict_ = std::move(picture);
   if (pict_) pict_->SetGate(gate_);
 }
 
 void OverlayWindow::SetMask(PicturePtr mask) {
+  if (mask_ && mask_ != mask && mask_ != pict_ && mask_.use_count() > 1) mask_->SetGate({});
   mask_ = std::move(mask);
   if (mask_) mask_->SetGate(gate_);
 }
@@ -632,15 +646,13 @@ void OverlayWindow::Update() {
       Qt::QueuedConnection);
 }
 
-const QImage& OverlayWindow::Frame() const {
-  auto* self = const_cast<OverlayWindow*>(this);
-  self->update(self->ComposeNow());
+const QImage& OverlayWindow::Frame() {
+  update(ComposeNow());
   return frame_;
 }
 
-bool OverlayWindow::ShapedFallback() const {
-  auto* self = const_cast<OverlayWindow*>(this);
-  self->update(self->ComposeNow());
+bool OverlayWindow::ShapedFallback() {
+  update(ComposeNow());
   return shaped_;
 }
 
@@ -653,7 +665,6 @@ QRegion OverlayWindow::ComposeNow() {
   if (!composePending_) return {};
   composePending_ = false;
   ++composeCount_;
-  static const std::vector<std::uint32_t> kNoKinds;
   const QSize pictSize = pict_ ? QSize(pict_->Width(), pict_->Height()) : QSize();
   const QSize maskSize = mask_ ? QSize(mask_->Width(), mask_->Height()) : QSize();
   Picture::Changes pictChanges = pict_ ? pict_->TakeChanges() : Picture::Changes{};
@@ -675,8 +686,9 @@ QRegion OverlayWindow::ComposeNow() {
     ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, frame_, rects);
     return RegionOf(rects);
   }
-  const std::vector<std::uint32_t>& pictKinds = pict_ ? pict_->RowKinds() : kNoKinds;
-  const std::vector<std::uint32_t>& maskKinds = mask_ ? mask_->RowKinds() : kNoKinds;
+  // Taking the changes ended any redraw held against the one before: the rows are known.
+  const std::vector<std::uint32_t> pictKinds = pict_ ? pict_->RowKinds() : std::vector<std::uint32_t>{};
+  const std::vector<std::uint32_t> maskKinds = mask_ ? mask_->RowKinds() : std::vector<std::uint32_t>{};
   if (!translucent || !ComposeFromLayouts(pict_, mask_, table, frame_, pictKinds, maskKinds)) {
     // A whole compose reads the pictures through their readers, which paint them only
     // where they must: a redraw's pictures are often composed without being painted.
@@ -878,7 +890,7 @@ void OverlayWindow::ApplyFallbackShape() {
   shaped_ = true;
 }
 
-bool OverlayWindow::Translucent() const {
+bool OverlayWindow::Translucent() {
 #if QT_CONFIG(xcb)
   xcb_connection_t* connection = XcbConnection();
   if (!connection) return true;
@@ -895,19 +907,17 @@ bool OverlayWindow::Translucent() const {
       free(geometry);
     }
   }
-  static int atomScreen = -1;
-  static xcb_atom_t atom = XCB_ATOM_NONE;
-  if (atomScreen != screenNumber) {
+  if (compositorAtomScreen_ != screenNumber) {
     const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
     if (!reply) return true;
-    atom = reply->atom;
-    atomScreen = screenNumber;
+    compositorAtom_ = reply->atom;
+    compositorAtomScreen_ = screenNumber;
     free(reply);
   }
   xcb_get_selection_owner_reply_t* owner =
-      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr);
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, compositorAtom_), nullptr);
   if (!owner) return true;
   const bool composited = owner->owner != XCB_NONE;
   free(owner);

@@ -39,6 +39,9 @@ class OverlayWindow : public QWidget {
   const PicturePtr& Pict() const { return pict_; }
   void SetPict(PicturePtr picture);
   const PicturePtr& Mask() const { return mask_; }
+  // The gate this window renders through, for pictures made to be shown here (see
+  // Picture::SetGate).
+  std::weak_ptr<RenderGate> Gate() const { return gate_; }
   void SetMask(PicturePtr mask);
 
   double Alpha() const { return alpha_; }
@@ -70,10 +73,10 @@ class OverlayWindow : public QWidget {
 
   // The composed frame (premultiplied ARGB) of the pictures as of the last Update;
   // for tests and capture.
-  const QImage& Frame() const;
+  const QImage& Frame();
   // True when the last Update found no per-pixel translucency and cut the window's
   // shape from the mask instead.
-  bool ShapedFallback() const;
+  bool ShapedFallback();
   // Frames composed so far by all overlay windows, for tests and benchmarks.
   static long long ComposeCount();
 
@@ -112,7 +115,10 @@ class OverlayWindow : public QWidget {
   void KeepOutOfTaskbar();
   void ApplyInputShape();
   void ApplyFallbackShape();
-  bool Translucent() const;
+  // Whether a compositing manager shows per-pixel translucency.
+  bool Translucent();
+  // Brings the pictures up to date for a reader (the gate's settle step).
+  void SettlePictures();
   QPoint PointerInWindow() const;
   // Where the window stands, or is to stand once a held place is let go.
   QRect Place() const;
@@ -141,5 +147,8 @@ class OverlayWindow : public QWidget {
   const Picture* composedMask_ = nullptr;
   double composedAlpha_ = -1;
   long long paints_ = 0;
+  // The compositing manager's selection atom, interned for the screen it was asked for.
+  int compositorAtomScreen_ = -1;
+  std::uint32_t compositorAtom_ = 0;
   static inline long long composeCount_ = 0;
 };

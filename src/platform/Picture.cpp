@@ -147,13 +147,15 @@ QImage PooledImage(int width, int height, QImage::Format format) {
   return image;
 }
 
-std::shared_ptr<Picture> Picture::Create(int width, int height) {
+std::shared_ptr<Picture> Picture::Create(int width, int height, std::weak_ptr<RenderGate> gate) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return nullptr;
   QImage image = PooledImage(width, height, QImage::Format_RGB32);
   if (image.isNull()) return nullptr;
   auto picture = std::make_shared<Picture>(std::move(image));
   picture->pending_ = 0xFF000000u;
   picture->uniform_ = 0xFF000000u;
+  picture->gate_ = std::move(gate);
+  picture->SettleUnlessGated();
   ++Made();
   return picture;
 }
@@ -174,7 +176,7 @@ namespace {
 constexpr int kFillBand = 16;
 }  // namespace
 
-void Picture::PaintHeldBack() const {
+void Picture::PaintHeldBack() {
   tileWork_ = 0;
   if (image_.isNull()) {
     pending_.reset();
@@ -289,15 +291,10 @@ void Picture::PaintHeldBack() const {
   heldBack_.clear();
 }
 
-const std::vector<std::uint32_t>& Picture::RowKinds() const {
-  EndReplay();
+std::vector<std::uint32_t> Picture::RowKinds() const {
   // Numbered by the calls, the rows need not be painted first.
-  if (uniform_ && !image_.isNull()) {
-    if (describedAt_ != version_) DescribeRows();
-    return described_;
-  }
-  static const std::vector<std::uint32_t> kNone;
-  return kNone;
+  if (replaying_ || !uniform_ || image_.isNull()) return {};
+  return DescribeRows();
 }
 
 namespace {
@@ -307,12 +304,10 @@ constexpr std::uint32_t kLongsKey = 0xFFFFFFFFu;
 constexpr std::uint32_t kRowKey = 0xFFFFFFFEu;
 }  // namespace
 
-void Picture::DescribeRows() const {
+std::vector<std::uint32_t> Picture::DescribeRows() const {
   // The calls since the picture was last one colour tell the rows apart without
   // their pixels: rows that the same plain fills reach, in the same order, and no
   // other call, hold the same pixels.
-  if (!uniform_ || image_.isNull()) return;
-  describedAt_ = version_;
   const int height = image_.height();
   std::map<std::vector<std::uint32_t>, std::uint32_t> kinds;
   const auto kindOf = [&kinds](const std::vector<std::uint32_t>& key) {
@@ -349,7 +344,7 @@ void Picture::DescribeRows() const {
   };
   kindOfLongs({});
   key.assign({kRowKey, *uniform_, longsKind});
-  described_.assign(static_cast<std::size_t>(height), kindOf(key));
+  std::vector<std::uint32_t> described(static_cast<std::size_t>(height), kindOf(key));
   std::vector<std::uint32_t> nowLongs;
   const auto rectAt = [&plain](std::size_t k) { return plain[k].Rect; };
   VisitBands(plain.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
@@ -369,27 +364,32 @@ void Picture::DescribeRows() const {
         key.push_back(static_cast<std::uint32_t>(std::upper_bound(longs.begin(), longs.end(), k) - longs.begin()));
         describe(plain[k]);
       }
-      described_[static_cast<std::size_t>(y)] = kindOf(key);
+      described[static_cast<std::size_t>(y)] = kindOf(key);
     }
   });
   int painting = 0;
   for (int y = 0; y < height; ++y) {
     painting += other[static_cast<std::size_t>(y)];
-    if (painting > 0) described_[static_cast<std::size_t>(y)] = 0;
+    if (painting > 0) described[static_cast<std::size_t>(y)] = 0;
   }
+  return described;
 }
 
-void Picture::EndReplay() const {
-  if (replaying_) const_cast<Picture*>(this)->Diverge();
+void Picture::EndReplay() {
+  if (replaying_) Diverge();
 }
 
-void Picture::SetGate(std::weak_ptr<RenderGate> gate) { gate_ = std::move(gate); }
+void Picture::SetGate(std::weak_ptr<RenderGate> gate) {
+  // What the old gate would have brought up to date, no other will.
+  if (gate.owner_before(gate_) || gate_.owner_before(gate)) Settle();
+  gate_ = std::move(gate);
+}
 
-void Picture::PassGate() const {
+void Picture::PassGate() {
   if (const std::shared_ptr<RenderGate> gate = gate_.lock()) gate->Pass();
 }
 
-void Picture::Settle() const {
+void Picture::Settle() {
   // Reading, showing or painting the pixels otherwise ends the comparison.
   EndReplay();
   PaintHeldBack();
@@ -403,8 +403,9 @@ QImage& Picture::Image() {
 }
 
 const QImage& Picture::Image() const {
-  PassGate();
-  Settle();
+  // The gate's window brings its pictures up to date; a picture without one holds
+  // nothing back.
+  if (const std::shared_ptr<RenderGate> gate = gate_.lock()) gate->Settle();
   return image_;
 }
 
@@ -488,7 +489,7 @@ QImage& Picture::Canvas(const QRect& area0) {
   return image_;
 }
 
-void Picture::CutOutReadyTiles() const {
+void Picture::CutOutReadyTiles() {
   if (readyTiles_.empty()) return;
   const int tileRows = static_cast<int>(readyTiles_.size()) / tileColumns_;
   // The largest count in each row of tiles: a fill from there on is whole in that row.
@@ -535,7 +536,7 @@ void Picture::CutOutReadyTiles() const {
   readyMost_ = 0;
 }
 
-void Picture::HoldWhole(std::uint32_t argb) const {
+void Picture::HoldWhole(std::uint32_t argb) {
   heldBack_.clear();
   readyTiles_.clear();
   readyMost_ = 0;
@@ -552,8 +553,7 @@ Picture::Changes Picture::TakeChanges() {
 }
 
 std::optional<Picture::Layout> Picture::UniformLayout() const {
-  EndReplay();
-  if (!uniform_) return std::nullopt;
+  if (replaying_ || !uniform_) return std::nullopt;
   Layout layout{*uniform_, {}};
   layout.Drawn.reserve(ops_.size());
   for (const Op& op : ops_) layout.Drawn.push_back(op.Rect);
@@ -583,7 +583,6 @@ void Picture::Changed(const QRect& rect) {
 
 void Picture::Record(const Op& op) {
   if (!uniform_) return;
-  ++version_;
   if (ops_.size() >= kMaxRects) {
     // Past this many calls the picture no longer keeps track: the next clear is whole.
     uniform_.reset();
@@ -704,6 +703,7 @@ void Picture::Fill(const QRect& rect0, std::uint32_t argb) {
   Record(op);
   Changed(rect);
   heldBack_.push_back({rect, argb});
+  SettleUnlessGated();
 }
 
 namespace {
@@ -786,7 +786,6 @@ void Picture::Paints(const QRect& rect, std::optional<std::uint32_t> argb) {
 }
 
 void Picture::PaintedAll() {
-  ++version_;
   recentCount_ = 0;
   replaying_ = false;
   before_.clear();
@@ -799,7 +798,6 @@ void Picture::PaintedAll() {
 
 void Picture::FillAll(std::uint32_t argb) {
   if (image_.isNull()) return;
-  ++version_;
   recentCount_ = 0;
   if (uniform_ && *uniform_ == argb) {
     // Cleared lazily: see replaying_.
@@ -810,6 +808,7 @@ void Picture::FillAll(std::uint32_t argb) {
     replaying_ = true;
     others_.clear();
     othersEverywhere_ = false;
+    SettleUnlessGated();
     return;
   }
   // Every pixel is painted over: nothing before needs painting, and the fill itself
@@ -820,6 +819,7 @@ void Picture::FillAll(std::uint32_t argb) {
   uniform_ = argb;
   others_.clear();
   othersEverywhere_ = false;
+  SettleUnlessGated();
 }
 
 Picture::RowReader::RowReader(Picture& picture) : picture_(picture) {

@@ -31,8 +31,9 @@ inline long long PaintCost(const QRect& r) { return static_cast<long long>(r.hei
 class Picture {
  public:
   // Makes a picture of w by h pixels, filled with opaque black; nullptr when a side
-  // is 0 or less or past kMaxPictureSide, or the memory cannot be had.
-  static std::shared_ptr<Picture> Create(int width, int height);
+  // is 0 or less or past kMaxPictureSide, or the memory cannot be had. A picture made
+  // with the gate of the window that shows it may hold that fill back (see SetGate).
+  static std::shared_ptr<Picture> Create(int width, int height, std::weak_ptr<RenderGate> gate = {});
   // Wraps an existing image (converted to the 32-bit format when needed); nullptr for a null image.
   static std::shared_ptr<Picture> FromImage(const QImage& image);
 
@@ -41,7 +42,7 @@ class Picture {
 
   // The device text is measured and laid out for (its resolution); taking it
   // paints nothing. nullptr for an empty picture.
-  QPaintDevice* FontDevice() const { return image_.isNull() ? nullptr : &image_; }
+  QPaintDevice* FontDevice() { return image_.isNull() ? nullptr : &image_; }
 
   // Direct access for the platform layer (compose, capture, image writers).
   QImage& Image();
@@ -50,8 +51,16 @@ class Picture {
   // The gate of the window that shows this picture and renders into it: a render it
   // holds pending is done before anyone else reaches the pixels, through Image() or
   // a drawing surface. Held weakly; none by default.
+  //
+  // Only a picture with a gate holds work back (fills not yet painted, a redraw held
+  // against the one before): a const read settles the gate, whose window brings its
+  // pictures up to date through Settle. A picture without one paints every call at
+  // once, and one that loses its gate is brought up to date then.
   void SetGate(std::weak_ptr<RenderGate> gate);
-  void PassGate() const;
+  void PassGate();
+  // Brings the pixels up to date with what was drawn: the comparison of a redraw
+  // ended (see FillAll) and every fill held back painted.
+  void Settle();
 
   // What changed since the last TakeChanges: every pixel, or the union of rects.
   struct Changes {
@@ -61,10 +70,11 @@ class Picture {
   Changes TakeChanges();
 
   // Rows known to hold the same pixels, told by number: rows of one number above 0
-  // are alike, and 0 is a row not known; empty when no row is known. The rows of a
+  // are alike, and 0 is a row not known; empty when no row is known (also while a
+  // redraw is held against the one before: TakeChanges ends that). The rows of a
   // grid between its horizontal lines are alike, and a compose need work out only
-  // one of them. Valid until the picture is next drawn on.
-  const std::vector<std::uint32_t>& RowKinds() const;
+  // one of them.
+  std::vector<std::uint32_t> RowKinds() const;
 
   // Reads the rows of a picture as they stand, top to bottom, without painting what
   // it holds back where it knows the rows otherwise: over the colour it was last
@@ -91,7 +101,8 @@ class Picture {
   };
 
   // When every pixel has one colour but those drawn on since (within Drawn): that
-  // colour and those rects; nothing when the picture does not know.
+  // colour and those rects; nothing when the picture does not know (so too while a
+  // redraw is held against the one before).
   struct Layout {
     std::uint32_t Background = 0;
     std::vector<QRect> Drawn;
@@ -160,14 +171,16 @@ class Picture {
     std::shared_ptr<const Call> Of;
   };
 
-  // Brings the pixels up to date with what was drawn: the comparison of a redraw
-  // ended (see FillAll) and every fill held back painted.
-  void Settle() const;
-  void PaintHeldBack() const;
+  void PaintHeldBack();
   // Numbers the rows from the calls since the picture was last one colour.
-  void DescribeRows() const;
+  std::vector<std::uint32_t> DescribeRows() const;
   // Ends a comparison under way (see replaying_).
-  void EndReplay() const;
+  void EndReplay();
+  bool Gated() const { return !gate_.expired(); }
+  // After a call that may have held work back: a picture without a gate paints it.
+  void SettleUnlessGated() {
+    if (!Gated()) Settle();
+  }
   void Diverge();
   // Paints the calls of `agreed` again where `cleared` was set back to the background,
   // in their order.
@@ -176,7 +189,7 @@ class Picture {
   void Changed(const QRect& rect);
 
   std::weak_ptr<RenderGate> gate_;
-  mutable QImage image_;  // always QImage::Format_RGB32
+  QImage image_;  // always QImage::Format_RGB32
   // Fills not painted yet: first every pixel in the colour pending_ (when set), then
   // the rects of heldBack_ in their order. A new picture, a clear of every pixel and
   // the drawing that follows thus cost one pass over the picture's memory, however
@@ -185,38 +198,36 @@ class Picture {
     QRect Rect;
     std::uint32_t Argb = 0;
   };
-  mutable std::optional<std::uint32_t> pending_;
-  mutable std::vector<RectFill> heldBack_;
+  std::optional<std::uint32_t> pending_;
+  std::vector<RectFill> heldBack_;
   // The fills painted tile by tile for the areas brought up to date alone since all
   // were last painted (see Canvas(area)): past a bound everything is painted instead,
   // so that many small areas cost no more than that.
-  mutable long long tileWork_ = 0;
+  long long tileWork_ = 0;
   static constexpr long long kMaxTileWork = 1 << 15;
   // Areas brought up to date alone, in tiles of kTileRows x kTileColumns pixels: tile t
   // has the fills heldBack_[0, readyTiles_[t]) painted, row by row of tiles. Empty
   // while no tile has any; while it is not, pending_ is unset.
   static constexpr int kTileRows = 16;
   static constexpr int kTileColumns = 64;
-  mutable std::vector<std::uint32_t> readyTiles_;
-  mutable int tileColumns_ = 0;
-  mutable std::uint32_t readyMost_ = 0;  // the largest count in readyTiles_
+  std::vector<std::uint32_t> readyTiles_;
+  int tileColumns_ = 0;
+  std::uint32_t readyMost_ = 0;  // the largest count in readyTiles_
   // The counts of one row of tiles, tileColumns_ of them.
-  std::uint32_t* TilesOfRow(int row) const {
+  const std::uint32_t* TilesOfRow(int row) const {
+    return readyTiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_);
+  }
+  std::uint32_t* TilesOfRow(int row) {
     return readyTiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_);
   }
   // Cuts the fills held back out of the tiles that have them painted already.
-  void CutOutReadyTiles() const;
+  void CutOutReadyTiles();
   // Calls columns(from, to) for the runs of rect's columns whose tiles in that row of
   // tiles lack heldBack_[k].
   template <typename Columns>
   void ColumnsLacking(int row, const QRect& rect, std::uint32_t k, Columns columns) const;
   // Everything held back goes: every pixel is to be argb.
-  void HoldWhole(std::uint32_t argb) const;
-  // Rows numbered by the calls since the picture was last one colour (DescribeRows), as
-  // of the version of the calls they were numbered for.
-  mutable std::vector<std::uint32_t> described_;
-  mutable std::uint64_t describedAt_ = 0;
-  std::uint64_t version_ = 1;  // grows whenever ops_ changes
+  void HoldWhole(std::uint32_t argb);
   // Every pixel outside the rects of ops_ has the colour uniform_ (when set).
   std::optional<std::uint32_t> uniform_;
   std::vector<Op> ops_;

@@ -12,7 +12,8 @@ constexpr int kRunsInARow = 4;
 
 }  // namespace
 
-RenderGate::RenderGate(std::function<void()> work) : work_(std::move(work)) {}
+RenderGate::RenderGate(std::function<void()> work, std::function<void()> settle)
+    : work_(std::move(work)), settle_(std::move(settle)) {}
 
 void RenderGate::Ask() {
   if (!work_) return;
@@ -48,7 +49,13 @@ void RenderGate::Pass() {
   if (pending_) Ask();
 }
 
+void RenderGate::Settle() {
+  Pass();
+  if (settle_) settle_();
+}
+
 void RenderGate::Drop() {
   work_ = nullptr;
+  settle_ = nullptr;
   pending_ = false;
 }

@@ -345,28 +345,10 @@ struct RoundShape {
 };
 
 
-// Every figure is drawn twice, on the picture and then on the mask: the runs of the
-// last shape are kept, so the exact geometry is worked out once for both.
-const std::vector<ShapeRun>& RoundShapeRuns(i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
-                                            const RoundShape* inner, i64 rowFirst, i64 rowLast) {
-  struct Key {
-    i64 left, top, width, height, first, last;
-    RoundShape outer, inner;
-    bool hasInner;
-    bool operator==(const Key& o) const {
-      return left == o.left && top == o.top && width == o.width && height == o.height && first == o.first &&
-             last == o.last && hasInner == o.hasInner && outer.w == o.outer.w && outer.h == o.outer.h &&
-             outer.cw == o.outer.cw && outer.ch == o.outer.ch &&
-             (!hasInner || (inner.w == o.inner.w && inner.h == o.inner.h && inner.cw == o.inner.cw &&
-                            inner.ch == o.inner.ch));
-    }
-  };
-  static Key lastKey{};
-  static std::vector<ShapeRun> runs;
-  static bool known = false;
-  const Key key{left, top, width, height, rowFirst, rowLast, outer, inner ? *inner : RoundShape{}, inner != nullptr};
-  if (known && key == lastKey) return runs;
-  runs.clear();
+// The runs of the shape's rows rowFirst..rowLast.
+std::vector<ShapeRun> RoundShapeRuns(i64 left, i64 top, i64 width, i64 height, const RoundShape& outer,
+                                     const RoundShape* inner, i64 rowFirst, i64 rowLast) {
+  std::vector<ShapeRun> runs;
   // Column offset c = x - left has u = 2c + 1 - width; |u| <= m  <=>  c in [lo(m), hi(m)].
   auto lo = [&](i64 m) { return left + CeilDiv<i64>(width - 1 - m, 2); };
   auto hi = [&](i64 m) { return left + FloorDiv<i64>(width - 1 + m, 2); };
@@ -382,8 +364,6 @@ const std::vector<ShapeRun>& RoundShapeRuns(i64 left, i64 top, i64 width, i64 he
       runs.push_back({y, hi(mi) + 1, hi(mo), 1});
     }
   }
-  lastKey = key;
-  known = true;
   return runs;
 }
 
@@ -556,28 +536,16 @@ namespace {
 
 // The runs of an arc shape (see DrawObject) on rows clipTop..clipBottom of a picture
 // of width x height pixels, within its columns: the fill's, then the outline's, each
-// in order of their rows. Every figure is drawn on the picture and then on the mask:
-// the runs of the last arc are kept, so its geometry is worked out once for both.
+// in order of their rows.
 struct ArcRunLists {
   std::vector<ShapeRun> Fill, Border;
 };
 
-const ArcRunLists& ArcRuns(const ArcShape& shape, double x, double y, i64 width, i64 height, i64 clipTop,
-                           i64 clipBottom) {
+ArcRunLists ArcRuns(const ArcShape& shape, double x, double y, i64 width, i64 height, i64 clipTop,
+                    i64 clipBottom) {
   const bool fill = shape.Fill > 0;
   const bool border = shape.Border > 0 && shape.BorderWidth > 0;
-  using Key = std::array<double, 12>;
-  const Key key{shape.Width,     shape.Height,   shape.BorderWidth, shape.StartAngle,
-                shape.ArcAngle,  x,              y,                 double(width),
-                double(height),  double(clipTop), double(clipBottom), double(fill) * 2 + double(border)};
-  static Key lastKey{};
-  static ArcRunLists runs;
-  static bool known = false;
-  // Compared bit for bit: values equal but for their bits (0 and -0) are only worked
-  // out again.
-  if (known && std::memcmp(&key, &lastKey, sizeof key) == 0) return runs;
-  runs.Fill.clear();
-  runs.Border.clear();
+  ArcRunLists runs;
 
   const double a = shape.Width / 2, b = shape.Height / 2;
   const double cx = x + 0.5, cy = y + 0.5;
@@ -699,15 +667,13 @@ const ArcRunLists& ArcRuns(const ArcShape& shape, double x, double y, i64 width,
       }
     }
   }
-  lastKey = key;
-  known = true;
   return runs;
 }
 
 // The pixels of an arc shape (see DrawObject) within the clip of px: the fill, then
 // the outline on top.
 void PaintArc(const Pixels& px, const ArcShape& shape, double x, double y) {
-  const ArcRunLists& runs = ArcRuns(shape, x, y, px.width, px.height, px.clip.top(), px.clip.bottom());
+  const ArcRunLists runs = ArcRuns(shape, x, y, px.width, px.height, px.clip.top(), px.clip.bottom());
   if (shape.Fill > 0) PaintRuns(px, runs.Fill, shape.FillColor.Argb());
   if (shape.Border > 0 && shape.BorderWidth > 0) PaintRuns(px, runs.Border, shape.BorderColor.Argb());
 }

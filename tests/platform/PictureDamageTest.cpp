@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <random>
 #include <vector>
 
+#include "platform/RenderGate.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -26,23 +28,23 @@ constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
 // call in the other colour.
 constexpr int kRecoloured = 1000;
 
-void Draw(Surface& s, int numbered) {
+void Draw(Surface& s, int numbered, int width = kW, int height = kH) {
   const int call = numbered % kRecoloured;
   const Color colours[] = {Color::FromHex(0x000000), Color::FromHex(kBackground & 0xFFFFFFu)};
   s.ForeColor = colours[(call / 10 + numbered / kRecoloured) % 2];
   s.PenWidth = 1 + call % 3;
   s.PenHeight = 1 + (call / 3) % 2;
-  const int a = (call * 7) % kW;
-  const int b = (call * 11) % kH;
+  const int a = (call * 7) % width;
+  const int b = (call * 11) % height;
   switch (call % 10) {
     case 0:
-    case 1: s.DrawLine(0, b, kW - 1, b); break;
+    case 1: s.DrawLine(0, b, width - 1, b); break;
     case 2:
-    case 3: s.DrawLine(a, 0, a, kH - 1); break;
+    case 3: s.DrawLine(a, 0, a, height - 1); break;
     case 4:
     case 5: s.FillRect(a - 5, b - 3, 9 + call % 40, 7 + call % 20); break;
     case 6: s.DrawOval(a - 10, b - 8, 20, 16); break;
-    case 7: s.DrawLine(a, b, kW - 1 - a, kH - 1 - b); break;
+    case 7: s.DrawLine(a, b, width - 1 - a, height - 1 - b); break;
     case 8: {
       ArcShape arc;
       arc.BorderColor = s.ForeColor;
@@ -67,12 +69,13 @@ void Draw(Surface& s, int numbered) {
 // The same drawing on a picture made from an image of the background, which knows
 // nothing of what its pixels hold, its pixels read after every call: each call is
 // painted at once and alone, and none is left out.
-QImage Reference(const std::vector<int>& calls, std::uint32_t background) {
-  QImage blank(kW, kH, QImage::Format_RGB32);
+QImage Reference(const std::vector<int>& calls, std::uint32_t background, int width = kW,
+                 int height = kH) {
+  QImage blank(width, height, QImage::Format_RGB32);
   blank.fill(background);
   Surface s(Picture::FromImage(blank));
   for (int call : calls) {
-    Draw(s, call);
+    Draw(s, call, width, height);
     (void)std::as_const(*s.Target()).Image();
   }
   return std::as_const(*s.Target()).Image().copy();
@@ -94,9 +97,33 @@ QImage Reference(const std::vector<int>& calls, std::uint32_t background) {
   return ::testing::AssertionSuccess();
 }
 
-TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
+// Makes pictures as a window's: with a gate, so that they hold work back (fills, a
+// redraw held against the one before) until a reader passes the gate, which brings
+// them up to date. A picture without a gate paints every call at once.
+class ShownPictures {
+ public:
+  PicturePtr Make(int width, int height) {
+    PicturePtr picture = Picture::Create(width, height, gate_);
+    held_->push_back(picture);
+    return picture;
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::weak_ptr<Picture>>> held_ =
+      std::make_shared<std::vector<std::weak_ptr<Picture>>>();
+  std::shared_ptr<RenderGate> gate_ = std::make_shared<RenderGate>([] {}, [held = held_] {
+    for (const std::weak_ptr<Picture>& weak : *held)
+      if (const PicturePtr picture = weak.lock()) picture->Settle();
+  });
+};
+
+using MakePicture = std::function<PicturePtr(int width, int height)>;
+
+PicturePtr Unshown(int width, int height) { return Picture::Create(width, height); }
+
+void RedrawAndCompare(const MakePicture& make) {
   std::mt19937 random(20261213);
-  Surface s(Picture::Create(kW, kH));
+  Surface s(make(kW, kH));
   QImage shown(kW, kH, QImage::Format_RGB32);
   shown.fill(0xFF000000u);
   std::vector<int> calls;
@@ -138,10 +165,17 @@ TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) {
   }
 }
 
+TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) { RedrawAndCompare(Unshown); }
+
+TEST(PictureDamage, RedrawsOfAShownPictureLeaveThePixelsOfAWholeClearAndReportEveryChange) {
+  ShownPictures shown;
+  RedrawAndCompare([&shown](int width, int height) { return shown.Make(width, height); });
+}
+
 // Plain fills are held back and painted together, a band of rows at a time, on top
 // of a clear of every pixel: whatever their order, colours and overlaps, and with
 // text amid them, the pixels are those of painting each call at once.
-TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
+void FillTogetherAndCompare(const MakePicture& make) {
   std::mt19937 random(1618);
   for (int round = 0; round < 300; ++round) {
     std::vector<int> calls;
@@ -152,13 +186,20 @@ TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
       calls.push_back(kinds[random() % (k % 7 == 6 ? 4 : 3)] + 10 * static_cast<int>(random() % 10));
     }
     const std::uint32_t background = round % 2 ? 0xFFE0D0C0u : kBackground;
-    Surface s(Picture::Create(kW, kH));
+    Surface s(make(kW, kH));
     s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
     s.FillRect(0, 0, kW, kH);
     for (int call : calls) Draw(s, call);
     ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background)) << "round " << round;
     ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
   }
+}
+
+TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) { FillTogetherAndCompare(Unshown); }
+
+TEST(PictureDamage, FillsOfAShownPicturePaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
+  ShownPictures shown;
+  FillTogetherAndCompare([&shown](int width, int height) { return shown.Make(width, height); });
 }
 
 // Text is drawn through the platform's painter, not a plain fill: a redraw without
@@ -241,6 +282,100 @@ TEST(PictureDamage, ACallInAnotherColourPaintsBeneathWhatFollowsIt) {
   const QImage& expected = std::as_const(*once.Target()).Image();
   ASSERT_EQ(expected.pixel(0, 40) & 0xFFFFFFu, 0xFF0000u) << "the line does not cross the oval's side";
   EXPECT_TRUE(std::as_const(*again.Target()).Image() == expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture larger than the caches (its rows are filled past them) redrawn as the
+// overlay redraws: cleared, then lines with a fat pen on neighbouring rows and
+// columns, in two colours, fewer or more from one redraw to the next, so that the
+// clear fills now the rects drawn before and now every pixel. The pixels are those of
+// the same rects filled one by one on a plain image.
+TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
+  constexpr int kSide = 2400;  // 23 MB of pixels
+  constexpr std::uint32_t kGrid = 0xFF2080F0u;
+  ShownPictures shown;
+  for (const bool isShown : {false, true}) {
+    SCOPED_TRACE(isShown ? "shown" : "not shown");
+    Surface s(isShown ? shown.Make(kSide, kSide) : Picture::Create(kSide, kSide));
+    QImage expected(kSide, kSide, QImage::Format_RGB32);
+    struct Redraw {
+      int lines;  // a side
+      int step;   // between neighbouring lines
+      int pen;
+    };
+    // Few lines after many: the clear fills what was drawn; many after few: each row
+    // and column is under some line, and the clear after fills every pixel.
+    const Redraw redraws[] = {{5, 300, 3}, {1200, 2, 30}, {3, 500, 1}, {40, 1, 30}, {2, 7, 12}};
+    for (const Redraw& r : redraws) {
+      SCOPED_TRACE(r.lines);
+      s.ForeColor = Color::FromHex(kGrid & 0xFFFFFFu);
+      s.FillRect(0, 0, kSide, kSide);
+      expected.fill(kGrid);
+      s.PenWidth = s.PenHeight = r.pen;
+      for (int k = 0; k < r.lines; ++k) {
+        const std::uint32_t colour = k % 3 == 2 ? 0xFF000000u : 0xFFE0A000u;
+        s.ForeColor = Color::FromHex(colour & 0xFFFFFFu);
+        const int at = 10 + k * r.step;
+        s.DrawLine(0, at, kSide - 1, at);
+        s.DrawLine(at, 0, at, kSide - 1);
+        // The pen hangs right of and below the path.
+        const int thick = std::min(r.pen, kSide - at);
+        if (thick > 0) {
+          for (int y = at; y < at + thick; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(y));
+            std::fill(row, row + kSide, colour);
+          }
+          for (int y = 0; y < kSide; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(y));
+            std::fill(row + at, row + at + thick, colour);
+          }
+        }
+      }
+      ASSERT_TRUE(std::as_const(*s.Target()).Image() == expected);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The redraws of the first test on shown pictures larger than the caches, whose rows are
+// filled past them and whose small shapes amid long lines are brought up to date
+// alone; now and then the picture is made anew a few pixels larger or smaller, as a
+// drag makes it, in memory that held the pixels of the one before. Fewer rounds,
+// each held against the same drawing painted call by call.
+TEST(PictureDamage, LargePicturesRedrawnLeaveThePixelsOfAWholeClear) {
+  std::mt19937 random(4181);
+  int side = 2400;
+  ShownPictures shown;
+  Surface s(shown.Make(side, side));
+  std::vector<int> calls;
+  for (int round = 0; round < 12; ++round) {
+    if (round % 3 == 2) {
+      side += round % 2 ? 4 : -6;
+      s = Surface(shown.Make(side, side));
+    }
+    // Each round drops, adds or changes a few calls, or draws the same again.
+    const int changes = static_cast<int>(random() % 4);
+    for (int k = 0; k < changes; ++k) {
+      const std::size_t at = calls.empty() ? 0 : random() % calls.size();
+      const int pick = static_cast<int>(random() % 3);
+      if (pick == 0 && !calls.empty()) calls.erase(calls.begin() + static_cast<long>(at));
+      if (pick == 1 || calls.empty()) calls.insert(calls.begin() + static_cast<long>(at), static_cast<int>(random() % 100));
+      if (pick == 2 && !calls.empty()) calls[at] = (calls[at] + kRecoloured) % (2 * kRecoloured);
+    }
+    while (calls.size() < 24) calls.push_back(static_cast<int>(random() % 100));
+    const std::uint32_t background = round % 5 == 4 ? 0xFFE0D0C0u : kBackground;
+    s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
+    s.FillRect(0, 0, side, side);
+    for (int call : calls) Draw(s, call, side, side);
+    ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background, side, side)) << "round " << round;
+    ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
+  }
 }
 
 }  // namespace
