@@ -52,16 +52,14 @@ std::uint32_t* AllocatePixels(std::size_t pixels) {
 // Enough for a picture, its mask and the overlay's frame of the size before.
 constexpr std::size_t kPoolSize = 3;
 
-// Never destroyed: pictures held by other statics give their memory back after the
-// end of main.
-std::vector<Block*>& Pool() {
-  static auto* pool = new std::vector<Block*>;
-  return *pool;
-}
+// The blocks the pictures that went have given back, shared by every picture of the
+// program. Never destroyed: pictures held by other statics give their memory back
+// after the end of main.
+std::vector<Block*>* const thePool = new std::vector<Block*>;
 
 // A block of at least `pixels`, from the pool when one fits without wasting much.
 Block* TakeBlock(std::size_t pixels) {
-  auto& pool = Pool();
+  auto& pool = *thePool;
   auto best = pool.end();
   for (auto it = pool.begin(); it != pool.end(); ++it) {
     const std::size_t c = (*it)->Capacity;
@@ -88,7 +86,7 @@ Block* TakeBlock(std::size_t pixels) {
 // Called by QImage when the last image that shows the block goes.
 void GiveBack(void* info) {
   auto* block = static_cast<Block*>(info);
-  auto& pool = Pool();
+  auto& pool = *thePool;
   pool.push_back(block);
   if (pool.size() > kPoolSize) {
     delete pool.front();
@@ -96,10 +94,9 @@ void GiveBack(void* info) {
   }
 }
 
-long long& Made() {
-  static long long made = 0;
-  return made;
-}
+// Pictures made since the start, for the cost tests and benchmarks, which count by
+// differences.
+long long picturesMade = 0;
 
 // Rects beyond this many are folded into their bounding rect; drawing calls beyond
 // this many are no longer kept.
@@ -156,7 +153,7 @@ std::shared_ptr<Picture> Picture::Create(int width, int height, std::weak_ptr<Re
   picture->uniform_ = 0xFF000000u;
   picture->gate_ = std::move(gate);
   picture->SettleUnlessGated();
-  ++Made();
+  ++picturesMade;
   return picture;
 }
 
@@ -169,7 +166,7 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
 Picture::Picture(QImage image) : image_(std::move(image)) {}
 Picture::~Picture() = default;
 
-long long Picture::MadeCount() { return Made(); }
+long long Picture::MadeCount() { return picturesMade; }
 
 namespace {
 // Rows of a band of held-back fills: a band of the widest picture in every cache.
