@@ -108,6 +108,30 @@ inline void MakeOverlay(int left, int top) {
   CM::Pictures.o->SetMask(CM::Pictures.m);
 }
 
+// The grid the overlay tests draw on: a ring of `border` round a gw x gh grid with two
+// lines each way from the top and the left edges, in `color`, pen 1, no frame, no
+// aspect lock, nothing locked, the overlay opaque. A test sets what differs after it.
+inline void SetPlainGrid(int border, int gw, int gh, const Color& color) {
+  namespace CM = ControlModule;
+  CM::Grid.Aspect = 0;
+  CM::Grid.Border = border;
+  CM::Grid.Brush = 1;
+  CM::Grid.GridXYOrigin = border;
+  CM::Grid.GridWidth = gw;
+  CM::Grid.GridHeight = gh;
+  CM::Figure.LineCountH = 2;
+  CM::Figure.LineCountV = 2;
+  CM::Figure.AxisH = 2;
+  CM::Figure.AxisV = 2;
+  CM::Figure.SymmetryH = 1;
+  CM::Figure.SymmetryV = 1;
+  CM::Figure.Ratio = 1.618033988749895;
+  CM::Figure.BorderType.clear();
+  CM::Figure.GridColor = color;
+  CM::Mouse.GridLockStatus = false;
+  CM::Pictures.o->SetAlpha(1);
+}
+
 inline void CloseOverlay() {
   namespace CM = ControlModule;
   if (!CM::Pictures.o) return;

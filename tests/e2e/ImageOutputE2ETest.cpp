@@ -102,24 +102,9 @@ class ImageOutputE2E : public ::testing::Test {
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWGridTitle(), QString());
     WriteKit::SetQuietly(cw.CWGridFooter(), QString());
-    CM::Grid.Aspect = 0;
-    CM::Grid.Border = kBorder;
-    CM::Grid.Brush = 1;
-    CM::Grid.GridXYOrigin = kBorder;
-    CM::Grid.GridWidth = 324;
-    CM::Grid.GridHeight = 200;
-    CM::Figure.LineCountH = 2;
-    CM::Figure.LineCountV = 2;
-    CM::Figure.AxisH = 2;
-    CM::Figure.AxisV = 2;
-    CM::Figure.SymmetryH = 1;
-    CM::Figure.SymmetryV = 1;
-    CM::Figure.Ratio = 1.618033988749895;
+    e2e::SetPlainGrid(kBorder, 324, 200, kGrid);
     // The frame shows: light bars and an outline in the ring.
     CM::Figure.BorderType = LM::Text(LM::WordLineLight);
-    CM::Figure.GridColor = kGrid;
-    CM::Mouse.GridLockStatus = false;
-    CM::Pictures.o->SetAlpha(1);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))

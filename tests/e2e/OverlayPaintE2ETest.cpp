@@ -47,21 +47,7 @@ class OverlayPaintE2E : public ::testing::Test {
     WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
     WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
-    CM::Grid.Aspect = 0;
-    CM::Grid.Border = 12;
-    CM::Grid.Brush = 1;
-    CM::Grid.GridXYOrigin = 12;
-    CM::Grid.GridWidth = 324;
-    CM::Grid.GridHeight = 200;
-    CM::Figure.LineCountH = 2;
-    CM::Figure.LineCountV = 2;
-    CM::Figure.AxisH = 2;
-    CM::Figure.AxisV = 2;
-    CM::Figure.Ratio = 1.618033988749895;
-    CM::Figure.BorderType.clear();
-    CM::Figure.GridColor = kGrid;
-    CM::Mouse.GridLockStatus = false;
-    CM::Pictures.o->SetAlpha(1);
+    e2e::SetPlainGrid(12, 324, 200, kGrid);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 12, kTop + 60, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
