@@ -1,14 +1,12 @@
 #include "controlwindow/MenuView.h"
+#include "platform/ViewBinding.h"
 
 #include <utility>
 
 namespace MenuView {
 namespace {
 
-Binding& Current() {
-  static Binding binding;
-  return binding;
-}
+Binding& Current() { return BoundFunctions<Binding>(); }
 
 }  // namespace
 

@@ -1,14 +1,12 @@
 #include "overlay/CoordinatesView.h"
+#include "platform/ViewBinding.h"
 
 #include <utility>
 
 namespace CoordinatesView {
 namespace {
 
-Binding& Current() {
-  static Binding binding;
-  return binding;
-}
+Binding& Current() { return BoundFunctions<Binding>(); }
 
 }  // namespace
 

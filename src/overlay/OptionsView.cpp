@@ -1,14 +1,12 @@
 #include "overlay/OptionsView.h"
+#include "platform/ViewBinding.h"
 
 #include <QWidget>
 
 namespace OptionsView {
 namespace {
 
-Binding& Current() {
-  static Binding binding;
-  return binding;
-}
+Binding& Current() { return BoundFunctions<Binding>(); }
 
 template <typename R, typename... A>
 R Ask(const std::function<R(A...)>& f, A... args) {

@@ -3,14 +3,12 @@
 #include <utility>
 
 #include "settings/SettingsFileFormat.h"
+#include "platform/ViewBinding.h"
 
 namespace MainWindowView {
 namespace {
 
-Binding& Current() {
-  static Binding binding;
-  return binding;
-}
+Binding& Current() { return BoundFunctions<Binding>(); }
 
 }  // namespace
 

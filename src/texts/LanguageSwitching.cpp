@@ -6,6 +6,7 @@
 #include "texts/TextSteps.h"
 #include "texts/TextTable.h"
 #include "texts/TextTargets.h"
+#include "platform/ViewBinding.h"
 
 namespace LanguageModule {
 namespace {
@@ -59,10 +60,7 @@ const Language* InForce() {
 
 void PutInForce(const Language& language) { Choice.TextsInForce = static_cast<int>(&language - kLanguages.data()); }
 
-SwitchBinding& Bound() {
-  static SwitchBinding binding;
-  return binding;
-}
+SwitchBinding& Bound() { return BoundFunctions<SwitchBinding>(); }
 
 // The coordinates window's display modes, in the order of its radio buttons.
 constexpr std::array kDisplayModes = {WordPixels, WordPercent, WordUser};
