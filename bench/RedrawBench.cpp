@@ -372,10 +372,8 @@ const LineFigure kLineFigures[] = {
     {LanguageModule::WordPriceTime, LanguageModule::WordPhi, LanguageModule::WordInward},
 };
 
-void BM_LineFigureRedraw(benchmark::State& state) {
-  constexpr int kW = 3840, kH = 2160;
-  Launched(kW, kH, 1000);
-  const LineFigure& figure = kLineFigures[state.range(0)];
+// Puts the figure's words in the main window's boxes; answers them as the benchmark's label.
+std::string ChooseFigure(const LineFigure& figure) {
   const QString& shape = LanguageModule::Text(figure.Shape);
   const QString& ratio = LanguageModule::Text(figure.Ratio);
   const QString& progression = LanguageModule::Text(figure.Progression);
@@ -383,12 +381,18 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   OC::Write(Option::CWRatio, ratio);
   OC::Write(Option::CWProgressionH, progression);
   OC::Write(Option::CWProgressionV, progression);
-  state.SetLabel(QStringLiteral("%1 %2 %3").arg(shape, ratio, progression).toStdString());
+  return QStringLiteral("%1 %2 %3").arg(shape, ratio, progression).toStdString();
+}
+
+// The figure the other benchmarks draw, put back after each line-figure benchmark.
+const LineFigure kRectangle{LanguageModule::WordRectangle, LanguageModule::WordPhi, LanguageModule::WordInward};
+
+void BM_LineFigureRedraw(benchmark::State& state) {
+  constexpr int kW = 3840, kH = 2160;
+  Launched(kW, kH, 1000);
+  state.SetLabel(ChooseFigure(kLineFigures[state.range(0)]));
   RedrawInNewColours(state, kW, kH);
-  OC::Write(Option::CWShape, LanguageModule::Text(LanguageModule::WordRectangle));
-  OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));
-  OC::Write(Option::CWProgressionH, LanguageModule::Text(LanguageModule::WordInward));
-  OC::Write(Option::CWProgressionV, LanguageModule::Text(LanguageModule::WordInward));
+  ChooseFigure(kRectangle);
 }
 BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -397,25 +401,14 @@ BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchm
 void BM_ListedLineFigureRedraw(benchmark::State& state) {
   constexpr int kW = 3840, kH = 2160;
   Launched(kW, kH, 1000);
-  const LineFigure& figure = kLineFigures[state.range(0)];
-  const QString& shape = LanguageModule::Text(figure.Shape);
-  const QString& ratio = LanguageModule::Text(figure.Ratio);
-  const QString& progression = LanguageModule::Text(figure.Progression);
-  OC::Write(Option::CWShape, shape);
-  OC::Write(Option::CWRatio, ratio);
-  OC::Write(Option::CWProgressionH, progression);
-  OC::Write(Option::CWProgressionV, progression);
+  state.SetLabel(ChooseFigure(kLineFigures[state.range(0)]));
   CM::DataWindowOpenSub();
   DataWindow::Instance()->DisplayModeBttn(1)->click();
-  state.SetLabel(QStringLiteral("%1 %2 %3").arg(shape, ratio, progression).toStdString());
   RedrawInNewColours(state, kW, kH);
   state.counters["entries"] = double(DataWindow::Instance()->Lists().ListY.count(QLatin1Char('%')) +
                                      DataWindow::Instance()->Lists().ListX.count(QLatin1Char('%')));
   CM::DataWindowOpenSub();
-  OC::Write(Option::CWShape, LanguageModule::Text(LanguageModule::WordRectangle));
-  OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));
-  OC::Write(Option::CWProgressionH, LanguageModule::Text(LanguageModule::WordInward));
-  OC::Write(Option::CWProgressionV, LanguageModule::Text(LanguageModule::WordInward));
+  ChooseFigure(kRectangle);
 }
 BENCHMARK(BM_ListedLineFigureRedraw)
     ->ArgName("figure")

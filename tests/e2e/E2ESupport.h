@@ -20,9 +20,12 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+#include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
+#include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
+#include "texts/LanguageModule.h"
 
 namespace e2e {
 
@@ -106,6 +109,21 @@ inline void MakeOverlay(int left, int top) {
   CM::Pictures.m = Picture::Create(348, 224);
   CM::Pictures.o->SetPict(CM::Pictures.p);
   CM::Pictures.o->SetMask(CM::Pictures.m);
+}
+
+// The overlay as the launch makes it (MakeOverlay), taking the mouse, with the main
+// window's boxes at a plain rectangle grid in golden sections and no indicator notes
+// over the border, so that only the lines show.
+inline void MakePlainOverlay(int left, int top) {
+  namespace CM = ControlModule;
+  namespace LM = LanguageModule;
+  MakeOverlay(left, top);
+  CM::Pictures.o->SetIgnoreMouseClicks(false);
+  CM::Pictures.o->SetAutoCaptureMouse(true);
+  ControlWindow& cw = ControlWindow::Instance();
+  WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
+  WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
+  WriteKit::SetQuietly(cw.CWIndicator(), false);
 }
 
 // The grid the overlay tests draw on: a ring of `border` round a gw x gh grid with two

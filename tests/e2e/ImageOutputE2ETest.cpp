@@ -93,13 +93,8 @@ class ImageOutputE2E : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
         << "the window below never showed";
 
+    e2e::MakePlainOverlay(kLeft, kTop);
     ControlWindow& cw = ControlWindow::Instance();
-    e2e::MakeOverlay(kLeft, kTop);
-    CM::Pictures.o->SetIgnoreMouseClicks(false);
-    CM::Pictures.o->SetAutoCaptureMouse(true);
-    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
-    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
-    WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWGridTitle(), QString());
     WriteKit::SetQuietly(cw.CWGridFooter(), QString());
     e2e::SetPlainGrid(kBorder, 324, 200, kGrid);

@@ -87,14 +87,7 @@ class OverlayGridE2E : public ::testing::Test {
         << "the window below never showed";
 
     // As the launch makes it, then a known grid.
-    ControlWindow& cw = ControlWindow::Instance();
-    e2e::MakeOverlay(kLeft, kTop);
-    CM::Pictures.o->SetIgnoreMouseClicks(false);
-    CM::Pictures.o->SetAutoCaptureMouse(true);
-    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
-    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
-    // No indicator notes over the border: only the lines show.
-    WriteKit::SetQuietly(cw.CWIndicator(), false);
+    e2e::MakePlainOverlay(kLeft, kTop);
     e2e::SetPlainGrid(kBorder, 324, 200, kGrid);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();

@@ -40,13 +40,7 @@ class OverlayPaintE2E : public ::testing::Test {
     below_ = std::make_unique<e2e::BelowWindow>(QRect(100, 100, 700, 500), kBelow);
     below_->show();
     ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000));
-    ControlWindow& cw = ControlWindow::Instance();
-    e2e::MakeOverlay(kLeft, kTop);
-    CM::Pictures.o->SetIgnoreMouseClicks(false);
-    CM::Pictures.o->SetAutoCaptureMouse(true);
-    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
-    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
-    WriteKit::SetQuietly(cw.CWIndicator(), false);
+    e2e::MakePlainOverlay(kLeft, kTop);
     e2e::SetPlainGrid(12, 324, 200, kGrid);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
