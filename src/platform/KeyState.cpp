@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
 
 namespace KeyState {
 namespace {
@@ -23,7 +24,10 @@ bool SystemControlKeyDown() {
 bool SystemShiftKeyDown() { return ModifierDown(Qt::ShiftModifier); }
 bool SystemOptionKeyDown() { return ModifierDown(Qt::AltModifier); }
 
-QPoint SystemPointerPosition() { return QCursor::pos(); }
+// Where the mouse event being handled put the pointer, if one is.
+std::optional<QPoint> eventPointer;
+
+QPoint SystemPointerPosition() { return eventPointer ? *eventPointer : QCursor::pos(); }
 
 bool spaceBarHeld = false;
 
@@ -63,6 +67,9 @@ std::function<bool()> ShiftKeyDown = SystemShiftKeyDown;
 std::function<bool()> OptionKeyDown = SystemOptionKeyDown;
 std::function<bool()> SpaceBarDown = FollowedSpaceBarDown;
 std::function<QPoint()> PointerPosition = SystemPointerPosition;
+
+EventPointer::EventPointer(QPoint onScreen) : outer_(std::exchange(eventPointer, onScreen)) {}
+EventPointer::~EventPointer() { eventPointer = outer_; }
 
 void FollowSpaceBar() {
   static QPointer<QObject> follower;

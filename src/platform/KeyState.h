@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <functional>
+#include <optional>
 
 // The keyboard and pointer state at the moment of the call, read from the window
 // system rather than from an event (but for Control). Tests replace the functions.
@@ -26,7 +27,23 @@ extern std::function<bool()> SpaceBarDown;
 void FollowSpaceBar();
 
 // The pointer's position on the screen, in logical pixels from the main screen's top left.
+// While a mouse event is handled (see EventPointer) it is where that event put it;
+// otherwise the window system is asked.
 extern std::function<QPoint()> PointerPosition;
+
+// For as long as it lives, the pointer is where the mouse event being handled says it
+// is: a drag step reads it several times, and each read would otherwise be a round
+// trip to a window system that is still busy with the step before.
+class EventPointer {
+ public:
+  explicit EventPointer(QPoint onScreen);
+  ~EventPointer();
+  EventPointer(const EventPointer&) = delete;
+  EventPointer& operator=(const EventPointer&) = delete;
+
+ private:
+  std::optional<QPoint> outer_;
+};
 
 // Puts the window system's readings back (the space bar counts as let go).
 void Restore();

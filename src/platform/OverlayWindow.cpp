@@ -1,7 +1,7 @@
 #include "platform/OverlayWindow.h"
 
 #include <QCloseEvent>
-#include <QCursor>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/KeyState.h"
 #include "platform/PixelFill.h"
 #include "platform/RenderGate.h"
 #include "platform/RowBands.h"
@@ -748,10 +749,14 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& r : event->region() - QRegion(frameRect)) painter.fillRect(r, Qt::transparent);
 }
 
-QPoint OverlayWindow::PointerInWindow() const { return QCursor::pos() - pos(); }
+
+QPoint OverlayWindow::PointerInWindow(const QMouseEvent& event) const {
+  return event.globalPosition().toPoint() - pos();
+}
 
 void OverlayWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
   if (dragging_) return;  // a second button during a drag
   const QPoint at = event->position().toPoint();
   const bool answered = MouseDown(at.x(), at.y());
@@ -762,10 +767,11 @@ void OverlayWindow::mousePressEvent(QMouseEvent* event) {
 
 void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
+  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
   if (dragging_) {
     // The window moves under the pointer while it is dragged: positions come from
     // the pointer on the screen, not from the event's stale local position.
-    const QPoint at = PointerInWindow();
+    const QPoint at = PointerInWindow(*event);
     if (!(event->buttons() & Qt::LeftButton)) {
       // The release went elsewhere (a grab broken by the window system): end the drag.
       dragging_ = false;
@@ -787,7 +793,8 @@ void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (!dragging_ || event->button() != Qt::LeftButton) return;
   dragging_ = false;
-  const QPoint at = PointerInWindow();
+  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
+  const QPoint at = PointerInWindow(*event);
   MouseUp(at.x(), at.y());
 }
 

@@ -119,7 +119,8 @@ class OverlayWindow : public QWidget {
   bool Translucent();
   // Brings the pictures up to date for a reader (the gate's settle step).
   void SettlePictures();
-  QPoint PointerInWindow() const;
+  // The event's pointer from the window's corner, frame included, as the handlers count.
+  QPoint PointerInWindow(const QMouseEvent& event) const;
   // Where the window stands, or is to stand once a held place is let go.
   QRect Place() const;
   void Place(const QRect& place);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "platform/KeyState.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Surface.h"
@@ -246,6 +247,14 @@ class RecordingOverlay : public OverlayWindow {
 
 void Send(QWidget& w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
   QMouseEvent event(type, QPointF(local), QPointF(w.mapToGlobal(local)), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &event);
+}
+
+// An event whose local position is stale: the window moved after the window system
+// placed the pointer in it, and only the screen position is still right.
+void SendAt(QWidget& w, QEvent::Type type, QPoint staleLocal, QPoint onScreen, Qt::MouseButton button,
+            Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(staleLocal), QPointF(onScreen), button, buttons, Qt::NoModifier);
   QCoreApplication::sendEvent(&w, &event);
 }
 
@@ -595,23 +604,58 @@ TEST(OverlayWindowMouse, UnansweredPressGetsNoDragOrRelease) {
   EXPECT_EQ(w.log, (std::vector<std::string>{"down 10,12"}));
 }
 
-// Drags and the release report the pointer's screen position less the window's
+// Drags and the release report the event's screen position less the window's
 // current corner, so they stay right while the drag moves the window.
 TEST(OverlayWindowMouse, AnsweredPressGetsDragsFromThePointerAndOneRelease) {
   RecordingOverlay w;
   w.answer = true;
   Send(w, QEvent::MouseMove, {3, 4}, Qt::NoButton, Qt::NoButton);
   Send(w, QEvent::MouseButtonPress, {10, 12}, Qt::LeftButton, Qt::LeftButton);
-  QCursor::setPos(215, 170);
-  Send(w, QEvent::MouseMove, {99, 99}, Qt::NoButton, Qt::LeftButton);
+  SendAt(w, QEvent::MouseMove, {99, 99}, {215, 170}, Qt::NoButton, Qt::LeftButton);
   w.Move(190, 140);  // as a drag handler would
-  QCursor::setPos(195, 145);
-  Send(w, QEvent::MouseMove, {99, 99}, Qt::NoButton, Qt::LeftButton);
-  Send(w, QEvent::MouseButtonRelease, {99, 99}, Qt::LeftButton, Qt::NoButton);
-  Send(w, QEvent::MouseButtonRelease, {99, 99}, Qt::LeftButton, Qt::NoButton);  // no second release
+  SendAt(w, QEvent::MouseMove, {99, 99}, {195, 145}, Qt::NoButton, Qt::LeftButton);
+  SendAt(w, QEvent::MouseButtonRelease, {99, 99}, {195, 145}, Qt::LeftButton, Qt::NoButton);
+  SendAt(w, QEvent::MouseButtonRelease, {99, 99}, {195, 145}, Qt::LeftButton, Qt::NoButton);  // no second release
   Send(w, QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(w.log, (std::vector<std::string>{"move 3,4", "down 10,12", "drag 15,20", "drag 5,5", "up 5,5",
                                              "move 7,8"}));
+}
+
+// While a mouse event is handled, the pointer the handlers ask for is the event's,
+// wherever the window system's cursor stands: a drag step asks several times, and
+// each answer from the window system would be a round trip to it. Out of the event,
+// the window system is asked again.
+TEST(OverlayWindowMouse, HandlersReadThePointerFromTheEventTheyHandle) {
+  KeyState::Restore();
+  struct PointerRecorder : RecordingOverlay {
+    std::vector<QPoint> pointers;
+    bool MouseDown(int x, int y) override {
+      pointers.push_back(KeyState::PointerPosition());
+      return RecordingOverlay::MouseDown(x, y);
+    }
+    void MouseDragged(int x, int y) override {
+      pointers.push_back(KeyState::PointerPosition());
+      RecordingOverlay::MouseDragged(x, y);
+    }
+    void MouseMoved(int x, int y) override {
+      pointers.push_back(KeyState::PointerPosition());
+      RecordingOverlay::MouseMoved(x, y);
+    }
+    void MouseUp(int x, int y) override {
+      pointers.push_back(KeyState::PointerPosition());
+      RecordingOverlay::MouseUp(x, y);
+    }
+  } w;
+  w.answer = true;
+  QCursor::setPos(5, 6);
+  const QPoint system = QCursor::pos();
+  SendAt(w, QEvent::MouseMove, {1, 2}, {201, 152}, Qt::NoButton, Qt::NoButton);
+  SendAt(w, QEvent::MouseButtonPress, {10, 12}, {210, 162}, Qt::LeftButton, Qt::LeftButton);
+  SendAt(w, QEvent::MouseMove, {10, 12}, {240, 172}, Qt::NoButton, Qt::LeftButton);
+  SendAt(w, QEvent::MouseButtonRelease, {10, 12}, {241, 173}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(w.pointers, (std::vector<QPoint>{{201, 152}, {210, 162}, {240, 172}, {241, 173}}));
+  EXPECT_EQ(w.log, (std::vector<std::string>{"move 1,2", "down 10,12", "drag 40,22", "up 41,23"}));
+  EXPECT_EQ(KeyState::PointerPosition(), system);
 }
 
 TEST(OverlayWindowMouse, OnlyALeftButtonPressStartsADrag) {
