@@ -152,6 +152,10 @@ void SetValue(QCheckBox* box, bool checked) {
 
 void SetQuietly(QLineEdit* field, const QString& text) {
   if (!field) return;
+  // The handler chains write the same sizes back many times per drag step and per
+  // keystroke: a field that already shows the text keeps its caret, its selection and
+  // its layout, which setText would reset and redo.
+  if (field->text() == text) return;
   const QSignalBlocker blocker(field);
   field->setText(text);
 }

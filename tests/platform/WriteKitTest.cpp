@@ -93,6 +93,27 @@ TEST(WriteKitTest, CodeWriteRunsHandlerAlsoWhenUnchanged) {
   }
 }
 
+// The handler chains write a field's own text back into it while the user types there:
+// the caret and the selection stay where the user has them. A new text puts the caret
+// at its end, as a plain setText does.
+TEST(WriteKitTest, FieldWrittenWithItsOwnTextKeepsCaretAndSelection) {
+  QLineEdit field;
+  int runs = 0;
+  WriteKit::Bind(&field, [&runs] { ++runs; });
+  WriteKit::SetText(&field, QStringLiteral("30500"));
+  field.setCursorPosition(3);
+  WriteKit::SetText(&field, QStringLiteral("30500"));
+  EXPECT_EQ(field.cursorPosition(), 3);
+  field.setSelection(1, 2);
+  WriteKit::SetQuietly(&field, QStringLiteral("30500"));
+  EXPECT_EQ(field.selectedText(), QStringLiteral("05"));
+  WriteKit::SetText(&field, QStringLiteral("305"));
+  EXPECT_EQ(field.text(), QStringLiteral("305"));
+  EXPECT_EQ(field.cursorPosition(), 3);
+  EXPECT_FALSE(field.hasSelectedText());
+  EXPECT_EQ(runs, 3) << "every write from code runs the handler, an unchanged one too";
+}
+
 TEST(WriteKitTest, WriteFromOwnHandlerSetsAndRunsNothing) {
   for (const ControlKind& kind : Kinds()) {
     SCOPED_TRACE(kind.name);
