@@ -16,7 +16,8 @@
 // Each turn starts a fresh process and ends it (SIGTERM) after its drag, so both
 // programs always start from the same size and only one window is on the screen. A
 // drag starts once the program has been idle for a while (its processor time
-// unchanged), after its start and after the press.
+// unchanged), after its start and after the press. A first turn of the reference is
+// not counted: the X server's first drag is slow for whichever program makes it.
 //
 //   drag_driver --program PATH --reference PATH --place LEFT,TOP --size WIDTHxHEIGHT
 //               [--rounds N] [--steps N] [--warmup N] [--paced-steps N] [--step PIXELS] [--compositor 1]
@@ -382,12 +383,20 @@ int main(int argc, char** argv) {
   std::printf("%d rounds (program, reference, program, ...), each a drag of the right edge in steps of %d px, each\n"
               "step timed from the pointer motion to the new width's ConfigureNotify: first %d steps back to back\n"
               "(the next sent when the new width arrives; the first %d not counted), then %d paced steps (each sent\n"
-              "once the program, the X server and the compositing manager have been idle for 100 ms)\n",
+              "once the program, the X server and the compositing manager have been idle for 100 ms), after\n"
+              "one turn of the reference that is not counted (the X server's first drag is slow for anyone)\n",
               o.rounds, o.step, o.steps, o.warmup, o.pacedSteps);
   std::fflush(stdout);
 
   const std::vector<std::string> reference = {o.reference, std::to_string(o.left), std::to_string(o.top),
                                               std::to_string(o.width), std::to_string(o.height)};
+  // The X server's first drag of a window this large is slow whoever makes it: its
+  // memory allocator takes each new window pixmap fresh from the system until pixmaps
+  // of that size have been freed, and fresh memory is slow on these machines (some 6,000
+  // page faults a step). One turn of the reference that is not counted, so that the
+  // first round does not charge that to the program.
+  RunTurn(display, o, reference);
+
   Series program{"program", {}, {}, {}, {}, {}, {}};
   Series yardstick{"reference", {}, {}, {}, {}, {}, {}};
   std::vector<double> ratios;
