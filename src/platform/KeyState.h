@@ -5,7 +5,8 @@
 #include <optional>
 
 // The keyboard and pointer state at the moment of the call, read from the window
-// system rather than from an event (but for Control). Tests replace the functions.
+// system rather than from an event (but for Control, and for the pointer while a mouse
+// event is handled). Tests replace the functions.
 namespace KeyState {
 
 // Whether the Control key is held now, as the last key or mouse event the program

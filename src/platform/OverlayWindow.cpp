@@ -1,7 +1,6 @@
 #include "platform/OverlayWindow.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -748,7 +747,6 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   }
   for (const QRect& r : event->region() - QRegion(frameRect)) painter.fillRect(r, Qt::transparent);
 }
-
 
 QPoint OverlayWindow::PointerInWindow(const QMouseEvent& event) const {
   return event.globalPosition().toPoint() - pos();
