@@ -150,11 +150,11 @@ void SetValue(QCheckBox* box, bool checked) {
   RunHandler(box);
 }
 
+// The handler chains write the same texts back many times per drag step, keystroke and
+// settings file: a text control that already shows the text keeps its caret, its
+// selection and its layout, which setting it would reset and redo.
 void SetQuietly(QLineEdit* field, const QString& text) {
   if (!field) return;
-  // The handler chains write the same sizes back many times per drag step and per
-  // keystroke: a field that already shows the text keeps its caret, its selection and
-  // its layout, which setText would reset and redo.
   if (field->text() == text) return;
   const QSignalBlocker blocker(field);
   field->setText(text);
@@ -165,12 +165,13 @@ void SetQuietly(QComboBox* box, const QString& text) {
   // Only the box is blocked, not its line edit: the box follows its line edit's text
   // internally, and a stale copy there would make it miss or invent the next change.
   const QSignalBlocker blocker(box);
-  box->setCurrentText(text);
+  if (!box->isEditable() || box->currentText() != text) box->setCurrentText(text);
   if (box->isEditable()) FollowTextWithRow(box);
 }
 
 void SetQuietly(QPlainTextEdit* area, const QString& text) {
   if (!area) return;
+  if (area->toPlainText() == text) return;
   const QSignalBlocker blocker(area);
   area->setPlainText(text);
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSlider>
 #include <QTest>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
@@ -93,25 +94,75 @@ TEST(WriteKitTest, CodeWriteRunsHandlerAlsoWhenUnchanged) {
   }
 }
 
-// The handler chains write a field's own text back into it while the user types there:
-// the caret and the selection stay where the user has them. A new text puts the caret
-// at its end, as a plain setText does.
-TEST(WriteKitTest, FieldWrittenWithItsOwnTextKeepsCaretAndSelection) {
-  QLineEdit field;
-  int runs = 0;
-  WriteKit::Bind(&field, [&runs] { ++runs; });
-  WriteKit::SetText(&field, QStringLiteral("30500"));
-  field.setCursorPosition(3);
-  WriteKit::SetText(&field, QStringLiteral("30500"));
-  EXPECT_EQ(field.cursorPosition(), 3);
-  field.setSelection(1, 2);
-  WriteKit::SetQuietly(&field, QStringLiteral("30500"));
-  EXPECT_EQ(field.selectedText(), QStringLiteral("05"));
-  WriteKit::SetText(&field, QStringLiteral("305"));
-  EXPECT_EQ(field.text(), QStringLiteral("305"));
-  EXPECT_EQ(field.cursorPosition(), 3);
-  EXPECT_FALSE(field.hasSelectedText());
-  EXPECT_EQ(runs, 3) << "every write from code runs the handler, an unchanged one too";
+// The handler chains write a control's own text back into it while the user types
+// there: the caret and the selection stay where the user has them. A new text puts
+// the caret where setting the text puts it.
+TEST(WriteKitTest, TextWrittenBackUnchangedKeepsCaretAndSelection) {
+  struct TextKind {
+    const char* name;
+    std::function<QWidget*()> make;
+    std::function<void(QWidget*, const QString&)> write;
+    std::function<void(QWidget*, const QString&)> quiet;
+    std::function<QString(QWidget*)> shown;
+    std::function<void(QWidget*, int, int)> select;  // caret at the first, selection to the second
+    std::function<int(QWidget*)> caret;
+    std::function<QString(QWidget*)> selected;
+    int caretAfterNewText;  // for "305"
+  };
+  auto edit = [](QWidget* w) { return static_cast<QComboBox*>(w)->lineEdit(); };
+  const std::vector<TextKind> kinds = {
+      {"line edit", [] { return new QLineEdit; },
+       [](QWidget* w, const QString& t) { WriteKit::SetText(static_cast<QLineEdit*>(w), t); },
+       [](QWidget* w, const QString& t) { WriteKit::SetQuietly(static_cast<QLineEdit*>(w), t); },
+       [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); },
+       [](QWidget* w, int from, int to) { static_cast<QLineEdit*>(w)->setSelection(from, to - from); },
+       [](QWidget* w) { return static_cast<QLineEdit*>(w)->cursorPosition(); },
+       [](QWidget* w) { return static_cast<QLineEdit*>(w)->selectedText(); }, 3},
+      {"editable box",
+       [] {
+         auto* box = new QComboBox;
+         box->setEditable(true);
+         box->addItems({QStringLiteral("1"), QStringLiteral("30500")});
+         return box;
+       },
+       [](QWidget* w, const QString& t) { WriteKit::SetText(static_cast<QComboBox*>(w), t); },
+       [](QWidget* w, const QString& t) { WriteKit::SetQuietly(static_cast<QComboBox*>(w), t); },
+       [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); },
+       [edit](QWidget* w, int from, int to) { edit(w)->setSelection(from, to - from); },
+       [edit](QWidget* w) { return edit(w)->cursorPosition(); },
+       [edit](QWidget* w) { return edit(w)->selectedText(); }, 3},
+      {"text area", [] { return new QPlainTextEdit; },
+       [](QWidget* w, const QString& t) { WriteKit::SetText(static_cast<QPlainTextEdit*>(w), t); },
+       [](QWidget* w, const QString& t) { WriteKit::SetQuietly(static_cast<QPlainTextEdit*>(w), t); },
+       [](QWidget* w) { return static_cast<QPlainTextEdit*>(w)->toPlainText(); },
+       [](QWidget* w, int from, int to) {
+         auto* area = static_cast<QPlainTextEdit*>(w);
+         QTextCursor cursor = area->textCursor();
+         cursor.setPosition(from);
+         cursor.setPosition(to, QTextCursor::KeepAnchor);
+         area->setTextCursor(cursor);
+       },
+       [](QWidget* w) { return static_cast<QPlainTextEdit*>(w)->textCursor().position(); },
+       [](QWidget* w) { return static_cast<QPlainTextEdit*>(w)->textCursor().selectedText(); }, 0},
+  };
+  for (const TextKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::unique_ptr<QWidget> control(kind.make());
+    int runs = 0;
+    WriteKit::Bind(control.get(), [&runs] { ++runs; });
+    kind.write(control.get(), QStringLiteral("30500"));
+    kind.select(control.get(), 3, 3);
+    kind.write(control.get(), QStringLiteral("30500"));
+    EXPECT_EQ(kind.caret(control.get()), 3);
+    kind.select(control.get(), 1, 3);
+    kind.quiet(control.get(), QStringLiteral("30500"));
+    EXPECT_EQ(kind.selected(control.get()), QStringLiteral("05"));
+    kind.write(control.get(), QStringLiteral("305"));
+    EXPECT_EQ(kind.shown(control.get()), QStringLiteral("305"));
+    EXPECT_EQ(kind.caret(control.get()), kind.caretAfterNewText);
+    EXPECT_EQ(kind.selected(control.get()), QString());
+    EXPECT_EQ(runs, 3) << "every write from code runs the handler, an unchanged one too";
+  }
 }
 
 TEST(WriteKitTest, WriteFromOwnHandlerSetsAndRunsNothing) {
