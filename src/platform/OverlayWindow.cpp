@@ -1,9 +1,11 @@
 #include "platform/OverlayWindow.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
@@ -803,6 +805,26 @@ void OverlayWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) KeepOutOfTaskbar();
   // The native window may have been made after the last change of pass-through.
   if (ignoreMouseClicks_) ApplyInputShape();
+}
+
+// Qt's X11 backing store keeps its shared memory while the window shrinks to no less
+// than half of it, and takes new memory of exactly the window's size each time the
+// window grows past it. An edge dragged outward grows the window at every step, and
+// fresh memory is slow to touch: its first paint, page by page, was most of each step.
+// So a window that grows past its room asks once for a quarter more each way, and the
+// steps after it paint into memory already touched. Untouched room costs nothing.
+void OverlayWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  QBackingStore* store = backingStore();
+  const QSize size = event->size();
+  const QSize before = event->oldSize();
+  if (!store || !before.isValid() || size.isEmpty()) return;
+  const long long area = static_cast<long long>(size.width()) * size.height();
+  if (area * 2 <= backingRoom_) backingRoom_ = 0;  // the store let the room go
+  if (area <= backingRoom_ || area <= static_cast<long long>(before.width()) * before.height()) return;
+  const QSize room(size.width() + size.width() / 4, size.height() + size.height() / 4);
+  store->resize(room);
+  backingRoom_ = static_cast<long long>(room.width()) * room.height();
 }
 
 void OverlayWindow::closeEvent(QCloseEvent* event) {

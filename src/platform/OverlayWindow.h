@@ -110,6 +110,7 @@ class OverlayWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void KeepOutOfTaskbar();
@@ -148,6 +149,8 @@ class OverlayWindow : public QWidget {
   const Picture* composedMask_ = nullptr;
   double composedAlpha_ = -1;
   long long paints_ = 0;
+  // The area the backing store was last given room for (see resizeEvent); 0 for none.
+  long long backingRoom_ = 0;
   // The compositing manager's selection atom, interned for the screen it was asked for.
   int compositorAtomScreen_ = -1;
   std::uint32_t compositorAtom_ = 0;

@@ -129,4 +129,54 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
   EXPECT_TRUE(Near(shot.pixel(12, 60), kGrid.Argb())) << "the grid's left edge after the drags";
 }
 
+// Where the screen inside the overlay differs from the overlay's frame laid over the
+// window below it (colour channels within 3): none when the window shows its frame.
+// The pointer's square, where the X server may draw its cursor, does not count.
+int PixelsOffTheFrame(QImage* shot, QPoint pointer) {
+  const QImage frame = CM::Pictures.o->Frame().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRect place = CM::Pictures.o->geometry();
+  *shot = Capture(place.x(), place.y(), frame.width(), frame.height());
+  if (shot->isNull() || shot->size() != frame.size()) return -1;
+  const QRect cursor(pointer - place.topLeft() - QPoint(32, 32), QSize(64, 64));
+  int off = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      if (cursor.contains(x, y)) continue;
+      const QRgb f = frame.pixel(x, y);
+      const int keep = 255 - qAlpha(f);
+      auto over = [keep](int top, int below) { return top + (below * keep + 127) / 255; };
+      const QRgb want = qRgb(over(qRed(f), qRed(kBelow)), over(qGreen(f), qGreen(kBelow)), over(qBlue(f), qBlue(kBelow)));
+      if (!Near(shot->pixel(x, y), want)) ++off;
+    }
+  }
+  return off;
+}
+
 }  // namespace
+
+// A drag that grows the overlay well past the size it started at (its backing store
+// takes room to grow once, and the steps after paint into it) shows, after every
+// step, exactly its frame: no stale picture and no blank band where it grew.
+TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
+  int x = CM::Pictures.o->Left() + CM::Pictures.o->Width() - 3;
+  int y = CM::Pictures.o->Top() + CM::Pictures.o->Height() - 3;
+  Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+  ASSERT_TRUE(WaitUntil([] { return CM::Mouse.BorderSelect == QLatin1String("BottomRight"); }, 2000));
+  Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+  WaitUntil([] { return false; }, 100);
+  const QSize start(CM::Pictures.o->Width(), CM::Pictures.o->Height());
+  QImage shot;
+  for (int step = 1; step <= 6; ++step) {
+    SCOPED_TRACE(step);
+    x += 25;
+    y += 15;
+    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    const QSize wanted = start + QSize(25 * step, 15 * step);
+    EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->size() == wanted; }, 3000))
+        << "the overlay is " << CM::Pictures.o->width() << "x" << CM::Pictures.o->height();
+    EXPECT_TRUE(WaitUntil([&] { return PixelsOffTheFrame(&shot, {x, y}) == 0; }, 3000))
+        << PixelsOffTheFrame(&shot, {x, y}) << " pixels on the screen are not the overlay's frame";
+  }
+  Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+  e2e::SaveArtifact(shot, QStringLiteral("overlay-paint-e2e-grown.png"));
+}
