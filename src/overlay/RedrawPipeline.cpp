@@ -120,8 +120,13 @@ void MyOverlay::DrawGrid() {
   RedrawClear();
   RedrawAppBorder();
   Trace(QStringLiteral("DrawNotes"));
-  FigurePass notes = PassOf(0, Memory());
-  DrawNotes(notes);
+  // The notes only paint: they leave nothing in the redraw's memory. A redraw that is
+  // only followed (no picture, see FollowRedraw) skips their texts and measures, which
+  // were a quarter of each drag step's handlers.
+  if (!CM::Pictures.pg.IsNull()) {
+    FigurePass notes = PassOf(0, Memory());
+    DrawNotes(notes);
+  }
   RedrawGridBorder();
 
   // Vertical lines first. With no vertical axis the notes go and the horizontal
