@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QWindow>
 #include <algorithm>
 #include <array>
