@@ -211,7 +211,7 @@ BENCHMARK(BM_SettingsApply)->Apply(Sizes);
 // edge, a View menu preset, a settings file read and a language chosen from the menu.
 // Each alternates between two states so that every step changes something. Besides
 // "fills", the counters give per action the redraws its handlers ask for, the renders
-// that draw the grid, the pictures made and the frames composed.
+// that draw the grid, the pictures made, the frames composed and the paints.
 // Run them with --benchmark_repetitions=N --benchmark_enable_random_interleaving=true
 // to get medians and spreads of interleaved repetitions on a noisy machine.
 enum class UserAction { TypedBorder, DragStep, Preset, SettingsFile, Language };
@@ -225,7 +225,7 @@ void TypeKey(QWidget* widget, Qt::Key key, const QString& text) {
 }
 
 struct ActionCounts {
-  long long redraws = 0, renders = 0, composes = 0, pictures = 0, actions = 0;
+  long long redraws = 0, renders = 0, composes = 0, paints = 0, pictures = 0, actions = 0;
 };
 
 void BM_UserAction(benchmark::State& state) {
@@ -234,7 +234,7 @@ void BM_UserAction(benchmark::State& state) {
   LaunchedAfresh(kW, kH, 2);
   std::vector<QString> trace;
   ActionCounts counts;
-  long long composesBefore = 0, rendersBefore = 0, picturesBefore = 0;
+  long long composesBefore = 0, rendersBefore = 0, paintsBefore = 0, picturesBefore = 0;
   bool flip = false;
   QPoint pointer;
   QByteArray files[2];
@@ -300,8 +300,11 @@ void BM_UserAction(benchmark::State& state) {
       };
       break;
   }
+  // What the user sees of a change: the render, the compose and the paint that the
+  // event loop runs once the handlers have returned. Reading the frame would compose
+  // it a second time, for the reader.
   const auto settle = [] {
-    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   };
   // The first steps at a new size take fresh memory from the system; the user's next
@@ -318,6 +321,7 @@ void BM_UserAction(benchmark::State& state) {
         CM::Pictures.o->RedrawTrace = &trace;
         composesBefore = OverlayWindow::ComposeCount();
         rendersBefore = CM::Pictures.o->RenderCount();
+        paintsBefore = CM::Pictures.o->PaintCount();
         picturesBefore = Picture::MadeCount();
         act();
         settle();
@@ -326,6 +330,7 @@ void BM_UserAction(benchmark::State& state) {
         counts.renders += CM::Pictures.o->RenderCount() - rendersBefore;
         counts.pictures += Picture::MadeCount() - picturesBefore;
         counts.composes += OverlayWindow::ComposeCount() - composesBefore;
+        counts.paints += CM::Pictures.o->PaintCount() - paintsBefore;
         ++counts.actions;
         trace.clear();
       },
@@ -338,6 +343,7 @@ void BM_UserAction(benchmark::State& state) {
     state.counters["renders"] = double(counts.renders) / double(counts.actions);
     state.counters["pictures"] = double(counts.pictures) / double(counts.actions);
     state.counters["composes"] = double(counts.composes) / double(counts.actions);
+    state.counters["paints"] = double(counts.paints) / double(counts.actions);
   }
   if (action == UserAction::DragStep) {
     CM::Pictures.o->Event_MouseUp(0, 0);

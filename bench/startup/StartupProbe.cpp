@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   FirstFrameApp::Mark(FirstFrameApp::Main);
   FirstFrameApp app(argc, argv, [](QObject* receiver) {
     const auto& overlay = ControlModule::Pictures.o;
-    return overlay && receiver == static_cast<QObject*>(overlay.get()) && !overlay->Frame().isNull();
+    return overlay && receiver == static_cast<QObject*>(overlay.get()) && OverlayWindow::ComposeCount() > 0;
   });
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));
   StartUp();

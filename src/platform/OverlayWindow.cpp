@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -454,6 +455,26 @@ bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const Op
   return true;
 }
 
+// The opacities a frame shows its pictures with: translucent, or cut to a shape.
+OpacityTable FrameTable(bool shaped, double alpha) {
+  return shaped ? ShapeTable(alpha) : TranslucentTable(std::clamp(alpha, 0.0, 1.0));
+}
+
+// Composes every pixel of target (made the pictures' size) from the pictures; with
+// fromLayouts, from what they know of themselves where that costs less.
+void ComposeWhole(const PicturePtr& pictIn, const PicturePtr& maskIn, const OpacityTable& table, QImage& target,
+                  bool fromLayouts) {
+  // The rows the pictures know alike, as the last drawing left them.
+  const std::vector<std::uint32_t> pictKinds = pictIn ? pictIn->RowKinds() : std::vector<std::uint32_t>{};
+  const std::vector<std::uint32_t> maskKinds = maskIn ? maskIn->RowKinds() : std::vector<std::uint32_t>{};
+  if (fromLayouts && ComposeFromLayouts(pictIn, maskIn, table, target, pictKinds, maskKinds)) return;
+  // A whole compose reads the pictures through their readers, which paint them only
+  // where they must: a redraw's pictures are often composed without being painted.
+  RowSource pict = pictIn ? RowSource(*pictIn) : RowSource();
+  RowSource mask = maskIn ? RowSource(*maskIn) : RowSource();
+  ComposeWith(pict, mask, table, target, pictKinds, maskKinds);
+}
+
 // The region where the frame shows, as y-x banded rectangles: runs of showing pixels
 // per row, rows with the same runs merged into one band.
 QRegion ShapeRegion(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table) {
@@ -650,6 +671,10 @@ void OverlayWindow::Update() {
 
 const QImage& OverlayWindow::Frame() {
   update(ComposeNow());
+  if (!frameCurrent_) {
+    frameCurrent_ = true;
+    ComposeWhole(pict_, mask_, FrameTable(shaped_, composedAlpha_), frame_, !shaped_);
+  }
   return frame_;
 }
 
@@ -677,27 +702,16 @@ QRegion OverlayWindow::ComposeNow() {
   // shows the same pictures the same way.
   const bool sameAsBefore = translucent && !shaped_ && pict_.get() == composedPict_ && mask_.get() == composedMask_ &&
                             alpha_ == composedAlpha_ && !pictSize.isEmpty() && maskSize == pictSize &&
-                            frame_.size() == pictSize && frame_.format() == QImage::Format_ARGB32_Premultiplied;
+                            composedSize_ == pictSize;
   composedPict_ = pict_.get();
   composedMask_ = mask_.get();
   composedAlpha_ = alpha_;
-  const OpacityTable table = TranslucentTable(std::clamp(alpha_, 0.0, 1.0));
+  composedSize_ = pictSize;
+  frameCurrent_ = false;
   std::vector<QRect>& rects = pictChanges.Rects;
   rects.insert(rects.end(), maskChanges.Rects.begin(), maskChanges.Rects.end());
-  if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, frame_.size())) {
-    ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, frame_, rects);
+  if (sameAsBefore && !pictChanges.All && !maskChanges.All && RectsCheaperThanWhole(rects, pictSize))
     return RegionOf(rects);
-  }
-  // Taking the changes ended any redraw held against the one before: the rows are known.
-  const std::vector<std::uint32_t> pictKinds = pict_ ? pict_->RowKinds() : std::vector<std::uint32_t>{};
-  const std::vector<std::uint32_t> maskKinds = mask_ ? mask_->RowKinds() : std::vector<std::uint32_t>{};
-  if (!translucent || !ComposeFromLayouts(pict_, mask_, table, frame_, pictKinds, maskKinds)) {
-    // A whole compose reads the pictures through their readers, which paint them only
-    // where they must: a redraw's pictures are often composed without being painted.
-    RowSource pict = pict_ ? RowSource(*pict_) : RowSource();
-    RowSource mask = mask_ ? RowSource(*mask_) : RowSource();
-    ComposeWith(pict, mask, translucent ? table : ShapeTable(alpha_), frame_, pictKinds, maskKinds);
-  }
   if (!translucent) {
     ApplyFallbackShape();
   } else if (shaped_) {
@@ -705,6 +719,36 @@ QRegion OverlayWindow::ComposeNow() {
     shaped_ = false;
   }
   return QRegion(rect());
+}
+
+bool OverlayWindow::PaintStraight(QPainter& painter, const QRegion& region) {
+  // Only a paint into the window's own backing store, pixel for pixel; a render into
+  // another device (a grab) goes through the frame.
+  QPaintEngine* engine = painter.paintEngine();
+  QBackingStore* backing = backingStore();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || !backing || device != backing->paintDevice() || device->devType() != QInternal::Image) return false;
+  auto* store = static_cast<QImage*>(device);
+  // Without a compositing manager the offscreen store is plain RGB32: it gets the
+  // bytes a copy of the frame would have put there.
+  if (store->format() != QImage::Format_ARGB32_Premultiplied && store->format() != QImage::Format_RGB32) return false;
+  if (!painter.deviceTransform().isIdentity() || store->devicePixelRatio() != 1.0) return false;
+  if (!pict_ || !mask_) return false;
+  const QSize size(pict_->Width(), pict_->Height());
+  if (size != QSize(mask_->Width(), mask_->Height()) || size.width() > store->width() ||
+      size.height() > store->height())
+    return false;
+  QImage view(store->bits(), size.width(), size.height(), store->bytesPerLine(),
+              QImage::Format_ARGB32_Premultiplied);
+  const OpacityTable table = FrameTable(false, composedAlpha_);
+  std::vector<QRect> rects;
+  for (const QRect& r : region)
+    if (const QRect shown = r & view.rect(); !shown.isEmpty()) rects.push_back(shown);
+  if (RectsCheaperThanWhole(rects, size))
+    ComposeRects(std::as_const(*pict_).Image(), std::as_const(*mask_).Image(), table, view, rects);
+  else
+    ComposeWhole(pict_, mask_, table, view, true);
+  return true;
 }
 
 void OverlayWindow::Close() {
@@ -739,15 +783,23 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   // composes first; what that changed outside this paint is painted next.
   const QRegion beyond = ComposeNow() - event->region();
   if (!beyond.isEmpty()) update(beyond);
-  // Only the rects asked for: the rest of the window keeps what it shows.
+  // Only the rects asked for: the rest of the window keeps what it shows. Into the
+  // window's backing store the pictures are composed straight; a copy of the frame
+  // would cost a second pass over every pixel.
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  const QRect frameRect(QPoint(0, 0), frame_.size());
-  for (const QRect& r : event->region()) {
-    const QRect shown = r & frameRect;
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), frame_, shown);
+  QRect shownRect;
+  if (!shaped_ && PaintStraight(painter, event->region())) {
+    shownRect = QRect(0, 0, pict_->Width(), pict_->Height());
+  } else {
+    const QImage& frame = Frame();
+    shownRect = frame.rect();
+    for (const QRect& r : event->region()) {
+      const QRect shown = r & shownRect;
+      if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), frame, shown);
+    }
   }
-  for (const QRect& r : event->region() - QRegion(frameRect)) painter.fillRect(r, Qt::transparent);
+  for (const QRect& r : event->region() - QRegion(shownRect)) painter.fillRect(r, Qt::transparent);
 }
 
 QPoint OverlayWindow::PointerInWindow(const QMouseEvent& event) const {

@@ -8,15 +8,17 @@
 
 #include "platform/Picture.h"
 
+class QPainter;
 class RenderGate;
 
 // A borderless window floating above the others that shows a picture through a
 // mask: each pixel of Pict shows with opacity Alpha x (255 - red of the Mask pixel) / 255,
 // so black shows, white hides and grey shows partly. Only Update (or UpdateShow)
-// composes a new frame; moving the window repaints nothing. However often Update is
-// called while a handler runs, the frame is composed once: when control returns to
-// the event loop, or earlier when the frame is painted or read; and only what was
-// painted on the pictures since the last compose is composed again, and repainted.
+// shows a change; moving the window repaints nothing. However often Update is called
+// while a handler runs, what changed is taken once: when control returns to the event
+// loop, or earlier when the frame is painted or read; and only what was painted on
+// the pictures since is repainted. A paint composes the pictures straight into the
+// window's backing store; the frame is composed for a reader when read.
 //
 // A window that draws its own pictures renders them in Render(), which runs when
 // asked for (RequestRender) the same way: once when control returns to the event
@@ -71,8 +73,9 @@ class OverlayWindow : public QWidget {
   bool AutoCaptureMouse() const { return autoCaptureMouse_; }
   void SetAutoCaptureMouse(bool capture);
 
-  // The composed frame (premultiplied ARGB) of the pictures as of the last Update;
-  // for tests and capture.
+  // The composed frame (premultiplied ARGB) of the pictures, composed again when read
+  // after an Update took a change; for tests, and for paints that cannot compose
+  // straight into the window (a grab, the shaped fallback).
   const QImage& Frame();
   // True when the last Update found no per-pixel translucency and cut the window's
   // shape from the mask instead.
@@ -127,9 +130,12 @@ class OverlayWindow : public QWidget {
   void Place(const QRect& place);
   void HoldPlace();
   void ReleasePlace();
-  // Composes the frame if an Update asked for it (after a pending render); answers
-  // the part of the window whose pixels changed.
+  // Takes what the pictures changed if an Update asked for it (after a pending
+  // render); answers the part of the window whose pixels changed.
   QRegion ComposeNow();
+  // Composes the pictures straight into the window's backing store within region,
+  // when the painter paints there pixel for pixel; false otherwise.
+  bool PaintStraight(QPainter& painter, const QRegion& region);
 
   std::shared_ptr<RenderGate> gate_;
   PicturePtr pict_;
@@ -141,13 +147,17 @@ class OverlayWindow : public QWidget {
   bool placeHeld_ = false;
   QRect place_;
   bool shaped_ = false;
+  // The frame for readers (see Frame); current while no compose has taken a change
+  // since it was composed.
   QImage frame_;
+  bool frameCurrent_ = true;
   bool composePending_ = false;
   bool flushPosted_ = false;
-  // What frame_ was composed from.
+  // What the last compose showed.
   const Picture* composedPict_ = nullptr;
   const Picture* composedMask_ = nullptr;
   double composedAlpha_ = -1;
+  QSize composedSize_;
   long long paints_ = 0;
   // The area the backing store was last given room for (see resizeEvent); 0 for none.
   long long backingRoom_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -351,6 +352,59 @@ TEST(OverlayWindowTest, FrameChangesOnlyAtUpdate) {
   EXPECT_EQ(w.Mask(), mask);
 }
 
+namespace {
+
+// One round of random drawing on both pictures of an overlay: a background, then up
+// to 60 lines, rects, diagonals, ovals or texts from the seed. Every third round of
+// the tests below draws what the round before drew.
+void DrawRound(Surface& pict, Surface& mask, int round, std::uint32_t seed) {
+  const int kW = pict.Width(), kH = pict.Height();
+  std::mt19937 draw(seed);
+  const Color backgrounds[] = {Color::FromHex(0x102030), Color::FromHex(0x405060)};
+  pict.ForeColor = backgrounds[round % 7 == 6];
+  mask.ForeColor = Color::FromHex(round % 5 == 4 ? 0xC0C0C0 : 0xFFFFFF);
+  pict.FillRect(0, 0, kW, kH);
+  mask.FillRect(0, 0, kW, kH);
+  const int lines = static_cast<int>(draw() % 60);
+  for (int k = 0; k < lines; ++k) {
+    const int at = static_cast<int>(draw() % kW);
+    const int grey = static_cast<int>(draw() % 3) * 0x404040;
+    // Lines in the picture's own colour now and then, which change none of its pixels.
+    pict.ForeColor = draw() % 4 == 0 ? backgrounds[round % 7 == 6]
+                                     : Color::FromHex(0xE0A000 + static_cast<std::uint32_t>(k % 2) * 0x20);
+    mask.ForeColor = Color::FromHex(static_cast<std::uint32_t>(grey));
+    // Diagonals, ovals and text, painted otherwise than plain fills, only in some rounds.
+    switch (draw() % (round % 4 == 0 ? 6 : 3)) {
+      case 0:
+        for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, at, kH - 1);
+        break;
+      case 1:
+        for (Surface* s : {&pict, &mask}) s->DrawLine(0, at % kH, kW - 1, at % kH);
+        break;
+      case 2:
+        for (Surface* s : {&pict, &mask}) s->FillRect(at - 10, at % kH - 5, 25, 12);
+        break;
+      case 3:
+        for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, kW - 1 - at, kH - 1);
+        break;
+      case 4:
+        for (Surface* s : {&pict, &mask}) s->DrawOval(at - 30, at % kH - 20, 60, 40);
+        break;
+      default:
+        for (Surface* s : {&pict, &mask}) s->DrawString(QStringLiteral("0.618"), at, at % kH);
+        break;
+    }
+  }
+}
+
+QImage WholeCompose(const Surface& pict, const Surface& mask, double alpha) {
+  QImage whole;
+  OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), alpha, whole);
+  return whole;
+}
+
+}  // namespace
+
 // The overlay composes only what changed, or rows the pictures know alike once, and
 // reads pictures drawn anew without painting them where it can: after any drawing,
 // the same drawing again, a new background or new pictures, the frame is the whole
@@ -373,49 +427,62 @@ TEST(OverlayWindowTest, EveryFrameIsTheWholeComposeOfThePictures) {
       w.SetPict(pict.Target());
       w.SetMask(mask.Target());
     }
-    // Every third round draws what the last one drew.
     if (round % 3 != 2) seed = static_cast<std::uint32_t>(random());
-    std::mt19937 draw(seed);
-    const Color backgrounds[] = {Color::FromHex(0x102030), Color::FromHex(0x405060)};
-    pict.ForeColor = backgrounds[round % 7 == 6];
-    mask.ForeColor = Color::FromHex(round % 5 == 4 ? 0xC0C0C0 : 0xFFFFFF);
-    pict.FillRect(0, 0, kW, kH);
-    mask.FillRect(0, 0, kW, kH);
-    const int lines = static_cast<int>(draw() % 60);
-    for (int k = 0; k < lines; ++k) {
-      const int at = static_cast<int>(draw() % kW);
-      const int grey = static_cast<int>(draw() % 3) * 0x404040;
-      // Lines in the picture's own colour now and then, which change none of its pixels.
-      pict.ForeColor = draw() % 4 == 0 ? backgrounds[round % 7 == 6]
-                                       : Color::FromHex(0xE0A000 + static_cast<std::uint32_t>(k % 2) * 0x20);
-      mask.ForeColor = Color::FromHex(static_cast<std::uint32_t>(grey));
-      // Diagonals, ovals and text, painted otherwise than plain fills, only in some rounds.
-      switch (draw() % (round % 4 == 0 ? 6 : 3)) {
-        case 0:
-          for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, at, kH - 1);
-          break;
-        case 1:
-          for (Surface* s : {&pict, &mask}) s->DrawLine(0, at % kH, kW - 1, at % kH);
-          break;
-        case 2:
-          for (Surface* s : {&pict, &mask}) s->FillRect(at - 10, at % kH - 5, 25, 12);
-          break;
-        case 3:
-          for (Surface* s : {&pict, &mask}) s->DrawLine(at, 0, kW - 1 - at, kH - 1);
-          break;
-        case 4:
-          for (Surface* s : {&pict, &mask}) s->DrawOval(at - 30, at % kH - 20, 60, 40);
-          break;
-        default:
-          for (Surface* s : {&pict, &mask}) s->DrawString(QStringLiteral("0.618"), at, at % kH);
-          break;
-      }
-    }
+    DrawRound(pict, mask, round, seed);
     w.Update();
     const QImage frame = w.Frame().copy();
-    QImage whole;
-    OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.7, whole);
-    ASSERT_TRUE(frame == whole) << "round " << round;
+    ASSERT_TRUE(frame == WholeCompose(pict, mask, 0.7)) << "round " << round;
+  }
+}
+
+// The window's paints compose the pictures straight into its backing store, only where
+// they changed: after each round of drawing, a few small rects drawn, and now and then
+// new pictures of a new size, the store holds the whole compose of the pictures as
+// they stand. (An RGB32
+// store, as the offscreen platform gives, ignores the alpha.)
+TEST(OverlayWindowTest, ThePaintsLeaveTheWholeComposeInTheWindow) {
+  OverlayWindow w(0, 0, 200, 120, false, true);
+  Surface pict(Picture::Create(200, 120));
+  Surface mask(Picture::Create(200, 120));
+  w.SetPict(pict.Target());
+  w.SetMask(mask.Target());
+  w.SetAlpha(0.7);
+  w.UpdateShow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  std::mt19937 random(4320);
+  std::uint32_t seed = 0;
+  for (int round = 0; round < 60; ++round) {
+    if (round % 13 == 12) {
+      const QSize size(200 + round, 120 + round / 2);
+      pict = Surface(Picture::Create(size.width(), size.height()));
+      mask = Surface(Picture::Create(size.width(), size.height()));
+      w.SetPict(pict.Target());
+      w.SetMask(mask.Target());
+      w.SetSize(size.width(), size.height());
+    }
+    if (round % 4 == 3) {
+      // A few small rects on what the round before drew: only they are painted.
+      for (int k = 0; k < 1 + round % 3; ++k) {
+        const int x = static_cast<int>(random() % 180), y = static_cast<int>(random() % 100);
+        pict.ForeColor = Color::FromHex(0x20C040 + static_cast<std::uint32_t>(k));
+        mask.ForeColor = Color::FromHex(0x404040);
+        for (Surface* s : {&pict, &mask}) s->FillRect(x, y, 7, 5);
+      }
+    } else {
+      if (round % 3 != 2) seed = static_cast<std::uint32_t>(random());
+      DrawRound(pict, mask, round, seed);
+    }
+    w.Update();
+    ProcessEventsFor(10);
+    const auto* store = dynamic_cast<const QImage*>(w.backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    const QImage whole = WholeCompose(pict, mask, 0.7);
+    const QRgb ignored = store->hasAlphaChannel() ? 0u : 0xFF000000u;
+    int off = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x)
+        off += ((store->pixel(x, y) ^ whole.pixel(x, y)) & ~ignored) != 0;
+    ASSERT_EQ(off, 0) << "round " << round;
   }
 }
 
