@@ -203,145 +203,33 @@ bool FrameOfSize(QImage& frame, int width, int height) {
   return !frame.isNull();
 }
 
-// Where a compose reads the rows of a picture: an image, or the picture's own reader,
-// which need not paint it first. Rows are read top to bottom, each at most once.
-class RowSource {
- public:
-  RowSource() = default;
-  explicit RowSource(const QImage& image)
-      : image_(image.isNull() ? QImage() : As32Bit(image)), width_(image_.width()), height_(image_.height()) {}
-  explicit RowSource(Picture& picture) : width_(picture.Width()), height_(picture.Height()) {
-    reader_.emplace(picture);
-  }
-  bool IsNull() const { return width_ <= 0 || height_ <= 0; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  const std::uint32_t* Row(int y) {
-    if (reader_) return reader_->Row(y);
-    return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
-  }
-
- private:
-  QImage image_;
-  std::optional<Picture::RowReader> reader_;
-  int width_ = 0, height_ = 0;
-};
-
-// How many rows of each kind (Picture::RowKinds) are still to come in a compose that
-// goes from the top: a row is worth keeping only when another of its kind follows.
-class KindsAhead {
- public:
-  KindsAhead(const std::vector<std::uint32_t>& kinds, int rows) {
-    if (kinds.size() < static_cast<std::size_t>(rows)) return;
-    const std::uint32_t most = rows > 0 ? *std::max_element(kinds.begin(), kinds.begin() + rows) : 0;
-    // Kinds are numbered from 1 as they are met; past that bound every kind counts as
-    // coming again.
-    if (most > 8u * static_cast<std::uint32_t>(rows) + 1024u) return;
-    ahead_.assign(most + 1, 0);
-    for (int y = 0; y < rows; ++y) ++ahead_[kinds[static_cast<std::size_t>(y)]];
-  }
-  bool Again(std::uint32_t kind) const { return ahead_.empty() || ahead_[kind] > 1; }
-  void Passed(std::uint32_t kind) {
-    if (!ahead_.empty()) --ahead_[kind];
-  }
-
- private:
-  std::vector<std::uint32_t> ahead_;
-};
-
-// Copies of the last few rows of one picture of known kinds (Picture::RowKinds).
-class RowsByKind {
- public:
-  // The pixels of a row of that kind, from the copy when there is one; the row
-  // itself, as read(), when its kind is not known or none of it follows.
-  template <typename Read>
-  const std::uint32_t* Row(std::uint32_t kind, Read read, int width, bool again) {
-    if (kind == 0) return read();
-    for (const Copy& c : copies_)
-      if (c.Kind == kind) return c.Pixels.data();
-    if (!again) return read();
-    Copy& c = copies_[next_++ % copies_.size()];
-    c.Kind = kind;
-    const std::uint32_t* row = read();
-    c.Pixels.assign(row, row + width);
-    return c.Pixels.data();
-  }
-
- private:
-  struct Copy {
-    std::uint32_t Kind = 0;
-    std::vector<std::uint32_t> Pixels;
-  };
-  std::array<Copy, 4> copies_;
-  std::size_t next_ = 0;
-};
-
-// Rows known alike in the picture (pictKinds) and in the mask (maskKinds), as
-// Picture::RowKinds tells them, compose alike: the frame row of a pair of kinds met
-// before in this compose is copied, not composed again, and the rows of one kind are
-// read once. Either may be empty.
-void ComposeWith(RowSource& pict, RowSource& mask, const OpacityTable& table, QImage& frame,
-                 const std::vector<std::uint32_t>& pictKinds = {}, const std::vector<std::uint32_t>& maskKinds = {}) {
-  if (pict.IsNull()) {
+// Composes the whole frame from the picture and the mask (either may be null).
+void ComposeWith(const QImage& pictIn, const QImage& maskIn, const OpacityTable& table, QImage& frame) {
+  if (pictIn.isNull()) {
     frame = QImage();
     return;
   }
-  const int width = pict.Width();
-  const int height = pict.Height();
+  const QImage pict = As32Bit(pictIn);
+  const QImage mask = maskIn.isNull() ? QImage() : As32Bit(maskIn);
+  const int width = pict.width();
+  const int height = pict.height();
   if (!FrameOfSize(frame, width, height)) return;
   ClearAvxUpperState();
   const bool stream = qsizetype(height) * frame.bytesPerLine() > kStreamBytes;
-  const int overlapW = mask.IsNull() ? 0 : std::min(width, mask.Width());
-  const int overlapH = mask.IsNull() ? 0 : std::min(height, mask.Height());
-  const bool kinds = pictKinds.size() >= static_cast<std::size_t>(overlapH) &&
-                     maskKinds.size() >= static_cast<std::size_t>(overlapH);
-  // The frame rows of the last few pairs of kinds composed.
-  struct Known {
-    std::uint32_t Pict = 0, Mask = 0;
-    std::vector<std::uint32_t> Pixels;
-  };
-  std::array<Known, 4> known;
-  std::size_t nextKnown = 0;
-  // Where only one of the two rows is of a known kind, that row is read from a copy of
-  // the last row of its kind, which stays in the cache, rather than from memory: the
-  // picture's rows between the diagonals of a figure drawn in its own colour.
-  RowsByKind pictRows, maskRows;
-  KindsAhead pictAhead(pictKinds, kinds ? overlapH : 0), maskAhead(maskKinds, kinds ? overlapH : 0);
-
+  const int overlapW = mask.isNull() ? 0 : std::min(width, mask.width());
+  const int overlapH = mask.isNull() ? 0 : std::min(height, mask.height());
   uchar* frameBits = frame.bits();
   const qsizetype frameStride = frame.bytesPerLine();
   for (int y = 0; y < height; ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride);
     int x = 0;
     if (y < overlapH) {
-      const std::uint32_t pictKind = kinds ? pictKinds[static_cast<std::size_t>(y)] : 0;
-      const std::uint32_t maskKind = kinds ? maskKinds[static_cast<std::size_t>(y)] : 0;
-      const bool pictAgain = pictAhead.Again(pictKind), maskAgain = maskAhead.Again(maskKind);
-      if (kinds) {
-        pictAhead.Passed(pictKind);
-        maskAhead.Passed(maskKind);
-      }
-      const auto p = [&] { return pictRows.Row(pictKind, [&] { return pict.Row(y); }, overlapW, pictAgain); };
-      const auto m = [&] { return maskRows.Row(maskKind, [&] { return mask.Row(y); }, overlapW, maskAgain); };
-      auto hit = known.end();
-      if (pictKind != 0 && maskKind != 0)
-        hit = std::find_if(known.begin(), known.end(),
-                           [&](const Known& k) { return k.Pict == pictKind && k.Mask == maskKind; });
-      // A pair of kinds met before, or that may come again, is composed once.
-      if (hit != known.end() || (pictKind != 0 && maskKind != 0 && pictAgain && maskAgain)) {
-        if (hit == known.end()) {
-          hit = known.begin() + static_cast<std::ptrdiff_t>(nextKnown++ % known.size());
-          hit->Pict = pictKind;
-          hit->Mask = maskKind;
-          hit->Pixels.resize(static_cast<std::size_t>(overlapW));
-          ComposeRow<false>(p(), m(), hit->Pixels.data(), overlapW, table);
-        }
-        CopyPixels(out, hit->Pixels.data(), overlapW, stream);
-      } else if (stream) {
-        ComposeRow<true>(p(), m(), out, overlapW, table);
-      } else {
-        ComposeRow<false>(p(), m(), out, overlapW, table);
-      }
+      const auto* p = reinterpret_cast<const std::uint32_t*>(pict.constScanLine(y));
+      const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
+      if (stream)
+        ComposeRow<true>(p, m, out, overlapW, table);
+      else
+        ComposeRow<false>(p, m, out, overlapW, table);
       x = overlapW;
     }
     std::fill(out + x, out + width, 0u);
@@ -408,18 +296,11 @@ bool RectsCheaperThanWhole(const std::vector<QRect>& rects, const QSize& size) {
   return true;
 }
 
-// The rows of a picture whose kind is not known, each of which a whole compose reads.
-long long UnknownRows(const std::vector<std::uint32_t>& kinds, int height) {
-  if (kinds.size() < static_cast<std::size_t>(height)) return height;
-  return std::count(kinds.begin(), kinds.begin() + height, 0u);
-}
-
 // Composes the frame as the background's frame pixel with the drawn rects composed on
 // top, when that costs less than a whole compose: the rects' compose reads the
 // picture, the mask and the frame there, and both pictures must be painted first,
-// where the whole compose writes the frame and reads only the rows of kinds not known.
-bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& frame,
-                        const std::vector<std::uint32_t>& pictKinds, const std::vector<std::uint32_t>& maskKinds) {
+// where the whole compose reads both pictures and writes the frame.
+bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& frame) {
   if (!pict || !mask || pict->Width() != mask->Width() || pict->Height() != mask->Height()) return false;
   std::optional<Picture::Layout> pictLayout = std::as_const(*pict).UniformLayout();
   if (!pictLayout) return false;
@@ -436,7 +317,7 @@ bool ComposeFromLayouts(const PicturePtr& pict, const PicturePtr& mask, const Op
   std::vector<QRect>& rects = maskLayout->Drawn;
   if (!maskHides) rects.insert(rects.end(), pictLayout->Drawn.begin(), pictLayout->Drawn.end());
   const long long whole = static_cast<long long>(width) * height;
-  const long long wholeCost = whole + (UnknownRows(pictKinds, height) + UnknownRows(maskKinds, height)) * width;
+  const long long wholeCost = 3 * whole;
   // Each rect is read from both pictures and written, after both are painted there.
   long long cost = whole;
   for (const QRect& r : rects) {
@@ -462,17 +343,11 @@ OpacityTable FrameTable(bool shaped, double alpha) {
 
 // Composes every pixel of target (made the pictures' size) from the pictures; with
 // fromLayouts, from what they know of themselves where that costs less.
-void ComposeWhole(const PicturePtr& pictIn, const PicturePtr& maskIn, const OpacityTable& table, QImage& target,
+void ComposeWhole(const PicturePtr& pict, const PicturePtr& mask, const OpacityTable& table, QImage& target,
                   bool fromLayouts) {
-  // The rows the pictures know alike, as the last drawing left them.
-  const std::vector<std::uint32_t> pictKinds = pictIn ? pictIn->RowKinds() : std::vector<std::uint32_t>{};
-  const std::vector<std::uint32_t> maskKinds = maskIn ? maskIn->RowKinds() : std::vector<std::uint32_t>{};
-  if (fromLayouts && ComposeFromLayouts(pictIn, maskIn, table, target, pictKinds, maskKinds)) return;
-  // A whole compose reads the pictures through their readers, which paint them only
-  // where they must: a redraw's pictures are often composed without being painted.
-  RowSource pict = pictIn ? RowSource(*pictIn) : RowSource();
-  RowSource mask = maskIn ? RowSource(*maskIn) : RowSource();
-  ComposeWith(pict, mask, table, target, pictKinds, maskKinds);
+  if (fromLayouts && ComposeFromLayouts(pict, mask, table, target)) return;
+  const QImage none;
+  ComposeWith(pict ? std::as_const(*pict).Image() : none, mask ? std::as_const(*mask).Image() : none, table, target);
 }
 
 // The region where the frame shows, as y-x banded rectangles: runs of showing pixels
@@ -768,8 +643,7 @@ void OverlayWindow::SetAutoCaptureMouse(bool capture) { autoCaptureMouse_ = capt
 
 void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
   if (std::isnan(alpha)) alpha = 0;
-  RowSource pictRows(pict), maskRows(mask);
-  ComposeWith(pictRows, maskRows, TranslucentTable(std::clamp(alpha, 0.0, 1.0)), frame);
+  ComposeWith(pict, mask, TranslucentTable(std::clamp(alpha, 0.0, 1.0)), frame);
 }
 
 bool OverlayWindow::MouseDown(int, int) { return false; }

@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <new>
-#include <numeric>
 #include <tuple>
 
 #include <QRegion>
@@ -286,90 +284,6 @@ void Picture::PaintHeldBack() {
   });
   if (stream) StreamDone();
   heldBack_.clear();
-}
-
-std::vector<std::uint32_t> Picture::RowKinds() const {
-  // Numbered by the calls, the rows need not be painted first.
-  if (replaying_ || !uniform_ || image_.isNull()) return {};
-  return DescribeRows();
-}
-
-namespace {
-// The first word of the keys of DescribeRows: of the fills over all rows of a band, and
-// of a row.
-constexpr std::uint32_t kLongsKey = 0xFFFFFFFFu;
-constexpr std::uint32_t kRowKey = 0xFFFFFFFEu;
-}  // namespace
-
-std::vector<std::uint32_t> Picture::DescribeRows() const {
-  // The calls since the picture was last one colour tell the rows apart without
-  // their pixels: rows that the same plain fills reach, in the same order, and no
-  // other call, hold the same pixels.
-  const int height = image_.height();
-  std::map<std::vector<std::uint32_t>, std::uint32_t> kinds;
-  const auto kindOf = [&kinds](const std::vector<std::uint32_t>& key) {
-    return kinds.try_emplace(key, static_cast<std::uint32_t>(kinds.size() + 1)).first->second;
-  };
-  // Calls other than plain fills that begin (+1) and end (-1) at each row.
-  std::vector<int> other(static_cast<std::size_t>(height) + 1, 0);
-  std::vector<Op> plain;
-  plain.reserve(ops_.size());
-  for (const Op& op : ops_) {
-    if (op.Plain) {
-      plain.push_back(op);
-    } else if (!op.Rect.isEmpty()) {
-      ++other[static_cast<std::size_t>(std::clamp(op.Rect.top(), 0, height))];
-      --other[static_cast<std::size_t>(std::clamp(op.Rect.bottom() + 1, 0, height))];
-    }
-  }
-  std::vector<std::uint32_t> key;
-  const auto describe = [&key](const Op& op) {
-    key.push_back(static_cast<std::uint32_t>(op.Rect.left()));
-    key.push_back(static_cast<std::uint32_t>(op.Rect.width()));
-    key.push_back(op.Argb);
-  };
-  // A band's fills over all of its rows (the columns of a grid) come first, by the
-  // number of their list; the others by their place among them.
-  std::vector<std::uint32_t> longs, across;
-  std::uint32_t longsKind = 0;
-  const auto kindOfLongs = [&](const std::vector<std::uint32_t>& now) {
-    if (now == longs && longsKind != 0) return;
-    longs = now;
-    key.assign(1, kLongsKey);
-    for (std::uint32_t k : longs) describe(plain[k]);
-    longsKind = kindOf(key);
-  };
-  kindOfLongs({});
-  key.assign({kRowKey, *uniform_, longsKind});
-  std::vector<std::uint32_t> described(static_cast<std::size_t>(height), kindOf(key));
-  std::vector<std::uint32_t> nowLongs;
-  const auto rectAt = [&plain](std::size_t k) { return plain[k].Rect; };
-  VisitBands(plain.size(), rectAt, kFillBand, [&](int top, int bottom, const std::vector<std::uint32_t>& active) {
-    bottom = std::min(bottom, height - 1);
-    nowLongs.clear();
-    across.clear();
-    for (std::uint32_t k : active) {
-      const QRect& r = plain[k].Rect;
-      (r.top() > top || r.bottom() < bottom ? across : nowLongs).push_back(k);
-    }
-    kindOfLongs(nowLongs);
-    for (int y = top; y <= bottom; ++y) {
-      key.assign({kRowKey, *uniform_, longsKind});
-      for (std::uint32_t k : across) {
-        const QRect& r = plain[k].Rect;
-        if (r.top() > y || r.bottom() < y) continue;
-        key.push_back(static_cast<std::uint32_t>(std::upper_bound(longs.begin(), longs.end(), k) - longs.begin()));
-        describe(plain[k]);
-      }
-      described[static_cast<std::size_t>(y)] = kindOf(key);
-    }
-  });
-  int painting = 0;
-  for (int y = 0; y < height; ++y) {
-    painting += other[static_cast<std::size_t>(y)];
-    if (painting > 0) described[static_cast<std::size_t>(y)] = 0;
-  }
-  return described;
 }
 
 void Picture::EndReplay() {
@@ -655,11 +569,7 @@ void Picture::RepaintAgreed(const std::vector<Op>& agreed, const std::vector<QRe
     // The call paints through Canvas, which paints what is held back first: the
     // order holds. Its pixels were counted as changed with the cleared rects.
     repainting_ = true;
-    for (const QRect& r : where) {
-      // The call's rects are read back whole (see RowReader), the pixels it leaves too.
-      Canvas(r);
-      op.Of->Repaint(r);
-    }
+    for (const QRect& r : where) op.Of->Repaint(r);
     repainting_ = false;
     k = end;
   }
@@ -748,10 +658,6 @@ void Picture::Painted(QRect rect) {
     return ops_[k].Of == current_ ? std::tie(ops_[k].Rect, ops_[k].Cost) : std::tie(noRect, noCost = 0);
   };
   if (!uniform_ || !JoinLastTwo(ops_.size(), op, rect, cost)) Record(Op{rect, 0, false, cost, current_});
-  // What other calls painted is read back from their rects (see RowReader): a rect
-  // grown beyond what the call brought up to date is brought up to date too.
-  if (uniform_ && !ops_.empty() && ops_.back().Rect != rect) Canvas(ops_.back().Rect);
-  if (uniform_ && ops_.size() >= 2 && ops_[ops_.size() - 2].Rect.contains(rect)) Canvas(ops_[ops_.size() - 2].Rect);
 
   // The rects the next compose covers.
   if (changed_.All) return;
@@ -817,91 +723,4 @@ void Picture::FillAll(std::uint32_t argb) {
   others_.clear();
   othersEverywhere_ = false;
   SettleUnlessGated();
-}
-
-Picture::RowReader::RowReader(Picture& picture) : picture_(picture) {
-  picture.EndReplay();
-  const bool heldBack = picture.pending_ || !picture.heldBack_.empty();
-  if (!heldBack || picture.image_.isNull()) return;
-  if (!picture.uniform_) {
-    picture.Settle();
-    return;
-  }
-  direct_ = false;
-  const std::vector<Op>& ops = picture.ops_;
-  byTop_.resize(ops.size());
-  std::iota(byTop_.begin(), byTop_.end(), 0u);
-  std::stable_sort(byTop_.begin(), byTop_.end(),
-                   [&ops](std::uint32_t a, std::uint32_t b) { return ops[a].Rect.top() < ops[b].Rect.top(); });
-  row_.resize(static_cast<std::size_t>(picture.image_.width()));
-  // The reader paints a row of its own and reads the picture's: past the work of
-  // painting the picture and reading it, the pixels are brought up to date instead.
-  budget_ = 2 * static_cast<long long>(picture.image_.width()) * picture.image_.height();
-  // Rows of tiles that calls brought up to date whole, the last fill included, are
-  // read as they stand.
-  if (picture.readyTiles_.empty()) return;
-  const auto count = static_cast<std::uint32_t>(picture.heldBack_.size());
-  upToDate_.resize(picture.readyTiles_.size() / static_cast<std::size_t>(picture.tileColumns_));
-  for (std::size_t row = 0; row < upToDate_.size(); ++row) {
-    const std::uint32_t* tiles = picture.TilesOfRow(static_cast<int>(row));
-    upToDate_[row] = std::all_of(tiles, tiles + picture.tileColumns_, [count](std::uint32_t had) { return had == count; });
-  }
-}
-
-namespace {
-constexpr int kPrefetchRows = 2;
-}  // namespace
-
-const std::uint32_t* Picture::RowReader::Row(int y) {
-  const QImage& image = picture_.image_;
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-  if (direct_) return pixels;
-  const std::vector<Op>& ops = picture_.ops_;
-  const std::size_t known = active_.size();
-  for (; next_ < byTop_.size() && ops[byTop_[next_]].Rect.top() <= y; ++next_) active_.push_back(byTop_[next_]);
-  const bool added = active_.size() != known;
-  if (added) {
-    std::sort(active_.begin() + static_cast<std::ptrdiff_t>(known), active_.end());
-    std::inplace_merge(active_.begin(), active_.begin() + static_cast<std::ptrdiff_t>(known), active_.end());
-  }
-  const bool removed = std::erase_if(active_, [&ops, y](std::uint32_t k) { return ops[k].Rect.bottom() < y; }) != 0;
-  const bool sameCalls = !added && !removed;
-  if (const auto row = static_cast<std::size_t>(y / kTileRows); row < upToDate_.size() && upToDate_[row]) {
-    rendered_ = false;
-    return pixels;
-  }
-  std::uint32_t* out = row_.data();
-  long long cost = 0;
-  // Under the same calls as the row before, the row differs from it only where they
-  // paint, which they all paint again below.
-  if (!sameCalls || !rendered_) {
-    FillPixels(out, static_cast<std::int64_t>(row_.size()), *picture_.uniform_);
-    cost += static_cast<long long>(row_.size());
-  }
-  rendered_ = true;
-  for (std::uint32_t k : active_) {
-    const Op& op = ops[k];
-    const int left = op.Rect.left(), width = op.Rect.width();
-    if (op.Plain)
-      FillPixels(out + left, width, op.Argb);
-    else  // what other calls painted is in the pixels, painted when they were made
-      std::memcpy(out + left, pixels + left, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-    cost += PaintCost(QRect(0, 0, width, 1));
-  }
-  // The spans of the calls are scattered over the picture's memory, a few pixels a
-  // row each: they are fetched rows ahead, or every one of them waits on memory.
-  if (y + kPrefetchRows < image.height()) {
-    const auto* ahead = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y + kPrefetchRows));
-    for (std::uint32_t k : active_) {
-      const Op& op = ops[k];
-      if (op.Plain || op.Rect.bottom() < y + kPrefetchRows) continue;
-      for (int x = op.Rect.left(); x <= op.Rect.right(); x += 16) __builtin_prefetch(ahead + x);
-    }
-  }
-  budget_ -= cost;
-  if (budget_ < 0) {
-    picture_.Settle();
-    direct_ = true;
-  }
-  return out;
 }

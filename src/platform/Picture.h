@@ -69,37 +69,6 @@ class Picture {
   };
   Changes TakeChanges();
 
-  // Rows known to hold the same pixels, told by number: rows of one number above 0
-  // are alike, and 0 is a row not known; empty when no row is known (also while a
-  // redraw is held against the one before: TakeChanges ends that). The rows of a
-  // grid between its horizontal lines are alike, and a compose need work out only
-  // one of them.
-  std::vector<std::uint32_t> RowKinds() const;
-
-  // Reads the rows of a picture as they stand, top to bottom, without painting what
-  // it holds back where it knows the rows otherwise: over the colour it was last
-  // filled with, the plain fills since are painted into a row of the reader's own, and
-  // only what other calls painted is read from the pixels. A picture drawn anew is
-  // thus composed without being painted. Past a bound of work it paints what it holds
-  // back and reads the pixels.
-  class RowReader {
-   public:
-    explicit RowReader(Picture& picture);
-    // Row y's pixels, valid until the next call; y grows from call to call.
-    const std::uint32_t* Row(int y);
-
-   private:
-    Picture& picture_;
-    bool direct_ = true;
-    std::vector<std::uint32_t> row_;
-    std::vector<std::uint32_t> byTop_;   // the calls by their top row
-    std::size_t next_ = 0;
-    std::vector<std::uint32_t> active_;  // the calls over the row, in their order
-    std::vector<bool> upToDate_;         // by row of tiles (see readyTiles_)
-    bool rendered_ = false;              // row_ holds the row before, made by the calls
-    long long budget_ = 0;
-  };
-
   // When every pixel has one colour but those drawn on since (within Drawn): that
   // colour and those rects; nothing when the picture does not know (so too while a
   // redraw is held against the one before).
@@ -172,8 +141,6 @@ class Picture {
   };
 
   void PaintHeldBack();
-  // Numbers the rows from the calls since the picture was last one colour.
-  std::vector<std::uint32_t> DescribeRows() const;
   // Ends a comparison under way (see replaying_).
   void EndReplay();
   bool Gated() const { return !gate_.expired(); }

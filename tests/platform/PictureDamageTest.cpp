@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <random>
 #include <vector>
 
@@ -81,22 +80,6 @@ QImage Reference(const std::vector<int>& calls, std::uint32_t background, int wi
   return std::as_const(*s.Target()).Image().copy();
 }
 
-// Rows the picture numbers alike, for the compose to work out once, hold the same
-// pixels; the first row of each number stands for the others.
-::testing::AssertionResult RowsNumberedAlikeAreAlike(const Picture& picture) {
-  const std::vector<std::uint32_t>& kinds = picture.RowKinds();
-  const QImage& image = picture.Image();
-  std::map<std::uint32_t, int> first;
-  for (int y = 0; y < static_cast<int>(kinds.size()); ++y) {
-    const std::uint32_t kind = kinds[static_cast<std::size_t>(y)];
-    if (kind == 0) continue;
-    const auto [at, isNew] = first.try_emplace(kind, y);
-    if (!isNew && std::memcmp(image.constScanLine(y), image.constScanLine(at->second), image.width() * 4) != 0)
-      return ::testing::AssertionFailure() << "rows " << at->second << " and " << y << " are both of kind " << kind;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 // Makes pictures as a window's: with a gate, so that they hold work back (fills, a
 // redraw held against the one before) until a reader passes the gate, which brings
 // them up to date. A picture without a gate paints every call at once.
@@ -152,7 +135,6 @@ void RedrawAndCompare(const MakePicture& make) {
     Picture::Changes changes = s.Target()->TakeChanges();
     const QImage& now = std::as_const(*s.Target()).Image();
     ASSERT_TRUE(now == Reference(calls, background)) << "round " << round;
-    ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
     // Every pixel that differs from the last shown lies in a reported change.
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
@@ -191,7 +173,6 @@ void FillTogetherAndCompare(const MakePicture& make) {
     s.FillRect(0, 0, kW, kH);
     for (int call : calls) Draw(s, call);
     ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background)) << "round " << round;
-    ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
   }
 }
 
@@ -374,7 +355,6 @@ TEST(PictureDamage, LargePicturesRedrawnLeaveThePixelsOfAWholeClear) {
     s.FillRect(0, 0, side, side);
     for (int call : calls) Draw(s, call, side, side);
     ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background, side, side)) << "round " << round;
-    ASSERT_TRUE(RowsNumberedAlikeAreAlike(*s.Target())) << "round " << round;
   }
 }
 
