@@ -604,8 +604,8 @@ bool OverlayWindow::PaintStraight(QPainter& painter, const QRegion& region) {
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
   if (!device || !backing || device != backing->paintDevice() || device->devType() != QInternal::Image) return false;
   auto* store = static_cast<QImage*>(device);
-  // Without a compositing manager the offscreen store is plain RGB32: it gets the
-  // bytes a copy of the frame would have put there.
+  // The offscreen platform's store is plain RGB32, which ignores the alpha: it gets
+  // the bytes a copy of the frame would have put there.
   if (store->format() != QImage::Format_ARGB32_Premultiplied && store->format() != QImage::Format_RGB32) return false;
   if (!painter.deviceTransform().isIdentity() || store->devicePixelRatio() != 1.0) return false;
   if (!pict_ || !mask_) return false;
