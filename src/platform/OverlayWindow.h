@@ -13,12 +13,13 @@ class RenderGate;
 
 // A borderless window floating above the others that shows a picture through a
 // mask: each pixel of Pict shows with opacity Alpha x (255 - red of the Mask pixel) / 255,
-// so black shows, white hides and grey shows partly. Only Update (or UpdateShow)
-// shows a change; moving the window repaints nothing. However often Update is called
-// while a handler runs, what changed is taken once: when control returns to the event
-// loop, or earlier when the frame is painted or read; and only what was painted on
-// the pictures since is repainted. A paint composes the pictures straight into the
-// window's backing store; the frame is composed for a reader when read.
+// so black shows, white hides and grey shows partly. Draw on the pictures, then call
+// Update (or UpdateShow) to have the change shown; moving the window repaints nothing.
+// However often Update is called while a handler runs, what changed is taken once:
+// when control returns to the event loop, or earlier when the frame is painted or
+// read; and only what was painted on the pictures since is repainted. A paint
+// composes the pictures as they stand straight into the window's backing store; the
+// frame is composed for a reader when read.
 //
 // A window that draws its own pictures renders them in Render(), which runs when
 // asked for (RequestRender) the same way: once when control returns to the event
