@@ -301,8 +301,9 @@ void BM_UserAction(benchmark::State& state) {
       break;
   }
   // What the user sees of a change: the render, the compose and the paint that the
-  // event loop runs once the handlers have returned. Reading the frame would compose
-  // it a second time, for the reader.
+  // event loop runs once the handlers have returned; the compose asks for the paint,
+  // which the second turn runs (the "paints" counter shows it ran). Reading the frame
+  // would compose it a second time, for the reader.
   const auto settle = [] {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
