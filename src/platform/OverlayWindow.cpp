@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "platform/KeyState.h"
-#include "platform/PixelFill.h"
 #include "platform/RenderGate.h"
 #include "platform/RowBands.h"
 
