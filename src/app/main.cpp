@@ -1,6 +1,25 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "app/App.h"
+
+namespace {
+
+// Qt ends the process with exit() from inside the event loop when its connection to
+// the window system breaks (the X server stopped, the session ended). The application
+// and its windows still exist then, and exit would go on to destroy the windows that
+// static objects hold, after parts of Qt they reach into are gone: a crash at every
+// such end. The process ends there instead, with the status Qt gave. Once main has
+// returned, the application is gone and ShutDown has let the windows go.
+void EndBeforeStaticsWhileApplicationLives(int status, void*) {
+  if (!QCoreApplication::instance()) return;
+  std::fflush(nullptr);
+  _exit(status);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // A Wayland client can neither place its own windows nor keep them on top nor
@@ -9,6 +28,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
 
   QApplication application(argc, argv);
+  on_exit(EndBeforeStaticsWhileApplicationLives, nullptr);
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));
   StartUp();
   const int status = QApplication::exec();

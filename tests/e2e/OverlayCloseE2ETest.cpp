@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
@@ -406,6 +407,79 @@ TEST_F(OverlayCloseE2E, StoredMainWindowPlaceSurvivesLaunchAndQuit) {
   const std::optional<ControlModule::SettingsRecord> quit = ControlModule::DecodeSettings(last.readAll());
   ASSERT_TRUE(quit.has_value());
   EXPECT_EQ(QPointF(quit->WindowLeft, quit->WindowTop), QPointF(stored)) << "quitting stored another place";
+}
+
+}  // namespace
+
+namespace {
+
+// How many windows show on the display: the program's, on a display of its own.
+int WindowsShowing(xcb_connection_t* connection) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+  if (!tree) return 0;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  int showing = 0;
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+    if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) ++showing;
+    free(attributes);
+  }
+  free(tree);
+  return showing;
+}
+
+// The display the program shows on ends under it (the X server stopped, the session
+// ended): the program ends too, on its own, with its windows still open; not with a
+// crash as it tears them down.
+TEST(ProgramDisplayE2E, TheProgramEndsWithoutACrashWhenItsDisplayGoesAway) {
+  if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
+  // A display of its own, on a number the server picks and tells.
+  QProcess server;
+  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+  const auto stopServer = qScopeGuard([&server] {
+    if (server.state() == QProcess::NotRunning) return;
+    server.kill();
+    server.waitForFinished(5000);
+  });
+  QByteArray number;
+  ASSERT_TRUE(WaitUntil([&] { return (number += server.readAllStandardOutput()).contains('\n'); }, 10000))
+      << "Xvfb named no display";
+  const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), data.filePath(QStringLiteral("data")));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.filePath(QStringLiteral("config")));
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QStringLiteral(LX_PROGRAM), {});
+  const auto stopProgram = qScopeGuard([&program] {
+    if (program.state() == QProcess::NotRunning) return;
+    program.kill();
+    program.waitForFinished(5000);
+  });
+  ASSERT_TRUE(program.waitForStarted(5000));
+
+  xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+  const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
+  ASSERT_FALSE(xcb_connection_has_error(connection)) << "no connection to " << display.toStdString();
+  // The main window and the overlay.
+  ASSERT_TRUE(WaitUntil([&] { return WindowsShowing(connection) >= 2; }, 15000)) << "the program's windows never showed";
+
+  server.kill();
+  ASSERT_TRUE(server.waitForFinished(5000));
+  ASSERT_TRUE(program.waitForFinished(10000)) << "the program outlived its display";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed as its display went away";
 }
 
 }  // namespace
