@@ -155,6 +155,11 @@ class Picture {
   void Record(const Op& op);
   void Changed(const QRect& rect);
 
+  // What a picture keeps, in the order below: its gate and its pixels; the fills it
+  // holds back, and the tiles that have some of them painted already; what it knows of
+  // its pixels (one colour but where calls drew, and which calls); the comparison of a
+  // redraw with the one before; what changed since TakeChanges; the two fills painted
+  // last.
   std::weak_ptr<RenderGate> gate_;
   QImage image_;  // always QImage::Format_RGB32
   // Fills not painted yet: first every pixel in the colour pending_ (when set), then
