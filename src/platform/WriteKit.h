@@ -13,9 +13,10 @@ class QCheckBox;
 // Writes to controls from code. Every write sets the widget with its own signals
 // blocked and then runs the control's bound change handler at once, also when the
 // text or value is unchanged (a line edit, editable box or text area that already
-// shows the text is left as it is, caret and selection included). A write made while that same control's handler is
-// running (directly or through anything it calls) sets the widget and runs nothing.
-// The user's own edits run the same handler once per change.
+// shows the text is left as it is, caret and selection included). A write made while
+// that same control's handler is running (directly or through anything it calls) sets
+// the widget and runs nothing. The user's own edits run the same handler once per
+// change.
 namespace WriteKit {
 
 using Handler = std::function<void()>;

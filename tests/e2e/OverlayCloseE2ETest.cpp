@@ -474,7 +474,8 @@ TEST(ProgramDisplayE2E, TheProgramEndsWithoutACrashWhenItsDisplayGoesAway) {
   const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
   ASSERT_FALSE(xcb_connection_has_error(connection)) << "no connection to " << display.toStdString();
   // The main window and the overlay.
-  ASSERT_TRUE(WaitUntil([&] { return WindowsShowing(connection) >= 2; }, 15000)) << "the program's windows never showed";
+  ASSERT_TRUE(WaitUntil([&] { return WindowsShowing(connection) >= 2; }, 15000))
+      << "the program's windows never showed";
 
   server.kill();
   ASSERT_TRUE(server.waitForFinished(5000));

@@ -145,7 +145,8 @@ int PixelsOffTheFrame(QImage* shot, QPoint pointer) {
       const QRgb f = frame.pixel(x, y);
       const int keep = 255 - qAlpha(f);
       auto over = [keep](int top, int below) { return top + (below * keep + 127) / 255; };
-      const QRgb want = qRgb(over(qRed(f), qRed(kBelow)), over(qGreen(f), qGreen(kBelow)), over(qBlue(f), qBlue(kBelow)));
+      const QRgb want =
+          qRgb(over(qRed(f), qRed(kBelow)), over(qGreen(f), qGreen(kBelow)), over(qBlue(f), qBlue(kBelow)));
       if (!Near(shot->pixel(x, y), want)) ++off;
     }
   }

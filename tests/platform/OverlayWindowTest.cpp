@@ -405,10 +405,9 @@ QImage WholeCompose(const Surface& pict, const Surface& mask, double alpha) {
 
 }  // namespace
 
-// The overlay composes only what changed, or rows the pictures know alike once, and
-// reads pictures drawn anew without painting them where it can: after any drawing,
-// the same drawing again, a new background or new pictures, the frame is the whole
-// compose of the pictures as they stand.
+// The overlay composes only what changed, or the pictures' layouts where they know
+// them: after any drawing, the same drawing again, a new background or new pictures,
+// the frame is the whole compose of the pictures as they stand.
 TEST(OverlayWindowTest, EveryFrameIsTheWholeComposeOfThePictures) {
   constexpr int kW = 200, kH = 120;
   OverlayWindow w(0, 0, kW, kH, false, true);
@@ -438,8 +437,7 @@ TEST(OverlayWindowTest, EveryFrameIsTheWholeComposeOfThePictures) {
 // The window's paints compose the pictures straight into its backing store, only where
 // they changed: after each round of drawing, a few small rects drawn, and now and then
 // new pictures of a new size, the store holds the whole compose of the pictures as
-// they stand. (An RGB32
-// store, as the offscreen platform gives, ignores the alpha.)
+// they stand. (An RGB32 store, as the offscreen platform gives, ignores the alpha.)
 TEST(OverlayWindowTest, ThePaintsLeaveTheWholeComposeInTheWindow) {
   OverlayWindow w(0, 0, 200, 120, false, true);
   Surface pict(Picture::Create(200, 120));
