@@ -175,7 +175,8 @@ bool PaletteWindow::Canvas1_MouseDown(int x, int y) {
   if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 
   Messages::Show(LM::Text(LM::WordGridcolorsettoRGB) + QLatin1Char(' ') + text +
-                 QStringLiteral("and copied to clipboard"));
+                     QStringLiteral("and copied to clipboard"),
+                 Messages::Kind::Note);
   Clipboard::SetText(text);
   CM::Figure.GridColorHold = CM::Figure.GridColor;
   return false;

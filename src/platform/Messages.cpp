@@ -11,13 +11,13 @@ std::function<void(const QString&)>& Sink() {
 }
 }  // namespace
 
-void Show(const QString& text) {
+void Show(const QString& text, Kind kind) {
   if (Sink()) {
     Sink()(text);
     return;
   }
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Lunavarex"), text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  const QMessageBox::Icon icon = kind == Kind::Note ? QMessageBox::Information : QMessageBox::Warning;
+  QMessageBox box(icon, QStringLiteral("Lunavarex"), text, QMessageBox::Ok, QApplication::activeWindow());
   // Messages quote file names and typed text, which must show as they are: a box left
   // to guess would take "<b>" in a name for markup.
   box.setTextFormat(Qt::PlainText);

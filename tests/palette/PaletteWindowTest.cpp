@@ -12,6 +12,7 @@
 
 #include "palette/PaletteFixture.h"
 #include "platform/FullDisk.h"
+#include "platform/RealMessageBox.h"
 #include "platform/ReadOnlyFolder.h"
 #include "settings/FileTypes.h"
 #include "texts/ReplacedWords.h"
@@ -226,6 +227,23 @@ TEST_F(PaletteWindowTest, PickMakesThePixelTheGridAndHeldColourAndCopiesItsText)
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], LM::Text(LM::WordGridcolorsettoRGB) + " 255 000 000 / 0FFFF and copied to clipboard");
   EXPECT_EQ(clipboard.Text, "255 000 000 / 0FFFF ");
+}
+
+// The pick reports what it did, so its box carries the note's icon; a save that
+// cannot be done carries the warning's.
+TEST_F(PaletteWindowTest, ThePickTellsAsANoteAndARefusedSaveAsAWarning) {
+  SetSliders(0, 85, 511, 511);
+  const ShownBox pick = AnswerTheRealBox([] { W().Canvas1_MouseDown(40, 10); });
+  ASSERT_TRUE(pick.shown);
+  EXPECT_EQ(pick.icon, QMessageBox::Information) << pick.labelText.toStdString();
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  FileDialogs::SetSaveDialog(
+      [&](const QString&, const QString&, const QString&) { return dir.filePath(QStringLiteral("palette.txt")); });
+  const ShownBox refused = AnswerTheRealBox([] { W().SavePaletteBttn_Action(); });
+  ASSERT_TRUE(refused.shown);
+  EXPECT_EQ(refused.icon, QMessageBox::Warning) << refused.labelText.toStdString();
 }
 
 TEST_F(PaletteWindowTest, PickInAGapTakesTheBlackAndOutsideTheCanvasDoesNothing) {

@@ -29,4 +29,24 @@ TEST_F(MessageBox, ShowsTheTextAsPlainTextThatCanBeSelected) {
   }
 }
 
+// A note of something done and a failure look apart; a message that names no kind
+// tells of a failure.
+TEST_F(MessageBox, TheIconTellsANoteFromAFailure) {
+  const struct {
+    std::function<void()> show;
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {[] { Messages::Show(QStringLiteral("Grid color set to 255 000 000"), Messages::Kind::Note); },
+       QMessageBox::Information},
+      {[] { Messages::Show(QStringLiteral("The file could not be written."), Messages::Kind::Failure); },
+       QMessageBox::Warning},
+      {[] { Messages::Show(QStringLiteral("The file could not be written.")); }, QMessageBox::Warning},
+  };
+  for (const auto& c : cases) {
+    const ShownBox box = AnswerTheRealBox(c.show);
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.icon, c.icon) << box.labelText.toStdString();
+  }
+}
+
 }  // namespace

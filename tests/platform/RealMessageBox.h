@@ -13,6 +13,7 @@
 struct ShownBox {
   bool shown = false;
   QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   Qt::TextFormat boxFormat = Qt::AutoText;
   Qt::TextFormat labelFormat = Qt::AutoText;
   QString labelText;
@@ -35,6 +36,7 @@ inline ShownBox AnswerTheRealBox(const std::function<void()>& action) {
       if (!box || !box->isVisible()) continue;
       seen.shown = true;
       seen.title = box->windowTitle();
+      seen.icon = box->icon();
       seen.boxFormat = box->textFormat();
       if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         seen.labelFormat = label->textFormat();
