@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace FileDialogs {
 namespace {
@@ -15,6 +17,34 @@ FileDialogs::OpenDialog& OpenReplacement() {
   static OpenDialog dialog;
   return dialog;
 }
+
+// Qt's own question before a file is replaced hands the file's name to a box that
+// guesses its format, and takes a name such as "<b>x.png" for markup. This dialog
+// asks the same question, in Qt's words, with the name as plain text.
+class SaveDialogBox : public QFileDialog {
+ public:
+  explicit SaveDialogBox(QWidget* parent) : QFileDialog(parent) {
+    setAcceptMode(QFileDialog::AcceptSave);
+    setOption(QFileDialog::DontConfirmOverwrite);
+  }
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    const QFileInfo chosen(files.isEmpty() ? QString() : files.first());
+    if (chosen.exists() && !chosen.isDir() && !MayReplace(chosen.fileName())) return;
+    QFileDialog::accept();
+  }
+
+ private:
+  bool MayReplace(const QString& name) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+  }
+};
 
 QString Chosen(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return QString();
@@ -31,10 +61,9 @@ QString SaveFileName(const QString& proposedName, const QString& filter, const Q
 QString SaveFileName(const QString& title, const QString& prompt, const QString& proposedName, const QString& filter,
                      const QString& defaultSuffix) {
   if (SaveReplacement()) return SaveReplacement()(proposedName, filter, defaultSuffix);
-  QFileDialog dialog(QApplication::activeWindow());
+  SaveDialogBox dialog(QApplication::activeWindow());
   if (!title.isEmpty()) dialog.setWindowTitle(title);
   if (!prompt.isEmpty()) dialog.setLabelText(QFileDialog::FileName, prompt);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(defaultSuffix);
