@@ -3,19 +3,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
+
+#include "ChildLaunch.h"
+#include "Quantile.h"
 
 // From launching the program to its grid overlay's first composed frame on the
 // window, against the reference (a plain Qt Widgets program of the program's shape:
@@ -37,8 +30,6 @@
 // and with a settings folder of their own that holds no settings file, so the
 // program starts from its factory settings.
 
-extern char** environ;
-
 namespace {
 
 // Milliseconds after the launch: main() entered, application object made, windows
@@ -48,82 +39,23 @@ constexpr std::array<const char*, kStages> kStageNames = {"load", "app", "build"
 
 struct Start {
   double ms = 0;
-  double cpuMs = 0;  // user and system time of the child, which a busy machine does not stretch
+  double cpuMs = 0;
   std::array<double, kStages> marks{};
   long long libraries = 0;
   int imageFormats = 0;
   bool ok = false;
 };
 
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-// Launches `program` and waits for its one-line report of the first frame.
+// Launches `program` and reads its report of the first frame.
 Start Launch(const char* program, const std::vector<std::string>& extraEnv) {
+  const ChildRun run = RunChild(program, extraEnv);
   Start start;
-  int fds[2];
-  if (pipe(fds) != 0) return start;
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const bool replaced = std::any_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) {
-      return entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
-    });
-    if (!replaced && entry.rfind("LX_LAUNCH_NS=", 0) != 0) env.push_back(entry);
-  }
-  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-  env.emplace_back();
-  char* argv[] = {const_cast<char*>(program), nullptr};
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-  const long long launchNs = MonotonicNs();
-  env.back() = "LX_LAUNCH_NS=" + std::to_string(launchNs);
-  std::vector<char*> envp;
-  for (std::string& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (spawned != 0) {
-    close(fds[0]);
-    return start;
-  }
-  // A child that shows nothing within a minute is stuck: it is ended and counts as failed.
-  std::string line;
-  char c = 0;
-  pollfd ready{fds[0], POLLIN, 0};
-  while (poll(&ready, 1, 60000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') line += c;
-  const long long readNs = MonotonicNs();
-  close(fds[0]);
-  if (c != '\n') kill(pid, SIGKILL);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  start.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-  start.ok = std::sscanf(line.c_str(), "libs=%lld imageformats=%d main=%lf app=%lf built=%lf frame=%lf",
-                         &start.libraries, &start.imageFormats, &start.marks[0], &start.marks[1],
-                         &start.marks[2], &start.marks[3]) == 6;
-  start.ms = static_cast<double>(readNs - launchNs) / 1e6;
+  start.ms = run.ms;
+  start.cpuMs = run.cpuMs;
+  start.ok = run.ok && std::sscanf(run.line.c_str(), "libs=%lld imageformats=%d main=%lf app=%lf built=%lf frame=%lf",
+                                   &start.libraries, &start.imageFormats, &start.marks[0], &start.marks[1],
+                                   &start.marks[2], &start.marks[3]) == 6;
   return start;
-}
-
-double Quantile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  const double at = q * static_cast<double>(v.size() - 1);
-  const std::size_t below = static_cast<std::size_t>(at);
-  const std::size_t above = std::min(below + 1, v.size() - 1);
-  return v[below] + (at - static_cast<double>(below)) * (v[above] - v[below]);
 }
 
 struct Series {

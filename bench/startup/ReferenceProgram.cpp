@@ -7,14 +7,23 @@
 // size that paints a picture of a grid. It ends at that window's first paint, as the
 // program's probe ends at its overlay's first composed frame.
 //
+// It is as lazy as the program, with the same common tricks: a menu's entries are made
+// when it first opens (those with a shortcut at once, since a shortcut works only for
+// an entry in a menu of the window); a picture is read when first drawn, as PNG
+// without asking the image-format plugins, as is the menu bar's overflow icon; so a
+// start-up loads no image-format plugin.
+//
 // The pictures are the program's own icons, under the same resource paths. It reads
 // no settings: the program, started with no settings file, runs its factory reset,
 // which is its own work.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +32,19 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "FirstFrame.h"
 
@@ -56,26 +71,142 @@ constexpr const char* kIcons[] = {
     "zit", "zpo", "zpt",
 };
 
+// An icon made the first time it is drawn or measured.
+class IconWhenDrawn : public QIconEngine {
+ public:
+  explicit IconWhenDrawn(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Made().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Made().pixmap(size, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Made().actualSize(size, mode, state);
+  }
+  QIconEngine* clone() const override { return new IconWhenDrawn(*this); }
+
+ private:
+  QIcon& Made() {
+    if (make_) {
+      icon_ = make_();
+      make_ = nullptr;
+    }
+    return icon_;
+  }
+
+  std::function<QIcon()> make_;
+  QIcon icon_;
+};
+
+// A PNG read as PNG: a reader left to find the format (a QIcon or QPixmap made from a
+// file name) asks every image-format plugin whether it reads the file, loading them all.
+QIcon ReadPng(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader(&file, QByteArrayLiteral("png"));
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+// The style Qt chose, but for the menu bar's overflow icon, which Qt reads from a file
+// by name when it makes the bar, though the bar shows it only when its menus do not fit.
+class LazyStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    if (which != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(which, option, widget);
+    QPointer<QStyle> base = baseStyle();
+    return QIcon(new IconWhenDrawn([base, which] { return base ? base->standardIcon(which) : QIcon(); }));
+  }
+};
+
 class IconRing {
  public:
   QIcon Next() {
-    const char* name = kIcons[next_++ % std::size(kIcons)];
-    return QIcon(QStringLiteral(":/resources/icons/%1.png").arg(QLatin1String(name)));
+    const QString path = QStringLiteral(":/resources/icons/%1.png").arg(QLatin1String(kIcons[next_++ % std::size(kIcons)]));
+    return QIcon(new IconWhenDrawn([path] { return ReadPng(path); }));
   }
 
  private:
   std::size_t next_ = 0;
 };
 
-// `count` entries at the end of `menu`, the first `withIcons` of them with an icon;
-// each letter of `keys` is the Ctrl shortcut of the next entry.
-void AddEntries(QMenu* menu, int count, int withIcons, IconRing& icons, const char* keys = "") {
-  for (int i = 0; i < count; ++i) {
-    QAction* action = menu->addAction(QStringLiteral("%1 entry %2").arg(menu->title()).arg(i + 1));
-    if (i < withIcons) action->setIcon(icons.Next());
-    if (*keys) action->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(QLatin1Char(*keys++))));
+// A menu's rows: entries, separators and submenus. Those with a shortcut are made at
+// once, the others when the menu first opens, each then in its place.
+class Rows {
+ public:
+  explicit Rows(QMenu* menu) : menu_(menu) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { Fill(); });
   }
-}
+
+  // `count` entries, the first `withIcons` of them with an icon; each letter of `keys`
+  // is the Ctrl shortcut of the next entry.
+  void Entries(int count, int withIcons, IconRing& icons, const char* keys = "") {
+    for (int i = 0; i < count; ++i) {
+      Row row;
+      row.text = QStringLiteral("%1 entry %2").arg(menu_->title()).arg(i + 1);
+      if (i < withIcons) row.icon = icons.Next();
+      if (*keys) row.key = QKeySequence(QStringLiteral("Ctrl+%1").arg(QLatin1Char(*keys++)));
+      Add(std::move(row));
+    }
+  }
+  void Separator() { Add(Row{{}, {}, {}, nullptr, true}); }
+  QMenu* Submenu(const QString& title, const QIcon& icon = {}) {
+    auto* sub = new QMenu(title, menu_);
+    sub->menuAction()->setIcon(icon);
+    subs_.push_back(std::make_unique<Rows>(sub));
+    Add(Row{{}, {}, {}, sub, false});
+    return sub;
+  }
+  Rows& Of(QMenu* sub) {
+    for (auto& rows : subs_)
+      if (rows->menu_ == sub) return *rows;
+    return *this;
+  }
+
+ private:
+  struct Row {
+    QString text;
+    QIcon icon;
+    QKeySequence key;
+    QMenu* submenu = nullptr;
+    bool separator = false;
+    QAction* made = nullptr;
+  };
+
+  void Add(Row row) {
+    rows_.push_back(std::move(row));
+    if (!rows_.back().key.isEmpty()) menu_->addAction(Make(rows_.back()));
+  }
+
+  QAction* Make(Row& row) {
+    if (row.made) return row.made;
+    if (row.submenu) {
+      row.made = row.submenu->menuAction();
+    } else if (row.separator) {
+      row.made = new QAction(menu_);
+      row.made->setSeparator(true);
+    } else {
+      row.made = new QAction(row.icon, row.text, menu_);
+      row.made->setShortcut(row.key);
+    }
+    return row.made;
+  }
+
+  void Fill() {
+    if (filled_) return;
+    filled_ = true;
+    for (QAction* action : menu_->actions()) menu_->removeAction(action);
+    for (Row& row : rows_) menu_->addAction(Make(row));
+  }
+
+  QMenu* menu_;
+  std::vector<Row> rows_;
+  std::vector<std::unique_ptr<Rows>> subs_;
+  bool filled_ = false;
+};
 
 struct Submenu {
   const char* title;
@@ -84,41 +215,45 @@ struct Submenu {
 };
 
 // The four menus: 121 entries, submenu titles and separators included.
-void BuildMenus(QMenuBar* bar, IconRing& icons) {
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  AddEntries(file, 3, 3, icons, "ICP");
-  file->addSeparator();
-  AddEntries(file, 5, 5, icons, "SOARX");
-  file->addSeparator();
-  AddEntries(file, 4, 2, icons, "DGMQ");
+std::vector<std::unique_ptr<Rows>> BuildMenus(QMenuBar* bar, IconRing& icons) {
+  std::vector<std::unique_ptr<Rows>> menus;
+  auto menu = [&](const char* title) -> Rows& {
+    menus.push_back(std::make_unique<Rows>(bar->addMenu(QLatin1String(title))));
+    return *menus.back();
+  };
+  Rows& file = menu("&File");
+  file.Entries(3, 3, icons, "ICP");
+  file.Separator();
+  file.Entries(5, 5, icons, "SOARX");
+  file.Separator();
+  file.Entries(4, 2, icons, "DGMQ");
 
-  QMenu* view = bar->addMenu(QStringLiteral("View"));
+  Rows& view = menu("View");
   for (const Submenu& sub : {Submenu{"Phi Grid", 2, 2}, Submenu{"Phi Circles", 2, 2}, Submenu{"Phi Ovals", 2, 2},
                              Submenu{"Golden Rectangle", 2, 2}, Submenu{"Golden Spirals", 8, 8},
                              Submenu{"Triangles", 2, 2}}) {
-    AddEntries(view->addMenu(QLatin1String(sub.title)), sub.entries, sub.withIcons, icons);
+    view.Of(view.Submenu(QLatin1String(sub.title))).Entries(sub.entries, sub.withIcons, icons);
   }
-  QMenu* diagonals = view->addMenu(QStringLiteral("Diagonals"));
-  AddEntries(diagonals, 23, 23, icons);
-  QMenu* third = diagonals->addMenu(QStringLiteral("0-0.xxx-1.000"));
-  third->menuAction()->setIcon(icons.Next());
-  AddEntries(third, 5, 0, icons);
-  AddEntries(view, 6, 5, icons);
-  AddEntries(view->addMenu(QStringLiteral("Levin Dental Grid")), 9, 0, icons);
-  view->addSeparator();
+  Rows& diagonals = view.Of(view.Submenu(QStringLiteral("Diagonals")));
+  diagonals.Entries(23, 23, icons);
+  diagonals.Of(diagonals.Submenu(QStringLiteral("0-0.xxx-1.000"), icons.Next())).Entries(5, 0, icons);
+  view.Entries(6, 5, icons);
+  view.Of(view.Submenu(QStringLiteral("Levin Dental Grid"))).Entries(9, 0, icons);
+  view.Separator();
   for (const Submenu& sub : {Submenu{"Border Size", 7, 0}, Submenu{"Orientation", 2, 0},
                              Submenu{"Aspect Ratio", 4, 0}}) {
-    QMenu* menu = view->addMenu(icons.Next(), QLatin1String(sub.title));
-    AddEntries(menu, sub.entries, sub.withIcons, icons);
+    const QIcon icon = icons.Next();
+    view.Of(view.Submenu(QLatin1String(sub.title), icon)).Entries(sub.entries, sub.withIcons, icons);
   }
-  view->addSeparator();
-  AddEntries(view, 4, 4, icons, "THLZ");
+  view.Separator();
+  view.Entries(4, 4, icons, "THLZ");
 
-  QMenu* act = bar->addMenu(QStringLiteral("Act"));
-  act->addSeparator();
-  AddEntries(act, 9, 8, icons);
+  Rows& act = menu("Act");
+  act.Separator();
+  act.Entries(9, 8, icons);
 
-  AddEntries(bar->addMenu(QStringLiteral("Help")), 5, 0, icons);
+  menu("Help").Entries(5, 0, icons);
+  return menus;
 }
 
 QToolButton* IconButton(QWidget* page, int left, int top, IconRing& icons, const QString& tip) {
@@ -203,8 +338,10 @@ void BuildOptionsPage(QWidget* page, IconRing& icons) {
     auto* button = new QPushButton(QStringLiteral("Link %1").arg(k + 1), page);
     button->setGeometry(10, 280 + 22 * k, 168, 20);
   }
-  auto* logo = new QLabel(page);
-  logo->setPixmap(icons.Next().pixmap(48, 48));
+  auto* logo = new QToolButton(page);
+  logo->setAutoRaise(true);
+  logo->setIcon(icons.Next());
+  logo->setIconSize(QSize(48, 48));
   logo->setGeometry(8, 217, 54, 54);
   for (int k = 0; k < 3; ++k) Label(page, 60, 213 + 31 * k, 125, QStringLiteral("About line %1").arg(k + 1));
 }
@@ -256,10 +393,12 @@ int main(int argc, char** argv) {
   QWidget* overlayWindow = nullptr;
   FirstFrameApp app(argc, argv, [&overlayWindow](QObject* receiver) { return receiver == overlayWindow; });
 
+  // A fresh copy of the chosen style to wrap: the application owns the one it has.
+  if (QStyle* chosen = QStyleFactory::create(QApplication::style()->name())) QApplication::setStyle(new LazyStyle(chosen));
   IconRing icons;
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Reference"));
-  BuildMenus(window.menuBar(), icons);
+  const auto menus = BuildMenus(window.menuBar(), icons);
   auto* tabs = new QTabWidget(&window);
   window.setCentralWidget(tabs);
   for (const char* caption : {"Controls", "Options", "Keys"}) {
