@@ -1,260 +1,172 @@
-// The drag benchmark's driver: starts the program and the reference in turns, finds
-// each one's window of the given size at the given place, and drags its right edge
-// through XTest in steps of five pixels, as a user's mouse would. Each step is timed
-// from the fake pointer motion (sent and flushed to the X server) to the window's
-// ConfigureNotify with the width that step asks for, received from the server: the
-// time the window system needed to see the new geometry.
+// The drag benchmark's driver: starts the program and small references in turns, each
+// in a fresh process that it ends after its turn, finds each one's window of the given
+// size at the given place, and drags its right edge through XTest as a user's mouse
+// would. A first turn of the reference is not counted: the X server's first drag of a
+// window this large is slow for whichever program makes it (its allocator takes each
+// new window pixmap fresh from the system until pixmaps of that size have been freed,
+// and fresh memory is slow on these machines). A drag starts once the program has been
+// idle for a while (its processor time unchanged), after its start and after the press.
 //
-// A drag has two parts. First steps back to back: each is sent as soon as the step
-// before has its new width, so whatever a program does after it resizes (its
-// repaint, and the compositing of it) delays the next step's resize; past the first
-// step, a step's time is the whole cycle of one pointer move (the first steps,
-// --warmup, are not counted). Then paced steps, as a hand moves: each is sent once the
-// program, the X server and the compositing manager have all been idle for 100 ms,
-// and times the pointer motion to the new geometry with nothing left pending.
+// Modes (--mode):
+//   steps       steps of --step pixels. First back to back: each sent as soon as the
+//               step before has its new width, so whatever a program does after it
+//               resizes (its repaint, and the compositing of it) delays the next step's
+//               resize (the first --warmup not counted). Then paced: each sent once the
+//               program, the X server and the compositing manager have all been idle
+//               for 100 ms. A step is timed from the fake pointer motion (sent and
+//               flushed) to the window's ConfigureNotify with the width it asks for.
+//   first       the first --steps steps of a fresh process, back to back as above, cold
+//               ones included, and the time from the first motion to the final picture
+//               on the screen.
+//   continuous  the pointer moves --move-px pixels every --move-ms for --drag-ms, as a
+//               hand drags, whatever the program does; the program, the reference and
+//               the floor (--floor, a bare Xlib window) in turns. A watcher reads where
+//               the window's right edge stands on the screen at each frame the
+//               compositing manager puts there: frames shown (each new place of the
+//               edge), the time from the last motion to the final picture, and how far
+//               the edge trails the pointer (sampled at each motion).
+//   memory      the program's and the reference's resident memory (RSS) and
+//               proportional share (PSS, which halves what the process shares with the
+//               X server, the backing store's shared memory) from /proc, each in a fresh
+//               process: at rest at --small-size, at rest at the screen's size at (0,0),
+//               and the peak of the continuous drag; reported as what each size adds
+//               over the small one.
+//   wait        only waits until a compositing manager holds the screen (for scripts).
 //
-// Each turn starts a fresh process and ends it (SIGTERM) after its drag, so both
-// programs always start from the same size and only one window is on the screen. A
-// drag starts once the program has been idle for a while (its processor time
-// unchanged), after its start and after the press. A first turn of the reference is
-// not counted: the X server's first drag is slow for whichever program makes it.
-//
-//   drag_driver --program PATH --reference PATH --place LEFT,TOP --size WIDTHxHEIGHT
-//               [--rounds N] [--steps N] [--warmup N] [--paced-steps N] [--step PIXELS] [--compositor 1]
-//               [--server-pid PID] [--compositor-pid PID] [--each 1]
-// The reference is started as "PATH LEFT TOP WIDTH HEIGHT"; the program with no
-// arguments (its settings file gives its place and size).
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
+//   drag_driver --mode MODE --program PATH --settings-writer PATH --work DIR --reference PATH
+//               [--floor PATH] [--place LEFT,TOP] [--size WIDTHxHEIGHT] [--rounds N]
+//               [--steps N] [--warmup N] [--paced-steps N] [--step PIXELS]
+//               [--drag-ms MS] [--move-ms MS] [--move-px PIXELS] [--small-size WIDTHxHEIGHT]
+//               [--server-pid PID] [--compositor-pid PID] [--each 1] [--control 1]
+// The X server's and the compositing manager's processes default to LX_XVFB_PID and
+// LX_XCOMPMGR_PID (set by bench/on-x11).
+// The references are started as "PATH LEFT TOP WIDTH HEIGHT"; the program with no
+// arguments, XDG_DATA_HOME set to a folder under --work where the settings writer put
+// the default settings file that gives its overlay the place and size. --control 1
+// starts the reference in the program's turns: its ratios show how far apart two
+// identical windows measure on the machine.
+#include <sys/stat.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sstream>
-#include <string>
-#include <sys/wait.h>
+#include <atomic>
+#include <map>
 #include <thread>
-#include <time.h>
-#include <unistd.h>
-#include <vector>
 
-extern char** environ;
+#include "DriverKit.h"
+
+using namespace drag;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+struct Geometry {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::string Name() const {
+    return std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(left) + "+" +
+           std::to_string(top);
+  }
+};
 
 struct Options {
-  std::string program;
-  std::string reference;
-  int left = 200, top = 80, width = 3000, height = 2000;
+  std::string mode = "steps";
+  std::string program, reference, floor, settingsWriter, work;
+  Geometry place{200, 80, 3000, 2000};
+  int smallWidth = 324, smallHeight = 200;
   int rounds = 6;
   int steps = 22;
   int warmup = 2;
   int step = 5;
   int pacedSteps = 10;
-  bool compositor = false;  // wait for a compositing manager, and fail without one
+  int dragMs = 2000, moveMs = 8, movePx = 2;
   // The X server's and the compositing manager's processes, whose processor time per
   // step is reported beside the program's: they do the drawing a program asks of them.
   pid_t server = 0;
   pid_t compositorPid = 0;
-  bool each = false;  // print every step's time
+  bool each = false;     // print every step's time
+  bool control = false;  // the reference in the program's turns
 };
 
-[[noreturn]] void Fail(const std::string& why) {
-  std::fprintf(stderr, "drag_driver: %s\n", why.c_str());
-  std::exit(1);
-}
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T>
-Reply<T> Own(T* reply) {
-  return Reply<T>(reply, &std::free);
-}
-
-double Quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const double at = q * static_cast<double>(v.size() - 1);
-  const auto below = static_cast<std::size_t>(at);
-  const std::size_t above = std::min(below + 1, v.size() - 1);
-  return v[below] + (at - static_cast<double>(below)) * (v[above] - v[below]);
-}
-
-// Processor time (user and system) the process has used so far, in milliseconds.
-double CpuMs(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const std::size_t paren = line.rfind(')');
-  if (paren == std::string::npos) return 0;
-  std::istringstream fields(line.substr(paren + 2));
-  // After the name: state, then fields 4 to 13, then utime and stime.
-  std::string skip;
-  for (int i = 0; i < 11; ++i) fields >> skip;
-  unsigned long long user = 0, system = 0;
-  fields >> user >> system;
-  return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// Waits until the processes have used no processor time for `quietMs`.
-void WaitIdle(const std::vector<pid_t>& pids, int quietMs) {
-  const auto deadline = Clock::now() + std::chrono::seconds(20);
-  auto total = [&pids] {
-    double sum = 0;
-    for (const pid_t pid : pids)
-      if (pid) sum += CpuMs(pid);
-    return sum;
-  };
-  constexpr int kPollMs = 20;
-  double last = total();
-  int quiet = 0;
-  while (quiet * kPollMs < quietMs) {
-    if (Clock::now() > deadline) Fail("the program under test never went idle");
-    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
-    const double now = total();
-    quiet = now == last ? quiet + 1 : 0;
-    last = now;
-  }
-}
-
-class Display {
- public:
-  Display() {
-    connection_ = xcb_connect(nullptr, &screenNumber_);
-    if (xcb_connection_has_error(connection_)) Fail("cannot open the display named by DISPLAY");
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber_; ++i) xcb_screen_next(&it);
-    screen_ = it.data;
-    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
-    if (!xtest || !xtest->present) Fail("the X server has no XTest extension");
-    pidAtom_ = Atom("_NET_WM_PID");
-  }
-  ~Display() { xcb_disconnect(connection_); }
-
-  int ScreenWidth() const { return screen_->width_in_pixels; }
-  int ScreenHeight() const { return screen_->height_in_pixels; }
-
-  bool CompositorRunning() {
-    // A compositing manager announces itself by owning _NET_WM_CM_S<screen>.
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber_);
-    auto owner = Own(xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, Atom(name)), nullptr));
-    return owner && owner->owner != XCB_NONE;
-  }
-
-  // The viewable top-level window of that process with that geometry, once there is one.
-  xcb_window_t FindWindow(pid_t pid, int left, int top, int width, int height) {
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    for (;;) {
-      auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
-      if (!tree) Fail("cannot list the windows");
-      const xcb_window_t* children = xcb_query_tree_children(tree.get());
-      for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        const xcb_window_t window = children[i];
-        auto attributes = Own(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, window), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
-        auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
-        if (!geometry || geometry->width != width || geometry->height != height) continue;
-        auto owner = Own(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-        if (!owner || xcb_get_property_value_length(owner.get()) != 4 ||
-            *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != static_cast<std::uint32_t>(pid))
-          continue;
-        if (geometry->x != left || geometry->y != top) {
-          Fail("the window stands at (" + std::to_string(geometry->x) + "," + std::to_string(geometry->y) +
-               "), not at (" + std::to_string(left) + "," + std::to_string(top) + ")");
-        }
-        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-        Sync();
-        return window;
-      }
-      if (Clock::now() > deadline) Fail("no window of the expected size appeared");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-
-  // Fake pointer input, as the mouse would send it; flushed at once.
-  void MoveTo(int x, int y) {
-    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen_->root, static_cast<int16_t>(x),
-                        static_cast<int16_t>(y), XCB_NONE);
-    xcb_flush(connection_);
-  }
-  void Button(bool press) {
-    xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0,
-                        0, XCB_NONE);
-    xcb_flush(connection_);
-  }
-
-  // Returns once the server has handled every request sent so far.
-  void Sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
-
-  // Waits for the window's ConfigureNotify with that width; the time it was received.
-  std::optional<Clock::time_point> WaitForWidth(xcb_window_t window, int width) {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    for (;;) {
-      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        const auto received = Clock::now();
-        const bool done = (event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY &&
-                          reinterpret_cast<xcb_configure_notify_event_t*>(event)->window == window &&
-                          reinterpret_cast<xcb_configure_notify_event_t*>(event)->width == width;
-        free(event);
-        if (done) return received;
-      }
-      if (xcb_connection_has_error(connection_)) Fail("the display connection broke");
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return std::nullopt;
-      pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
-      poll(&ready, 1, static_cast<int>(left));
-    }
-  }
-
-  // Drops the events received so far.
-  void Drain() {
-    Sync();
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) free(event);
-  }
-
- private:
-  xcb_atom_t Atom(const std::string& name) {
-    auto reply = Own(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr));
-    if (!reply) Fail("cannot intern " + name);
-    return reply->atom;
-  }
-
-  xcb_connection_t* connection_ = nullptr;
-  int screenNumber_ = 0;
-  xcb_screen_t* screen_ = nullptr;
-  xcb_atom_t pidAtom_ = XCB_NONE;
+// What is started in a turn: the program (its place and size from a settings file) or
+// a reference (from its arguments).
+struct Target {
+  std::string name;
+  std::string path;
+  bool program = false;
 };
 
-pid_t Spawn(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& s : command) argv.push_back(const_cast<char*>(s.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+// A folder holding the default settings file that starts the program at `g`, written
+// by the program's own writer on first use.
+std::string DataHome(const Options& o, const Geometry& g) {
+  static std::map<std::string, std::string> made;
+  const std::string dir = o.work + "/data-" + g.Name();
+  if (made.count(dir)) return dir;
+  mkdir(dir.c_str(), 0700);
+  const pid_t pid = Spawn({o.settingsWriter, std::to_string(g.left), std::to_string(g.top), std::to_string(g.width),
+                           std::to_string(g.height)},
+                          {"XDG_DATA_HOME=" + dir});
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("the settings writer failed for " + g.Name());
+  made[dir] = dir;
+  return dir;
+}
+
+struct Turn {
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) Fail("cannot start " + command[0] + ": " + std::strerror(spawned));
-  return pid;
+  xcb_window_t window = XCB_NONE;
+  Geometry g;
+  int PressX() const { return g.left + g.width - 2; }  // two pixels inside the right edge,
+  int PressY() const { return g.top + g.height / 2; }  // halfway down
+};
+
+// Starts the target at `g` and waits until its window stands there and it is idle.
+Turn Start(Display& display, const Options& o, const Target& target, const Geometry& g) {
+  Turn turn;
+  turn.g = g;
+  turn.pid = target.program ? Spawn({target.path}, {"XDG_DATA_HOME=" + DataHome(o, g)})
+                            : Spawn({target.path, std::to_string(g.left), std::to_string(g.top),
+                                     std::to_string(g.width), std::to_string(g.height)});
+  turn.window = display.FindWindow(turn.pid, g.left, g.top, g.width, g.height);
+  WaitIdle({turn.pid}, 250);
+  return turn;
 }
 
-struct Drag {
+void Press(Display& display, const Turn& turn) {
+  display.MoveTo(turn.PressX(), turn.PressY());
+  display.Button(true);
+  display.Sync();
+  WaitIdle({turn.pid}, 250);
+  display.Drain();
+}
+
+void Finish(Display& display, const Turn& turn) {
+  display.Button(false);
+  display.Sync();
+  End(turn.pid);
+}
+
+// The processor time of the X server and the compositing manager named in the options.
+double HelpersCpuMs(const Options& o) {
+  return (o.server ? CpuMs(o.server) : 0) + (o.compositorPid ? CpuMs(o.compositorPid) : 0);
+}
+
+// One step of `turn`'s drag, the k-th from the press: its time to the new width.
+// Events of the screen go to `watch`, when given.
+double TimeStep(Display& display, const Options& o, const Turn& turn, int k, EdgeWatch* watch = nullptr) {
+  const auto sent = Clock::now();
+  display.MoveTo(turn.PressX() + k * o.step, turn.PressY());
+  const int width = turn.g.width + k * o.step;
+  Clock::time_point seen;
+  if (!display.Pump(sent + std::chrono::seconds(10), [&](const xcb_generic_event_t* event, Clock::time_point at) {
+        if (watch && watch->Take(event, at)) return false;
+        seen = at;
+        return Display::IsNewWidth(event, turn.window, width);
+      }))
+    Fail("step " + std::to_string(k) + " brought no new width");
+  return Ms(seen - sent);
+}
+
+// ---- steps ----
+
+struct Steps {
   std::vector<double> ms;       // the counted steps sent back to back
   std::vector<double> pacedMs;  // the steps sent once all was idle
   // Processor time per step, the warm-up steps included: the program's, and the
@@ -263,35 +175,14 @@ struct Drag {
   double allCpuMsPerStep = 0;
 };
 
-// The processor time of the program and of the helpers named in the options.
-double HelpersCpuMs(const Options& o) {
-  return (o.server ? CpuMs(o.server) : 0) + (o.compositorPid ? CpuMs(o.compositorPid) : 0);
-}
-
-// One turn: start, wait, press at the right edge, the steps, release, end.
-Drag RunTurn(Display& display, const Options& o, const std::vector<std::string>& command) {
-  const pid_t pid = Spawn(command);
-  const xcb_window_t window = display.FindWindow(pid, o.left, o.top, o.width, o.height);
-  WaitIdle({pid}, 250);
-
-  // Two pixels inside the right edge, halfway down.
-  const int pressX = o.left + o.width - 2;
-  const int pressY = o.top + o.height / 2;
-  display.MoveTo(pressX, pressY);
-  display.Button(true);
-  display.Sync();
-  WaitIdle({pid}, 250);
-  display.Drain();
-
-  Drag drag;
-  const double cpuBefore = CpuMs(pid);
+Steps RunSteps(Display& display, const Options& o, const Target& target) {
+  const Turn turn = Start(display, o, target, o.place);
+  Press(display, turn);
+  Steps drag;
+  const double cpuBefore = CpuMs(turn.pid);
   const double helpersBefore = HelpersCpuMs(o);
   auto timeStep = [&](int k) {
-    const auto sent = Clock::now();
-    display.MoveTo(pressX + k * o.step, pressY);
-    const std::optional<Clock::time_point> seen = display.WaitForWidth(window, o.width + k * o.step);
-    if (!seen) Fail("step " + std::to_string(k) + " of " + command[0] + " brought no new width");
-    const double ms = std::chrono::duration<double, std::milli>(*seen - sent).count();
+    const double ms = TimeStep(display, o, turn, k);
     if (o.each) std::printf("%s%.1f%s", k == 1 ? "  steps:" : " ", ms, k == o.steps + o.pacedSteps ? "\n" : "");
     return ms;
   };
@@ -299,141 +190,67 @@ Drag RunTurn(Display& display, const Options& o, const std::vector<std::string>&
     const double ms = timeStep(k);
     if (k > o.warmup) drag.ms.push_back(ms);
   }
-  drag.cpuMsPerStep = (CpuMs(pid) - cpuBefore) / o.steps;
+  drag.cpuMsPerStep = (CpuMs(turn.pid) - cpuBefore) / o.steps;
   drag.allCpuMsPerStep = drag.cpuMsPerStep + (HelpersCpuMs(o) - helpersBefore) / o.steps;
   // The same drag goes on at a user's pace: each step once the program, the X server
   // and the compositing manager have all been idle for a while.
   for (int k = o.steps + 1; k <= o.steps + o.pacedSteps; ++k) {
-    WaitIdle({pid, o.server, o.compositorPid}, 100);
+    WaitIdle({turn.pid, o.server, o.compositorPid}, 100);
     drag.pacedMs.push_back(timeStep(k));
   }
-  display.Button(false);
-  display.Sync();
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  Finish(display, turn);
   return drag;
 }
 
-struct Series {
-  std::string name;
-  std::vector<double> ms;
-  std::vector<double> roundMedians;
-  std::vector<double> cpuMsPerStep;
-  std::vector<double> allCpuMsPerStep;
-  std::vector<double> pacedMs;
-  std::vector<double> roundPacedMedians;
+struct StepSeries {
+  std::vector<double> ms, roundMedians, cpuMsPerStep, allCpuMsPerStep, pacedMs, roundPacedMedians;
 };
 
-int IntArg(const char* text) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (*end != '\0' || value < 0 || value > 100000) Fail(std::string("not a number: ") + text);
-  return static_cast<int>(value);
-}
-
-Options Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (i + 1 >= argc) Fail("missing value after " + flag);
-    const char* value = argv[++i];
-    if (flag == "--program") o.program = value;
-    else if (flag == "--reference") o.reference = value;
-    else if (flag == "--rounds") o.rounds = IntArg(value);
-    else if (flag == "--steps") o.steps = IntArg(value);
-    else if (flag == "--warmup") o.warmup = IntArg(value);
-    else if (flag == "--step") o.step = IntArg(value);
-    else if (flag == "--paced-steps") o.pacedSteps = IntArg(value);
-    else if (flag == "--compositor") o.compositor = std::string(value) == "1";
-    else if (flag == "--each") o.each = std::string(value) == "1";
-    else if (flag == "--server-pid") o.server = IntArg(value);
-    else if (flag == "--compositor-pid") o.compositorPid = IntArg(value);
-    else if (flag == "--place") {
-      if (std::sscanf(value, "%d,%d", &o.left, &o.top) != 2) Fail("--place wants LEFT,TOP");
-    } else if (flag == "--size") {
-      if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2) Fail("--size wants WIDTHxHEIGHT");
-    } else {
-      Fail("unknown option " + flag);
-    }
-  }
-  if (o.program.empty() || o.reference.empty()) Fail("--program and --reference are needed");
-  if (o.rounds < 1 || o.steps <= o.warmup || o.step < 1) Fail("needs a round and more steps than warm-up steps");
-  return o;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Options o = Parse(argc, argv);
-  Display display;
-  const int farthest = o.left + o.width - 2 + (o.steps + o.pacedSteps) * o.step;
-  if (farthest >= display.ScreenWidth()) Fail("the drag would leave the screen: fewer steps or a smaller window");
-
-  if (o.compositor) {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (!display.CompositorRunning()) {
-      if (Clock::now() > deadline) Fail("no compositing manager took the display");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  std::printf("screen %dx%d, compositing manager %s; window %dx%d at (%d,%d)\n", display.ScreenWidth(),
-              display.ScreenHeight(), display.CompositorRunning() ? "running" : "none", o.width, o.height, o.left,
-              o.top);
+void StepsMode(Display& display, const Options& o, const Target& program, const Target& reference) {
   std::printf("%d rounds (program, reference, program, ...), each a drag of the right edge in steps of %d px, each\n"
               "step timed from the pointer motion to the new width's ConfigureNotify: first %d steps back to back\n"
               "(the next sent when the new width arrives; the first %d not counted), then %d paced steps (each sent\n"
-              "once the program, the X server and the compositing manager have been idle for 100 ms), after\n"
-              "one turn of the reference that is not counted (the X server's first drag is slow for anyone)\n",
+              "once the program, the X server and the compositing manager have been idle for 100 ms)\n",
               o.rounds, o.step, o.steps, o.warmup, o.pacedSteps);
   std::fflush(stdout);
+  RunSteps(display, o, reference);
 
-  const std::vector<std::string> reference = {o.reference, std::to_string(o.left), std::to_string(o.top),
-                                              std::to_string(o.width), std::to_string(o.height)};
-  // The X server's first drag of a window this large is slow whoever makes it: its
-  // memory allocator takes each new window pixmap fresh from the system until pixmaps
-  // of that size have been freed, and fresh memory is slow on these machines (some 6,000
-  // page faults a step). One turn of the reference that is not counted, so that the
-  // first round does not charge that to the program.
-  RunTurn(display, o, reference);
-
-  Series program{"program", {}, {}, {}, {}, {}, {}};
-  Series yardstick{"reference", {}, {}, {}, {}, {}, {}};
-  std::vector<double> ratios;
-  std::vector<double> pacedRatios;
+  StepSeries series[2];
+  std::vector<double> ratios, pacedRatios;
   for (int round = 0; round < o.rounds; ++round) {
-    for (Series* s : {&program, &yardstick}) {
-      const Drag drag = RunTurn(display, o, s == &program ? std::vector<std::string>{o.program} : reference);
-      s->ms.insert(s->ms.end(), drag.ms.begin(), drag.ms.end());
-      s->roundMedians.push_back(Quantile(drag.ms, 0.5));
-      s->cpuMsPerStep.push_back(drag.cpuMsPerStep);
-      s->allCpuMsPerStep.push_back(drag.allCpuMsPerStep);
-      s->pacedMs.insert(s->pacedMs.end(), drag.pacedMs.begin(), drag.pacedMs.end());
-      s->roundPacedMedians.push_back(Quantile(drag.pacedMs, 0.5));
+    for (int which = 0; which < 2; ++which) {
+      StepSeries& s = series[which];
+      const Steps drag = RunSteps(display, o, which == 0 ? program : reference);
+      s.ms.insert(s.ms.end(), drag.ms.begin(), drag.ms.end());
+      s.roundMedians.push_back(Quantile(drag.ms, 0.5));
+      s.cpuMsPerStep.push_back(drag.cpuMsPerStep);
+      s.allCpuMsPerStep.push_back(drag.allCpuMsPerStep);
+      s.pacedMs.insert(s.pacedMs.end(), drag.pacedMs.begin(), drag.pacedMs.end());
+      s.roundPacedMedians.push_back(Quantile(drag.pacedMs, 0.5));
     }
-    ratios.push_back(program.roundMedians.back() / yardstick.roundMedians.back());
+    ratios.push_back(series[0].roundMedians.back() / series[1].roundMedians.back());
     if (o.pacedSteps > 0)
-      pacedRatios.push_back(program.roundPacedMedians.back() / yardstick.roundPacedMedians.back());
+      pacedRatios.push_back(series[0].roundPacedMedians.back() / series[1].roundPacedMedians.back());
     std::printf("round %d: back to back program %.1f ms, reference %.1f ms, ratio %.2f", round + 1,
-                program.roundMedians.back(), yardstick.roundMedians.back(), ratios.back());
+                series[0].roundMedians.back(), series[1].roundMedians.back(), ratios.back());
     if (o.pacedSteps > 0)
-      std::printf("; paced program %.1f ms, reference %.1f ms, ratio %.2f", program.roundPacedMedians.back(),
-                  yardstick.roundPacedMedians.back(), pacedRatios.back());
+      std::printf("; paced program %.1f ms, reference %.1f ms, ratio %.2f", series[0].roundPacedMedians.back(),
+                  series[1].roundPacedMedians.back(), pacedRatios.back());
     std::printf(" (medians)\n");
     std::fflush(stdout);
   }
 
-  std::printf("\n%-22s %8s %8s %8s %10s %10s\n", "ms per step", "median", "p25", "p75", "cpu", "cpu+X");
-  auto row = [](const char* name, const std::vector<double>& ms, const Series& s, bool withCpu) {
-    std::printf("%-22s %8.1f %8.1f %8.1f", name, Quantile(ms, 0.5), Quantile(ms, 0.25), Quantile(ms, 0.75));
+  std::printf("\n%-24s %8s %8s %8s %10s %10s\n", "ms per step", "median", "p25", "p75", "cpu", "cpu+X");
+  auto row = [](const char* name, const std::vector<double>& ms, const StepSeries& s, bool withCpu) {
+    std::printf("%-24s %8.1f %8.1f %8.1f", name, Quantile(ms, 0.5), Quantile(ms, 0.25), Quantile(ms, 0.75));
     if (withCpu) std::printf(" %10.1f %10.1f", Quantile(s.cpuMsPerStep, 0.5), Quantile(s.allCpuMsPerStep, 0.5));
     std::printf("   %zu steps\n", ms.size());
   };
-  row("program, back to back", program.ms, program, true);
-  row("reference, back to back", yardstick.ms, yardstick, true);
+  row("program, back to back", series[0].ms, series[0], true);
+  row("reference, back to back", series[1].ms, series[1], true);
   if (o.pacedSteps > 0) {
-    row("program, paced", program.pacedMs, program, false);
-    row("reference, paced", yardstick.pacedMs, yardstick, false);
+    row("program, paced", series[0].pacedMs, series[0], false);
+    row("reference, paced", series[1].pacedMs, series[1], false);
   }
   std::printf("ratio program/reference, back to back: %.2f (p25 %.2f, p75 %.2f)\n", Quantile(ratios, 0.5),
               Quantile(ratios, 0.25), Quantile(ratios, 0.75));
@@ -443,5 +260,365 @@ int main(int argc, char** argv) {
   std::printf("(a ratio: the median over the rounds of the ratio of the two medians in a round, with its quartiles;\n"
               "cpu: the program's processor time per back-to-back step; cpu+X: with the X server's and the\n"
               "compositing manager's; medians over the rounds)\n");
+}
+
+// ---- watching the screen ----
+
+// A watcher of `turn`'s right edge on a row a quarter down the window (clear of the
+// pointer's picture), over the span the drag can reach.
+EdgeWatch WatchEdge(Display& display, const Turn& turn, int travel) {
+  const int right = turn.g.left + turn.g.width;
+  return EdgeWatch(display, turn.g.top + turn.g.height / 4, right - 40,
+                                     std::min(display.ScreenWidth() - 2, right + travel + 40));
+}
+
+// ---- first ----
+
+struct First {
+  std::vector<double> stepMs;
+  double toFinalMs = 0;  // from the first motion to the final picture on the screen
+  bool shown = false;
+};
+
+First RunFirst(Display& display, const Options& o, const Target& target) {
+  const Turn turn = Start(display, o, target, o.place);
+  Press(display, turn);
+  EdgeWatch watch = WatchEdge(display, turn, o.steps * o.step);
+  First first;
+  const auto start = Clock::now();
+  for (int k = 1; k <= o.steps; ++k) first.stepMs.push_back(TimeStep(display, o, turn, k, &watch));
+  const std::optional<Clock::time_point> shown = watch.WaitFor(watch.Start() + o.steps * o.step);
+  first.shown = shown.has_value();
+  if (shown) first.toFinalMs = Ms(*shown - start);
+  Finish(display, turn);
+  return first;
+}
+
+void FirstMode(Display& display, const Options& o, const Target& program, const Target& reference) {
+  std::printf("%d rounds (program, reference, program, ...), each the first %d steps of %d px of a drag of the right\n"
+              "edge in a fresh process, back to back (each sent when the step before has its new width): the sum\n"
+              "of the steps' times (pointer motion to the new width's ConfigureNotify) and the time from the first\n"
+              "motion to the final picture on the screen\n",
+              o.rounds, o.steps, o.step);
+  std::fflush(stdout);
+  RunFirst(display, o, reference);
+  std::vector<double> sums[2], finals[2], perStep[2][64];
+  std::vector<double> sumRatios, finalRatios;
+  for (int round = 0; round < o.rounds; ++round) {
+    double sum[2] = {0, 0}, final[2] = {0, 0};
+    for (int which = 0; which < 2; ++which) {
+      const First first = RunFirst(display, o, which == 0 ? program : reference);
+      if (!first.shown) Fail("the final picture never showed");
+      for (std::size_t k = 0; k < first.stepMs.size() && k < 64; ++k) perStep[which][k].push_back(first.stepMs[k]);
+      for (const double ms : first.stepMs) sum[which] += ms;
+      final[which] = first.toFinalMs;
+      sums[which].push_back(sum[which]);
+      finals[which].push_back(final[which]);
+    }
+    sumRatios.push_back(sum[0] / sum[1]);
+    finalRatios.push_back(final[0] / final[1]);
+    std::printf("round %d: steps program %.1f ms, reference %.1f ms, ratio %.2f; to the final picture program "
+                "%.1f ms, reference %.1f ms, ratio %.2f\n",
+                round + 1, sum[0], sum[1], sumRatios.back(), final[0], final[1], finalRatios.back());
+    std::fflush(stdout);
+  }
+  for (int which = 0; which < 2; ++which) {
+    std::printf("%-10s each step, median ms:", which == 0 ? "program" : "reference");
+    for (int k = 0; k < o.steps && k < 64; ++k) std::printf(" %.1f", Quantile(perStep[which][k], 0.5));
+    std::printf("\n");
+  }
+  std::printf("\n%-34s %8s %8s %8s\n", "ms", "median", "p25", "p75");
+  auto row = [](const char* name, const std::vector<double>& v) {
+    std::printf("%-34s %8.1f %8.1f %8.1f\n", name, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+  };
+  row("program, steps", sums[0]);
+  row("reference, steps", sums[1]);
+  row("program, to the final picture", finals[0]);
+  row("reference, to the final picture", finals[1]);
+  std::printf("ratio program/reference, steps:             %.2f (p25 %.2f, p75 %.2f)\n", Quantile(sumRatios, 0.5),
+              Quantile(sumRatios, 0.25), Quantile(sumRatios, 0.75));
+  std::printf("ratio program/reference, to final picture: %.2f (p25 %.2f, p75 %.2f)\n", Quantile(finalRatios, 0.5),
+              Quantile(finalRatios, 0.25), Quantile(finalRatios, 0.75));
+  std::printf("(ratios: medians over the rounds of the ratio within a round, with their quartiles)\n");
+}
+
+// ---- continuous ----
+
+struct Continuous {
+  int frames = 0;        // new places of the edge on the screen, from the first motion to the final picture
+  double toFinalMs = 0;  // from the last motion to the final picture
+  bool shown = false;
+  std::vector<double> lagPx;  // the pointer's lead over the edge shown, at each motion
+  double peakRssKb = 0, peakPssKb = 0;
+  int lastEdge = 0, finalEdge = 0;  // where the edge stood at the end, and where it should
+};
+
+// The continuous drag of `turn`'s right edge, pressed already. The pointer moves on a
+// thread and a connection of its own, so that the watcher's waits for the screen never
+// hold it back. With `sampleMemory`, the process's RSS and PSS are read every 100 ms,
+// the peak RSS at the end.
+Continuous RunContinuous(Display& display, const Options& o, const Turn& turn, bool sampleMemory) {
+  const int moves = o.dragMs / o.moveMs;
+  const int travel = moves * o.movePx;
+  EdgeWatch watch = WatchEdge(display, turn, travel);
+  Continuous result;
+  auto sample = [&] {
+    result.peakRssKb = std::max(result.peakRssKb, ProcKb(turn.pid, "smaps_rollup", "Rss"));
+    result.peakPssKb = std::max(result.peakPssKb, ProcKb(turn.pid, "smaps_rollup", "Pss"));
+  };
+  std::vector<Clock::time_point> sent(static_cast<std::size_t>(moves));
+  std::atomic<bool> moved{false};
+  const auto start = Clock::now();
+  std::thread mover([&] {
+    Display pointer;
+    for (int k = 1; k <= moves; ++k) {
+      std::this_thread::sleep_until(start + std::chrono::milliseconds(k * o.moveMs));
+      pointer.MoveTo(turn.PressX() + k * o.movePx, turn.PressY());
+      sent[static_cast<std::size_t>(k - 1)] = Clock::now();
+    }
+    pointer.Sync();
+    moved = true;
+  });
+  auto nextSample = start;
+  while (!moved) {
+    display.Pump(Clock::now() + std::chrono::milliseconds(10),
+                 [&watch](const xcb_generic_event_t* event, Clock::time_point at) {
+                   watch.Take(event, at);
+                   return false;
+                 });
+    if (sampleMemory && Clock::now() >= nextSample) {
+      sample();
+      nextSample += std::chrono::milliseconds(100);
+    }
+  }
+  mover.join();
+  const std::optional<Clock::time_point> shown = watch.WaitFor(watch.Start() + travel);
+  result.shown = shown.has_value();
+  if (shown) result.toFinalMs = Ms(*shown - sent.back());
+  const std::vector<EdgeWatch::Frame>& frames = watch.Frames();
+  result.frames = static_cast<int>(frames.size());
+  result.lastEdge = watch.Edge();
+  result.finalEdge = watch.Start() + travel;
+  // Just before each motion, the pointer's lead over the edge then on the screen.
+  std::size_t shownBefore = 0;
+  for (int k = 1; k <= moves; ++k) {
+    const Clock::time_point at = sent[static_cast<std::size_t>(k - 1)];
+    while (shownBefore < frames.size() && frames[shownBefore].at <= at) ++shownBefore;
+    const int edge = shownBefore == 0 ? watch.Start() : frames[shownBefore - 1].edge;
+    result.lagPx.push_back((k - 1) * o.movePx - (edge - watch.Start()));
+  }
+  if (sampleMemory) {
+    sample();
+    result.peakRssKb = std::max(result.peakRssKb, ProcKb(turn.pid, "status", "VmHWM"));
+  }
+  return result;
+}
+
+void ContinuousMode(Display& display, const Options& o, const std::vector<Target>& targets) {
+  std::printf("%d rounds (%s in turns), each a drag of the right edge moving the pointer %d px every %d ms for\n"
+              "%d ms whatever the window does; a watcher reads the edge on the screen at each frame the compositing\n"
+              "manager shows: frames (new places of the edge), the last motion to the final picture, and the\n"
+              "pointer's lead over the edge shown, sampled at each motion\n",
+              o.rounds, "program, reference, floor", o.movePx, o.moveMs, o.dragMs);
+  std::fflush(stdout);
+  auto run = [&](const Target& target) {
+    const Turn turn = Start(display, o, target, o.place);
+    Press(display, turn);
+    const Continuous c = RunContinuous(display, o, turn, false);
+    Finish(display, turn);
+    if (!c.shown)
+      Fail(target.name + ": the final picture never showed (the edge stands at " + std::to_string(c.lastEdge) +
+           ", not at " + std::to_string(c.finalEdge) + ")");
+    return c;
+  };
+  run(targets[1]);
+  struct Series {
+    std::vector<double> frames, finalMs, lagMedian, lagP75;
+  };
+  std::vector<Series> series(targets.size());
+  for (int round = 0; round < o.rounds; ++round) {
+    std::printf("round %d:", round + 1);
+    for (std::size_t which = 0; which < targets.size(); ++which) {
+      const Continuous c = run(targets[which]);
+      Series& s = series[which];
+      s.frames.push_back(c.frames);
+      s.finalMs.push_back(c.toFinalMs);
+      s.lagMedian.push_back(Quantile(c.lagPx, 0.5));
+      s.lagP75.push_back(Quantile(c.lagPx, 0.75));
+      std::printf(" %s %d frames, final %.0f ms, lag %.0f px;", targets[which].name.c_str(), c.frames, c.toFinalMs,
+                  s.lagMedian.back());
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  std::printf("\n%-10s %22s %26s %24s\n", "", "frames shown", "last motion to final, ms", "edge lag, px");
+  std::printf("%-10s %22s %26s %24s\n", "", "median (p25-p75)", "median (p25-p75)", "median (p75 in a drag)");
+  for (std::size_t which = 0; which < targets.size(); ++which) {
+    const Series& s = series[which];
+    std::printf("%-10s %10.0f (%3.0f-%3.0f) %14.0f (%3.0f-%3.0f) %16.0f (%3.0f)\n", targets[which].name.c_str(),
+                Quantile(s.frames, 0.5), Quantile(s.frames, 0.25), Quantile(s.frames, 0.75),
+                Quantile(s.finalMs, 0.5), Quantile(s.finalMs, 0.25), Quantile(s.finalMs, 0.75),
+                Quantile(s.lagMedian, 0.5), Quantile(s.lagP75, 0.5));
+  }
+  std::printf("(medians over the rounds; the lag: the median within each drag, and the median of each drag's p75)\n");
+}
+
+// ---- memory ----
+
+struct Memory {
+  double rssKb = 0, pssKb = 0;
+};
+
+Memory AtRest(Display& display, const Options& o, const Target& target, const Geometry& g) {
+  const Turn turn = Start(display, o, target, g);
+  WaitIdle({turn.pid}, 500);
+  const Memory m{ProcKb(turn.pid, "smaps_rollup", "Rss"), ProcKb(turn.pid, "smaps_rollup", "Pss")};
+  End(turn.pid);
+  return m;
+}
+
+Memory DragPeak(Display& display, const Options& o, const Target& target) {
+  const Turn turn = Start(display, o, target, o.place);
+  Press(display, turn);
+  const Continuous c = RunContinuous(display, o, turn, true);
+  Finish(display, turn);
+  return {c.peakRssKb, c.peakPssKb};
+}
+
+void MemoryMode(Display& display, const Options& o, const Target& program, const Target& reference) {
+  const Geometry small{o.place.left, o.place.top, o.smallWidth, o.smallHeight};
+  const Geometry full{0, 0, display.ScreenWidth(), display.ScreenHeight()};
+  std::printf("%d rounds (program, reference), each a fresh process: at rest at %dx%d, at rest at %dx%d, and the\n"
+              "peak of the continuous drag from %dx%d (RSS peak: VmHWM; PSS peak: sampled every 100 ms); what\n"
+              "each adds over the small size at rest, in MB\n",
+              o.rounds, small.width, small.height, full.width, full.height, o.place.width, o.place.height);
+  std::fflush(stdout);
+  DragPeak(display, o, reference);
+  struct Series {
+    std::vector<double> fullRss, fullPss, dragRss, dragPss;
+  };
+  Series series[2];
+  std::vector<double> ratios[4];
+  for (int round = 0; round < o.rounds; ++round) {
+    double added[2][4] = {};
+    for (int which = 0; which < 2; ++which) {
+      const Target& target = which == 0 ? program : reference;
+      const Memory base = AtRest(display, o, target, small);
+      const Memory atFull = AtRest(display, o, target, full);
+      const Memory peak = DragPeak(display, o, target);
+      const double mb[4] = {(atFull.rssKb - base.rssKb) / 1024, (atFull.pssKb - base.pssKb) / 1024,
+                            (peak.rssKb - base.rssKb) / 1024, (peak.pssKb - base.pssKb) / 1024};
+      Series& s = series[which];
+      s.fullRss.push_back(mb[0]);
+      s.fullPss.push_back(mb[1]);
+      s.dragRss.push_back(mb[2]);
+      s.dragPss.push_back(mb[3]);
+      for (int k = 0; k < 4; ++k) added[which][k] = mb[k];
+      std::printf("round %d %-9s: small RSS %.0f MB PSS %.0f MB; adds at rest RSS %.0f PSS %.0f, drag peak RSS %.0f "
+                  "PSS %.0f\n",
+                  round + 1, target.name.c_str(), base.rssKb / 1024, base.pssKb / 1024, mb[0], mb[1], mb[2], mb[3]);
+      std::fflush(stdout);
+    }
+    for (int k = 0; k < 4; ++k) ratios[k].push_back(added[0][k] / added[1][k]);
+  }
+  std::printf("\n%-34s %22s %22s %18s\n", "MB added over the small size", "program", "reference", "ratio");
+  const char* names[4] = {"at rest, RSS", "at rest, PSS", "drag peak, RSS", "drag peak, PSS"};
+  const std::vector<double>* columns[2][4] = {
+      {&series[0].fullRss, &series[0].fullPss, &series[0].dragRss, &series[0].dragPss},
+      {&series[1].fullRss, &series[1].fullPss, &series[1].dragRss, &series[1].dragPss}};
+  for (int k = 0; k < 4; ++k) {
+    std::printf("%-34s", names[k]);
+    for (int which = 0; which < 2; ++which)
+      std::printf(" %8.0f (%4.0f-%4.0f)", Quantile(*columns[which][k], 0.5), Quantile(*columns[which][k], 0.25),
+                  Quantile(*columns[which][k], 0.75));
+    std::printf(" %6.2f (%.2f-%.2f)\n", Quantile(ratios[k], 0.5), Quantile(ratios[k], 0.25),
+                Quantile(ratios[k], 0.75));
+  }
+  std::printf("(medians over the rounds with quartiles; a ratio: the median of the rounds' ratios)\n");
+}
+
+// ---- options ----
+
+constexpr long kMostPid = 1L << 22;  // Linux's highest process id
+
+int IntArg(const char* text, long most = 100000) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*end != '\0' || value < 0 || value > most) Fail(std::string("not a number: ") + text);
+  return static_cast<int>(value);
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) Fail("missing value after " + flag);
+    const char* value = argv[++i];
+    if (flag == "--mode") o.mode = value;
+    else if (flag == "--program") o.program = value;
+    else if (flag == "--reference") o.reference = value;
+    else if (flag == "--floor") o.floor = value;
+    else if (flag == "--settings-writer") o.settingsWriter = value;
+    else if (flag == "--work") o.work = value;
+    else if (flag == "--rounds") o.rounds = IntArg(value);
+    else if (flag == "--steps") o.steps = IntArg(value);
+    else if (flag == "--warmup") o.warmup = IntArg(value);
+    else if (flag == "--step") o.step = IntArg(value);
+    else if (flag == "--paced-steps") o.pacedSteps = IntArg(value);
+    else if (flag == "--drag-ms") o.dragMs = IntArg(value);
+    else if (flag == "--move-ms") o.moveMs = IntArg(value);
+    else if (flag == "--move-px") o.movePx = IntArg(value);
+    else if (flag == "--each") o.each = std::string(value) == "1";
+    else if (flag == "--control") o.control = std::string(value) == "1";
+    else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
+    else if (flag == "--compositor-pid") o.compositorPid = IntArg(value, kMostPid);
+    else if (flag == "--place") {
+      if (std::sscanf(value, "%d,%d", &o.place.left, &o.place.top) != 2) Fail("--place wants LEFT,TOP");
+    } else if (flag == "--size") {
+      if (std::sscanf(value, "%dx%d", &o.place.width, &o.place.height) != 2) Fail("--size wants WIDTHxHEIGHT");
+    } else if (flag == "--small-size") {
+      if (std::sscanf(value, "%dx%d", &o.smallWidth, &o.smallHeight) != 2) Fail("--small-size wants WIDTHxHEIGHT");
+    } else {
+      Fail("unknown option " + flag);
+    }
+  }
+  // The X server and the compositing manager that bench/on-x11 started, unless named.
+  for (auto [pid, name] : {std::pair{&o.server, "LX_XVFB_PID"}, std::pair{&o.compositorPid, "LX_XCOMPMGR_PID"}})
+    if (*pid == 0 && std::getenv(name)) *pid = IntArg(std::getenv(name), kMostPid);
+  if (o.mode == "wait") return o;
+  if (o.mode != "steps" && o.mode != "first" && o.mode != "continuous" && o.mode != "memory")
+    Fail("--mode is steps, first, continuous, memory or wait");
+  if (o.program.empty() || o.reference.empty() || o.settingsWriter.empty() || o.work.empty())
+    Fail("--program, --settings-writer, --work and --reference are needed");
+  if (o.mode == "continuous" && o.floor.empty()) Fail("--floor is needed for a continuous drag");
+  if (o.rounds < 1 || o.step < 1 || o.moveMs < 1) Fail("needs a round and steps of a pixel or more");
+  if (o.mode == "steps" && o.steps <= o.warmup) Fail("needs more steps than warm-up steps");
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = Parse(argc, argv);
+  Display display;
+  if (o.mode == "wait") {
+    display.WaitForCompositor();
+    return 0;
+  }
+  const int travel = o.mode == "steps" || o.mode == "first" ? (o.steps + o.pacedSteps) * o.step
+                                                            : o.dragMs / o.moveMs * o.movePx;
+  if (o.place.left + o.place.width + travel + 40 >= display.ScreenWidth())
+    Fail("the drag would leave the screen: a shorter drag or a smaller window");
+  display.WaitForCompositor();
+  std::printf("screen %dx%d, compositing manager running; window %dx%d at (%d,%d)\n", display.ScreenWidth(),
+              display.ScreenHeight(), o.place.width, o.place.height, o.place.left, o.place.top);
+
+  const Target reference{"reference", o.reference, false};
+  const Target program = o.control ? Target{"program", o.reference, false} : Target{"program", o.program, true};
+  if (o.control) std::printf("control run: the reference in the program's turns as well\n");
+  if (o.mode == "steps") StepsMode(display, o, program, reference);
+  else if (o.mode == "first") FirstMode(display, o, program, reference);
+  else if (o.mode == "continuous") ContinuousMode(display, o, {program, reference, Target{"floor", o.floor, false}});
+  else MemoryMode(display, o, program, reference);
   return 0;
 }

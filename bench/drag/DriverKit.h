@@ -1,0 +1,369 @@
+#pragma once
+
+// What the drag driver's modes share: processes started and watched through /proc,
+// and one connection to the X server that finds a process's window, sends fake
+// pointer input through XTest, waits for a window's new size and watches what the
+// compositing manager puts on the screen.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "../Quantile.h"
+
+extern char** environ;
+
+namespace drag {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] inline void Fail(const std::string& why) {
+  std::fprintf(stderr, "drag_driver: %s\n", why.c_str());
+  std::exit(1);
+}
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T>
+Reply<T> Own(T* reply) {
+  return Reply<T>(reply, &std::free);
+}
+
+inline double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Processor time (user and system) the process has used so far, in milliseconds.
+inline double CpuMs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t paren = line.rfind(')');
+  if (paren == std::string::npos) return 0;
+  std::istringstream fields(line.substr(paren + 2));
+  // After the name: state, then fields 4 to 13, then utime and stime.
+  std::string skip;
+  for (int i = 0; i < 11; ++i) fields >> skip;
+  unsigned long long user = 0, system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A value in kB from a /proc file of "Name:   value kB" lines; 0 when absent.
+inline double ProcKb(pid_t pid, const char* file, const std::string& name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.compare(0, name.size() + 1, name + ":") == 0) return std::atof(line.c_str() + name.size() + 1);
+  return 0;
+}
+
+// Waits until the processes have used no processor time for `quietMs`.
+inline void WaitIdle(const std::vector<pid_t>& pids, int quietMs) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  auto total = [&pids] {
+    double sum = 0;
+    for (const pid_t pid : pids)
+      if (pid) sum += CpuMs(pid);
+    return sum;
+  };
+  constexpr int kPollMs = 20;
+  double last = total();
+  int quiet = 0;
+  while (quiet * kPollMs < quietMs) {
+    if (Clock::now() > deadline) Fail("the program under test never went idle");
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    const double now = total();
+    quiet = now == last ? quiet + 1 : 0;
+    last = now;
+  }
+}
+
+// Starts `command` with `extraEnv` ("NAME=value") added to this process's environment,
+// its standard output dropped.
+inline pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv = {}) {
+  std::vector<char*> argv;
+  for (const std::string& s : command) argv.push_back(const_cast<char*>(s.c_str()));
+  argv.push_back(nullptr);
+  std::vector<std::string> env(extraEnv);
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const bool replaced = std::any_of(extraEnv.begin(), extraEnv.end(), [&entry](const std::string& x) {
+      return entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+    });
+    if (!replaced) env.push_back(entry);
+  }
+  std::vector<char*> envp;
+  for (std::string& s : env) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) Fail("cannot start " + command[0] + ": " + std::strerror(spawned));
+  return pid;
+}
+
+inline void End(pid_t pid) {
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+class Display {
+ public:
+  Display() {
+    connection_ = xcb_connect(nullptr, &screenNumber_);
+    if (xcb_connection_has_error(connection_)) Fail("cannot open the display named by DISPLAY");
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber_; ++i) xcb_screen_next(&it);
+    screen_ = it.data;
+    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
+    if (!xtest || !xtest->present) Fail("the X server has no XTest extension");
+    pidAtom_ = Atom("_NET_WM_PID");
+  }
+  ~Display() { xcb_disconnect(connection_); }
+
+  int ScreenWidth() const { return screen_->width_in_pixels; }
+  int ScreenHeight() const { return screen_->height_in_pixels; }
+
+  bool CompositorRunning() {
+    // A compositing manager announces itself by owning _NET_WM_CM_S<screen>.
+    const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber_);
+    auto owner =
+        Own(xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, Atom(name)), nullptr));
+    return owner && owner->owner != XCB_NONE;
+  }
+
+  void WaitForCompositor() {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!CompositorRunning()) {
+      if (Clock::now() > deadline) Fail("no compositing manager took the display");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  // The viewable top-level window of that process with that geometry, once there is one.
+  xcb_window_t FindWindow(pid_t pid, int left, int top, int width, int height) {
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
+      if (!tree) Fail("cannot list the windows");
+      const xcb_window_t* children = xcb_query_tree_children(tree.get());
+      for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const xcb_window_t window = children[i];
+        auto attributes = Own(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+        auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        if (!geometry || geometry->width != width || geometry->height != height) continue;
+        auto owner = Own(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!owner || xcb_get_property_value_length(owner.get()) != 4 ||
+            *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != static_cast<std::uint32_t>(pid))
+          continue;
+        if (geometry->x != left || geometry->y != top) {
+          Fail("the window stands at (" + std::to_string(geometry->x) + "," + std::to_string(geometry->y) +
+               "), not at (" + std::to_string(left) + "," + std::to_string(top) + ")");
+        }
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+        Sync();
+        return window;
+      }
+      if (Clock::now() > deadline) Fail("no window of the expected size appeared");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  // Fake pointer input, as the mouse would send it; flushed at once.
+  void MoveTo(int x, int y) {
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen_->root, static_cast<int16_t>(x),
+                        static_cast<int16_t>(y), XCB_NONE);
+    xcb_flush(connection_);
+  }
+  void Button(bool press) {
+    xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0,
+                        0, XCB_NONE);
+    xcb_flush(connection_);
+  }
+
+  // Returns once the server has handled every request sent so far.
+  void Sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
+  // Hands each event received to `take`, with the time it was received, until `take`
+  // answers true (then true) or the deadline passes (then false).
+  template <typename Take>
+  bool Pump(Clock::time_point deadline, Take take) {
+    for (;;) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        const bool done = take(event, Clock::now());
+        free(event);
+        if (done) return true;
+      }
+      if (xcb_connection_has_error(connection_)) Fail("the display connection broke");
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return false;
+      pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
+      poll(&ready, 1, static_cast<int>(left));
+    }
+  }
+
+  static bool IsNewWidth(const xcb_generic_event_t* event, xcb_window_t window, int width) {
+    const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+    return (event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY && configure->window == window &&
+           configure->width == width;
+  }
+
+  // Waits for the window's ConfigureNotify with that width; the time it was received.
+  std::optional<Clock::time_point> WaitForWidth(xcb_window_t window, int width) {
+    Clock::time_point at;
+    if (!Pump(Clock::now() + std::chrono::seconds(10), [&](const xcb_generic_event_t* event, Clock::time_point when) {
+          at = when;
+          return IsNewWidth(event, window, width);
+        }))
+      return std::nullopt;
+    return at;
+  }
+
+  // Drops the events received so far.
+  void Drain() {
+    Sync();
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) free(event);
+  }
+
+  // Reports a DamageNotify whenever something draws on the screen (the compositing
+  // manager putting a frame there), once per Subtract.
+  void WatchScreen() {
+    if (screenDamage_) return;
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!damage || !damage->present) Fail("the X server has no DAMAGE extension");
+    free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+    damageNotify_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+    screenDamage_ = xcb_generate_id(connection_);
+    xcb_damage_create(connection_, screenDamage_, screen_->root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    Sync();
+  }
+  bool IsScreenDamage(const xcb_generic_event_t* event) const {
+    return screenDamage_ && (event->response_type & 0x7f) == damageNotify_;
+  }
+  void SubtractScreenDamage() { xcb_damage_subtract(connection_, screenDamage_, XCB_NONE, XCB_NONE); }
+
+  // The screen's pixels (0xRRGGBB) in row y from x, `width` of them.
+  std::vector<std::uint32_t> Row(int x, int y, int width) {
+    auto image = Own(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root, static_cast<int16_t>(x),
+                      static_cast<int16_t>(y), static_cast<uint16_t>(width), 1, ~0u),
+        nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < width * 4) Fail("cannot read the screen");
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    std::memcpy(row.data(), xcb_get_image_data(image.get()), row.size() * 4);
+    for (std::uint32_t& pixel : row) pixel &= 0xFFFFFFu;
+    return row;
+  }
+
+ private:
+  xcb_atom_t Atom(const std::string& name) {
+    auto reply = Own(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr));
+    if (!reply) Fail("cannot intern " + name);
+    return reply->atom;
+  }
+
+  xcb_connection_t* connection_ = nullptr;
+  int screenNumber_ = 0;
+  xcb_screen_t* screen_ = nullptr;
+  xcb_atom_t pidAtom_ = XCB_NONE;
+  xcb_damage_damage_t screenDamage_ = XCB_NONE;
+  std::uint8_t damageNotify_ = 0;
+};
+
+// Where a window's right edge stands on the screen, read from one row of the screen at
+// each frame the compositing manager puts there: the rightmost pixel, within a span
+// of the row, that differs from the screen's background (read at the screen's right
+// end, where no window reaches). It reads through the connection that found the window:
+// this X server answers a connection that only reads the screen late, seconds late
+// while a drag keeps it busy.
+class EdgeWatch {
+ public:
+  struct Frame {
+    Clock::time_point at;
+    int edge;
+  };
+
+  EdgeWatch(Display& display, int y, int from, int to) : display_(display), y_(y), from_(from), to_(to) {
+    display_.WatchScreen();
+    display_.Drain();
+    display_.SubtractScreenDamage();
+    display_.Sync();
+    background_ = display_.Row(display_.ScreenWidth() - 1, y_, 1)[0];
+    edge_ = start_ = Read();
+  }
+
+  int Start() const { return start_; }
+  int Edge() const { return edge_; }
+  const std::vector<Frame>& Frames() const { return frames_; }
+
+  // Takes a damage event of the screen: reads the edge again and notes a frame when it
+  // moved. False for any other event.
+  bool Take(const xcb_generic_event_t* event, Clock::time_point at) {
+    if (!display_.IsScreenDamage(event)) return false;
+    display_.SubtractScreenDamage();
+    lastDamage_ = at;
+    const int edge = Read();
+    if (edge != edge_) {
+      edge_ = edge;
+      frames_.push_back({at, edge});
+    }
+    return true;
+  }
+
+  // Watches until the edge stands at `edge` and the screen has been still for a second
+  // (for at most five seconds): the time the edge got there, if it did.
+  std::optional<Clock::time_point> WaitFor(int edge) {
+    const auto giveUp = Clock::now() + std::chrono::seconds(5);
+    lastDamage_ = std::max(lastDamage_, Clock::now() - std::chrono::seconds(1));
+    while (display_.Pump(std::min(giveUp, lastDamage_ + std::chrono::seconds(1)),
+                         [this](const xcb_generic_event_t* event, Clock::time_point at) { return Take(event, at); })) {
+    }
+    if (edge_ != edge || frames_.empty()) return std::nullopt;
+    return frames_.back().at;
+  }
+
+ private:
+  int Read() {
+    const std::vector<std::uint32_t> row = display_.Row(from_, y_, to_ - from_);
+    for (int x = to_ - from_ - 1; x >= 0; --x)
+      if (row[static_cast<std::size_t>(x)] != background_) return from_ + x;
+    return -1;
+  }
+
+  Display& display_;
+  const int y_, from_, to_;
+  std::uint32_t background_ = 0;
+  int start_ = -1;
+  int edge_ = -1;
+  Clock::time_point lastDamage_{};
+  std::vector<Frame> frames_;
+};
+
+}  // namespace drag
