@@ -1,13 +1,13 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "PaintWatch.h"
 #include "app/App.h"
 
 // Google Benchmark's main, with an application object for the code that needs one;
 // headless unless a platform is chosen.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  PaintWatch app(argc, argv);
   ::benchmark::Initialize(&argc, argv);
   if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ::benchmark::RunSpecifiedBenchmarks();

@@ -20,16 +20,24 @@
 #include "overlay/OverlayLaunch.h"
 #include "overlay/SizeLimits.h"
 #include "platform/KeyState.h"
+#include "platform/widgets/IconButton.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"
 
+#include "PaintWatch.h"
+#include "Quantile.h"
+
 // What a change costs on a large overlay, each beside the bare fill of two pictures
-// of the overlay's size measured between its steps (the counter "fills"): a full redraw
-// with its compose, one step of dragging an edge, applying a settings file, and the
-// user actions whose handlers ask for many redraws. Every change of an option pays one
-// of these, so each must stay a small multiple of the fill.
+// of the overlay's size measured between its steps (the counter "fills"): a full redraw,
+// one step of dragging an edge, applying a settings file, the user actions whose
+// handlers ask for many redraws, and the worst redraw the limits allow. Every change of
+// an option pays one of these, so each must stay a small multiple of the fill. A change
+// is timed from its start to the end of the overlay's paint, flushed to the window
+// system (on X11, done by the server); the event loop then runs until all is quiet
+// before the next one. They run on the platform chosen (offscreen unless one is; see
+// bench/README.md for X11).
 
 namespace {
 
@@ -37,41 +45,71 @@ namespace CM = ControlModule;
 namespace OC = OptionControls;
 using OC::Option;
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+using Clock = std::chrono::steady_clock;
+
+// Two pictures of the overlay's size, the cheapest full pass over its pixels. Filled a
+// few times before they are timed: the first touch of fresh memory is slow on these
+// machines, and the program's own pictures are warm once it runs.
+class WarmFill {
+ public:
+  WarmFill(int w, int h) : a_(w, h, QImage::Format_RGB32), b_(w, h, QImage::Format_RGB32) {
+    for (int k = 0; k < 3; ++k) Seconds();
+  }
+  double Seconds() {
+    const auto start = Clock::now();
+    a_.fill(0xFFFF0000u);
+    b_.fill(0xFFFFFFFFu);
+    benchmark::DoNotOptimize(a_.constBits());
+    benchmark::DoNotOptimize(b_.constBits());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+ private:
+  QImage a_;
+  QImage b_;
+};
+
+// The counters of a benchmark timed against the fill: "fills", the median over the
+// iterations of each change's time over the fill measured right after it, with its
+// quartiles, and the median fill in milliseconds. The benchmark's own time is the
+// change's, in milliseconds.
+void ReportAgainstFill(benchmark::State& state, const std::vector<double>& steps, const std::vector<double>& fills) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    if (fills[i] > 0) ratios.push_back(steps[i] / fills[i]);
+  state.counters["fills"] = Quantile(ratios, 0.5);
+  state.counters["fills_p25"] = Quantile(ratios, 0.25);
+  state.counters["fills_p75"] = Quantile(ratios, 0.75);
+  state.counters["fill_ms"] = Quantile(fills, 0.5) * 1e3;
+  state.counters["ms_p25"] = Quantile(steps, 0.25) * 1e3;
+  state.counters["ms_p75"] = Quantile(steps, 0.75) * 1e3;
 }
 
-// Runs `step` once per iteration, and between steps fills two pictures of w x h with
-// the benchmark's clock stopped; the counter "fills" is the median step over the
-// median fill. Measured side by side, both see the machine equally busy, and the
-// fill pushes the overlay's pictures out of the caches as other work would.
-// `prepare`, when given, runs before each step with the clock stopped.
-template <typename Step, typename Prepare = void (*)()>
-void TimeAgainstFill(benchmark::State& state, int w, int h, Step step, Prepare prepare = [] {}) {
-  QImage a(w, h, QImage::Format_RGB32);
-  QImage b(w, h, QImage::Format_RGB32);
+// Runs `change` once per iteration, timed from its start to the end of the overlay's
+// paint that shows it, and beside it a warm fill of two pictures of w x h. Measured
+// side by side, both see the machine equally busy, and the fill pushes the overlay's
+// pictures out of the caches as other work would. `prepare`, when given, runs before
+// each change, untimed, and the event loop settles after it; `after` runs after each
+// change has settled.
+template <typename Change, typename Prepare = void (*)(), typename After = void (*)()>
+void TimeAgainstFill(benchmark::State& state, int w, int h, Change change, Prepare prepare = [] {},
+                     After after = [] {}) {
+  PaintWatch& watch = PaintWatch::Instance();
+  WarmFill fill(w, h);
   std::vector<double> steps, fills;
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    state.PauseTiming();
     prepare();
-    state.ResumeTiming();
+    watch.Settle(watch.Flushed());
+    const long long before = watch.Flushed();
     const auto start = Clock::now();
-    step();
-    const auto stepped = Clock::now();
-    state.PauseTiming();
-    const auto fillStart = Clock::now();
-    a.fill(0xFFFF0000u);
-    b.fill(0xFFFFFFFFu);
-    benchmark::DoNotOptimize(a.constBits());
-    benchmark::DoNotOptimize(b.constBits());
-    fills.push_back(std::chrono::duration<double>(Clock::now() - fillStart).count());
-    steps.push_back(std::chrono::duration<double>(stepped - start).count());
-    state.ResumeTiming();
+    change();
+    const double seconds = std::chrono::duration<double>(watch.Settle(before) - start).count();
+    state.SetIterationTime(seconds);
+    after();
+    steps.push_back(seconds);
+    fills.push_back(fill.Seconds());
   }
-  state.counters["fills"] = Median(fills) > 0 ? Median(steps) / Median(fills) : 0;
+  ReportAgainstFill(state, steps, fills);
 }
 
 // The program as launched, with factory settings and no settings files, its grid
@@ -85,13 +123,13 @@ void Launched(int w, int h, int lines) {
     WireModules();
     CM::LaunchOverlay();
   }
+  PaintWatch::Instance().Watch(CM::Pictures.o.get());
   OC::Write(Option::CWBorder, QStringLiteral("0"));
   OC::Write(Option::CWGridWidth, QString::number(w));
   OC::Write(Option::CWGridHeight, QString::number(h));
   OC::Write(Option::CWLineCountH, QString::number(lines));
   OC::Write(Option::CWLineCountV, QString::number(lines));
-  (void)CM::Pictures.o->Frame();
-  QCoreApplication::processEvents();
+  PaintWatch::Instance().Settle(PaintWatch::Instance().Flushed());
 }
 
 // The settings the program launched with, as a settings file.
@@ -118,7 +156,6 @@ void RedrawInNewColours(benchmark::State& state, int w, int h) {
   TimeAgainstFill(state, w, h, [&red] {
     red = !red;
     CM::Pictures.o->SetGridColor(Color::FromHex(red ? 0xFF0000 : 0x2080F0));
-    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
 }
 
@@ -128,7 +165,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
       ->Args({3840, 2160, 2})
       ->Args({3840, 2160, 100})
       ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+      ->UseManualTime();
 }
 
 // A redraw and the frame it shows, as every option change makes: each one draws a
@@ -142,7 +179,6 @@ void BM_FullRedraw(benchmark::State& state) {
     CM::Figure.AxisH = both ? 2 : 0;
     CM::Figure.AxisV = both ? 2 : 0;
     CM::Pictures.o->RedrawGrid();
-    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
   CM::Figure.AxisH = 2;
   CM::Figure.AxisV = 2;
@@ -176,7 +212,6 @@ void BM_DragStep(benchmark::State& state) {
     pointer += QPoint(step, 0);
     step = -step;
     CM::Pictures.o->Event_MouseDragged(0, 0);
-    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
   CM::Pictures.o->Event_MouseUp(0, 0);
   KeyState::Restore();
@@ -200,7 +235,6 @@ void BM_SettingsApply(benchmark::State& state) {
   TimeAgainstFill(state, w, h, [&files, &next] {
     CM::ReadSettingsBytes(files[next]);
     next = 1 - next;
-    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
   });
   CM::ReadSettingsBytes(files[0]);
 }
@@ -300,21 +334,14 @@ void BM_UserAction(benchmark::State& state) {
       };
       break;
   }
-  // What the user sees of a change: the render, the compose and the paint that the
-  // event loop runs once the handlers have returned; the compose asks for the paint,
-  // which the second turn runs (the "paints" counter shows it ran). Reading the frame
-  // would compose it a second time, for the reader.
-  const auto settle = [] {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  };
   // The first steps at a new size take fresh memory from the system; the user's next
   // ones go on with the memory they leave.
+  PaintWatch& watch = PaintWatch::Instance();
   for (int k = 0; k < 4; ++k) {
     prepare();
-    settle();
+    watch.Settle(watch.Flushed());
     act();
-    settle();
+    watch.Settle(watch.Flushed());
   }
   TimeAgainstFill(
       state, kW, kH,
@@ -322,22 +349,20 @@ void BM_UserAction(benchmark::State& state) {
         CM::Pictures.o->RedrawTrace = &trace;
         composesBefore = OverlayWindow::ComposeCount();
         rendersBefore = CM::Pictures.o->RenderCount();
-        paintsBefore = CM::Pictures.o->PaintCount();
+        paintsBefore = watch.Flushed();
         picturesBefore = Picture::MadeCount();
         act();
-        settle();
+      },
+      prepare,
+      [&] {
         CM::Pictures.o->RedrawTrace = nullptr;
         counts.redraws += std::count(trace.begin(), trace.end(), QStringLiteral("RedrawGrid"));
         counts.renders += CM::Pictures.o->RenderCount() - rendersBefore;
         counts.pictures += Picture::MadeCount() - picturesBefore;
         counts.composes += OverlayWindow::ComposeCount() - composesBefore;
-        counts.paints += CM::Pictures.o->PaintCount() - paintsBefore;
+        counts.paints += watch.Flushed() - paintsBefore;
         ++counts.actions;
         trace.clear();
-      },
-      [&] {
-        prepare();
-        settle();
       });
   if (counts.actions > 0) {
     state.counters["redraws"] = double(counts.redraws) / double(counts.actions);
@@ -358,7 +383,8 @@ BENCHMARK(BM_UserAction)
     ->ArgName("action")
     ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->MinTime(2)
+    ->UseManualTime()
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
@@ -401,7 +427,7 @@ void BM_LineFigureRedraw(benchmark::State& state) {
   RedrawInNewColours(state, kW, kH);
   ChooseFigure(kRectangle);
 }
-BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LineFigureRedraw)->ArgName("figure")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same with the coordinates window shown: every line also gets its list entry,
 // in percent, and its label beside the grid.
@@ -421,7 +447,7 @@ BENCHMARK(BM_ListedLineFigureRedraw)
     ->ArgName("figure")
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // The curve figures on a 4K grid, each redrawn anew in another colour: the spiral
 // of 10 steps with its arcs, 20 nested ovals from both sides, the face template.
@@ -448,22 +474,35 @@ BENCHMARK(BM_CurveRedraw)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // The worst redraw the limits allow: the largest overlay, a line on every row and
-// column, the widest line the arrows give.
+// column, the widest line the arrows give; each change draws every pixel anew, either
+// a new line width (the widest and the one below it by turns, typed into the field)
+// or a new colour (the colour button's next).
 void BM_WorstLegalRedraw(benchmark::State& state) {
   const QSize largest = LimitedSize(7680, 4320);
   Launched(largest.width(), largest.height(), 99999);
   OC::Write(Option::CWBrush, QStringLiteral("30"));
   OC::Write(Option::CWRatio, QStringLiteral("1.0001"));
-  TimeAgainstFill(state, CM::Pictures.o->Width(), CM::Pictures.o->Height(), [] {
-    CM::Pictures.o->RedrawGrid();
-    benchmark::DoNotOptimize(CM::Pictures.o->Frame().constBits());
+  const bool pen = state.range(0) == 0;
+  state.SetLabel(pen ? "new line width" : "new colour");
+  bool flip = false;
+  TimeAgainstFill(state, CM::Pictures.o->Width(), CM::Pictures.o->Height(), [pen, &flip] {
+    flip = !flip;
+    if (pen)
+      OC::Write(Option::CWBrush, flip ? QStringLiteral("29") : QStringLiteral("30"));
+    else
+      ControlWindow::Instance().CWColorBttn()->click();
   });
   OC::Write(Option::CWBrush, QStringLiteral("1"));
   OC::Write(Option::CWRatio, LanguageModule::Text(LanguageModule::WordPhi));
 }
-BENCHMARK(BM_WorstLegalRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorstLegalRedraw)
+    ->ArgName("change")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->UseManualTime();
 
 }  // namespace
