@@ -15,14 +15,15 @@ namespace NumberRowSteps {
 using Reader = int (*)(const QLineEdit*);
 
 // One arrow click: short of the limit, the arrow writes the value one step on, repaints
-// and stores it; at the limit it stores the limit and leaves the field and the
+// and stores what the field's handler took of it (a border stops where the grid can
+// carry no wider one); at the limit it stores the limit and leaves the field and the
 // overlay as they are.
 inline void Arrow(DigitField* field, UpDownArrows* arrows, int& setting, int step, int limit, Reader read) {
   const int v = read(field);
   if (step > 0 ? v < limit : v > limit) {
     WriteKit::SetText(field, Format(v + step, QStringLiteral("####")));
     arrows->update();
-    setting = v + step;
+    setting = read(field);
   } else {
     setting = limit;
   }

@@ -52,10 +52,19 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
     if (c.Rows) WriteStored(c.Id, r.Option(c.Id));
 }
 
-// A border wider than any overlay can hold is none that an overlay ever had: the
-// limits would cut the overlay and leave the grid far below nothing. The file's
-// field is then ignored and the border in force stays.
-bool StoredBorderFits(const QString& text) { return FieldNumber(text) <= WidestBorder(); }
+// The border a file is read with: the stored one, unless it is below 0 or wider than
+// the file's grid can carry within the size limits, none that an overlay written there
+// had (no ring, or one the limits would cut with the grid inside it). The stored field
+// is then ignored and the border in force stays, narrowed to what the file's grid
+// carries, so that the grid written after it is never cut.
+QString BorderToRead(const SettingsRecord& r) {
+  const QString& stored = r.Option(Option::CWBorder);
+  const int widest =
+      WidestBorder(FieldNumber(r.Option(Option::CWGridWidth)), FieldNumber(r.Option(Option::CWGridHeight)));
+  const int border = FieldNumber(stored);
+  if (border >= 0 && border <= widest) return stored;
+  return Grid.Border <= widest ? OC::Text(Option::CWBorder) : Format(widest, QStringLiteral("####"));
+}
 
 // The overlay's place is where it stood when the file was written, with the border the
 // file stores; it is judged at the size the whole file gives it.
@@ -141,9 +150,14 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   QString heldBorder;
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > OC::kLeadingOptionFields) continue;
-    const bool ignored = c.Id == Option::CWBorder && !StoredBorderFits(r.Option(c.Id));
-    if (!ignored) OC::Write(c.Id, r.Option(c.Id));
-    if (c.Id == Option::CWBorder) heldBorder = OC::Text(c.Id);
+    if (c.Id != Option::CWBorder) {
+      OC::Write(c.Id, r.Option(c.Id));
+      continue;
+    }
+    // Held as chosen: the handler narrows it to what the grid of before can carry, and
+    // the file's grid, written after it, may carry more.
+    heldBorder = BorderToRead(r);
+    OC::Write(c.Id, heldBorder);
   }
   if (std::isfinite(r.CWTransparency) && r.CWTransparency >= 0 && r.CWTransparency <= 100)
     OC::WriteTransparency(Int(r.CWTransparency));
@@ -169,6 +183,9 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
     WriteOptionWordsAgain(r);
   }
   OC::Write(Option::CWBorder, heldBorder);
+  // As the handler took it: a grid that the aspect lock has made taller than the file
+  // says may carry less.
+  heldBorder = OC::Text(Option::CWBorder);
   Figure.GridColor = Color::FromRgb(r.Red, r.Green, r.Blue);
   OC::RepaintSwatch();
   if (Pictures.o) Pictures.o->RedrawGrid();

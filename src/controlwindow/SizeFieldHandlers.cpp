@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "controlwindow/ControlWindow.h"
@@ -37,9 +38,11 @@ void ControlWindow::CWBrush_TextChange() {
   CM::Grid.GridXYOrigin = CM::Grid.Border - half;
   // A line wider than twice the border would stick out of the overlay: the border
   // grows to half the line width, the grid keeping its size and its place in the picture.
-  if (CM::Grid.Border < half) {
+  // The ring grows no wider than the grid can carry within the size limits.
+  const int raised = std::min(half, WidestBorder(CM::Grid.GridWidth, CM::Grid.GridHeight));
+  if (CM::Grid.Border < raised) {
     const int oldBorder = CM::Grid.Border;
-    CM::Grid.Border = half;
+    CM::Grid.Border = raised;
     // Border is stored first, so the border field's handler finds no change to apply.
     WriteKit::SetText(CWBorder(), Format(CM::Grid.Border, QStringLiteral("####")));
     CM::Grid.GridXYOrigin = CM::Grid.Border - half;
@@ -50,14 +53,14 @@ void ControlWindow::CWBrush_TextChange() {
 
 void ControlWindow::CWBorder_TextChange() {
   const int oldBorder = CM::Grid.Border;
-  CM::Grid.Border = FieldValue::Size(CWBorder());
-  // A ring wider than the largest overlay holds around one grid pixel is no ring any
-  // overlay can have, and a settings file storing it would read back as another
-  // overlay: the field shows the widest that fits, and that is the border.
-  if (CM::Grid.Border > WidestBorder()) {
-    CM::Grid.Border = WidestBorder();
-    WriteKit::SetText(CWBorder(), Format(CM::Grid.Border, QStringLiteral("####")));
-  }
+  // A ring is at least nothing and at most what the grid in force can carry within the
+  // size limits: a wider one would have the limits cut the overlay and the grid with
+  // it, and a narrower one would be no ring. So the grid keeps its size, the field
+  // shows the border in force, and a settings file stores what reads back as the
+  // overlay in force.
+  const int asked = FieldValue::Size(CWBorder());
+  CM::Grid.Border = std::clamp(asked, 0, WidestBorder(CM::Grid.GridWidth, CM::Grid.GridHeight));
+  if (CM::Grid.Border != asked) WriteKit::SetText(CWBorder(), Format(CM::Grid.Border, QStringLiteral("####")));
   CM::Grid.GridXYOrigin = CM::Grid.Border - HalfWidth(CM::Grid.Brush);
   if (!CM::Pictures.o) return;
   // The ring changes by the same amount on every side; the grid stays where it is.

@@ -12,7 +12,8 @@ OverlaySizeLimits& SizeLimits();
 // that fits.
 QSize LimitedSize(long long width, long long height);
 
-// The widest border the largest overlay can hold around a single grid pixel: a ring
-// of b on every side needs an overlay of 2b + 1 by 2b + 1 within both limits. A wider
-// border leaves no grid, only a size that the limits have cut below nothing.
-int WidestBorder();
+// The widest border an overlay can have around a grid of gridWidth x gridHeight: a
+// ring of b on every side needs an overlay of (gridWidth + 2b) x (gridHeight + 2b)
+// within both limits. A wider ring would have the limits cut the overlay, and the grid
+// inside it with it, down to nothing. 0 when the grid leaves no room for a ring.
+int WidestBorder(long long gridWidth, long long gridHeight);

@@ -155,10 +155,12 @@ TEST_F(LineWidthBorderTest, BorderStepsKeepTheGridInPlace) {
   Cw().CWBorderBttn_Action();
   ExpectGridAt500x300("button");
   EXPECT_EQ(CM::Grid.Border, 12);
-  // The wheel takes the ring below 0; the grid still stays.
+  // The wheel stops the ring at 0: a border below it is no ring, and one that a
+  // settings file would not read back. The grid still stays.
   Start(0, 1);
   Cw().CWBorder_MouseWheel(0, 0, 0, 1);
-  EXPECT_EQ(CM::Grid.Border, -1);
+  EXPECT_EQ(CM::Grid.Border, 0);
+  EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("0"));
   ExpectGridAt500x300("below 0");
 }
 
@@ -198,8 +200,8 @@ TEST_F(LineWidthBorderTest, ButtonsRunTheirCycles) {
 
 using Wheel = bool (ControlWindow::*)(int, int, int, int);
 
-// One step per event whatever its size, toward the user lowering the value; no limits;
-// the event is never claimed.
+// One step per event whatever its size, toward the user lowering the value; no limits
+// but that a border stops at 0; the event is never claimed.
 TEST_F(LineWidthBorderTest, WheelsStepOnceWithoutLimits) {
   struct WheelControl {
     const char* name;
@@ -216,9 +218,10 @@ TEST_F(LineWidthBorderTest, WheelsStepOnceWithoutLimits) {
     const char* text;
     int dy;
     const char* shown;
+    const char* borderShown;  // where the border row differs
   };
-  const Case cases[] = {{"5", 3, "4"}, {"5", -120, "6"}, {"0", 1, "-1"}, {"30", -1, "31"},
-                        {"", -1, "1"}, {"-5", 1, "-6"},  {"5", 0, "5"}};
+  const Case cases[] = {{"5", 3, "4", "4"},      {"5", -120, "6", "6"}, {"0", 1, "-1", "0"}, {"30", -1, "31", "31"},
+                        {"", -1, "1", "1"},      {"-5", 1, "-6", "0"},  {"5", 0, "5", "5"}};
   for (const WheelControl& w : wheels) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << w.name << " '" << c.text << "' dy " << c.dy);
@@ -227,11 +230,12 @@ TEST_F(LineWidthBorderTest, WheelsStepOnceWithoutLimits) {
       WriteKit::SetQuietly(field, QString::fromLatin1(c.text));
       CM::Grid.Brush = w.brushRow ? 77 : 1;
       EXPECT_FALSE((Cw().*w.wheel)(1, 1, 9, c.dy));
-      EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+      const QString shown = QString::fromLatin1(w.brushRow ? c.shown : c.borderShown);
+      EXPECT_EQ(field->text(), shown);
       if (c.dy == 0) {
         EXPECT_EQ(Redraws(), 0);
       } else {
-        EXPECT_EQ(w.brushRow ? CM::Grid.Brush : CM::Grid.Border, QString::fromLatin1(c.shown).toInt());
+        EXPECT_EQ(w.brushRow ? CM::Grid.Brush : CM::Grid.Border, shown.toInt());
       }
     }
   }

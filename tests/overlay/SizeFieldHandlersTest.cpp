@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
+#include "platform/Screen.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
@@ -92,28 +95,73 @@ TEST_F(LineWidthAndBorderTest, BorderChangesTheRingAroundAGridThatStaysPut) {
   }
 }
 
-// A ring no overlay can hold is typed or wheeled as the widest that fits, and what the
-// settings file then stores reads back as the overlay that was in force. With the area
-// lowered to 2048 x 1024 the widest ring is 723 (1447 x 1447 is the largest square
-// within it): around the 324 x 200 grid the overlay is 1770 wide, and the area leaves
-// 2,097,152 / 1770 = 1184 rows.
-TEST_F(LineWidthAndBorderTest, ABorderNoOverlayCanHoldIsTheWidestThatFits) {
+// A ring wider than the grid can carry within the size limits is typed, wheeled or
+// stepped as the widest it carries: the grid keeps its size, and what the settings
+// file then stores reads back as the overlay that was in force. With the area lowered
+// to 2048 x 1024 the 324 x 200 grid carries 593 (1510 x 1386 = 2,092,860 pixels; 594
+// would make 1512 x 1388 = 2,098,656). A border of 0 gives back the overlay of the grid.
+TEST_F(LineWidthAndBorderTest, ABorderIsAtMostTheWidestTheGridCanCarry) {
   const LoweredSizeLimits lowered(2048, 2048LL * 1024);
-  for (const char* typed : {"724", "5000", "9999"}) {
+  SetMainScreenSizeSource([] { return QSize(3840, 2160); });
+  struct Case {
+    const char* name;
+    std::function<void()> ask;
+    int border;
+  };
+  const auto steps = [](int from, const std::function<void()>& step) {
+    return [from, step] {
+      WriteKit::SetText(Cw().CWBorder(), QString::number(from));
+      for (int i = 0; i < 10; ++i) step();
+    };
+  };
+  const Case cases[] = {
+      {"typed 9999", [] { WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9999")); }, 593},
+      {"typed 594", [] { WriteKit::SetText(Cw().CWBorder(), QStringLiteral("594")); }, 593},
+      {"typed 593", [] { WriteKit::SetText(Cw().CWBorder(), QStringLiteral("593")); }, 593},
+      {"wheeled up from 588", steps(588, [] { Cw().CWBorder_MouseWheel(0, 0, 0, -1); }), 593},
+      {"wheeled up on the button", steps(588, [] { Cw().CWBorderBttn_MouseWheel(0, 0, 0, -1); }), 593},
+      {"stepped up from 588", steps(588, [] { Cw().CWBorderArrow_Up(); }), 593},
+      {"wheeled down from 5", steps(5, [] { Cw().CWBorder_MouseWheel(0, 0, 0, 1); }), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Start(0, 1);
-    WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(typed));
-    SCOPED_TRACE(typed);
-    EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("723"));
-    EXPECT_EQ(CM::Grid.Border, 723);
-    EXPECT_EQ(QSize(O().Width(), O().Height()), QSize(1770, 1184));
+    c.ask();
+    EXPECT_EQ(CM::Grid.Border, c.border);
+    EXPECT_EQ(Cw().CWBorder()->text(), QString::number(c.border));
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
+    EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("200"));
+    EXPECT_EQ(QRect(O().Left(), O().Top(), O().Width(), O().Height()),
+              QRect(500 - c.border, 300 - c.border, 324 + 2 * c.border, 200 + 2 * c.border));
 
     const QRect inForce(O().Left(), O().Top(), O().Width(), O().Height());
     const QByteArray stored = CM::EncodeSettings(CM::CaptureSettings());
     Start(0, 1);
     ASSERT_TRUE(CM::ReadSettingsBytes(stored));
-    EXPECT_EQ(CM::Grid.Border, 723);
+    EXPECT_EQ(CM::Grid.Border, c.border);
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
     EXPECT_EQ(QRect(O().Left(), O().Top(), O().Width(), O().Height()), inForce);
+
+    WriteKit::SetText(Cw().CWBorder(), QStringLiteral("0"));
+    EXPECT_EQ(QRect(O().Left(), O().Top(), O().Width(), O().Height()), QRect(500, 300, 324, 200));
+    EXPECT_EQ(Cw().CWGridWidth()->text(), QStringLiteral("324"));
+    EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("200"));
   }
+}
+
+// A line wider than twice the ring the grid can carry widens the ring only that far.
+// With the limits lowered to 1000 a side and 200,000 pixels, the 324 x 200 grid carries
+// 94 (512 x 388 = 198,656; 95 would make 514 x 390 = 200,460).
+TEST_F(LineWidthAndBorderTest, AWideLineRaisesTheBorderNoFurtherThanTheGridCarries) {
+  const LoweredSizeLimits lowered(1000, 200000);
+  Start(0, 1);
+  WriteKit::SetText(Cw().CWBrush(), QStringLiteral("999"));
+  EXPECT_EQ(CM::Grid.Brush, 999);
+  EXPECT_EQ(CM::Grid.Border, 94);
+  EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("94"));
+  EXPECT_EQ(CM::Grid.GridXYOrigin, 94 - 499);
+  EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
+  EXPECT_EQ(QRect(O().Left(), O().Top(), O().Width(), O().Height()), QRect(500, 300, 512, 388));
 }
 
 // The border handler moves by the border's change first, then the ring grows: the

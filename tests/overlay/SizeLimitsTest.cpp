@@ -43,7 +43,7 @@ TEST(SizeLimits, TestsMayLowerThem) {
 // The widest ring the largest overlay holds around one grid pixel: 2b + 1 within the
 // side and its square within the area.
 TEST(SizeLimits, WidestBorderHoldsOneGridPixel) {
-  EXPECT_EQ(WidestBorder(), 2879);  // 5760 x 5760 is exactly the 8K area
+  EXPECT_EQ(WidestBorder(1, 1), 2879);  // 5760 x 5760 is exactly the 8K area
   struct Case {
     int side;
     long long area;
@@ -57,8 +57,29 @@ TEST(SizeLimits, WidestBorderHoldsOneGridPixel) {
   };
   for (const Case& c : cases) {
     LoweredSizeLimits lowered(c.side, c.area);
-    EXPECT_EQ(WidestBorder(), c.widest) << c.side << ", " << c.area;
+    EXPECT_EQ(WidestBorder(1, 1), c.widest) << c.side << ", " << c.area;
   }
+}
+
+// Around a larger grid the ring is narrower: (w + 2b) x (h + 2b) within the side and
+// the area, worked here at the 8K limits.
+TEST(SizeLimits, WidestBorderAroundAGrid) {
+  struct Case {
+    long long w, h;
+    int widest;
+  };
+  const Case cases[] = {
+      // 5822 x 5698 = 33,173,756 fits; 5824 x 5700 = 33,196,800 is past the area.
+      {324, 200, 2749},
+      {200, 324, 2749},
+      // The side: 5000 + 2 x 380 = 5760, and 5760 x 5760 is the area exactly.
+      {5000, 5000, 380},
+      {7680, 4320, 0},    // the whole area: no ring at all
+      {16384, 1, 0},      // the whole side
+      {20000, 10, 0},     // past the side already
+      {16000, 1, 192},    // the side: 16000 + 384 = 16384; 16384 x 385 is within the area
+  };
+  for (const Case& c : cases) EXPECT_EQ(WidestBorder(c.w, c.h), c.widest) << c.w << " x " << c.h;
 }
 
 class OverlaySizeLimits : public OverlayTest {};
@@ -86,15 +107,15 @@ TEST_F(OverlaySizeLimits, EveryRoadToANewSizeEndsWithinTheLimits) {
   EXPECT_EQ(O().Height(), 200);
 
   MakeGrid(300, 200, 0, 1);
-  // A typed border: the widest that fits, 223 (447 x 447 is the largest square within
-  // the area), so the overlay is 300 + 446 wide.
+  // A typed border: the widest the grid carries, 100 (500 x 400 is the area exactly),
+  // so the overlay is 300 + 200 wide.
   WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9999"));
   EXPECT_TRUE(within());
-  EXPECT_EQ(CM::Grid.Border, 223);
+  EXPECT_EQ(CM::Grid.Border, 100);
   WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("99999"));  // a typed size
   EXPECT_TRUE(within());
-  EXPECT_EQ(O().Width(), 746);
-  EXPECT_EQ(O().Height(), 268);  // 200,000 / 746
+  EXPECT_EQ(O().Width(), 500);
+  EXPECT_EQ(O().Height(), 400);  // 200,000 / 500
 }
 
 }  // namespace

@@ -551,23 +551,69 @@ TEST_F(StoredNumbers, ControlHeldWhileReadingKeepsTheFilesPlace) {
   EXPECT_EQ(QPoint(CM::Grid.GridCenterX, CM::Grid.GridCenterY), QPoint(100 + 162, 80 + 100));
 }
 
-// A border wider than the largest overlay can hold is no border any overlay had: the
-// field is ignored, the border in force stays and the grid keeps the file's size, which
-// is what the next file written stores.
-TEST_F(StoredNumbers, ABorderNoOverlayCanHoldIsIgnored) {
-  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20"));
-  Read([](CM::SettingsRecord& r) {
-    r.Option(OptionControls::Option::CWBorder) = QStringLiteral("99999");
-    r.OverlayLeft = 100;
-    r.OverlayTop = 80;
-  });
-  EXPECT_EQ(CM::Grid.Border, 20);
-  EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
-  EXPECT_EQ(QRect(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height()), QRect(100, 80, 364, 240));
-  const CM::SettingsRecord written = CM::CaptureSettings();
-  EXPECT_EQ(written.Option(OptionControls::Option::CWBorder), QStringLiteral("20"));
-  EXPECT_EQ(written.Option(OptionControls::Option::CWGridWidth), QStringLiteral("324"));
-  EXPECT_EQ(written.Option(OptionControls::Option::CWGridHeight), QStringLiteral("200"));
+// A stored border below 0, or wider than the file's grid can carry within the size
+// limits (2749 around 324 x 200 at the 8K limits), is no border any overlay written
+// there had: the field is ignored, the border in force stays and the grid keeps the
+// file's size, which is what the next file written stores and reads back.
+TEST_F(StoredNumbers, ABorderTheGridCannotCarryIsIgnored) {
+  for (const char* stored : {"-1", "-1000", "-2147483648", "-1e308", "2750", "2879", "99999"}) {
+    SCOPED_TRACE(stored);
+    WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20"));
+    Read([stored](CM::SettingsRecord& r) {
+      r.Option(OptionControls::Option::CWBorder) = QString::fromLatin1(stored);
+      r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("324");
+      r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("200");
+      r.OverlayLeft = 100;
+      r.OverlayTop = 80;
+    });
+    const QRect inForce(100, 80, 364, 240);
+    EXPECT_EQ(CM::Grid.Border, 20);
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
+    EXPECT_EQ(QRect(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height()), inForce);
+    const CM::SettingsRecord written = CM::CaptureSettings();
+    EXPECT_EQ(written.Option(OptionControls::Option::CWBorder), QStringLiteral("20"));
+    EXPECT_EQ(written.Option(OptionControls::Option::CWGridWidth), QStringLiteral("324"));
+    EXPECT_EQ(written.Option(OptionControls::Option::CWGridHeight), QStringLiteral("200"));
+
+    CM::ResetAllSub();
+    ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(written)));
+    EXPECT_EQ(QRect(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height()), inForce);
+  }
+}
+
+// The stored border is judged against the file's grid, not the one in force when it
+// is read; a border in force that the file's grid cannot carry narrows to the widest
+// it can. With the area lowered to 2048 x 1024: a 100 x 100 grid carries 674 (1448 x
+// 1448), the 324 x 200 grid in force only 593, and a 1400 x 1000 grid 130 (1660 x 1260).
+TEST_F(StoredNumbers, TheStoredBorderIsJudgedAgainstTheFilesGrid) {
+  const LoweredSizeLimits lowered(2048, 2048LL * 1024);
+  struct Case {
+    const char* border;
+    const char* width;
+    const char* height;
+    int kept;
+    QSize grid;
+  };
+  const Case cases[] = {
+      {"650", "100", "100", 650, QSize(100, 100)},
+      {"674", "100", "100", 674, QSize(100, 100)},
+      {"-5", "1400", "1000", 130, QSize(1400, 1000)},  // ignored; the 593 in force narrows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.border);
+    CM::ResetAllSub();
+    WriteKit::SetText(Cw().CWBorder(), QStringLiteral("593"));
+    ASSERT_EQ(CM::Grid.Border, 593);
+    Read([&c](CM::SettingsRecord& r) {
+      r.Option(OptionControls::Option::CWBorder) = QString::fromLatin1(c.border);
+      r.Option(OptionControls::Option::CWGridWidth) = QString::fromLatin1(c.width);
+      r.Option(OptionControls::Option::CWGridHeight) = QString::fromLatin1(c.height);
+    });
+    EXPECT_EQ(CM::Grid.Border, c.kept);
+    EXPECT_EQ(Cw().CWBorder()->text(), QString::number(c.kept));
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), c.grid);
+    EXPECT_EQ(QSize(CM::Pictures.o->Width(), CM::Pictures.o->Height()), c.grid + QSize(2 * c.kept, 2 * c.kept));
+  }
 }
 
 // The widest border is the ring that the largest overlay holds around one grid pixel.
