@@ -102,6 +102,9 @@ bool ControlWindow::Event_KeyDown(const QString& key) {
   if (dw < 0 && CM::Grid.GridWidth + dw < 1) dw = left = 0;
   if (dh < 0 && CM::Grid.GridHeight + dh < 1) dh = top = 0;
 
+  // While Control is held the overlay keeps its centre: a resize is about it, and
+  // neither an edge's move nor a Shift move takes the overlay off it.
+  if (KeyState::ControlKeyDown()) top = left = 0;
   if (o) {
     o->SetTop(o->Top() + top);
     o->SetLeft(o->Left() + left);

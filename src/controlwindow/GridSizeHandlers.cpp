@@ -34,19 +34,21 @@ void StepField(DigitField* field, int n, Step step, QWidget* repainted) {
 bool AspectFree() { return ControlWindow::Instance().CWAspect()->currentText() == LM::Text(LM::WordVariable2); }
 
 // After an arrow step: without Control the centre is recorded at the new size; with
-// Option the overlay shifts one pixel against the step so that its far edge stays.
+// Option the overlay shifts one pixel against the step so that its far edge stays,
+// unless Control keeps the centre instead.
 void AfterArrow(Step step, bool horizontal) {
   if (!CM::Pictures.o) return;
-  if (!KeyState::ControlKeyDown()) CM::Pictures.o->GridCenter();
-  if (KeyState::OptionKeyDown()) {
-    const int shift = step == Step::Down ? 1 : -1;
-    if (horizontal) {
-      CM::Pictures.o->SetLeft(CM::Pictures.o->Left() + shift);
-    } else {
-      CM::Pictures.o->SetTop(CM::Pictures.o->Top() + shift);
-    }
-    CM::Pictures.o->RedrawGrid();
+  MyOverlay& o = *CM::Pictures.o;
+  const bool keepCentre = KeyState::ControlKeyDown();
+  if (!keepCentre) o.GridCenter();
+  if (!KeyState::OptionKeyDown()) return;
+  const int shift = keepCentre ? 0 : step == Step::Down ? 1 : -1;
+  if (horizontal) {
+    o.SetLeft(o.Left() + shift);
+  } else {
+    o.SetTop(o.Top() + shift);
   }
+  o.RedrawGrid();
 }
 
 void WidthArrow(Step step) {
@@ -67,18 +69,20 @@ void HeightArrow(Step step) {
 
 // One step per wheel event, toward the user lowering the size. With Shift the overlay
 // moves a pixel instead: the width row left (toward the user) or right, the height
-// row down (toward the user) or up.
+// row down (toward the user) or up; not while Control keeps its centre.
 void SizeWheel(DigitField* field, QWidget* wheeled, bool horizontal, int dy) {
   if (dy == 0) return;
   const int n = FieldValue::Size(field);
   if (KeyState::ShiftKeyDown()) {
     if (!CM::Pictures.o) return;
+    MyOverlay& o = *CM::Pictures.o;
+    const int step = KeyState::ControlKeyDown() ? 0 : 1;
     if (horizontal) {
-      CM::Pictures.o->SetLeft(CM::Pictures.o->Left() + (dy > 0 ? -1 : 1));
+      o.SetLeft(o.Left() + (dy > 0 ? -step : step));
     } else {
-      CM::Pictures.o->SetTop(CM::Pictures.o->Top() + (dy > 0 ? 1 : -1));
+      o.SetTop(o.Top() + (dy > 0 ? step : -step));
     }
-    CM::Pictures.o->RedrawGrid();
+    o.RedrawGrid();
     return;
   }
   WriteKit::SetText(field, Format(dy > 0 ? n - 1 : n + 1, QStringLiteral("####")));

@@ -63,9 +63,12 @@ void ControlWindow::CWBorder_TextChange() {
   if (CM::Grid.Border != asked) WriteKit::SetText(CWBorder(), Format(CM::Grid.Border, QStringLiteral("####")));
   CM::Grid.GridXYOrigin = CM::Grid.Border - HalfWidth(CM::Grid.Brush);
   if (!CM::Pictures.o) return;
-  // The ring changes by the same amount on every side; the grid stays where it is.
-  CM::Pictures.o->SetTop(CM::Pictures.o->Top() + oldBorder - CM::Grid.Border);
-  CM::Pictures.o->SetLeft(CM::Pictures.o->Left() + oldBorder - CM::Grid.Border);
-  CM::Pictures.o->ResizeGrid(2 * (CM::Grid.Border - oldBorder), 2 * (CM::Grid.Border - oldBorder));
-  CM::Pictures.o->RedrawGrid();
+  // The ring changes by the same amount on every side; the grid stays where it is. The
+  // overlay takes its place once it has its size: a resize while Control is held keeps
+  // the centre it has before the ring changes, which is where the grid's is.
+  MyOverlay& o = *CM::Pictures.o;
+  const QPoint place(o.Left() + oldBorder - CM::Grid.Border, o.Top() + oldBorder - CM::Grid.Border);
+  o.ResizeGrid(2 * (CM::Grid.Border - oldBorder), 2 * (CM::Grid.Border - oldBorder));
+  o.Move(place.x(), place.y());
+  o.RedrawGrid();
 }

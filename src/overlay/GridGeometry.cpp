@@ -4,6 +4,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/SizeLimits.h"
+#include "platform/KeyState.h"
 #include "platform/Numbers.h"
 #include "settings/ControlModule.h"
 
@@ -48,6 +49,15 @@ void PicturesAtSize(MyOverlay& o, int w, int h) {
   o.SetMask(CM::Pictures.m);
 }
 
+// Whether the overlay stands on the centre GridCenter recorded: placed around it, or
+// the centre recorded from where it stands, on both axes.
+bool OnRecordedCentre(const MyOverlay& o) {
+  const auto on = [](int edge, int side, int centre) {
+    return edge == Int(centre - side / 2.0) || centre == Int(edge + side / 2.0);
+  };
+  return on(o.Left(), o.Width(), CM::Grid.GridCenterX) && on(o.Top(), o.Height(), CM::Grid.GridCenterY);
+}
+
 }  // namespace
 
 // An aspect that is not finite counts as free, like 0.
@@ -56,7 +66,17 @@ bool MyOverlay::AspectLocked() { return CM::Grid.Aspect != 0 && std::isfinite(CM
 void MyOverlay::ApplySize(long long width, long long height) {
   // One change of size, not one per side: the window system shows each.
   const QSize size = LimitedSize(width, height);
+  const QSize before(Width(), Height());
+  if (size == before) return;
+  // While Control is held a change of size keeps the overlay's centre: the one recorded
+  // while the overlay stands on it, so that steps of odd sizes do not creep, else the
+  // one it has as the change starts. A side that keeps its size keeps its place.
+  const bool keepCentre = KeyState::ControlKeyDown();
+  if (keepCentre && !OnRecordedCentre(*this)) GridCenter();
   SetSize(size.width(), size.height());
+  if (!keepCentre) return;
+  Move(size.width() == before.width() ? Left() : Int(CM::Grid.GridCenterX - size.width() / 2.0),
+       size.height() == before.height() ? Top() : Int(CM::Grid.GridCenterY - size.height() / 2.0));
 }
 
 void MyOverlay::ResizeGrid(int dw, int dh) {

@@ -91,32 +91,36 @@ bool MyOverlay::Event_MouseDragged(int, int) {
   const int dx = pointer.x() - CM::Mouse.LastX;
   const int dy = pointer.y() - CM::Mouse.LastY;
   const QString& zone = CM::Mouse.BorderSelect;
+  // A dragged edge moves the overlay so that the opposite edge stays, but while Control
+  // is held the resize keeps the centre instead.
+  const int ex = KeyState::ControlKeyDown() ? 0 : dx;
+  const int ey = KeyState::ControlKeyDown() ? 0 : dy;
 
   if (zone == kTopLeft) {
-    SetLeft(Left() + dx);
-    SetTop(Top() + dy);
+    SetLeft(Left() + ex);
+    SetTop(Top() + ey);
     ResizeGrid(-dx, -dy);
   } else if (zone == kBottomLeft) {
-    SetLeft(Left() + dx);
+    SetLeft(Left() + ex);
     ResizeGrid(-dx, dy);
   } else if (zone == kTopRight) {
-    SetTop(Top() + dy);
+    SetTop(Top() + ey);
     ResizeGrid(dx, -dy);
   } else if (zone == kBottomRight) {
     ResizeGrid(dx, dy);
   } else if (zone == kLeft) {
-    Move(Left() + dx, Top());
+    Move(Left() + ex, Top());
     ResizeGrid(-dx, 0);
   } else if (zone == kRight) {
     ResizeGrid(dx, 0);
   } else if (zone == kTop) {
     if (!AspectLocked()) {
-      SetTop(Top() + dy);
+      SetTop(Top() + ey);
       ResizeGrid(0, -dy);
     } else {
       ResizeGrid(-dy, 0);
       AspectHeightFix(*this);
-      SetTop(Int(static_cast<double>(Top()) + static_cast<double>(dy) * AspectFactor()));
+      SetTop(Int(static_cast<double>(Top()) + static_cast<double>(ey) * AspectFactor()));
     }
   } else if (zone == kBottom) {
     if (!AspectLocked()) {

@@ -6,8 +6,6 @@
 #include "overlay/OptionsView.h"
 #include "overlay/figures/FigureTable.h"
 #include "overlay/figures/Figures.h"
-#include "platform/KeyState.h"
-#include "platform/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;
@@ -66,18 +64,13 @@ void MyOverlay::DrawAxisPassesH() {
 }
 
 // A redraw asks for a render and does at once what must not wait for it: the first
-// redraw makes the coordinates window (whose opening asks again), and while Control
-// is held the overlay keeps the centre GridCenter last stored, so that its place is
-// right for whatever reads it next. The render draws everything else, once, when
-// control returns to the event loop or something reads what it makes.
+// redraw makes the coordinates window (whose opening asks again). The render draws
+// everything else, once, when control returns to the event loop or something reads
+// what it makes.
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
   const bool pictures = Pict() && Mask();
   if (pictures) CoordinatesView::Make();
-  if (KeyState::ControlKeyDown()) {
-    Trace(QStringLiteral("KeepCentre"));
-    Move(Int(CM::Grid.GridCenterX - Width() / 2.0), Int(CM::Grid.GridCenterY - Height() / 2.0));
-  }
   leftovers_.Keep();
   if (pictures) FollowRedraw();
   RequestRender();

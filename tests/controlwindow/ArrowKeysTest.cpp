@@ -131,6 +131,30 @@ TEST_F(ArrowKeysOnWindow, ShiftMovesOptionShrinksNoneRecounts) {
   }
 }
 
+// While Control is held the overlay keeps the centre it has when the key is pressed:
+// the space bar and Option resize about it, and Shift moves nothing.
+TEST_F(ArrowKeysOnWindow, ControlKeepsTheCentre) {
+  struct Step {
+    bool shift, space, option;
+    Qt::Key key;
+    QRect after;
+  };
+  // From 100, 100, 324 x 200: the centre (262, 200).
+  const Step steps[] = {
+      {false, true, false, Qt::Key_Left, QRect(99, 100, 325, 200)},  // Int(262 - 162.5)
+      {false, false, true, Qt::Key_Down, QRect(99, 100, 325, 199)},  // Int(200 - 99.5)
+      {true, false, false, Qt::Key_Right, QRect(99, 100, 325, 199)},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.key << " " << s.shift << s.space << s.option);
+    HoldKeys(true, s.option, s.shift);
+    HoldSpace(s.space);
+    Press(s.key);
+    EXPECT_EQ(O().geometry(), s.after);
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), s.after.size());
+  }
+}
+
 // Down and left stop at no lines; a count never goes below 0, also from an empty text.
 TEST_F(ArrowKeysOnWindow, CountsStopAtZero) {
   WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("1"));

@@ -122,6 +122,42 @@ TEST_F(MouseHandlingTest, DragInEachZoneMovesOrResizesByThePointersTravel) {
   }
 }
 
+// While Control is held a dragged edge or corner resizes the overlay about the centre
+// it has when the drag starts, (662, 400), two steps long: the moves that keep the
+// opposite edges are left out. A move drag still moves.
+TEST_F(MouseHandlingTest, ControlHeldDragsResizeAboutTheCentre) {
+  struct Case {
+    const char* zone;
+    int x, y, dx, dy;
+    QRect after;
+  };
+  const Case cases[] = {
+      {"TopLeft", 3, 10, -10, -6, QRect(490, 294, 344, 212)},      // 344 x 212 about (662, 400)
+      {"BottomRight", 322, 197, 5, 3, QRect(495, 297, 334, 206)},
+      {"Left", 3, 100, -10, 4, QRect(490, 300, 344, 200)},
+      {"Top", 100, 3, 7, -10, QRect(500, 290, 324, 220)},
+      {"Bottom", 100, 197, 7, -3, QRect(500, 303, 324, 194)},
+      {"AppTop", 100, 100, 15, -7, QRect(530, 286, 324, 200)},
+  };
+  KeyState::ControlKeyDown = [] { return true; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    MakeGrid(324, 200, 0, 1);
+    O().Move(500, 300);
+    O().GridCenter();
+    gPointer = QPoint(800, 500);
+    ASSERT_TRUE(O().Event_MouseDown(c.x, c.y));
+    ASSERT_EQ(CM::Mouse.BorderSelect, QLatin1String(c.zone));
+    for (int step = 0; step < 2; ++step) {
+      gPointer += QPoint(c.dx, c.dy);
+      O().Event_MouseDragged(0, 0);
+    }
+    O().Event_MouseUp(0, 0);
+    EXPECT_EQ(O().geometry(), c.after);
+  }
+  KeyState::Restore();
+}
+
 TEST_F(MouseHandlingTest, MoveDragRecordsTheCentreAtEachStep) {
   gPointer = QPoint(800, 500);
   O().Event_MouseDown(100, 100);
