@@ -185,7 +185,12 @@ void CWMenu::Dress(QAction* action, const MenuEntry& entry) const {
   action->setMenuRole(entry.Kind == MenuKind::About  ? QAction::AboutRole
                       : entry.Kind == MenuKind::Quit ? QAction::QuitRole
                                                      : QAction::NoRole);
-  if (entry.Key != 0) action->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(QLatin1Char(entry.Key))));
+  if (entry.Key != 0) {
+    action->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(QLatin1Char(entry.Key))));
+    // The shortcuts work from the overlay and the other windows too, as from the main
+    // window; a focused text field still claims its editing keys first (MenuBarKeys).
+    action->setShortcutContext(Qt::ApplicationShortcut);
+  }
   const QString icon = MenuTable::IconName(entry);
   if (!icon.isEmpty()) action->setProperty(kIconProperty, icon);
   action->setEnabled(enabled_(entry));

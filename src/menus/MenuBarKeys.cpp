@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QShortcut>
 #include <QTextEdit>
 
@@ -23,24 +22,21 @@ bool IsShownTextArea(const QObject* object) {
 }
 
 // Editable fields claim their editing keys before the shortcuts are looked up; a
-// text area that only shows its text claims none, so it is claimed for here, in the
-// window that holds the bar and for copy and select all alone.
+// text area that only shows its text claims none, so it is claimed for here, in any
+// window (the menus' shortcuts work from every window) and for copy and select all
+// alone.
 class TextAreaKeys : public QObject {
  public:
-  explicit TextAreaKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+  using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ShortcutOverride || !IsShownTextArea(watched)) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!key->matches(QKeySequence::Copy) && !key->matches(QKeySequence::SelectAll)) return false;
-    if (!bar_ || static_cast<QWidget*>(watched)->window() != bar_->window()) return false;
     event->accept();
     return true;
   }
-
- private:
-  QPointer<QMenuBar> bar_;
 };
 
 }  // namespace
