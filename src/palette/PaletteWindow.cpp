@@ -269,7 +269,8 @@ void PaletteWindow::CopyPaletteBttn_Action() { CopyPicture(); }
 
 void PaletteWindow::SavePaletteBttn_Action() {
   if (!CopyPicture()) return;
-  const QString name = FileDialogs::SaveFileName(QStringLiteral("Untitled"), FileTypesImage::AllFilter(), QString());
+  const QString name = FileDialogs::SaveFileName(QStringLiteral("Untitled"), FileTypesImage::AllFilter(),
+                                                 FileTypesImage::First().Ending());
   if (name.isEmpty()) return;
   QString error;
   switch (ImageWriters::Write(CM::Pictures.PalettePic->Image(), name, &error)) {

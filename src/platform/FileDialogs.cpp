@@ -46,6 +46,15 @@ class SaveDialogBox : public QFileDialog {
   }
 };
 
+// The first ending a filter entry names: "gif" for "image/gif (*.gif)".
+QString FirstEnding(const QString& entry) {
+  const qsizetype start = entry.indexOf(QLatin1String("*."));
+  if (start < 0) return QString();
+  qsizetype end = start + 2;
+  while (end < entry.size() && entry.at(end).isLetterOrNumber()) ++end;
+  return entry.mid(start + 2, end - start - 2);
+}
+
 QString Chosen(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
@@ -67,6 +76,11 @@ QString SaveFileName(const QString& title, const QString& prompt, const QString&
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(defaultSuffix);
+  // The ending follows the type the user chooses. The dialog adds it before it looks
+  // for a file to overwrite, so the question it asks is about the file that is written.
+  if (!defaultSuffix.isEmpty())
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& entry) { dialog.setDefaultSuffix(FirstEnding(entry)); });
   dialog.selectFile(proposedName);
   return Chosen(dialog);
 }

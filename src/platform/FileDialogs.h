@@ -9,7 +9,9 @@
 namespace FileDialogs {
 
 // proposedName: the name the dialog offers; filter: a Qt name filter such as
-// "lvx/binary (*.lvx)"; defaultSuffix: added to a typed name that has none.
+// "lvx/binary (*.lvx)"; defaultSuffix: added to a typed name that has none, and
+// replaced by the first ending of the type the user then chooses in the filter; empty
+// when no ending is ever to be added.
 using SaveDialog =
     std::function<QString(const QString& proposedName, const QString& filter, const QString& defaultSuffix)>;
 using OpenDialog = std::function<QString(const QString& filter)>;

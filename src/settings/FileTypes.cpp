@@ -1,5 +1,11 @@
 #include "settings/FileTypes.h"
 
+QString FileType::Ending() const {
+  QString ending = Extensions.section(QLatin1Char(';'), 0, 0).trimmed();
+  if (ending.startsWith(QLatin1Char('.'))) ending.remove(0, 1);
+  return ending;
+}
+
 QStringList FileType::Patterns() const {
   QStringList patterns;
   for (const QString& ext : Extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -63,6 +69,8 @@ const FileType& ImageXBmp() {
   return type;
 }
 
-QString AllFilter() { return JoinFilters({&ImageGif(), &ImagePict(), &Png(), &ImageXBmp(), &Jpeg()}); }
+QString AllFilter() { return JoinFilters({&First(), &ImagePict(), &Png(), &ImageXBmp(), &Jpeg()}); }
+
+const FileType& First() { return ImageGif(); }
 
 }  // namespace FileTypesImage

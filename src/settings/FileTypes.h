@@ -14,6 +14,8 @@ struct FileType {
 
   // The type's text form, where a text is wanted: its name.
   QString Text() const { return Name; }
+  // The first extension without its point: "jpg".
+  QString Ending() const;
   // Glob patterns of the extensions: {"*.jpg", "*.jpeg"}.
   QStringList Patterns() const;
   // One entry of a Qt file-dialog filter: "lvx/binary (*.lvx)".
@@ -38,4 +40,7 @@ const FileType& ImageXBmp();
 // The five joined in the order the palette's save dialog lists them: GIF, PICT,
 // PNG, BMP, JPEG.
 QString AllFilter();
+// The first of them, whose ending a name typed without one takes until the user
+// chooses another type.
+const FileType& First();
 }  // namespace FileTypesImage

@@ -15,12 +15,6 @@ namespace {
 
 const QString kProposedName = QStringLiteral("LXSettings");
 
-QString SuffixOf(const FileType& type) {
-  QString suffix = type.Extensions.section(QLatin1Char(';'), 0, 0).trimmed();
-  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-  return suffix;
-}
-
 // Points FileActive at a file of the settings folder, making the folder when
 // missing; empty when there is no folder to be had.
 QString FolderFile(const QString& name) {
@@ -94,7 +88,7 @@ QString LastFilePath() {
 
 void SaveSettingsSub() {
   const FileType& type = FileTypesData::lvx();
-  const QString chosen = FileDialogs::SaveFileName(kProposedName, type.Filter(), SuffixOf(type));
+  const QString chosen = FileDialogs::SaveFileName(kProposedName, type.Filter(), type.Ending());
   if (chosen.isEmpty()) return;
   Files.FileActive = chosen;
   QString error;

@@ -1,17 +1,23 @@
 // The palette window: its controls as made, the palette and gradients that the
 // sliders produce, the pick, the colour entry, the exported picture, copy and save.
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 
 #include "palette/PaletteFixture.h"
+#include "platform/FileDialogs.h"
 #include "platform/FullDisk.h"
+#include "platform/ImageWriters.h"
 #include "platform/RealMessageBox.h"
 #include "platform/ReadOnlyFolder.h"
 #include "settings/FileTypes.h"
@@ -439,6 +445,56 @@ namespace {
 
 // What is typed shows in the swatches at once, held to 0..255, without clamping the
 // fields or moving a slider.
+// In the real save dialog, the suggested "Untitled" accepted as offered saves
+// Untitled.gif, the first type of the filter; a type the user chooses gives its ending
+// instead; a name with an ending keeps it.
+TEST_F(PaletteWindowTest, TheSaveDialogAddsTheChosenTypesEnding) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  FileDialogs::SetSaveDialog({});
+  struct Case {
+    const char* typed;   // nullptr: the suggested name as offered
+    int typeDowns;       // steps down the type list: GIF, PICT, PNG, BMP, JPEG
+    const char* saved;
+    const char* format;  // as Qt reads the file back; nullptr: through Magick
+  };
+  const Case cases[] = {
+      {nullptr, 0, "Untitled.gif", nullptr},
+      {"palette", 2, "palette.png", "png"},
+      {"palette", 4, "palette.jpg", "jpeg"},
+      {"shot.bmp", 0, "shot.bmp", "bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    messages.clear();
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->setDirectory(dir.path());
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      if (!name || !types) return;
+      if (c.typed) name->setText(QLatin1String(c.typed));
+      for (int i = 0; i < c.typeDowns; ++i) QTest::keyClick(types, Qt::Key_Down);
+      answered = true;
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    W().SavePaletteBttn_Action();
+    ASSERT_TRUE(answered) << "the dialog was not the one expected";
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    const QString path = dir.filePath(QLatin1String(c.saved));
+    ASSERT_TRUE(QFile::exists(path)) << QDir(dir.path()).entryList(QDir::Files).join(u' ').toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage read = c.format ? QImage::fromData(bytes, c.format)
+                                 : ImageWriters::DecodeWithMagick(bytes, ImageWriters::Format::Gif);
+    EXPECT_EQ(read.size(), QSize(314, 355));
+    QFile::remove(path);
+  }
+}
+
 // The palette picture is small enough to wait in the write buffer for the last flush,
 // where a full disk refuses it: the earlier file stays whole and the user is told.
 TEST_F(PaletteWindowTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
