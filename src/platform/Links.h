@@ -16,8 +16,9 @@ QUrl InstallFaq();      // "installfaq.htm"
 QUrl Download();        // "download.htm"
 QUrl MailAddress();     // the maker's mail link
 
-// Opens the link in the system's browser or mail client. When none can be started,
-// a message says so and shows the address, to be copied by hand.
+// Opens the link in the system's browser or mail client. When none can be started, or
+// the one started ends with an error, a message says so and shows the address, to be
+// copied by hand.
 void Open(const QUrl& url);
 
 // Tests put their own opener in place, which answers whether the link could be

@@ -2,6 +2,13 @@
 // or mail program can be started.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
 #include <vector>
 
 #include "FreshStateFixture.h"
@@ -58,6 +65,82 @@ TEST_F(LinksTest, ALinkThatCannotBeOpenedIsShownInAMessage) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].endsWith(QLatin1Char('\n') + QLatin1String(c.shown))) << messages[0].toStdString();
   }
+}
+
+// The system's own opener: xdg-open where it is installed, else the browser BROWSER
+// names. One that starts and then ends with an error (BROWSER=/bin/false, an xdg-open
+// that finds no browser) says so, with the address; one that ends well says nothing.
+class SystemOpenerTest : public LinksTest {
+ protected:
+  void SetUp() override {
+    LinksTest::SetUp();
+    ASSERT_TRUE(bin_.isValid());
+    Links::SetOpener({});
+    for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"}) {
+      saved_.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+      qunsetenv(name);
+    }
+    // Only what the test puts there is found by name.
+    qputenv("PATH", QFile::encodeName(bin_.path()));
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        qputenv(name, *value);
+      } else {
+        qunsetenv(name);
+      }
+    }
+    LinksTest::TearDown();
+  }
+
+  // An xdg-open that ends at once with this exit code.
+  void InstallXdgOpen(int exitCode) {
+    QFile script(bin_.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QByteArray("#!/bin/sh\nexit ") + QByteArray::number(exitCode) + '\n');
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+
+  // Waits for a message that ends with the address as shown.
+  ::testing::AssertionResult SaysSo(const char* shown) {
+    const QString tail = QLatin1Char('\n') + QLatin1String(shown);
+    const auto said = [&] {
+      return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.endsWith(tail); });
+    };
+    const bool came = QTest::qWaitFor(said, 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (came) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no message for " << shown;
+  }
+
+ private:
+  QTemporaryDir bin_;
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+TEST_F(SystemOpenerTest, ABrowserThatFailsSaysSoWithTheAddress) {
+  qputenv("BROWSER", "/bin/true");
+  Links::Open(Links::MakerHome());
+  qputenv("BROWSER", "/bin/false");
+  Links::Open(Links::OnlineHelp());
+  EXPECT_TRUE(SaysSo("https://lunavarex.example.com/help.htm"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains(QLatin1String("ended with an error"))) << messages[0].toStdString();
+}
+
+TEST_F(SystemOpenerTest, AnXdgOpenThatFailsSaysSoWithTheAddress) {
+  InstallXdgOpen(3);
+  // xdg-open goes first, as in Qt's own services; BROWSER is its business.
+  qputenv("BROWSER", "/bin/true");
+  Links::Open(Links::Faq());
+  EXPECT_TRUE(SaysSo("https://lunavarex.example.com/faq.htm"));
+  Links::Open(Links::MailAddress());
+  EXPECT_TRUE(SaysSo("support@lunavarex.example.com"));
+  ASSERT_EQ(messages.size(), 2u);
+  for (const QString& message : messages)
+    EXPECT_TRUE(message.contains(QLatin1String("ended with an error"))) << message.toStdString();
 }
 
 }  // namespace
