@@ -14,6 +14,7 @@
 #include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"
+#include "platform/FileStore.h"
 #include "platform/Links.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -65,10 +66,12 @@ void ResetSettings(const MenuEntry&) {
     CM::ResetAllSub();
 }
 
-// A missing file is skipped quietly; one that stays says so.
+// A missing file is skipped quietly; one that stays says so, and why.
 void DeleteIfPresent(const QString& path) {
   if (path.isEmpty() || !QFile::exists(path)) return;
-  if (!QFile::remove(path)) Messages::Show(QStringLiteral("The settings file %1 could not be deleted.").arg(path));
+  QString error;
+  if (!FileStore::RemoveFile(path, &error))
+    Messages::Show(QStringLiteral("The settings file %1 could not be deleted: %2.").arg(path, error));
 }
 
 void RestoreOriginalSettings(const MenuEntry&) {

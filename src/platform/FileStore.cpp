@@ -1,5 +1,7 @@
 #include "platform/FileStore.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +66,14 @@ QString WhyNotReplaceable(const QString& path) {
   return QString();
 }
 
+// Why the file could not be opened for the write, in the system's words. QSaveFile
+// judges a file that stands there by asking whether it may be written, and calls every
+// no "not writable": a read-only file system included.
+QString OpenRefusal(const QString& path, const QSaveFile& file) {
+  if (QFileInfo::exists(path) && access(QFile::encodeName(path).constData(), W_OK) != 0) return qt_error_string(errno);
+  return file.errorString();
+}
+
 }  // namespace
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
@@ -74,7 +84,7 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* erro
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
+    if (error) *error = OpenRefusal(path, file);
     return false;
   }
   // QSaveFile::commit does not see an error of its own final flush (a full disk, a
@@ -99,6 +109,11 @@ QStringList PlainFileNames(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
 }
 
-bool RemoveFile(const QString& path) { return QFile::remove(path); }
+bool RemoveFile(const QString& path, QString* error) {
+  QFile file(path);
+  if (file.remove()) return true;
+  if (error) *error = file.errorString();
+  return false;
+}
 
 }  // namespace FileStore

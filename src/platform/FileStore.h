@@ -39,6 +39,7 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* erro
 
 // The names of the plain files in a folder: no links, folders, pipes or devices.
 QStringList PlainFileNames(const QString& folder);
-bool RemoveFile(const QString& path);
+// On failure error (if given) receives the reason, in the system's words.
+bool RemoveFile(const QString& path, QString* error = nullptr);
 
 }  // namespace FileStore

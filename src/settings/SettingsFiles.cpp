@@ -1,5 +1,6 @@
 #include "settings/SettingsFiles.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
 #include "platform/FileDialogs.h"
@@ -23,9 +24,11 @@ QString FolderFile(const QString& name) {
   return Files.FileActive;
 }
 
+// The file that stood there, if any, is whole: a failed save never touches it.
 QString SaveFailure(const QString& path, const QString& error) {
-  return QStringLiteral("The settings could not be saved to \"%1\": %2. The previous file is unchanged.")
-      .arg(path, error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
+  const QString failure = QStringLiteral("The settings could not be saved to \"%1\": %2.")
+                              .arg(path, error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
+  return QFileInfo::exists(path) ? failure + QStringLiteral(" The previous file is unchanged.") : failure;
 }
 
 QString OpenFailure(FileOutcome outcome, const QString& path) {

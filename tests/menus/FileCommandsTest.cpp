@@ -2,9 +2,13 @@
 // folder of its own.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/Wiring.h"
 #include "menus/MenuCommands.h"
 #include "platform/Links.h"
+#include "platform/ReadOnlyFolder.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -57,13 +61,33 @@ TEST_F(FileCommands, RestoreOriginalDeletesBothFilesAndResets) {
   }
 }
 
+// A deletion that fails says which file and why, in the system's words.
 TEST_F(FileCommands, ADeletionThatFailsSaysSo) {
   // A folder in the default file's place cannot be removed as a file.
   ASSERT_TRUE(QDir().mkpath(SettingsPath(QStringLiteral("default.lvx/inside"))));
   Choose("DefaultDelete");
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].contains(QLatin1String("default.lvx")));
+  EXPECT_TRUE(messages_[0].endsWith(QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EISDIR)) +
+                                    QLatin1Char('.')))
+      << messages_[0].toStdString();
   EXPECT_FALSE(CM::Files.DefaultSettings);
+
+  // A last file in a folder that may not be written.
+  ASSERT_TRUE(QDir().rmpath(SettingsPath(QStringLiteral("default.lvx/inside"))));
+  CM::SaveLastSub();
+  ASSERT_TRUE(QFile::exists(SettingsPath(QStringLiteral("last.lvx"))));
+  messages_.clear();
+  {
+    const ReadOnlyFolder readOnly(SettingsPath(QString()));
+    ASSERT_TRUE(readOnly.Active());
+    Choose("DefaultDelete");
+  }
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains(QLatin1String("last.lvx")));
+  EXPECT_TRUE(messages_[0].endsWith(QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EACCES)) +
+                                    QLatin1Char('.')))
+      << messages_[0].toStdString();
 }
 
 // Reset reads the default file back while the settings came from it, else makes the

@@ -2,9 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "app/Wiring.h"
+#include "platform/ReadOnlyFileSystem.h"
 #include "settings/FileTypes.h"
 #include "settings/SettingsFixture.h"
 
@@ -211,7 +214,8 @@ TEST_F(SettingsFiles, SavesLeavePlantedLinksAndPipesAlone) {
 
   ASSERT_EQ(messages_.size(), 2u);
   EXPECT_TRUE(messages_[0].contains(QLatin1String("default.lvx"))) << messages_[0].toStdString();
-  EXPECT_TRUE(messages_[0].contains(QLatin1String("The previous file is unchanged")));
+  // A link that leads nowhere had no file to keep.
+  EXPECT_FALSE(messages_[0].contains(QLatin1String("previous file"))) << messages_[0].toStdString();
   EXPECT_TRUE(messages_[1].contains(QLatin1String("user.lvx"))) << messages_[1].toStdString();
   EXPECT_EQ(QDir(SettingsPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System),
             (QStringList{QStringLiteral("default.lvx"), QStringLiteral("last.lvx")}));
@@ -223,6 +227,29 @@ TEST_F(SettingsFiles, SavesLeavePlantedLinksAndPipesAlone) {
   EXPECT_TRUE(QFileInfo(defaultFile).isSymLink());
   EXPECT_EQ(ReadAll(outside), CM::EncodeSettings(CM::CaptureSettings()));
   EXPECT_EQ(messages_.size(), 2u);
+}
+
+// A save that the system refuses says why in the system's words, a read-only file
+// system as much as any other reason, and speaks of a previous file only where there
+// was one.
+TEST_F(SettingsFiles, AFailedSaveGivesTheSystemsReason) {
+  const QString folder = DataPath(QStringLiteral("mounted"));
+  const ReadOnlyFileSystem readOnly(folder, {QStringLiteral("mine.lvx")});
+  if (!readOnly.Active()) GTEST_SKIP() << "this process may not mount a file system";
+  const QString reason = QString::fromLocal8Bit(std::strerror(EROFS));
+  for (const bool existed : {true, false}) {
+    SCOPED_TRACE(existed ? "over a file" : "a new file");
+    messages_.clear();
+    const QString path = folder + (existed ? QStringLiteral("/mine.lvx") : QStringLiteral("/new.lvx"));
+    SaveAsUser(path);
+    ASSERT_EQ(messages_.size(), 1u);
+    const std::string said = messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].contains(path)) << said;
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral(": ") + reason + QLatin1Char('.'))) << said;
+    EXPECT_FALSE(messages_[0].contains(QLatin1String("not writable"))) << said;
+    EXPECT_EQ(messages_[0].contains(QLatin1String("The previous file is unchanged")), existed) << said;
+  }
+  EXPECT_EQ(ReadAll(folder + QStringLiteral("/mine.lvx")), QByteArray("before"));
 }
 
 // Closing the main window: closing flag, coordinates window hidden with its shown
