@@ -61,16 +61,20 @@ TEST_F(FileCommands, RestoreOriginalDeletesBothFilesAndResets) {
   }
 }
 
+// The one message names the file and ends with the system's reason.
+::testing::AssertionResult SaysWhy(const std::vector<QString>& messages, const char* file, int reason) {
+  if (messages.size() != 1) return ::testing::AssertionFailure() << messages.size() << " messages";
+  const QString why = QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason)) + QLatin1Char('.');
+  if (messages[0].contains(QLatin1String(file)) && messages[0].endsWith(why)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << messages[0].toStdString();
+}
+
 // A deletion that fails says which file and why, in the system's words.
 TEST_F(FileCommands, ADeletionThatFailsSaysSo) {
   // A folder in the default file's place cannot be removed as a file.
   ASSERT_TRUE(QDir().mkpath(SettingsPath(QStringLiteral("default.lvx/inside"))));
   Choose("DefaultDelete");
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].contains(QLatin1String("default.lvx")));
-  EXPECT_TRUE(messages_[0].endsWith(QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EISDIR)) +
-                                    QLatin1Char('.')))
-      << messages_[0].toStdString();
+  EXPECT_TRUE(SaysWhy(messages_, "default.lvx", EISDIR));
   EXPECT_FALSE(CM::Files.DefaultSettings);
 
   // A last file in a folder that may not be written.
@@ -83,11 +87,7 @@ TEST_F(FileCommands, ADeletionThatFailsSaysSo) {
     ASSERT_TRUE(readOnly.Active());
     Choose("DefaultDelete");
   }
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].contains(QLatin1String("last.lvx")));
-  EXPECT_TRUE(messages_[0].endsWith(QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EACCES)) +
-                                    QLatin1Char('.')))
-      << messages_[0].toStdString();
+  EXPECT_TRUE(SaysWhy(messages_, "last.lvx", EACCES));
 }
 
 // Reset reads the default file back while the settings came from it, else makes the
