@@ -1,61 +1,23 @@
 // Which folder may include which: the folders under src/ stand in one order from the
 // ground up, and each builds only on those below it; the overlay draws without
 // knowing the main window.
+//
+// An include is followed to the file the compiler would read: a quoted name first
+// beside the including file, then from src/, an angled name from src/. So a name
+// written "../menus/CWMenu.h" counts as menus/, and one that leaves src/ is a breach
+// of its own. A folder the order does not name has no place in it: a file there, or
+// an include of one, is a breach until the order says where the folder stands.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <optional>
 
 namespace {
-
-struct Rule {
-  const char* folder;     // below src/
-  const char* forbidden;  // an include path prefix it may not use
-  const char* allowed;    // the one file under that prefix it may use, or nullptr
-};
-
-// Every file under src/<folder> with each include it makes of `forbidden` that is
-// not `allowed`.
-QStringList Breaches(const Rule& rule) {
-  QStringList found;
-  const QString root = QStringLiteral(LX_SOURCE_DIR "/src/") + QLatin1String(rule.folder);
-  const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
-                                   QRegularExpression::MultilineOption);
-  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  int read = 0;
-  while (files.hasNext()) {
-    const QString path = files.next();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    ++read;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (auto m = include.globalMatch(text); m.hasNext();) {
-      const QString target = m.next().captured(1);
-      if (!target.startsWith(QLatin1String(rule.forbidden))) continue;
-      if (rule.allowed && target == QLatin1String(rule.allowed)) continue;
-      found << path.mid(root.size() + 1) + QStringLiteral(" includes ") + target;
-    }
-  }
-  if (read == 0) found << QStringLiteral("no source files read under ") + root;
-  return found;
-}
-
-TEST(Layering, FoldersIncludeOnlyWhatTheirLayerAllows) {
-  const Rule rules[] = {
-      {"overlay", "controlwindow/", nullptr},
-      {"settings", "controlwindow/", "controlwindow/OptionControls.h"},
-      {"platform", "controlwindow/", nullptr},
-      {"platform", "overlay/", nullptr},
-      {"platform", "settings/", nullptr},
-  };
-  for (const Rule& rule : rules) {
-    const QStringList breaches = Breaches(rule);
-    EXPECT_TRUE(breaches.isEmpty()) << rule.folder << ":\n  " << breaches.join(QStringLiteral("\n  ")).toStdString();
-  }
-}
 
 // The folders from the ground up. Folders on one level (the coordinates and other
 // windows beside the palette) may not include each other either.
@@ -80,42 +42,188 @@ QString OrderText() {
   return names.join(QStringLiteral(", "));
 }
 
-// Each include, in the files under src/, of a folder above the file's own or beside it.
-QStringList UpwardIncludes(const QString& sourceRoot) {
-  QStringList found;
-  const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[\"<](([a-z]+)/[^\">]*)[\">]"),
+// One include of a file under src/, with the file it reaches.
+struct Include {
+  QString From;     // the including file, from src/
+  QString Written;  // the name as the include writes it
+  // The file it reaches, from src/: empty when it reaches nothing under src/ (a
+  // library's header); "../..." when it leaves src/.
+  QString Reaches;
+};
+
+// The folder a path from src/ lies in: its first part, or empty for a file at the
+// top of src/.
+QString FolderOf(const QString& path) {
+  const int slash = path.indexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : path.left(slash);
+}
+
+// Every include of every source file under `root` (a src/ folder).
+std::vector<Include> Includes(const QString& root, int& filesRead) {
+  std::vector<Include> found;
+  const QDir src(root);
+  const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*([\"<])([^\">]+)[\">]"),
                                    QRegularExpression::MultilineOption);
-  QDirIterator files(sourceRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                      QDirIterator::Subdirectories);
-  int read = 0;
+  filesRead = 0;
   while (files.hasNext()) {
-    const QString path = files.next().mid(sourceRoot.size() + 1);
-    const QString folder = path.section(QLatin1Char('/'), 0, 0);
-    const std::optional<int> level = LevelOf(folder);
-    if (!level) continue;
-    QFile file(sourceRoot + QLatin1Char('/') + path);
+    const QString path = files.next();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;
-    ++read;
+    ++filesRead;
+    const QString from = src.relativeFilePath(path);
     const QString text = QString::fromUtf8(file.readAll());
     for (auto m = include.globalMatch(text); m.hasNext();) {
       const QRegularExpressionMatch match = m.next();
-      const QString target = match.captured(2);
-      const std::optional<int> targetLevel = LevelOf(target);
-      if (!targetLevel || target == folder || *targetLevel < *level) continue;
-      const QString where = *targetLevel == *level ? QStringLiteral("beside") : QStringLiteral("above");
-      found << QStringLiteral("src/%1 includes \"%2\": %3/ is %4 %5/, and a folder may include only those below it")
-                   .arg(path, match.captured(1), target, where, folder);
+      const QString written = match.captured(2);
+      QStringList candidates;
+      if (match.captured(1) == QLatin1String("\""))
+        candidates << QFileInfo(path).dir().filePath(written);
+      candidates << src.filePath(written);
+      QString reaches;
+      for (const QString& candidate : candidates) {
+        if (!QFileInfo(candidate).isFile()) continue;
+        reaches = src.relativeFilePath(QFileInfo(candidate).absoluteFilePath());
+        break;
+      }
+      // A name that reaches no file yet (one the build makes) still says its folder.
+      const QString cleaned = QDir::cleanPath(written);
+      if (reaches.isEmpty() && LevelOf(FolderOf(cleaned))) reaches = cleaned;
+      found.push_back({from, written, reaches});
     }
   }
-  if (read == 0) found << QStringLiteral("no source files read under ") + sourceRoot;
+  return found;
+}
+
+// Each include, in the files under `root`, of a folder above the file's own or beside
+// it, out of src/, or of or from a folder the order does not name.
+QStringList Breaches(const QString& root) {
+  int read = 0;
+  const std::vector<Include> includes = Includes(root, read);
+  QStringList found;
+  if (read == 0) found << QStringLiteral("no source files read under ") + root;
+
+  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = QDir(root).relativeFilePath(files.next());
+    if (!LevelOf(FolderOf(path)))
+      found << QStringLiteral("src/%1 lies outside the folders of the order").arg(path);
+  }
+
+  for (const Include& include : includes) {
+    if (include.Reaches.isEmpty()) continue;
+    const QString says = QStringLiteral("src/%1 includes \"%2\"").arg(include.From, include.Written);
+    if (include.Reaches.startsWith(QLatin1String("../"))) {
+      found << says + QStringLiteral(", which lies outside src/");
+      continue;
+    }
+    const QString folder = FolderOf(include.From);
+    const QString target = FolderOf(include.Reaches);
+    const std::optional<int> level = LevelOf(folder);
+    const std::optional<int> targetLevel = LevelOf(target);
+    if (!level) continue;  // the file itself is reported above
+    if (!targetLevel) {
+      found << says + QStringLiteral(", src/%1, outside the folders of the order").arg(include.Reaches);
+      continue;
+    }
+    if (target == folder || *targetLevel < *level) continue;
+    const QString where = *targetLevel == *level ? QStringLiteral("beside") : QStringLiteral("above");
+    found << says +
+                 QStringLiteral(": %1/ is %2 %3/, and a folder may include only those below it").arg(target, where, folder);
+  }
   return found;
 }
 
 TEST(Layering, EachFolderIncludesOnlyTheFoldersBelowIt) {
-  const QStringList breaches = UpwardIncludes(QStringLiteral(LX_SOURCE_DIR "/src"));
+  const QStringList breaches = Breaches(QStringLiteral(LX_SOURCE_DIR "/src"));
   EXPECT_TRUE(breaches.isEmpty()) << breaches.join(QStringLiteral("\n")).toStdString()
                                   << "\nThe order from the ground up: " << OrderText().toStdString()
                                   << " (windows and palette on one level)";
+}
+
+// The overlay draws without knowing the main window, and the platform knows nothing of
+// the program: the order says so, and these are the breaches that would hurt most.
+TEST(Layering, TheOverlayAndThePlatformKnowNothingAboveThem) {
+  int read = 0;
+  const std::vector<Include> includes = Includes(QStringLiteral(LX_SOURCE_DIR "/src"), read);
+  ASSERT_GT(read, 0);
+  for (const Include& include : includes) {
+    const QString folder = FolderOf(include.From);
+    const QString target = FolderOf(include.Reaches);
+    if (folder == QLatin1String("overlay")) {
+      EXPECT_NE(target, QStringLiteral("controlwindow")) << include.From.toStdString();
+    }
+    if (folder == QLatin1String("platform")) {
+      EXPECT_TRUE(target.isEmpty() || target == folder)
+          << include.From.toStdString() << " includes " << include.Written.toStdString();
+    }
+  }
+}
+
+// The check itself, on a small tree of its own: every way around it that has been
+// tried is caught, and what is allowed passes.
+class LayeringCheck : public ::testing::Test {
+ protected:
+  // Writes a file under the tree's src/ (a path from src/ that leaves it leaves it).
+  void Write(const QString& path, const QByteArray& text) {
+    const QString full = QDir::cleanPath(Root() + QLatin1Char('/') + path);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile file(full);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QString Root() const { return dir_.filePath(QStringLiteral("src")); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
+  Write("menus/CWMenu.h", "#pragma once\n");
+  Write("settings/Files.h", "#pragma once\n");
+  Write("overlay/figures/Pass.h", "#pragma once\n");
+  Write("platform/Picture.h", "#pragma once\n");
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* breach;  // what the report names; nullptr: allowed
+  };
+  const Case cases[] = {
+      {"controlwindow/Upward.cpp", "#include \"menus/CWMenu.h\"\n", "includes \"menus/CWMenu.h\": menus/ is above"},
+      {"controlwindow/Relative.cpp", "#include \"../menus/CWMenu.h\"\n",
+       "includes \"../menus/CWMenu.h\": menus/ is above"},
+      {"overlay/figures/Deep.cpp", "#include \"../../menus/CWMenu.h\"\n",
+       "includes \"../../menus/CWMenu.h\": menus/ is above"},
+      {"controlwindow/Angled.cpp", "#include <menus/CWMenu.h>\n", "includes \"menus/CWMenu.h\": menus/ is above"},
+      {"controlwindow/Spaced.cpp", "  #  include \"menus/CWMenu.h\"\n", "includes \"menus/CWMenu.h\": menus/ is above"},
+      {"palette/Beside.cpp", "#include \"windows/Data.h\"\n", "windows/ is beside palette/"},
+      {"extra/Unknown.cpp", "#include \"platform/Picture.h\"\n", "src/extra/Unknown.cpp lies outside the folders"},
+      {"Top.h", "#pragma once\n", "src/Top.h lies outside the folders"},
+      {"overlay/IncludesTop.cpp", "#include \"Top.h\"\n", "src/Top.h, outside the folders of the order"},
+      {"overlay/IncludesUnknown.cpp", "#include \"extra/Unknown.cpp\"\n", "outside the folders of the order"},
+      {"texts/Outside.cpp", "#include \"../../Outside.h\"\n", "which lies outside src/"},
+      // Allowed: below, its own folder by a name beside it, a relative name that stays
+      // below, a library's header.
+      {"overlay/Down.cpp", "#include \"settings/Files.h\"\n", nullptr},
+      {"overlay/figures/Own.cpp", "#include \"Pass.h\"\n", nullptr},
+      {"overlay/RelativeDown.cpp", "#include \"../platform/Picture.h\"\n", nullptr},
+      {"overlay/Library.cpp", "#include <QString>\n#include \"vector\"\n", nullptr},
+  };
+  Write("windows/Data.h", "#pragma once\n");
+  Write("../Outside.h", "#pragma once\n");
+  for (const Case& c : cases) Write(QString::fromLatin1(c.file), c.text);
+
+  const QStringList breaches = Breaches(Root());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString file = QStringLiteral("src/") + QString::fromLatin1(c.file);
+    const QStringList about = breaches.filter(file);
+    if (!c.breach) {
+      EXPECT_TRUE(about.isEmpty()) << about.join('\n').toStdString();
+      continue;
+    }
+    EXPECT_FALSE(about.filter(QString::fromLatin1(c.breach)).isEmpty()) << breaches.join('\n').toStdString();
+  }
 }
 
 }  // namespace
