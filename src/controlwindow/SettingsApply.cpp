@@ -15,6 +15,7 @@
 #include "settings/SizeModes.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
+#include "windows/DataWindow.h"
 
 namespace ControlModule {
 namespace {
@@ -26,10 +27,6 @@ const QString kExtra4 = QStringLiteral("ExtraPString4");
 
 // Stored coordinates beyond this are no screen position at all.
 constexpr double kPositionLimit = kFieldLimit;
-
-// The coordinates window's size, by which a stored position of it is judged.
-constexpr int kDataWindowWidth = 619;
-constexpr int kDataWindowHeight = 68;
 
 // A stored coordinate, or nothing when it is no usable number.
 std::optional<int> StoredPosition(double value) {
@@ -100,7 +97,7 @@ void PlaceDataWindow(const SettingsRecord& r) {
   int top = Places.PositionDWTop;
   if (auto v = StoredPosition(r.DataWindowLeft)) left = *v;
   if (auto v = StoredPosition(r.DataWindowTop)) top = *v;
-  if (!OnSomeScreen(QRect(left, top, kDataWindowWidth, kDataWindowHeight))) {
+  if (!OnSomeScreen(QRect(left, top, DataWindow::kWidth, DataWindow::kHeight))) {
     // Where the window opens when no place was ever stored.
     left = 100;
     top = 100;

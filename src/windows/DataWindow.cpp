@@ -30,8 +30,8 @@ namespace LM = LanguageModule;
 
 namespace {
 
-constexpr int kWidth = 619;
-constexpr int kHeight = 68;
+constexpr int kWidth = DataWindow::kWidth;
+constexpr int kHeight = DataWindow::kHeight;
 constexpr int kTextSize = 11;
 // The list fields keep this much room at the window's right edge as it widens.
 constexpr int kListLeft = 71;

@@ -33,6 +33,10 @@ class DataWindow : public QWidget {
   static bool Exists() { return SingleWindow<DataWindow>::Exists(); }
   static void Discard() { SingleWindow<DataWindow>::Discard(); }
 
+  // The window's size, which it keeps: a stored place of it is judged by this size.
+  static constexpr int kWidth = 619;
+  static constexpr int kHeight = 68;
+
   ~DataWindow() override;
 
   // The lists the window shows, bound to it while it exists.

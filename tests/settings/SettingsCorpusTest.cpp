@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "SettingsReaderChecks.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -128,6 +129,48 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   write("damaged-foreign-png.lvx", QByteArray::fromHex("89504E470D0A1A0A0000000D4948445200000010000000100806000000") +
                                        QByteArray(200, '\0'));
   write("damaged-plain-text.lvx", QByteArray("This is a plain text file, not settings.\n").repeated(8));
+}
+
+}  // namespace
+
+namespace {
+
+// Each seed as the fuzz target takes it: read by a program fresh from its start-up on
+// the platform's own screens, it leaves the windows on a screen and the overlay within
+// its limits, and its settings written to a file read back to the same bytes.
+class SettingsCorpusChecks : public FreshStateTest {
+ protected:
+  void SetUp() override {
+    FreshStateTest::SetUp();
+    ASSERT_TRUE(dataHome_.isValid());
+    previousDataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+  }
+  void TearDown() override {
+    FreshStateTest::TearDown();
+    qputenv("XDG_DATA_HOME", previousDataHome_);
+  }
+
+  static QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private:
+  QTemporaryDir dataHome_;
+  QByteArray previousDataHome_;
+};
+
+TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {
+  QDirIterator it(CorpusFolder(), QDir::Files);
+  int files = 0;
+  while (it.hasNext()) {
+    const QString path = it.next();
+    SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+    ++files;
+    for (const std::string& fault : settings_reader_checks::CheckInput(ReadAll(path))) ADD_FAILURE() << fault;
+  }
+  EXPECT_GE(files, 10);
 }
 
 }  // namespace
