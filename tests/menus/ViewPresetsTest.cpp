@@ -100,16 +100,36 @@ struct Before {
   QString BorderType, RatioBox;
   int Left, Top;
   bool CoordinatesFlag;
+  // What no preset touches.
+  Color GridColor;
+  QString Transparency, CrossHair, Title;
 
   static Before Now() {
     return {CM::Figure.AxisH,        CM::Figure.SymmetryH,      CM::Figure.AxisV,  CM::Figure.SymmetryV,
             CM::Figure.ProgressionH, CM::Figure.ProgressionV,   CM::Grid.Border, CM::Grid.Brush,
             CM::Figure.BorderType,   OC::Text(Option::CWRatio), CM::Pictures.o->Left(), CM::Pictures.o->Top(),
-            CM::Places.VisibleStatusDW};
+            CM::Places.VisibleStatusDW, CM::Figure.GridColor, QString::number(OC::Transparency()),
+            CM::Figure.CWCrossHair, OC::Title()};
   }
 };
 
 int Or(int expected, int kept) { return expected == kKept ? kept : expected; }
+
+// Where the preset leaves the overlay and the grid with the border it ends with: the
+// row's size for both at border 0; with a border kept, the overlay at the row's width
+// and the grid inside the border, its height free, equal to its width (1:1), or
+// Round(width x aspect^(1 - 2 x orientation)) (1:Phi), the overlay around it.
+struct Sizes {
+  int OverlayWidth, OverlayHeight, GridWidth, GridHeight;
+};
+Sizes SizesAtBorder(const Expected& e, int border) {
+  if (border == 0) return {e.Width, e.Height, e.Width, e.Height};
+  const int gridWidth = e.Width - 2 * border;
+  int gridHeight = e.Height - 2 * border;
+  if (e.Aspect == 1) gridHeight = gridWidth;
+  if (e.Aspect == kOnePhi) gridHeight = static_cast<int>(std::round(gridWidth * std::pow(e.Aspect, 1 - 2 * e.Orientation)));
+  return {e.Width, gridHeight + 2 * border, gridWidth, gridHeight};
+}
 QString Or(std::optional<LanguageModule::Word> expected, const QString& kept) { return expected ? Text(*expected) : kept; }
 
 // A launched program, reset to the factory settings, with the main screen and the
@@ -156,22 +176,72 @@ class ViewPresetsTest : public OverlayTest {
 
     // Shown at the row's size, its pictures made anew at that size, the size fields
     // showing the grid.
+    const Sizes sizes = SizesAtBorder(e, border);
     EXPECT_TRUE(O().Visible());
-    EXPECT_EQ(O().Width(), e.Width);
-    EXPECT_EQ(O().Height(), e.Height);
-    EXPECT_EQ(CM::Grid.OverlayWidth, e.Width);
-    EXPECT_EQ(CM::Grid.OverlayHeight, e.Height);
-    EXPECT_EQ(CM::Grid.GridWidth, e.Width);
-    EXPECT_EQ(CM::Grid.GridHeight, e.Height);
-    EXPECT_EQ(O().Pict()->Width(), e.Width);
-    EXPECT_EQ(O().Mask()->Height(), e.Height);
-    EXPECT_EQ(OC::Text(Option::CWGridWidth), QString::number(e.Width));
-    EXPECT_EQ(OC::Text(Option::CWGridHeight), QString::number(e.Height));
-    // No border changed, so the overlay did not move; the grows went right and down.
-    EXPECT_EQ(O().Left(), before.Left);
-    EXPECT_EQ(O().Top(), before.Top);
+    EXPECT_EQ(O().Width(), sizes.OverlayWidth);
+    EXPECT_EQ(O().Height(), sizes.OverlayHeight);
+    EXPECT_EQ(CM::Grid.OverlayWidth, sizes.OverlayWidth);
+    EXPECT_EQ(CM::Grid.OverlayHeight, sizes.OverlayHeight);
+    EXPECT_EQ(CM::Grid.GridWidth, sizes.GridWidth);
+    EXPECT_EQ(CM::Grid.GridHeight, sizes.GridHeight);
+    EXPECT_EQ(O().Pict()->Width(), sizes.OverlayWidth);
+    EXPECT_EQ(O().Mask()->Height(), sizes.OverlayHeight);
+    EXPECT_EQ(OC::Text(Option::CWGridWidth), QString::number(sizes.GridWidth));
+    EXPECT_EQ(OC::Text(Option::CWGridHeight), QString::number(sizes.GridHeight));
+    // A border taken off moves the overlay right and down by as much, so the grid keeps
+    // its place; the grows went right and down.
+    EXPECT_EQ(O().Left(), before.Left + before.Border - border);
+    EXPECT_EQ(O().Top(), before.Top + before.Border - border);
     // A hidden coordinates window stays hidden.
     EXPECT_EQ(CM::Places.VisibleStatusDW, before.CoordinatesFlag);
+    EXPECT_EQ(CM::Figure.GridColor, before.GridColor);
+    EXPECT_EQ(QString::number(OC::Transparency()), before.Transparency);
+    EXPECT_EQ(CM::Figure.CWCrossHair, before.CrossHair);
+    EXPECT_EQ(OC::Title(), before.Title);
+  }
+
+  // Every setting a preset writes set away from what any preset or the factory reset
+  // leaves, as a user sets it: a border of 7 and a pen of 3, an oval centred both ways
+  // with 7 by 9 outward lines in portrait at 1:1, the line ratio the square root of 2,
+  // the dark frame, a colour, a transparency, a cross-hair and a title of the user's.
+  static void AnotherState() {
+    CM::ResetAllSub();
+    OC::Write(Option::CWBorder, QStringLiteral("7"));
+    OC::Write(Option::CWBrush, QStringLiteral("3"));
+    OC::Write(Option::CWShape, Text(WordOval));  // writes its own frame, replaced below
+    OC::Write(Option::CWBorderType, Text(WordDarkOnly));
+    OC::Write(Option::CWAxisH, Text(WordCenter));
+    OC::Write(Option::CWAxisV, Text(WordCenter));
+    OC::Write(Option::CWProgressionH, Text(WordOutward));
+    OC::Write(Option::CWProgressionV, Text(WordOutward));
+    OC::Write(Option::CWLineCountH, QStringLiteral("7"));
+    OC::Write(Option::CWLineCountV, QStringLiteral("9"));
+    OC::Write(Option::CWAspect, Text(Word11));
+    OC::Write(Option::CWRatio, Text(WordSqRoot2));
+    OC::Write(Option::CWOrientation, Text(WordPortrait));
+    OC::Write(Option::CWGridWidth, QStringLiteral("280"));
+    O().SetGridColor(Color::FromHex(0x3366AA));
+    OC::WriteTransparency(40);
+    OC::WriteTitle(QStringLiteral("Mine"));
+    CM::Figure.CWCrossHair = QStringLiteral("Diag-618a");
+    // The state is what it says.
+    ASSERT_EQ(CM::Grid.Border, 7);
+    ASSERT_EQ(CM::Grid.Brush, 3);
+    ASSERT_EQ(CM::Figure.AxisH, 2);
+    ASSERT_EQ(CM::Figure.SymmetryH, 2);
+    ASSERT_EQ(CM::Figure.AxisV, 2);
+    ASSERT_EQ(CM::Figure.SymmetryV, 2);
+    ASSERT_EQ(CM::Figure.ProgressionH, 2);
+    ASSERT_EQ(CM::Figure.ProgressionV, 2);
+    ASSERT_EQ(CM::Figure.LineCountH, 7);
+    ASSERT_EQ(CM::Figure.LineCountV, 9);
+    ASSERT_EQ(CM::Grid.Aspect, 1.0);
+    ASSERT_NEAR(CM::Figure.Ratio, std::sqrt(2.0), 1e-6);
+    ASSERT_EQ(CM::Grid.Orientation, 1);
+    ASSERT_EQ(CM::Grid.GridWidth, 280);
+    ASSERT_EQ(CM::Grid.GridHeight, 280);
+    ASSERT_EQ(CM::Figure.BorderType, Text(WordDarkOnly));
+    ASSERT_EQ(OC::Text(Option::CWShape), Text(WordOval));
   }
 };
 
@@ -231,6 +301,22 @@ INSTANTIATE_TEST_SUITE_P(ViewPresets, EveryPreset, ::testing::Combine(::testing:
                            return std::string(std::get<0>(info.param)->Item) +
                                   (std::get<1>(info.param) ? "_OtherWords" : "_StartUpWords");
                          });
+
+// Every preset from a state that is neither the factory's nor any preset's: what the
+// row writes replaces it, what it keeps stays, and a border taken off moves the
+// overlay so that the grid keeps its place.
+class FromAnotherState : public ViewPresetsTest, public ::testing::WithParamInterface<const Expected*> {};
+
+TEST_P(FromAnotherState, GivesItsResultingSettings) {
+  const Expected& expected = *GetParam();
+  AnotherState();
+  const Before before = Before::Now();
+  RunPreset(expected.Item);
+  ExpectResult(expected, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewPresets, FromAnotherState, ::testing::ValuesIn(AllRows()),
+                         [](const auto& info) { return std::string(info.param->Item); });
 
 // ---------------------------------------------------------------------------------
 
