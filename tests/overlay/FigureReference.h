@@ -27,17 +27,21 @@ class FigureTest : public OverlayTest {
     return ref;
   }
 
-  // The first pixel where the mask and the reference differ, or "".
+  // The first pixel where the mask and the reference differ, or "". Whole rows are
+  // compared first: the pictures are large, and most rows agree.
   static std::string FirstDifference(const PicturePtr& ref) {
-    for (int y = 0; y < O().Height(); ++y)
-      for (int x = 0; x < O().Width(); ++x) {
-        const Color want = PixelOf(ref, x, y);
-        const Color got = MaskAt(x, y);
-        if (got != want)
+    const QImage mask = O().Mask()->Image().convertToFormat(QImage::Format_RGB32);
+    const QImage want = ref->Image().convertToFormat(QImage::Format_RGB32);
+    if (mask.size() != want.size()) return "the mask is not of the reference's size";
+    for (int y = 0; y < mask.height(); ++y) {
+      const auto* got = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+      const auto* should = reinterpret_cast<const QRgb*>(want.constScanLine(y));
+      for (int x = 0; x < mask.width(); ++x)
+        if ((got[x] & 0xFFFFFFu) != (should[x] & 0xFFFFFFu))
           return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                 QString::number(got.Hex(), 16).toStdString() + ", should be " +
-                 QString::number(want.Hex(), 16).toStdString();
-      }
+                 QString::number(got[x] & 0xFFFFFFu, 16).toStdString() + ", should be " +
+                 QString::number(should[x] & 0xFFFFFFu, 16).toStdString();
+    }
     return {};
   }
 

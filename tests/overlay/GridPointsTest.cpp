@@ -193,6 +193,29 @@ TEST_F(GridPointsTest, LabelsNearTheLeftEdgeAndOnDegenerateGrids) {
   EXPECT_TRUE(Drawn({RowLabel(1), HeightLabel()}));
 }
 
+// The far edges' labels are placed by the texts they measure, not the ones they show:
+// left of the grid by the height plus one, a digit wider than the height at 999; over
+// the grid by the width less the origin plus one, a digit narrower than the width at
+// 1010. Left of the grid every label ends 3 pixels before it or starts at x = 2.
+TEST_F(GridPointsTest, FarEdgeLabelsArePlacedByTheTextsTheyMeasure) {
+  ASSERT_GT(static_cast<int>(WidthOf(QStringLiteral("1000"))), static_cast<int>(WidthOf(QStringLiteral("999"))));
+  ASSERT_LT(static_cast<int>(WidthOf(QStringLiteral("983"))), static_cast<int>(WidthOf(QStringLiteral("1010"))));
+  struct Case {
+    int gw, gh, border;
+  };
+  for (const Case& c : {Case{324, 999, 40}, Case{324, 999, 12}, Case{1010, 200, 28}}) {
+    SCOPED_TRACE(testing::Message() << c.gw << " x " << c.gh << " border " << c.border);
+    MakeGrid(c.gw, c.gh, c.border, 1);
+    Fresh();
+    CM::Figure.Ratio = kPhi;
+    CM::Pictures.o->Memory().GridPointY = QStringLiteral("500");
+    CM::Pictures.o->Memory().GridPointX = QStringLiteral("500");
+    Row(100);
+    Column(100);
+    EXPECT_TRUE(Drawn({RowLabel(100), HeightLabel(), ColumnLabel(100), WidthLabel()}));
+  }
+}
+
 // While the coordinates window is not shown nothing is drawn, yet the label state
 // moves on with every call.
 TEST_F(GridPointsTest, NothingDrawnWhileTheWindowIsNotShown) {

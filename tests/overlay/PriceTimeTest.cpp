@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "overlay/FigureReference.h"
 #include "overlay/LineFigureFixture.h"
 
 namespace {
@@ -99,6 +102,73 @@ TEST_F(PriceTimeTest, ColumnsAreTheInwardColumns) {
   EXPECT_EQ(DrawnColumns(xDrawPriceTimeV, 1), (std::set<int>{123, 199}));
   Lines(2, 2, kPhi);
   EXPECT_EQ(DrawnColumns(xDrawPriceTimeV, 0), (std::set<int>{99, 61, 161}));
+}
+
+// The chart's whole mask, pixel for pixel: the four levels and the 23 labels at the
+// places the label table gives, worked by hand for an overlay of 324 x 200 and for one
+// of 331 x 207, whose halves 165.5 and 103.5 leave fractions to convert.
+struct ChartLabel {
+  const char* text;
+  int size, x, y, wrap;
+};
+
+struct ChartCase {
+  int width, height;
+  std::vector<int> levels;  // int(GH x f - 1) for f = 0.25, 0.75, 0.381966011, 0.618033989
+  std::vector<ChartLabel> labels;
+};
+
+// clang-format off
+const ChartCase kCharts[] = {
+    {324, 200, {49, 149, 75, 122},
+     {{"High", 12, 3, 12, 12}, {"Low", 12, 3, 94, 12}, {"High", 12, 3, 115, 12}, {"Low", 12, 3, 197, 12},
+      {"< History-", 12, 106, 115, 200}, {"-Projection >", 12, 163, 115, 200},
+      // 100 x 0.236067977 - 2 = 21.6, x 0.381966011 = 36.2, ..., x 1.763932023 = 174.4
+      {" 100.0%", 10, 284, 10, 200}, {"76.4%", 10, 289, 21, 200}, {"61.8%", 10, 289, 36, 200},
+      {"50.0%", 10, 289, 48, 200}, {"38.2%", 10, 289, 59, 200}, {"23.6%", 10, 289, 74, 200},
+      {" 0.0%", 10, 289, 98, 200}, {"23.6%", 10, 289, 121, 200}, {"38.2%", 10, 289, 136, 200},
+      {"50.0%", 10, 289, 148, 200}, {"61.8%", 10, 289, 159, 200}, {"76.4%", 10, 289, 174, 200},
+      {" 100.0%", 10, 284, 198, 200},
+      // 162 x 0.382 + 2 = 63.9, x 0.618 + 2 = 102.1, x 1.382 - 28 = 195.9, x 1.618 - 28 = 234.1
+      {"38.2%", 10, 63, 197, 12}, {"61.8%", 10, 102, 197, 12}, {"38.2%", 10, 195, 197, 12},
+      {"61.8%", 10, 234, 197, 12}}},
+    {331, 207, {50, 154, 78, 126},
+     {{"High", 12, 3, 12, 12}, {"Low", 12, 3, 97, 12}, {"High", 12, 3, 118, 12}, {"Low", 12, 3, 204, 12},
+      {"< History-", 12, 109, 118, 200}, {"-Projection >", 12, 166, 118, 200},
+      // 103.5 x 0.236067977 - 2 = 22.4, 37.5, 49.75, 61.97, 77.07, 101.5, 125.9, 141.03,
+      // 153.25, 165.5, 180.6
+      {" 100.0%", 10, 291, 10, 200}, {"76.4%", 10, 296, 22, 200}, {"61.8%", 10, 296, 37, 200},
+      {"50.0%", 10, 296, 49, 200}, {"38.2%", 10, 296, 61, 200}, {"23.6%", 10, 296, 77, 200},
+      {" 0.0%", 10, 296, 101, 200}, {"23.6%", 10, 296, 125, 200}, {"38.2%", 10, 296, 141, 200},
+      {"50.0%", 10, 296, 153, 200}, {"61.8%", 10, 296, 165, 200}, {"76.4%", 10, 296, 180, 200},
+      {" 100.0%", 10, 291, 205, 200},
+      // 165.5 x 0.382 + 2 = 65.2, x 0.618 + 2 = 104.3, x 1.382 - 28 = 200.7, x 1.618 - 28 = 239.8
+      {"38.2%", 10, 65, 204, 12}, {"61.8%", 10, 104, 204, 12}, {"38.2%", 10, 200, 204, 12},
+      {"61.8%", 10, 239, 204, 12}}},
+};
+// clang-format on
+
+class PriceTimeChart : public FigureTest {};
+
+TEST_F(PriceTimeChart, LevelsAndLabelsStandWhereTheTableSays) {
+  for (const ChartCase& c : kCharts) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    MakeGrid(c.width, c.height, 0, 1);
+    CM::Figure.LineCountH = 0;
+    CM::Figure.SymmetryH = 1;
+    CM::Figure.Ratio = kPhi;
+    FreshSurfaces();
+    FigurePass pass = PassOf(0);
+    xDrawPriceTimeH(pass);
+    EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
+                for (int y : c.levels) s.DrawLine(0, y, c.width - 1, y);
+                for (const ChartLabel& label : c.labels) {
+                  s.TextSize = label.size;
+                  s.DrawString(QString::fromLatin1(label.text), label.x, label.y, label.wrap);
+                }
+              })),
+              "");
+  }
 }
 
 }  // namespace

@@ -268,4 +268,91 @@ TEST_F(SpiralTest, NoStepsDrawNothingAndCountsPastTheEyeEndQuickly) {
   }
 }
 
+// Every row of the arc table, landscape and portrait, each twin from each edge: the
+// first two steps' arcs and cuts, pixel for pixel. The arcs are sized from the grid
+// alone (landscape 1618 x 1000: 1997 x 1996, then 1234 x 1233; portrait 1000 x 1618:
+// 1996 x 1997, then 1233 x 1234), started and swept as the table says for the key
+// 10 x orientation + the axis setting, and centred on the cut's end it names, a row
+// down where it says so. The cuts from the bottom or right edge are those from the
+// top or left turned half a turn.
+struct Arc {
+  double width, height, start, sweep;
+  int x, y;
+};
+
+struct ArcRowCase {
+  const char* what;
+  bool horizontal;
+  int orientation;
+  int axis;  // the drawer's own axis setting, and its pass
+  Line cut1, cut2;
+  Arc arc1, arc2;
+};
+
+// clang-format off
+const ArcRowCase kArcRows[] = {
+    {"H landscape top, key 0", true, 0, 0,
+     {998, 999, 998, -1}, {1617, 380, 998, 380},
+     {1997, 1996, -kPi, -kHalfPi, 998, 0}, {1234, 1233, -kPi - kPi / 2, -kHalfPi, 998, 381}},
+    {"H landscape bottom, key 1", true, 0, 1,
+     {618, -1, 618, 999}, {-1, 618, 618, 618},
+     {1997, 1996, -kPi - kPi, -kHalfPi, 618, 999}, {1234, 1233, -kPi - 3 * kPi / 2, -kHalfPi, 618, 618}},
+    {"H portrait top, key 10", true, 1, 0,
+     {999, 617, -1, 617}, {617, 617, 617, -1},
+     {1996, 1997, kHalfPi, kHalfPi, 999, 618}, {1233, 1234, kHalfPi + kPi / 2, kHalfPi, 617, 618}},
+    {"H portrait bottom, key 11", true, 1, 1,
+     {-1, 999, 999, 999}, {381, 999, 381, 1617},
+     {1996, 1997, kHalfPi + kPi, kHalfPi, -1, 999}, {1233, 1234, kHalfPi + 3 * kPi / 2, kHalfPi, 381, 999}},
+    {"V landscape left, key 0", false, 0, 0,
+     {998, 999, 998, -1}, {998, 617, 1617, 617},
+     {1997, 1996, kPi, kHalfPi, 998, 1000}, {1234, 1233, kPi + kPi / 2, kHalfPi, 998, 618}},
+    {"V landscape right, key 1", false, 0, 1,
+     {618, -1, 618, 999}, {618, 381, -1, 381},
+     {1997, 1996, 0, kHalfPi, 618, -1}, {1234, 1233, kPi / 2, kHalfPi, 618, 381}},
+    {"V portrait left, key 10", false, 1, 0,
+     {999, 617, -1, 617}, {380, -1, 380, 617},
+     {1996, 1997, kHalfPi - kPi / 2, kHalfPi, -1, 618}, {1233, 1234, kHalfPi - kPi, kHalfPi, 380, 618}},
+    {"V portrait right, key 11", false, 1, 1,
+     {-1, 999, 999, 999}, {618, 1617, 618, 999},
+     {1996, 1997, -kPi, kHalfPi, 999, 999}, {1233, 1234, -3 * kPi / 2, kHalfPi, 618, 999}},
+};
+// clang-format on
+
+TEST_F(SpiralTest, EveryArcRowJoinsItsSquares) {
+  const Color arcColour = Color::FromRgb(0, 204, 0);  // the grid colour 0xFFCC00 without its red
+  for (const ArcRowCase& c : kArcRows) {
+    SCOPED_TRACE(c.what);
+    CM::Grid.Orientation = c.orientation;
+    if (c.orientation == 0)
+      MakeGrid(1618, 1000, 0, 1);
+    else
+      MakeGrid(1000, 1618, 0, 1);
+    if (c.horizontal) {
+      Axes(LM::Text(c.axis == 0 ? LM::WordTop : LM::WordBottom), LM::Text(LM::WordLeft));
+      CM::Figure.AxisH = c.axis;
+    } else {
+      Axes(LM::Text(LM::WordTop), LM::Text(c.axis == 0 ? LM::WordLeft : LM::WordRight));
+      CM::Figure.AxisV = c.axis;
+    }
+    Run(c.horizontal, c.axis, 2);
+    EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
+                for (const auto& [arc, cut] : {std::pair{c.arc1, c.cut1}, std::pair{c.arc2, c.cut2}}) {
+                  ArcShape shape;
+                  shape.Fill = 0;
+                  shape.Border = 100;
+                  shape.BorderColor = arcColour;
+                  shape.BorderWidth = 1;
+                  shape.Width = arc.width;
+                  shape.Height = arc.height;
+                  shape.StartAngle = arc.start;
+                  shape.ArcAngle = arc.sweep;
+                  s.DrawObject(shape, arc.x, arc.y);
+                  s.DrawLine(cut.x1, cut.y1, cut.x2, cut.y2);
+                  GridRectangle(s);
+                }
+              })),
+              "");
+  }
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "overlay/FigureReference.h"
 #include "overlay/LineFigureFixture.h"
 
 namespace {
@@ -121,6 +124,86 @@ TEST_F(TrianglesTest, OddWidthTakesTheConvertedMiddleAndHugeCountsEnd) {
   Lines(3, 1, 0);  // no power of 0 past the first divides: one triangle
   Draw(xDrawTriangleInsideH, 0);
   EXPECT_EQ(BlackColumnsAt(0), (std::set<int>{0}));
+}
+
+// Whole figures, pixel for pixel: each pass of each drawer against its two lines per
+// triangle, worked from the apex and base rules (two lines, phi, pen 1, border 0).
+// The odd sizes under Center are where the two axes' rules part: the row of a
+// horizontal apex maps Round(GH / R^i) (202 / phi = 124.84 gives 125, halved 62.5,
+// Round 63, row 62), the column of a vertical one maps GW / R^i as it is (325 / phi
+// = 200.86, halved 100.43, Round 100, column 99).
+struct Segment {
+  int x1, y1, x2, y2;
+};
+
+struct WholeCase {
+  const char* what;
+  FigureDrawer drawer;
+  int pass;
+  int width, height;
+  int symmetry;
+  std::vector<Segment> lines;  // the triangles' sides, and the centre line under Center
+};
+
+// clang-format off
+const WholeCase kWholeFigures[] = {
+    {"inside H pass 0", xDrawTriangleInsideH, 0, 324, 200, 1,
+     {{0, 0, 162, 199}, {324, 0, 162, 199}, {61, 0, 162, 123}, {262, 0, 162, 123}}},
+    {"inside H pass 1", xDrawTriangleInsideH, 1, 324, 200, 1,
+     {{0, 200, 162, -1}, {324, 200, 162, -1}, {61, 200, 162, 75}, {262, 200, 162, 75}}},
+    {"outside H pass 0", xDrawTriangleOutsideH, 0, 324, 200, 1,
+     {{0, 0, 162, 199}, {324, 0, 162, 199}, {0, 0, 162, 123}, {324, 0, 162, 123}}},
+    {"outside H pass 1", xDrawTriangleOutsideH, 1, 324, 200, 1,
+     {{0, 200, 162, -1}, {324, 200, 162, -1}, {0, 200, 162, 75}, {324, 200, 162, 75}}},
+    {"inside V pass 0", xDrawTriangleInsideV, 0, 324, 200, 1,
+     {{0, 0, 323, 100}, {0, 200, 323, 100}, {0, 38, 199, 100}, {0, 161, 199, 100}}},
+    {"inside V pass 1", xDrawTriangleInsideV, 1, 324, 200, 1,
+     {{324, 0, -1, 100}, {324, 200, -1, 100}, {324, 38, 123, 100}, {324, 161, 123, 100}}},
+    {"outside V pass 0", xDrawTriangleOutsideV, 0, 324, 200, 1,
+     {{0, 0, 323, 100}, {0, 200, 323, 100}, {0, 0, 199, 100}, {0, 200, 199, 100}}},
+    {"outside V pass 1", xDrawTriangleOutsideV, 1, 324, 200, 1,
+     {{324, 0, -1, 100}, {324, 200, -1, 100}, {324, 0, 123, 100}, {324, 200, 123, 100}}},
+    // Center: apex rows Round(Round(200 / R^i) / 2) - 1 = 99, 61 from the top, 99, 137
+    // from the bottom; the base keeps its width; the centre row 99.
+    {"inside H centre pass 0", xDrawTriangleInsideH, 0, 324, 200, 2,
+     {{0, 0, 162, 99}, {324, 0, 162, 99}, {61, 0, 162, 61}, {262, 0, 162, 61}, {0, 99, 323, 99}}},
+    {"inside H centre pass 1", xDrawTriangleInsideH, 1, 324, 200, 2,
+     {{0, 200, 162, 99}, {324, 200, 162, 99}, {61, 200, 162, 137}, {262, 200, 162, 137}, {0, 99, 323, 99}}},
+    // 202 high: apex rows 100 and 62 from the top; from the bottom Round(202 - 62.5) - 1
+    // = 139; the centre row Round(101) - 1 = 100.
+    {"inside H centre 202 pass 0", xDrawTriangleInsideH, 0, 324, 202, 2,
+     {{0, 0, 162, 100}, {324, 0, 162, 100}, {61, 0, 162, 62}, {262, 0, 162, 62}, {0, 100, 323, 100}}},
+    {"inside H centre 202 pass 1", xDrawTriangleInsideH, 1, 324, 202, 2,
+     {{0, 202, 162, 100}, {324, 202, 162, 100}, {61, 202, 162, 139}, {262, 202, 162, 139}, {0, 100, 323, 100}}},
+    // 325 wide: apex columns Round(162.5) - 1 = 162 and 99 from the left, 162 and
+    // Round(325 - 100.43) - 1 = 224 from the right, on row int(100); base rows
+    // int(100 -+ 100 / phi) = 38 and 161; the centre column 162.
+    {"inside V centre 325 pass 0", xDrawTriangleInsideV, 0, 325, 200, 2,
+     {{0, 0, 162, 100}, {0, 200, 162, 100}, {0, 38, 99, 100}, {0, 161, 99, 100}, {162, 0, 162, 199}}},
+    {"inside V centre 325 pass 1", xDrawTriangleInsideV, 1, 325, 200, 2,
+     {{325, 0, 162, 100}, {325, 200, 162, 100}, {325, 38, 224, 100}, {325, 161, 224, 100}, {162, 0, 162, 199}}},
+};
+// clang-format on
+
+class TriangleFigures : public FigureTest {};
+
+TEST_F(TriangleFigures, EachPassDrawsExactlyItsTriangles) {
+  for (const WholeCase& c : kWholeFigures) {
+    SCOPED_TRACE(c.what);
+    MakeGrid(c.width, c.height, 0, 1);
+    CM::Figure.LineCountH = 2;
+    CM::Figure.LineCountV = 2;
+    CM::Figure.SymmetryH = c.symmetry;
+    CM::Figure.SymmetryV = c.symmetry;
+    CM::Figure.Ratio = kPhi;
+    FreshSurfaces();
+    FigurePass pass = PassOf(c.pass);
+    c.drawer(pass);
+    EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
+                for (const Segment& l : c.lines) s.DrawLine(l.x1, l.y1, l.x2, l.y2);
+              })),
+              "");
+  }
 }
 
 }  // namespace
