@@ -44,9 +44,10 @@ bool DisplayAgreesOnCompositor() {
 
 }  // namespace
 
-// The end-to-end tests need a real X display (scripts/test starts Xvfb and names it
-// in LX_E2E_DISPLAY). Without one, and while gtest only lists the tests for the
-// build, no application object is made and every test skips itself.
+// The end-to-end tests need an X display of their own (scripts/test starts Xvfb and
+// names it in LX_E2E_DISPLAY), never the desktop's: they move the pointer and click.
+// Without one they fail, all of them, rather than pass untried; only while gtest lists
+// the tests for the build is no display needed.
 int main(int argc, char** argv) {
   bool listing = false;
   for (int i = 1; i < argc; ++i)
@@ -54,8 +55,14 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
 
   std::unique_ptr<QApplication> app;
-  if (!listing && !qEnvironmentVariableIsEmpty("LX_E2E_DISPLAY")) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("DISPLAY", qgetenv("LX_E2E_DISPLAY"));
+  if (!listing && qEnvironmentVariableIsEmpty("LX_E2E_DISPLAY")) {
+    std::fprintf(stderr,
+                 "The end-to-end tests need an X display of their own, named in LX_E2E_DISPLAY: scripts/test "
+                 "starts one.\n");
+    return 1;
+  }
+  if (!listing) {
+    qputenv("DISPLAY", qgetenv("LX_E2E_DISPLAY"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     app = std::make_unique<QApplication>(argc, argv);
     if (!DisplayAgreesOnCompositor()) {

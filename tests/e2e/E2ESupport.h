@@ -17,6 +17,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -80,6 +81,31 @@ inline void SyncWithServer() {
   free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+// Returns once everything sent to this program so far has been handled: the X server
+// has answered a round trip, so every event it owed the program for what came before
+// is queued ahead of that answer; then every event posted before a marker posted at
+// the lowest priority has been delivered, as Qt delivers posted events by priority.
+// Twice, for what the first round's events set off. A test that checks that something
+// did not happen calls it first; answers false when the marker never came.
+inline bool DeliverPending() {
+  class Marker : public QObject {
+   public:
+    bool arrived = false;
+    bool event(QEvent* event) override {
+      if (event->type() != QEvent::User) return QObject::event(event);
+      arrived = true;
+      return true;
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
+    SyncWithServer();
+    Marker marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), std::numeric_limits<int>::min());
+    if (!WaitUntil([&marker] { return marker.arrived; }, 5000)) return false;
+  }
+  return true;
+}
+
 inline bool Near(QRgb got, QRgb want, int tolerance = 3) {
   return std::abs(qRed(got) - qRed(want)) <= tolerance && std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
          std::abs(qBlue(got) - qBlue(want)) <= tolerance;
@@ -97,6 +123,32 @@ inline void SaveArtifact(const QImage& image, const QString& name) {
 inline QImage Capture(int left, int top, int w, int h) {
   PicturePtr shot = ScreenshotRect(left, top, w, h);
   return shot ? shot->Image() : QImage();
+}
+
+// Pixels of `a` and `b` (of one size) whose colours are not Near; -1 for sizes that differ.
+inline int PixelsApart(const QImage& a, const QImage& b) {
+  if (a.isNull() || a.size() != b.size()) return -1;
+  int apart = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (!Near(a.pixel(x, y), b.pixel(x, y))) ++apart;
+  return apart;
+}
+
+// Waits until the screen shows the window as the window draws itself, every pixel,
+// and answers whether it came to; `shown` gets the screen's picture of it. A window
+// just resized or re-texted reaches the screen some frames later.
+inline bool ScreenShows(QWidget& window, QImage* shown = nullptr) {
+  QImage shot;
+  const bool same = WaitUntil(
+      [&] {
+        const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot = Capture(window.x(), window.y(), window.width(), window.height());
+        return PixelsApart(shot.convertToFormat(QImage::Format_RGB32), drawn) == 0;
+      },
+      3000);
+  if (shown) *shown = shot;
+  return same;
 }
 
 // The grid overlay as the launch makes it, 348 x 224 with its top left at (left,

@@ -27,6 +27,7 @@ namespace {
 using e2e::Capture;
 using e2e::Near;
 using e2e::SaveArtifact;
+using e2e::SyncWithServer;
 using e2e::WaitUntil;
 
 namespace CM = ControlModule;
@@ -163,7 +164,8 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
 
   lock->click();
   ASSERT_TRUE(CM::Mouse.GridLockStatus);
-  WaitUntil([] { return false; }, 100);
+  // The window's new input shape is in force once the server has answered.
+  SyncWithServer();
   int presses = below_->presses;
   ASSERT_EQ(moveTo(174), 0);
   ASSERT_EQ(click(), 0);
@@ -171,7 +173,7 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
 
   lock->click();
   ASSERT_FALSE(CM::Mouse.GridLockStatus);
-  WaitUntil([] { return false; }, 100);
+  SyncWithServer();
   presses = below_->presses;
   // The overlay sees the pointer arrive, then the press.
   CM::Mouse.BorderSelect.clear();
@@ -180,8 +182,12 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
   CM::Mouse.BorderSelect.clear();
   ASSERT_EQ(click(), 0);
   EXPECT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, 3000)) << "the overlay did not get the click";
-  WaitUntil([] { return false; }, 100);
-  EXPECT_EQ(below_->presses, presses);
+  // A later click beside the overlay reaches the window below: once it has arrived,
+  // the one on the overlay would have too, had it passed.
+  ASSERT_EQ(moveTo(-20), 0);
+  ASSERT_EQ(click(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses > presses; }, 3000)) << "the click beside the overlay did not arrive";
+  EXPECT_EQ(below_->presses, presses + 1) << "the click on the unlocked overlay went through";
 }
 
 }  // namespace

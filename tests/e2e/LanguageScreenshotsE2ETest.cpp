@@ -1,8 +1,9 @@
 // Every language as a person sees it: for each of the eight, chosen through its
 // language function as the Act menu chooses it, pictures of the main window's three
 // pages, of the File, View, Act and Help menus opened, and of the palette window,
-// kept in $LX_ARTIFACTS as Texts-<Language>-<Part>.png; and a list of the texts that
-// lose their ends there (Texts-cut.txt), as the display's own fonts set them.
+// kept in $LX_ARTIFACTS as Texts-<Language>-<Part>.png, each as the screen shows it;
+// and a list of the texts that lose their ends there (Texts-cut.txt), as the display's
+// own fonts set them, which must be the texts the layout has no room for.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,8 +16,12 @@
 #include <QTest>
 #include <QTextStream>
 #include <QWindow>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "CutTexts.h"
+#include "RemainingCutTexts.h"
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
 #include "platform/widgets/TabPanel.h"
@@ -46,23 +51,6 @@ struct Page {
 };
 const Page kPages[] = {{"Controls", 0, 240, 702}, {"Options", 1, 190, 418}, {"Keys", 2, 190, 277}};
 
-void Settle(int ms = 150) {
-  e2e::WaitUntil([] { return false; }, ms);
-}
-
-// The window as the screen shows it, once the screen shows all of it: a window just
-// resized reaches its new bottom edge a few frames later, and until then the
-// compositor shows black there.
-QImage Shot(const QWidget& w) {
-  QImage shot;
-  e2e::WaitUntil(
-      [&] {
-        shot = e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height());
-        return !shot.isNull() && !e2e::Near(shot.pixel(shot.width() / 2, shot.height() - 2), 0xFF000000);
-      },
-      3000);
-  return shot;
-}
 
 QImage CaptureMenu(const QMenu* menu, const QMenuBar* bar) {
   const QRect area = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).united(menu->geometry());
@@ -118,8 +106,9 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
       // A language's option reset may move the window with the grid; all of it must
       // be on the screen.
       w.move(40, 40);
-      Settle();
-      e2e::SaveArtifact(Shot(w), QStringLiteral("Texts-%1-%2.png").arg(name, QLatin1String(page.Name)));
+      QImage shot;
+      EXPECT_TRUE(e2e::ScreenShows(w, &shot)) << "the screen does not show the " << page.Name << " page";
+      e2e::SaveArtifact(shot, QStringLiteral("Texts-%1-%2.png").arg(name, QLatin1String(page.Name)));
     }
     w.TabPanel()->SetValue(0);
     w.SetSize(kPages[0].Width, kPages[0].Height);
@@ -127,7 +116,7 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     for (QMenu* menu : {menus.FileMenu(), menus.ViewMenu(), menus.ActMenu(), menus.HelpMenu()}) {
       w.activateWindow();
       ASSERT_TRUE(OpenFromBar(bar, menu)) << qPrintable(menu->title());
-      Settle();
+      EXPECT_TRUE(e2e::ScreenShows(*menu)) << "the screen does not show the menu " << qPrintable(menu->title());
       e2e::SaveArtifact(CaptureMenu(menu, bar), QStringLiteral("Texts-%1-%2.png").arg(name, menu->objectName()));
       menu->hide();
     }
@@ -136,18 +125,23 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     ASSERT_TRUE(e2e::WaitUntil(
         [&] { return palette->isVisible() && palette->windowHandle() && palette->windowHandle()->isExposed(); },
         3000));
-    Settle();
-    e2e::SaveArtifact(palette->grab().toImage(), QStringLiteral("Texts-%1-Palette.png").arg(name));
+    QImage paletteShot;
+    EXPECT_TRUE(e2e::ScreenShows(*palette, &paletteShot)) << "the screen does not show the palette window";
+    e2e::SaveArtifact(paletteShot, QStringLiteral("Texts-%1-Palette.png").arg(name));
 
     // The tab captions share the width of the window in its usual size.
     w.SetSize(190, 277);
     for (const auto& [part, window] : {std::pair<const char*, QWidget*>{"Main", &w}, {"Palette", palette}}) {
+      std::vector<std::string> cutHere;
       for (const CutText& cut : CutTexts(window)) {
         const QWidget* control = window->findChild<QWidget*>(cut.Control.section(QLatin1Char('['), 0, 0));
         cutOut << name << ' ' << part << ' ' << cut.Control << " \"" << cut.Text << "\" needs " << cut.Needs
                << " room " << cut.Room << " in "
                << QFontInfo(control ? control->font() : window->font()).family() << '\n';
+        cutHere.push_back(std::string(part) + ' ' + cut.Control.toStdString());
       }
+      std::sort(cutHere.begin(), cutHere.end());
+      EXPECT_EQ(cutHere, remaining_cut_texts::Expected(name, part)) << "texts cut in the " << part << " window";
     }
     SingleWindow<PaletteWindow>::Discard();
   }

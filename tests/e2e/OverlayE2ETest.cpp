@@ -218,8 +218,7 @@ TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
   EXPECT_TRUE(WaitUntil([&] { return overlay_->presses == 1; }, 2000)) << "the overlay did not get the click";
   // The one click reached the overlay: whatever the server sent the window below for
   // it has been sent by now, and is handled once the server has answered a round trip.
-  SyncWithServer();
-  QCoreApplication::processEvents();
+  EXPECT_TRUE(e2e::DeliverPending());
   EXPECT_EQ(below_->presses, 1) << "the click went through although pass-through is off";
 
   EXPECT_EQ(showHide.count, 0) << "changing pass-through hid or showed the window";

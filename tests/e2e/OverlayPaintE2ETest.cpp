@@ -62,14 +62,17 @@ class OverlayPaintE2E : public ::testing::Test {
   std::unique_ptr<e2e::BelowWindow> below_;
 };
 
-// Counts the paints, moves and resizes the overlay goes through.
+// Counts the paints, moves and resizes the overlay goes through, and the presses and
+// releases of the mouse that reach it.
 class EventCounter : public QObject {
  public:
-  int paints = 0, moves = 0, resizes = 0;
+  int paints = 0, moves = 0, resizes = 0, presses = 0, releases = 0;
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) ++paints;
     if (event->type() == QEvent::Move) ++moves;
     if (event->type() == QEvent::Resize) ++resizes;
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
+    if (event->type() == QEvent::MouseButtonRelease) ++releases;
     return false;
   }
 };
@@ -95,8 +98,10 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
     ASSERT_TRUE(WaitUntil([&] { return CM::Mouse.BorderSelect == QLatin1String(zone.name); }, 2000))
         << "the pointer over the overlay selected " << CM::Mouse.BorderSelect.toStdString();
+    EventCounter buttons;
+    CM::Pictures.o->installEventFilter(&buttons);
     Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
-    WaitUntil([] { return false; }, 100);
+    ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, 3000)) << "the press did not reach the overlay";
     const bool resizes = QLatin1String(zone.name) != QLatin1String("AppTop");
     for (int step = 1; step <= 3; ++step) {
       SCOPED_TRACE(step);
@@ -108,8 +113,9 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       y += zone.dy;
       Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
       EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->geometry() != before && (!resizes || counter.paints > 0); }, 3000));
-      // Whatever else the step would paint comes by now.
-      WaitUntil([] { return false; }, 150);
+      // Whatever else the step would paint or change has come once everything sent so
+      // far is handled.
+      EXPECT_TRUE(e2e::DeliverPending());
       CM::Pictures.o->removeEventFilter(&counter);
       EXPECT_EQ(counter.paints, resizes ? 1 : 0);
       EXPECT_EQ(CM::Pictures.o->RenderCount() - renders, resizes ? 1 : 0);
@@ -117,7 +123,8 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       EXPECT_EQ(counter.resizes, resizes ? 1 : 0);
     }
     Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-    WaitUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, 3000)) << "the release did not reach the overlay";
+    CM::Pictures.o->removeEventFilter(&buttons);
   }
   QImage shot;
   const QRect place = CM::Pictures.o->geometry();
@@ -163,8 +170,10 @@ TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
   int y = CM::Pictures.o->Top() + CM::Pictures.o->Height() - 3;
   Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
   ASSERT_TRUE(WaitUntil([] { return CM::Mouse.BorderSelect == QLatin1String("BottomRight"); }, 2000));
+  EventCounter buttons;
+  CM::Pictures.o->installEventFilter(&buttons);
   Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
-  WaitUntil([] { return false; }, 100);
+  ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, 3000)) << "the press did not reach the overlay";
   const QSize start(CM::Pictures.o->Width(), CM::Pictures.o->Height());
   QImage shot;
   for (int step = 1; step <= 6; ++step) {
@@ -179,5 +188,7 @@ TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
         << PixelsOffTheFrame(&shot, {x, y}) << " pixels on the screen are not the overlay's frame";
   }
   Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+  EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, 3000)) << "the release did not reach the overlay";
+  CM::Pictures.o->removeEventFilter(&buttons);
   e2e::SaveArtifact(shot, QStringLiteral("overlay-paint-e2e-grown.png"));
 }

@@ -1,5 +1,5 @@
-// A picture of the palette window on a real display, for a person to look at:
-// written into $LX_ARTIFACTS when it is set.
+// A picture of the palette window as a real display shows it, for a person to look
+// at: written into $LX_ARTIFACTS when it is set.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,8 +20,8 @@ TEST(PaletteWindowScreenshot, ShowsThePaletteItComputed) {
   WriteKit::SetValue(w->SliderColor2(), 150);
   ASSERT_TRUE(e2e::WaitUntil([&] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); },
                              3000));
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  const QImage shot = w->grab().toImage();
+  QImage shot;
+  ASSERT_TRUE(e2e::ScreenShows(*w, &shot)) << "the screen does not show the window as it draws itself";
   ASSERT_EQ(shot.size(), QSize(1020, 395));
   e2e::SaveArtifact(shot, QStringLiteral("PaletteWindow.png"));
 

@@ -32,12 +32,10 @@ using e2e::WaitUntil;
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
 bool HasDisplay() { return qApp && QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+// Each window as the screen shows it: the window as it draws itself, at its size,
+// with an empty field of it white where it stands.
 TEST(SecondaryWindowsE2E, PictureOfEachWindow) {
   if (!HasDisplay()) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
   LM::Choice.LanguageSetting = QStringLiteral("English");
@@ -45,19 +43,26 @@ TEST(SecondaryWindowsE2E, PictureOfEachWindow) {
     QWidget* window;
     QSize size;
     const char* name;
+    const char* emptyField;  // nullptr: none
   };
   const Shot shots[] = {
-      {SingleWindow<ZoomWindow>::Instance(), QSize(229, 65), "ZoomWindow"},
-      {SingleWindow<AboutBox>::Instance(), QSize(290, 386), "AboutBox"},
-      {SingleWindow<SupportWindow>::Instance(), QSize(600, 616), "SupportWindow"},
+      {SingleWindow<ZoomWindow>::Instance(), QSize(229, 65), "ZoomWindow", "ZoomFactorPercent"},
+      {SingleWindow<AboutBox>::Instance(), QSize(290, 386), "AboutBox", nullptr},
+      {SingleWindow<SupportWindow>::Instance(), QSize(600, 616), "SupportWindow", "NameFld"},
   };
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.name);
     EXPECT_TRUE(shot.window->isVisible());
-    Settle();
-    const QImage picture = shot.window->grab().toImage();
-    EXPECT_EQ(picture.size() / picture.devicePixelRatio(), shot.size);
+    shot.window->raise();
+    QImage picture;
+    EXPECT_TRUE(e2e::ScreenShows(*shot.window, &picture)) << "the screen does not show the window as it draws itself";
+    EXPECT_EQ(picture.size(), shot.size);
     SaveArtifact(picture, QStringLiteral("%1.png").arg(QLatin1String(shot.name)));
+    if (!shot.emptyField) continue;
+    const QWidget* field = shot.window->findChild<QWidget*>(QLatin1String(shot.emptyField));
+    ASSERT_NE(field, nullptr);
+    const QPoint inside = field->mapTo(shot.window, QPoint(field->width() / 2, field->height() / 2));
+    EXPECT_TRUE(Near(picture.pixel(inside), 0xFFFFFFFF)) << std::hex << picture.pixel(inside) << " inside the field";
   }
   SingleWindow<ZoomWindow>::Discard();
   SingleWindow<AboutBox>::Discard();
@@ -84,7 +89,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     // With no window manager a window shown before keeps its old place in the
     // stacking order, which may be below the window of one colour.
     cw.raise();
-    Settle();
+    ASSERT_TRUE(e2e::DeliverPending());
     // Placed after its first showing, which centres it.
     cw.move(kMainWindowAt);
     e2e::MakeOverlay(kOverlayLeft, kOverlayTop);
@@ -113,7 +118,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     e2e::CloseOverlay();
     if (ControlWindow::Exists()) ControlWindow::Instance().hide();
     below_.reset();
-    Settle();
+    e2e::DeliverPending();
   }
 
   // The frame's outline, in the grid colour, down the overlay's left edge.
@@ -129,7 +134,7 @@ TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
   SupportWindow* form = SingleWindow<SupportWindow>::Instance();
   // Out of the way of the area captured: the form is not hidden for it.
   form->move(1000, 100);
-  Settle();
+  ASSERT_TRUE(e2e::DeliverPending());
   const QRect mainWindow = ControlWindow::Instance().geometry();
   const QRect overlay(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height());
   ASSERT_EQ(overlay, QRect(kOverlayLeft, kOverlayTop, 324 + 2 * kBorder, 200 + 2 * kBorder));
