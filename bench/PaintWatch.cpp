@@ -4,8 +4,10 @@
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 PaintWatch::PaintWatch(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -52,4 +54,15 @@ PaintWatch::Clock::time_point PaintWatch::Settle(long long since, int quietMs) {
     if (!more) break;
   }
   return flushed_ > since ? lastFlushed_ : *dry;
+}
+
+void PaintWatch::ReportChangeAndExit(const std::function<void()>& change) {
+  const long long before = flushed_;
+  const auto start = Clock::now();
+  change();
+  const auto end = Settle(before);
+  std::printf("ms=%.3f paints=%lld\n", std::chrono::duration<double, std::milli>(end - start).count(),
+              flushed_ - before);
+  std::fflush(stdout);
+  _exit(0);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 // The application object of the in-process benchmarks. It notes when a watched window
@@ -30,6 +31,11 @@ class PaintWatch : public QApplication {
   // window's last paint was flushed if it painted after the flush count `since`;
   // otherwise when the queue first ran dry.
   Clock::time_point Settle(long long since, int quietMs = 30);
+
+  // Runs `change`, settles, writes "ms=<from the change's start to the end of the
+  // watched window's last paint> paints=<its paints>" on standard output and ends the
+  // process at once: for a benchmark's child program.
+  [[noreturn]] void ReportChangeAndExit(const std::function<void()>& change);
 
   bool notify(QObject* receiver, QEvent* event) override;
 

@@ -48,14 +48,7 @@ int main(int argc, char** argv) {
 
     QLineEdit* field = ControlWindow::Instance().CWBorder();
     field->selectAll();
-    const long long before = watch.Flushed();
-    const auto start = PaintWatch::Clock::now();
-    TypeKey(field, Qt::Key_7, QStringLiteral("7"));
-    const auto end = watch.Settle(before);
-    std::printf("ms=%.3f paints=%lld\n", std::chrono::duration<double, std::milli>(end - start).count(),
-                watch.Flushed() - before);
-    std::fflush(stdout);
-    _exit(0);
+    watch.ReportChangeAndExit([field] { TypeKey(field, Qt::Key_7, QStringLiteral("7")); });
   });
   return QApplication::exec();
 }

@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
-#include <unistd.h>
 
 #include "../PaintWatch.h"
 
@@ -61,17 +59,12 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&overlay] {
     PaintWatch& watch = PaintWatch::Instance();
     watch.Settle(0, 500);
-    const long long before = watch.Flushed();
-    const auto start = PaintWatch::Clock::now();
-    constexpr int kBorder = 7;
-    overlay.setGeometry(overlay.geometry().adjusted(-kBorder, -kBorder, kBorder, kBorder));
-    overlay.Refill();
-    overlay.update();
-    const auto end = watch.Settle(before);
-    std::printf("ms=%.3f paints=%lld\n", std::chrono::duration<double, std::milli>(end - start).count(),
-                watch.Flushed() - before);
-    std::fflush(stdout);
-    _exit(0);
+    watch.ReportChangeAndExit([&overlay] {
+      constexpr int kBorder = 7;
+      overlay.setGeometry(overlay.geometry().adjusted(-kBorder, -kBorder, kBorder, kBorder));
+      overlay.Refill();
+      overlay.update();
+    });
   });
   return QApplication::exec();
 }
