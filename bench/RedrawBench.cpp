@@ -71,8 +71,8 @@ class WarmFill {
 
 // The counters of a benchmark timed against the fill: "fills", the median over the
 // iterations of each change's time over the fill measured right after it, with its
-// quartiles, and the median fill in milliseconds. The benchmark's own time is the
-// change's, in milliseconds.
+// quartiles, the median fill in milliseconds, and the change's median and quartiles in
+// milliseconds (the benchmark's own time is their mean).
 void ReportAgainstFill(benchmark::State& state, const std::vector<double>& steps, const std::vector<double>& fills) {
   std::vector<double> ratios;
   for (std::size_t i = 0; i < steps.size(); ++i)
@@ -81,6 +81,7 @@ void ReportAgainstFill(benchmark::State& state, const std::vector<double>& steps
   state.counters["fills_p25"] = Quantile(ratios, 0.25);
   state.counters["fills_p75"] = Quantile(ratios, 0.75);
   state.counters["fill_ms"] = Quantile(fills, 0.5) * 1e3;
+  state.counters["ms"] = Quantile(steps, 0.5) * 1e3;
   state.counters["ms_p25"] = Quantile(steps, 0.25) * 1e3;
   state.counters["ms_p75"] = Quantile(steps, 0.75) * 1e3;
 }

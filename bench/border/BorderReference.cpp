@@ -1,8 +1,10 @@
-// The yardstick of the first-typed-border benchmark: a bare translucent Qt window of
-// 3840 x 2160 that shows a picture of a grid, written as a Qt developer would write it.
-// Once all has been quiet for half a second it does what a border typed into a field
-// asks of such a window: it grows by 7 pixels on every side in one geometry change,
-// makes its picture anew at the new size and repaints. It reports "ms=<from the start
+// The yardstick of the first-typed-border benchmark: a bare translucent Qt window that
+// shows a picture of a grid, written as a Qt developer would write it, with the common
+// trick the program uses (room in its backing store, BackingStoreRoom.h). Its past is
+// the program's: it shows at 324 x 200, then at 3840 x 2160 with a new picture. Once
+// all has been quiet for half a second it does what a border typed into a field asks
+// of such a window: it grows by 7 pixels on every side in one geometry change, makes
+// its picture anew at the new size and repaints. It reports "ms=<from the start
 // of that change to the end of the paint that shows it, flushed to the window system>
 // paints=<its paints in that time>" and ends.
 #include <QPaintEvent>
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "../BackingStoreRoom.h"
 #include "../PaintWatch.h"
 
 namespace {
@@ -37,6 +40,11 @@ class Overlay : public QWidget {
   }
 
  protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    GiveBackingStoreRoom(*this, *event, room_);
+  }
+
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -45,6 +53,7 @@ class Overlay : public QWidget {
 
  private:
   QImage picture_;
+  long long room_ = 0;
 };
 
 }  // namespace
@@ -52,13 +61,17 @@ class Overlay : public QWidget {
 int main(int argc, char** argv) {
   PaintWatch app(argc, argv);
   Overlay overlay;
-  overlay.setGeometry(0, 0, 3840, 2160);
+  overlay.setGeometry(1758, 980, 324, 200);
   overlay.Refill();
   overlay.show();
   PaintWatch::Instance().Watch(&overlay);
   QTimer::singleShot(0, [&overlay] {
     PaintWatch& watch = PaintWatch::Instance();
-    watch.Settle(0, 500);
+    watch.Settle(0, 200);
+    overlay.setGeometry(0, 0, 3840, 2160);
+    overlay.Refill();
+    overlay.update();
+    watch.Settle(watch.Flushed(), 500);
     watch.ReportChangeAndExit([&overlay] {
       constexpr int kBorder = 7;
       overlay.setGeometry(overlay.geometry().adjusted(-kBorder, -kBorder, kBorder, kBorder));

@@ -48,7 +48,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
-#include <map>
+#include <set>
 #include <thread>
 
 #include "DriverKit.h"
@@ -95,7 +95,7 @@ struct Target {
 // A folder holding the default settings file that starts the program at `g`, written
 // by the program's own writer on first use.
 std::string DataHome(const Options& o, const Geometry& g) {
-  static std::map<std::string, std::string> made;
+  static std::set<std::string> made;
   const std::string dir = o.work + "/data-" + g.Name();
   if (made.count(dir)) return dir;
   mkdir(dir.c_str(), 0700);
@@ -105,7 +105,7 @@ std::string DataHome(const Options& o, const Geometry& g) {
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("the settings writer failed for " + g.Name());
-  made[dir] = dir;
+  made.insert(dir);
   return dir;
 }
 

@@ -5,18 +5,18 @@
 // pointer while the button is held resizes the window to follow it, and the window
 // then paints itself whole: a translucent fill and a grid of a few lines.
 //
-// It uses the common trick the program uses: when the window grows past the room its
-// backing store has, the store is given a quarter more each way, so that the next
-// steps of a drag reuse it instead of each making a store of the new size.
+// It uses the common trick the program uses: room in its backing store for the next
+// sizes of a drag (BackingStoreRoom.h).
 //
 //   drag_reference LEFT TOP WIDTH HEIGHT
 #include <QApplication>
-#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+
+#include "../BackingStoreRoom.h"
 
 namespace {
 
@@ -71,16 +71,7 @@ class DragWindow : public QWidget {
 
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    QBackingStore* store = backingStore();
-    const QSize size = event->size();
-    const QSize before = event->oldSize();
-    if (!store || !before.isValid() || size.isEmpty()) return;
-    const long long area = static_cast<long long>(size.width()) * size.height();
-    if (area * 2 <= room_) room_ = 0;  // the store let the room go
-    if (area <= room_ || area <= static_cast<long long>(before.width()) * before.height()) return;
-    const QSize room(size.width() + size.width() / 4, size.height() + size.height() / 4);
-    store->resize(room);
-    room_ = static_cast<long long>(room.width()) * room.height();
+    GiveBackingStoreRoom(*this, *event, room_);
   }
 
  private:
