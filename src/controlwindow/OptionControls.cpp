@@ -3,6 +3,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "settings/CrossHairModes.h"
 #include "platform/BinaryStream.h"
+#include "platform/ScreenAreas.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
@@ -83,6 +84,11 @@ void PlaceWindow(QPoint topLeft) {
 bool WindowPlaced() { return Cw().testAttribute(Qt::WA_Moved); }
 QSize WindowFrameSize() { return Cw().frameGeometry().size(); }
 QSize WindowContentSize() { return {Cw().Width(), Cw().Height()}; }
+QRect WindowTitleAndMenuBar(QPoint topLeft) {
+  const ControlWindow& w = Cw();
+  const int menuBar = w.height() - w.Height();
+  return QRect(topLeft, QSize(w.frameGeometry().width(), TitleBarHeight(&w) + menuBar));
+}
 void ApplySizeMode(bool restored) {
   const SizeMode* mode = SizeModeNamed(ControlModule::Figure.CWHeight);
   if (!mode) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,10 @@ void PlaceWindow(QPoint topLeft);
 bool WindowPlaced();
 QSize WindowFrameSize();
 QSize WindowContentSize();
+// What a person needs on the screen to reach the main window standing with its
+// top-left corner at `topLeft`: its title bar and its menu bar. Until the window has
+// a frame on the screen, the title bar is taken at the style's height for one.
+QRect WindowTitleAndMenuBar(QPoint topLeft);
 // Gives the window the size of the mode ControlModule::Figure.CWHeight names: stepped to
 // by the size-mode button, or restored by a settings file (the icon mode then shows
 // the icon column alone). Another name leaves the window as it is.

@@ -63,12 +63,17 @@ QString BorderToRead(const SettingsRecord& r) {
   return Grid.Border <= widest ? OC::Text(Option::CWBorder) : Format(widest, QStringLiteral("####"));
 }
 
+// How much of the overlay a screen must show, each way, for the mouse to take hold of
+// it: a pixel or two that happen to overlap a screen leave nothing to drag.
+constexpr int kOverlayGrip = 40;
+
 // The overlay's place is where it stood when the file was written, with the border the
 // file stores; it is judged at the size the whole file gives it.
 void PlaceOverlay(const SettingsRecord& r) {
   const int left = StoredPosition(r.OverlayLeft).value_or(Pictures.o->Left());
   const int top = StoredPosition(r.OverlayTop).value_or(Pictures.o->Top());
-  if (OnSomeScreen(QRect(left, top, std::max(1, Pictures.o->Width()), std::max(1, Pictures.o->Height())))) {
+  const QRect stored(left, top, std::max(1, Pictures.o->Width()), std::max(1, Pictures.o->Height()));
+  if (GrippableOnSomeScreen(stored, kOverlayGrip)) {
     Pictures.o->Move(left, top);
   } else {
     const QPoint launch = OverlayLaunchPosition();
@@ -78,7 +83,9 @@ void PlaceOverlay(const SettingsRecord& r) {
 
 // 1.0 and 2.0 are placeholders: the window then stays where it is. A window that
 // has no place yet (the file is read at launch, before the window first shows) stands
-// where the factory reset would centre it.
+// where the factory reset would centre it. A place that leaves the window's title bar
+// or menu bar partly off the screens counts as off them: without those the window can
+// neither be moved nor reached through its menus.
 void PlaceMainWindow(const SettingsRecord& r) {
   QPoint place = OC::WindowPlaced() ? OC::WindowPlace() : MainWindowCentredPosition();
   // Stored as singles: these compare exactly.
@@ -86,18 +93,19 @@ void PlaceMainWindow(const SettingsRecord& r) {
     if (auto v = StoredPosition(r.WindowLeft)) place.setX(*v);
   if (r.WindowTop != 2.0)
     if (auto v = StoredPosition(r.WindowTop)) place.setY(*v);
-  if (!OnSomeScreen(QRect(place, OC::WindowFrameSize().expandedTo(QSize(1, 1))))) place = MainWindowCentredPosition();
+  if (!WhollyOnScreens(OC::WindowTitleAndMenuBar(place))) place = MainWindowCentredPosition();
   OC::PlaceWindow(place);
 }
 
 // 3.0 and 4.0 are placeholders for the window's place, but its remembered place
-// takes them all the same.
+// takes them all the same. As for the main window, its place counts as on the screens
+// only with its title bar whole on them.
 void PlaceDataWindow(const SettingsRecord& r) {
   int left = Places.PositionDWLeft;
   int top = Places.PositionDWTop;
   if (auto v = StoredPosition(r.DataWindowLeft)) left = *v;
   if (auto v = StoredPosition(r.DataWindowTop)) top = *v;
-  if (!OnSomeScreen(QRect(left, top, DataWindow::kWidth, DataWindow::kHeight))) {
+  if (!WhollyOnScreens(QRect(left, top, DataWindow::kWidth, TitleBarHeight(nullptr)))) {
     // Where the window opens when no place was ever stored.
     left = 100;
     top = 100;

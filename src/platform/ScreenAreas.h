@@ -4,6 +4,8 @@
 #include <QRect>
 #include <functional>
 
+class QWidget;
+
 // The areas of all screens, in logical pixels, with the main screen's top left at
 // (0, 0). Tests may replace the source.
 QList<QRect> ScreenAreas();
@@ -11,3 +13,12 @@ void SetScreenAreasSource(std::function<QList<QRect>()> source);  // empty resto
 
 // Whether any part of the rectangle lies on some screen.
 bool OnSomeScreen(const QRect& area);
+// Whether the screens show all of the rectangle (across the join of two screens too).
+bool WhollyOnScreens(const QRect& area);
+// Whether one screen shows enough of the rectangle to take hold of it with the mouse:
+// `grip` pixels each way, or the whole of a side shorter than that.
+bool GrippableOnSomeScreen(const QRect& area, int grip);
+
+// The height of a window's title bar: its frame's, once the window has a frame on the
+// screen; else, and for a window not made yet (nullptr), the style's height for one.
+int TitleBarHeight(const QWidget* window);

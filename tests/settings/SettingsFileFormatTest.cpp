@@ -363,42 +363,87 @@ TEST_F(StoredNumbers, ABadCoordinateKeepsThatCoordinateOnly) {
   EXPECT_EQ(Cw().y(), 40);
 }
 
+// Where each window stands after reading the stored place: there, or at its launch
+// or default place.
 struct OffScreenCase {
   const char* name;
   QPoint stored;
-  bool kept;
+  bool overlayKept;
+  bool windowsKept;  // the main window and the coordinates window
 };
 void PrintTo(const OffScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class OffScreenPlaces : public StoredNumbers, public ::testing::WithParamInterface<OffScreenCase> {};
 
-// A window placed wholly off every screen goes to its launch or default place; one
-// that shows even partly stays where the file put it.
+// A place counts as on the screen only where the window can be used there: the
+// overlay with enough of it showing to take hold of it with the mouse, a window with
+// its title bar (and the main window's menu bar) whole on the screen. Any other place
+// gives way to the launch or default place.
 TEST_P(OffScreenPlaces, WindowsComeBackOntoTheScreen) {
   const QPoint at = GetParam().stored;
   Read([at](CM::SettingsRecord& r) {
     r.OverlayLeft = r.WindowLeft = r.DataWindowLeft = at.x();
     r.OverlayTop = r.WindowTop = r.DataWindowTop = at.y();
   });
-  if (GetParam().kept) {
-    EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), at);
-    EXPECT_EQ(Cw().pos(), at);
-    EXPECT_EQ(QPoint(CM::Places.PositionDWLeft, CM::Places.PositionDWTop), at);
-  } else {
-    EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(855, 338));  // the launch place
-    EXPECT_EQ(Cw().pos(), QPoint(625, 311));                             // centred
-    EXPECT_EQ(QPoint(CM::Places.PositionDWLeft, CM::Places.PositionDWTop), QPoint(100, 100));
-  }
+  EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()),
+            GetParam().overlayKept ? at : QPoint(855, 338));  // the launch place
+  EXPECT_EQ(Cw().pos(), GetParam().windowsKept ? at : QPoint(625, 311));  // centred
+  EXPECT_EQ(QPoint(CM::Places.PositionDWLeft, CM::Places.PositionDWTop),
+            GetParam().windowsKept ? at : QPoint(100, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, OffScreenPlaces,
-                         ::testing::Values(OffScreenCase{"Inside", QPoint(500, 400), true},
-                                           OffScreenCase{"PartlyLeftAbove", QPoint(-20, -10), true},
-                                           OffScreenCase{"FarLeft", QPoint(-5000, 100), false},
-                                           OffScreenCase{"Below", QPoint(100, 900), false},
-                                           OffScreenCase{"Right", QPoint(1440, 0), false},
-                                           OffScreenCase{"Huge", QPoint(1000000, 1000000), false}),
+                         ::testing::Values(OffScreenCase{"Inside", QPoint(500, 400), true, true},
+                                           OffScreenCase{"PartlyLeftAbove", QPoint(-20, -10), true, false},
+                                           OffScreenCase{"AtTheTopLeftCorner", QPoint(0, 0), true, true},
+                                           OffScreenCase{"LastPixel", QPoint(1439, 899), false, false},
+                                           OffScreenCase{"FarLeft", QPoint(-5000, 100), false, false},
+                                           OffScreenCase{"Below", QPoint(100, 900), false, false},
+                                           OffScreenCase{"Right", QPoint(1440, 0), false, false},
+                                           OffScreenCase{"Huge", QPoint(1000000, 1000000), false, false}),
                          [](const ::testing::TestParamInfo<OffScreenCase>& info) { return info.param.name; });
+
+// The edges of a usable place: the overlay with 40 pixels of it showing each way on
+// one screen, the main window with its title bar and menu bar whole on the screens,
+// across the join of two screens too.
+TEST_F(StoredNumbers, APlaceIsUsableOnlyWithEnoughOfTheWindowOnTheScreens) {
+  const int ow = CM::Pictures.o->Width();
+  const int oh = CM::Pictures.o->Height();
+  const int ww = Cw().frameGeometry().width();
+  ASSERT_GT(ow, 40);
+  ASSERT_GT(oh, 40);
+  const QRect single(0, 0, 1440, 900);
+  const QList<QRect> twoSideBySide = {single, QRect(1440, 0, 1440, 900)};
+  struct Case {
+    QPoint stored;
+    QList<QRect> screens;
+    bool overlayKept;
+    bool windowKept;
+  };
+  const Case cases[] = {
+      {{40 - ow, 40 - oh}, {single}, true, false},   // 40 x 40 of the overlay shows
+      {{39 - ow, 40 - oh}, {single}, false, false},  // 39 x 40
+      {{40 - ow, 39 - oh}, {single}, false, false},  // 40 x 39
+      {{1400, 100}, {single}, true, false},          // the overlay's 40 leftmost columns
+      {{1401, 100}, {single}, false, false},         // 39 columns
+      {{1440 - ww, 100}, {single}, true, true},      // the window's right edge on the screen's
+      {{1441 - ww, 100}, {single}, true, false},     // a column of it past the screen's
+      {{1300, 100}, twoSideBySide, true, true},      // both across the join
+      {{2880 - ww, 100}, twoSideBySide, true, true},
+      {{2881 - ww, 100}, twoSideBySide, true, false},
+      {{1439, 899}, {single}, false, false},         // one pixel of each
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored.x() << ", " << c.stored.y() << " on " << c.screens.size());
+    SetScreenAreasSource([&c] { return c.screens; });
+    Read([&c](CM::SettingsRecord& r) {
+      r.OverlayLeft = r.WindowLeft = c.stored.x();
+      r.OverlayTop = r.WindowTop = c.stored.y();
+    });
+    EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), c.overlayKept ? c.stored : QPoint(855, 338));
+    EXPECT_EQ(Cw().pos(), c.windowKept ? c.stored : QPoint(625, 311));
+  }
+}
 
 // 1.0 and 2.0 leave the main window where it is; 3.0 and 4.0 leave the coordinates
 // window's place to the module, which takes them all the same.
