@@ -11,7 +11,19 @@
 
 namespace FileStore {
 
-QString AppDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+// Qt's own answer takes a relative XDG_DATA_HOME as it stands, under whatever folder
+// the program was started in, and without HOME its home is the root folder.
+QString AppDataFolder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  if (QDir::isAbsolutePath(dataHome)) return QDir::cleanPath(dataHome);
+  const QString home = qEnvironmentVariable("HOME");
+  if (QDir::isAbsolutePath(home)) return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+  return QString();
+#else
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+}
 
 bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 

@@ -8,8 +8,9 @@
 // bounded reads and atomic writes.
 namespace FileStore {
 
-// The user's application-data folder (on Linux $XDG_DATA_HOME, else ~/.local/share);
-// empty when the system names none.
+// The user's application-data folder, by the XDG rules on Linux: $XDG_DATA_HOME when
+// it is an absolute path (a relative one is ignored), else $HOME/.local/share when HOME
+// is one; empty when neither names a folder, so that nothing is kept at the root.
 QString AppDataFolder();
 
 // A plain file (or a link to one) stands at the path.

@@ -24,8 +24,14 @@ QString FolderFile(const QString& name) {
   return Files.FileActive;
 }
 
+// Why no settings file can be written when the system names no folder for them.
+constexpr char kNoFolder[] =
+    "there is no folder to keep them in: they go to $XDG_DATA_HOME/Lunavarex or $HOME/.local/share/Lunavarex, and "
+    "neither names an absolute folder here";
+
 // The file that stood there, if any, is whole: a failed save never touches it.
 QString SaveFailure(const QString& path, const QString& error) {
+  if (path.isEmpty()) return QStringLiteral("The settings could not be saved: %1.").arg(QLatin1String(kNoFolder));
   const QString failure = QStringLiteral("The settings could not be saved to \"%1\": %2.")
                               .arg(path, error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
   return QFileInfo::exists(path) ? failure + QStringLiteral(" The previous file is unchanged.") : failure;
@@ -133,9 +139,12 @@ void SaveLastSub() {
   QString error;
   if (path.isEmpty() || SaveSubSharedCode(&error) != FileOutcome::Done) {
     // At quit there is no one left to show a message to.
-    const QString line = QStringLiteral("Lunavarex: the last settings could not be saved to \"%1\": %2\n")
-                             .arg(path.isEmpty() ? LastFilePath() : path,
-                                  error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
+    const QString last = path.isEmpty() ? LastFilePath() : path;
+    const QString line =
+        last.isEmpty()
+            ? QStringLiteral("Lunavarex: the last settings could not be saved: %1\n").arg(QLatin1String(kNoFolder))
+            : QStringLiteral("Lunavarex: the last settings could not be saved to \"%1\": %2\n")
+                  .arg(last, error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     return;
   }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/FileStore.h"
+#include "platform/ScopedEnvironment.h"
 
 namespace {
 
@@ -112,6 +113,36 @@ TEST(FileStore, AWriteReplacesOnlyAPlainFileAndRefusesEverythingElse) {
       EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 namesBefore);
     }
+  }
+}
+
+// The XDG rules: XDG_DATA_HOME when it is an absolute path, a relative one ignored;
+// else HOME's .local/share; and no folder at all, not the root's, without a home.
+TEST(FileStore, TheDataFolderFollowsTheXdgRules) {
+  struct Case {
+    const char* dataHome;  // null: unset
+    const char* home;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"/data/home", "/home/ann", "/data/home"},
+      {"/data/home/", "/home/ann", "/data/home"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share"},
+      {"./data", "/home/ann", "/home/ann/.local/share"},
+      {"", "/home/ann", "/home/ann/.local/share"},
+      {nullptr, "/home/ann", "/home/ann/.local/share"},
+      {nullptr, nullptr, ""},
+      {"", "", ""},
+      {"relative/data", nullptr, ""},
+      {nullptr, "relative/home", ""},
+      {"/data/home", nullptr, "/data/home"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "XDG_DATA_HOME " << (c.dataHome ? c.dataHome : "unset") << ", HOME "
+                                    << (c.home ? c.home : "unset"));
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+    const ScopedEnvironment home("HOME", c.home);
+    EXPECT_EQ(FileStore::AppDataFolder().toStdString(), c.folder);
   }
 }
 

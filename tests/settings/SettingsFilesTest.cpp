@@ -8,6 +8,7 @@
 
 #include "app/Wiring.h"
 #include "platform/ReadOnlyFileSystem.h"
+#include "platform/ScopedEnvironment.h"
 #include "settings/FileTypes.h"
 #include "settings/SettingsFixture.h"
 
@@ -131,6 +132,47 @@ TEST_F(SettingsFiles, FolderThatCannotBeMadeFailsTheSave) {
   EXPECT_NE(err.find("last.lvx"), std::string::npos) << err;
   EXPECT_EQ(messages_.size(), 1u);
   EXPECT_EQ(ReadAll(DataPath(QStringLiteral("Lunavarex"))), QByteArray("not a folder"));
+}
+
+// The settings folder by the XDG rules: a relative XDG_DATA_HOME is ignored for
+// HOME's, and with no home at all nothing is written (not at the root, not under the
+// folder the program runs in) and the program says it cannot keep its settings.
+TEST_F(SettingsFiles, TheFolderFollowsTheXdgRulesAndWithoutAHomeNothingIsWritten) {
+  const QString running = QDir::currentPath();
+  ASSERT_TRUE(QDir().mkpath(DataPath(QStringLiteral("running"))));
+  ASSERT_TRUE(QDir::setCurrent(DataPath(QStringLiteral("running"))));
+  const QStringList rootBefore = QDir(QStringLiteral("/")).entryList(QDir::AllEntries | QDir::Hidden);
+
+  {
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", "relative");
+    const ScopedEnvironment home("HOME", QFile::encodeName(DataPath(QStringLiteral("home"))).constData());
+    EXPECT_EQ(CM::SettingsFolder(), DataPath(QStringLiteral("home/.local/share/Lunavarex")));
+    CM::SaveLastSub();
+    EXPECT_TRUE(QFileInfo(DataPath(QStringLiteral("home/.local/share/Lunavarex/last.lvx"))).isFile());
+  }
+  {
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", nullptr);
+    const ScopedEnvironment home("HOME", nullptr);
+    EXPECT_TRUE(CM::SettingsFolder().isEmpty());
+    CM::Files.DefaultSettings = false;
+    CM::SaveDefaultSub();
+    EXPECT_FALSE(CM::Files.DefaultSettings);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].toStdString(),
+              "The settings could not be saved: there is no folder to keep them in: they go to "
+              "$XDG_DATA_HOME/Lunavarex or $HOME/.local/share/Lunavarex, and neither names an absolute folder here.");
+    ::testing::internal::CaptureStderr();
+    CM::SaveLastSub();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the last settings could not be saved: there is no folder to keep them in"), std::string::npos)
+        << err;
+  }
+
+  EXPECT_EQ(QDir(QStringLiteral("/")).entryList(QDir::AllEntries | QDir::Hidden), rootBefore);
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Lunavarex")));
+  EXPECT_TRUE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+      << "something was written under the folder the program runs in";
+  ASSERT_TRUE(QDir::setCurrent(running));
 }
 
 // A save that fails while writing (here: the file-size limit, as a full disk would)
