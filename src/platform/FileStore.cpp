@@ -128,4 +128,26 @@ bool RemoveFile(const QString& path, QString* error) {
   return false;
 }
 
+namespace {
+
+// A save of `file` writes to "<file>.XXXXXX", each X a letter A-Z or a-z, and renames
+// that into the file's place.
+bool IsSaveLeftoverOf(const QString& name, const QString& file) {
+  constexpr int kLetters = 6;
+  if (name.size() != file.size() + 1 + kLetters || !name.startsWith(file + QLatin1Char('.'))) return false;
+  for (const QChar c : name.right(kLetters))
+    if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void RemoveSaveLeftovers(const QString& path) {
+  const QFileInfo target(path);
+  const QString folder = target.absolutePath();
+  for (const QString& name : PlainFileNames(folder))
+    if (IsSaveLeftoverOf(name, target.fileName())) RemoveFile(folder + QLatin1Char('/') + name);
+}
+
 }  // namespace FileStore

@@ -43,4 +43,10 @@ QStringList PlainFileNames(const QString& folder);
 // On failure error (if given) receives the reason, in the system's words.
 bool RemoveFile(const QString& path, QString* error = nullptr);
 
+// Removes what atomic writes of the file at `path` that were cut short (the program
+// killed between writing and renaming) left beside it: a plain file named after it
+// with a point and six letters, the temporary name of Qt's save files where the file
+// system gives them names. Nothing else is touched.
+void RemoveSaveLeftovers(const QString& path);
+
 }  // namespace FileStore

@@ -155,6 +155,9 @@ Outcome Write(const QImage& image, const QString& fileName, QString* error) {
       *error = QStringLiteral("the picture could not be encoded as %1").arg(QLatin1String(RowOf(format)->name));
     return Outcome::Failed;
   }
+  // A save of this picture that was killed before it could rename its temporary file
+  // left that file, as big as the picture, beside it; nothing else ever removes it.
+  FileStore::RemoveSaveLeftovers(fileName);
   return FileStore::WriteAtomically(fileName, bytes, error) ? Outcome::Written : Outcome::Failed;
 }
 

@@ -59,25 +59,13 @@ DefaultRead ReadDefaultFile(bool userAsked) {
   return DefaultRead::Failed;
 }
 
-// A save of `file` writes to "<file>.XXXXXX", each X a letter A-Z or a-z, and renames
-// that into the file's place.
-bool IsSaveLeftoverOf(const QString& name, const QString& file) {
-  constexpr int kLetters = 6;
-  if (name.size() != file.size() + 1 + kLetters || !name.startsWith(file + QLatin1Char('.'))) return false;
-  for (const QChar c : name.right(kLetters))
-    if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
-      return false;
-  return true;
-}
-
 }  // namespace
 
 void RemoveSaveLeftovers() {
   const QString folder = SettingsFolder();
   if (folder.isEmpty()) return;
-  for (const QString& name : FileStore::PlainFileNames(folder))
-    if (IsSaveLeftoverOf(name, ProgramDefault) || IsSaveLeftoverOf(name, ProgramLast))
-      FileStore::RemoveFile(folder + QLatin1Char('/') + name);
+  for (const QString& file : {ProgramDefault, ProgramLast})
+    FileStore::RemoveSaveLeftovers(folder + QLatin1Char('/') + file);
 }
 
 QString SettingsFolder() {
