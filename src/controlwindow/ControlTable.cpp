@@ -45,6 +45,7 @@ constexpr Page kControls = Page::Controls;
 constexpr Page kOptions = Page::Options;
 constexpr Page kKeys = Page::Keys;
 
+constexpr Qt::TextElideMode kMiddle = Qt::ElideMiddle;
 constexpr IconButton::Bevel kSmall = IconButton::Bevel::Small;
 constexpr IconButton::Bevel kNoBevel = IconButton::Bevel::None;
 
@@ -123,14 +124,14 @@ std::span<const Row> Rows() {
        "Transparency of the grid lines and border", nullptr, {.TabStop = 9},
        {.Change = &CW::CWTransparency_ValueChanged, .Move = &CW::CWTransparency_MouseDrag}},
       {LX_CONTROL(QLabel, CWLineCountHText), kControls, {115, 72, 120, 22}, kTahoma, "H Lines",
-       "Number of horizontal grid lines", nullptr, {}, {}},
+       "Number of horizontal grid lines", nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(DigitField, CWLineCountH), kControls, {29, 73, 66, 24}, kTahoma, "1",
        "Number of horizontal grid lines", nullptr, {.Mask = "###", .TabStop = 3},
        {.Change = &CW::CWLineCountH_TextChange, .Wheel = &CW::CWLineCountH_MouseWheel}},
       {LX_CONTROL(UpDownArrows, CWLineArrowH), kControls, {96, 73, 13, 22}, kNoFont, nullptr,
        "Number of horizontal grid lines", nullptr, {}, {.Up = &CW::CWLineArrowH_Up, .Down = &CW::CWLineArrowH_Down}},
       {LX_CONTROL(QLabel, CWLineCountVText), kControls, {115, 97, 120, 22}, kTahoma, "V Lines",
-       "Number of vertical grid lines", nullptr, {}, {}},
+       "Number of vertical grid lines", nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(DigitField, CWLineCountV), kControls, {29, 98, 66, 24}, kTahoma, "1",
        "Number of vertical grid lines", nullptr, {.Mask = "###", .TabStop = 4},
        {.Change = &CW::CWLineCountV_TextChange, .Wheel = &CW::CWLineCountV_MouseWheel}},
@@ -162,14 +163,13 @@ std::span<const Row> Rows() {
       {LX_CONTROL(UpDownArrows, CWBrushArrow), kControls, {96, 289, 13, 22}, kNoFont, nullptr,
        "Width of the grid lines", nullptr, {}, {.Up = &CW::CWBrushArrow_Up, .Down = &CW::CWBrushArrow_Down}},
       {LX_CONTROL(QLabel, CWGridHeightText), kControls, {115, 198, 120, 22}, kTahoma, "V Height",
-       "Height of the grid", nullptr, {}, {}},
+       "Height of the grid", nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWGridWidthText), kControls, {115, 173, 120, 22}, kTahoma, "H Width", "Width of the grid",
-       nullptr, {}, {}},
+       nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWAxisVText), kControls, {115, 148, 120, 22}, kTahoma, "V Axis",
-       "Axis of the vertical axis of the grid lines as left, right, left & right, center or none", nullptr, {}, {}},
+       "Axis of the vertical axis of the grid lines as left, right, left & right, center or none", nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWAxisHText), kControls, {115, 123, 120, 22}, kTahoma, "H Axis",
-       "Axis of the horizontal axis of the grid lines as top, bottom, top and bottom, centered or none", nullptr, {},
-       {}},
+       "Axis of the horizontal axis of the grid lines as top, bottom, top and bottom, centered or none", nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWColorText), kControls, {115, 223, 120, 22}, kTahoma, "Line Color",
        "Color of the grid lines", nullptr, {}, {}},
 
@@ -277,9 +277,9 @@ std::span<const Row> Rows() {
       {LX_CONTROL(IconButton, CWOrientationBttn), kControls, {3, 339, 24, 24}, kNoFont, nullptr, "Orientation",
        "lxicon20gridorientation", {.Background = Fill::Black}, {.Action = &CW::CWOrientationBttn_Action}},
       {LX_CONTROL(QLabel, CWProgressionHText), kControls, {115, 479, 120, 22}, kTahoma, "H Progression",
-       LX_PROGRESSION_TAG("horizontal"), nullptr, {}, {}},
+       LX_PROGRESSION_TAG("horizontal"), nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWProgressionVText), kControls, {115, 503, 120, 22}, kTahoma, "V Progression",
-       LX_PROGRESSION_TAG("vertical"), nullptr, {}, {}},
+       LX_PROGRESSION_TAG("vertical"), nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(OptionBox, CWProgressionV), kControls, {29, 505, 80, 24}, kTahoma, "Inward",
        LX_PROGRESSION_TAG("vertical") "\r\r", nullptr, {.TabStop = 18}, {.Change = &CW::CWProgressionV_TextChanged}},
       {LX_CONTROL(OptionBox, CWProgressionH), kControls, {29, 480, 80, 24}, kTahoma, "Inward",

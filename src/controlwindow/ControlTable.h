@@ -65,6 +65,9 @@ struct Extras {
   bool TakesFocus = false;       // icon button; fields, boxes, the slider, check boxes and text areas always do
   bool Ticked = false;           // check box
   bool Centred = false;          // label: centred instead of left-aligned
+  // Label: where a text longer than the room it shows in gives way; in the middle for
+  // the descriptions whose ends tell the horizontal row from the vertical one.
+  Qt::TextElideMode Elide = Qt::ElideRight;
   bool ReadOnly = false;         // text area
   bool Hidden = false;
   bool KeepsRightEdge = false;  // keeps its distance to the window's right edge when the width changes

@@ -13,6 +13,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/IconStore.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
@@ -180,6 +181,24 @@ void Bind(ControlWindow* window, IconButton* button, const Handlers& on) {
   if (on.Move) button->SetMoveHook([window, h = on.Move](int x, int y) { (window->*h)(x, y); });
 }
 
+// Labels and check boxes elide a text longer than the room they show it in.
+template <typename W>
+struct MadeAs {
+  using Type = W;
+};
+template <>
+struct MadeAs<QLabel> {
+  using Type = FitLabel;
+};
+template <>
+struct MadeAs<QCheckBox> {
+  using Type = FitCheckBox;
+};
+
+// Where a label's text gives way when it is longer than its room.
+void GiveWay(QWidget*, const Row&) {}
+void GiveWay(FitLabel* label, const Row& row) { label->SetElideMode(row.With.Elide); }
+
 template <typename W>
 void Make(ControlWindow& window, const Row& row, ControlTable::Slot<W> member) {
   QWidget* parent = row.On == ControlTable::Page::Window
@@ -189,7 +208,9 @@ void Make(ControlWindow& window, const Row& row, ControlTable::Slot<W> member) {
   if constexpr (std::is_same_v<W, TabPanelWidget>) {
     control = new W(Text(row.Text).split(QLatin1Char('\n')), parent);
   } else {
-    control = new W(parent);
+    auto* made = new typename MadeAs<W>::Type(parent);
+    GiveWay(made, row);
+    control = made;
   }
   control->setObjectName(QString::fromLatin1(row.Name));
   control->setGeometry(row.At.Left, row.At.Top, row.At.Width, row.At.Height);

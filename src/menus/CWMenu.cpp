@@ -11,6 +11,7 @@
 #include "menus/MenuBarKeys.h"
 #include "menus/MenuTable.h"
 #include "platform/IconStore.h"
+#include "platform/widgets/KitFont.h"
 
 namespace {
 CWMenu* TheInstance = nullptr;
@@ -53,6 +54,9 @@ CWMenu& CWMenu::Instance() {
 
 CWMenu::CWMenu() : Bar(new QMenuBar(nullptr)) {
   Bar->setObjectName(QStringLiteral("CWMenu"));
+  // The titles in the main window's face: the platform's general face is wider, and
+  // pushed the fourth title of the longer languages into the bar's overflow button.
+  Bar->setFont(KitFont(QStringLiteral("Tahoma"), 0));
   const std::span<const MenuEntry> entries = MenuTable::Entries();
   rows_.resize(entries.size());
   rowOf_.reserve(static_cast<qsizetype>(entries.size()));

@@ -13,12 +13,13 @@
 #include "palette/PaletteCanvas.h"
 #include "palette/PaletteWindow.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"
 
 namespace {
 
-enum class Kind { Label, LetterLabel, Field, Button, Slider, Canvas, Separator };
+enum class Kind { Label, Field, Button, Slider, Canvas, Separator };
 
 // Help tags by number.
 QString HelpTag(int tag) {
@@ -79,19 +80,19 @@ std::vector<ControlRow> Layout() {
       {66, "Separator6", K::Separator, 0, 18, 1020, 6},
       // Colour entry rows
       {52, "PWColor1Text", K::Label, 5, 27, 55, 25, "Color 1", 11, true},
-      {37, "RGB1R", K::LetterLabel, 65, 30, 9, 21, "R", 10, true},
+      {37, "RGB1R", K::Label, 65, 30, 9, 21, "R", 10, true},
       {40, "RGB1VR", K::Field, 80, 30, 32, 17, "", 10, true, kDarkRed},
-      {38, "RGB1G", K::LetterLabel, 116, 30, 7, 21, "G", 10, true},
+      {38, "RGB1G", K::Label, 116, 30, 7, 21, "G", 10, true},
       {41, "RGB1VG", K::Field, 131, 30, 32, 17, "", 10, true, kBlack},
-      {39, "RGB1B", K::LetterLabel, 171, 30, 10, 21, "B", 10, true},
+      {39, "RGB1B", K::Label, 171, 30, 10, 21, "B", 10, true},
       {42, "RGB1VB", K::Field, 184, 30, 32, 17, "", 10, true, kBlack},
       {44, "CanvasColorSelect1", K::Canvas, 225, 30, 60, 17, "", 0, false, kWhite, 5},
       {53, "PWColor2Text", K::Label, 5, 48, 54, 25, "Color 2", 11, true},
-      {50, "RGB1R2", K::LetterLabel, 65, 51, 9, 21, "R", 10, true},
+      {50, "RGB1R2", K::Label, 65, 51, 9, 21, "R", 10, true},
       {47, "RGB2VR", K::Field, 80, 52, 32, 17, "", 10, true, kBlack},
-      {45, "RGB1G2", K::LetterLabel, 116, 51, 7, 21, "G", 10, true},
+      {45, "RGB1G2", K::Label, 116, 51, 7, 21, "G", 10, true},
       {48, "RGB2VG", K::Field, 131, 52, 32, 17, "", 10, true, kBlack},
-      {46, "RGB1B2", K::LetterLabel, 171, 51, 10, 21, "B", 10, true},
+      {46, "RGB1B2", K::Label, 171, 51, 10, 21, "B", 10, true},
       {49, "RGB2VB", K::Field, 184, 52, 32, 17, "", 10, true, kBlack},
       {51, "CanvasColorSelect2", K::Canvas, 225, 52, 60, 17, "", 0, false, kWhite, 6},
       // Buttons
@@ -153,9 +154,11 @@ std::vector<ControlRow> Layout() {
   return rows;
 }
 
-// The labels ask for "Arial Unicode MS"; KitFont finds the closest family present.
-QFont LabelFont(int size, bool bold) { return KitFont(QStringLiteral("Arial"), size, bold); }
-QFont SystemFont(int size, bool bold) { return KitFont(QStringLiteral("System"), size, bold); }
+// The labels ask for "Arial Unicode MS", the letters, fields and buttons for the system
+// font. All are set in the face that stands in for the main window's, whose widths the
+// layout was made for: the platform's general face is an eighth wider, and cut the
+// buttons' captions at both ends.
+QFont PaletteFont(int size, bool bold) { return KitFont(QStringLiteral("Arial"), size, bold); }
 
 void SetTextColor(QWidget* w, QPalette::ColorRole role, QRgb rgb) {
   QPalette p = w->palette();
@@ -166,10 +169,9 @@ void SetTextColor(QWidget* w, QPalette::ColorRole role, QRgb rgb) {
 QWidget* Make(QWidget* window, const ControlRow& s) {
   QWidget* made = nullptr;
   switch (s.What) {
-    case Kind::Label:
-    case Kind::LetterLabel: {
-      auto* label = new QLabel(window);
-      label->setFont(s.What == Kind::Label ? LabelFont(s.Size, s.Bold) : SystemFont(s.Size, s.Bold));
+    case Kind::Label: {
+      auto* label = new FitLabel(window);
+      label->setFont(PaletteFont(s.Size, s.Bold));
       label->setText(QString::fromUtf8(s.Text));
       label->setTextFormat(Qt::PlainText);
       label->setAlignment((s.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -183,7 +185,7 @@ QWidget* Make(QWidget* window, const ControlRow& s) {
     }
     case Kind::Field: {
       auto* field = new QLineEdit(window);
-      field->setFont(SystemFont(s.Size, s.Bold));
+      field->setFont(PaletteFont(s.Size, s.Bold));
       field->setFrame(true);
       field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       QPalette p = field->palette();
@@ -195,8 +197,8 @@ QWidget* Make(QWidget* window, const ControlRow& s) {
       break;
     }
     case Kind::Button: {
-      auto* button = new QPushButton(window);
-      button->setFont(SystemFont(s.Size, s.Bold));
+      auto* button = new FitPushButton(window);
+      button->setFont(PaletteFont(s.Size, s.Bold));
       button->setText(QString::fromUtf8(s.Text));
       button->setAutoDefault(false);
       button->setDefault(false);

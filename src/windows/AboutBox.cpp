@@ -7,6 +7,7 @@
 
 #include "platform/IconStore.h"
 #include "platform/Links.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
@@ -38,7 +39,7 @@ QString AboutBox::Notice() {
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new FitPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 342, 80, 31);
   button->setFont(KitFont(QStringLiteral("Tahoma"), kButtonTextSize));
@@ -48,7 +49,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, const QFont& font,
                   Qt::Alignment align) {
-  auto* label = new QLabel(parent);
+  auto* label = new FitLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(place);
   label->setFont(font);

@@ -17,6 +17,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Numbers.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/IconButton.h"
 #include "platform/widgets/KitFont.h"
@@ -75,7 +76,7 @@ W* Make(QWidget* window, const char* name, int left, int top, int width, int hei
 
 QLabel* MakeLabel(QWidget* window, const char* name, int left, int top, int width, int height, const QString& text,
                   Qt::Alignment align) {
-  auto* label = Make<QLabel>(window, name, left, top, width, height);
+  auto* label = Make<FitLabel>(window, name, left, top, width, height);
   label->setText(text);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(align | Qt::AlignVCenter);
@@ -142,7 +143,7 @@ void DataWindow::CreateControls() {
   displayModes_ = new QButtonGroup(this);
   displayModes_->setExclusive(true);
   for (int index = 0; index < 3; ++index) {
-    auto* button = Make<QRadioButton>(this, "DisplayModeBttn", modes[index].left, 2, modes[index].width, 20);
+    auto* button = Make<FitRadioButton>(this, "DisplayModeBttn", modes[index].left, 2, modes[index].width, 20);
     button->setText(QString::fromLatin1(modes[index].caption));
     button->setProperty("Index", index);
     button->setFocusPolicy(Qt::StrongFocus);

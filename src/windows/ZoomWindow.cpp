@@ -11,6 +11,7 @@
 #include "overlay/OptionsView.h"
 #include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageFunctions.h"
@@ -56,7 +57,7 @@ ZoomWindow::ZoomWindow() : QWidget(nullptr) {
                  Qt::WindowMinimizeButtonHint);
   setFixedSize(229, 65);
 
-  wZoomFactorText = new QLabel(this);
+  wZoomFactorText = new FitLabel(this);
   wZoomFactorText->setObjectName(QStringLiteral("ZoomFactorText"));
   wZoomFactorText->setGeometry(9, 8, 132, 23);
   wZoomFactorText->setFont(Tahoma());
@@ -73,13 +74,13 @@ ZoomWindow::ZoomWindow() : QWidget(nullptr) {
   wZoomFactorPercent->setFont(Tahoma());
   wZoomFactorPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  wEnterButton = new QPushButton(QStringLiteral("Enter"), this);
+  wEnterButton = new FitPushButton(QStringLiteral("Enter"), this);
   wEnterButton->setObjectName(QStringLiteral("EnterButton"));
   wEnterButton->setGeometry(139, 35, 79, 22);
   wEnterButton->setFont(Tahoma());
   wEnterButton->setAutoDefault(false);
 
-  wZoomCloseButton = new QPushButton(QStringLiteral("Close"), this);
+  wZoomCloseButton = new FitPushButton(QStringLiteral("Close"), this);
   wZoomCloseButton->setObjectName(QStringLiteral("ZoomCloseButton"));
   wZoomCloseButton->setGeometry(55, 35, 79, 22);
   wZoomCloseButton->setFont(Tahoma());

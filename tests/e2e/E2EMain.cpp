@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include "app/Wiring.h"
+#include "platform/widgets/KitStyle.h"
 #include "e2e/E2ESupport.h"
 
 namespace {
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
                    e2e::CompositorOnDisplay() == e2e::Compositor::Running ? "never got" : "has");
       return 1;
     }
-    // The program's parts are tied together as at start-up.
+    // The program's style and its parts tied together, as at start-up.
+    InstallKitStyle();
     WireModules();
   }
   return RUN_ALL_TESTS();

@@ -1,9 +1,11 @@
 // Every language as a person sees it: for each of the eight, chosen through its
 // language function as the Act menu chooses it, pictures of the main window's three
-// pages, of the File, View, Act and Help menus opened, and of the palette window,
-// kept in $LX_ARTIFACTS as Texts-<Language>-<Part>.png, each as the screen shows it;
-// and a list of the texts that lose their ends there (Texts-cut.txt), as the display's
-// own fonts set them, which must be the texts the layout has no room for.
+// pages, of the File, View, Act and Help menus opened, of the palette window and of
+// the main window in its usual size with its menu bar, whose four titles all stand in
+// it, kept in $LX_ARTIFACTS as Texts-<Language>-<Part>.png, each as the screen shows
+// it; and a list of the texts that do not show whole there (Texts-cut.txt): what each
+// shows, and what is wrong with it, if anything, as the display's own fonts set them.
+// They must be the texts the layout has no room for, each elided without a fault.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -129,21 +131,48 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     EXPECT_TRUE(e2e::ScreenShows(*palette, &paletteShot)) << "the screen does not show the palette window";
     e2e::SaveArtifact(paletteShot, QStringLiteral("Texts-%1-Palette.png").arg(name));
 
-    // The tab captions share the width of the window in its usual size.
-    w.SetSize(190, 277);
-    for (const auto& [part, window] : {std::pair<const char*, QWidget*>{"Main", &w}, {"Palette", palette}}) {
+    // The window in its usual width, tall enough for every row, each page in turn; and
+    // its menu bar, whose four titles all stand in it.
+    w.SetSize(190, 702);
+    std::vector<std::pair<const char*, CutText>> cuts;
+    for (int page = 0; page < w.TabPanel()->PageCount(); ++page) {
+      w.TabPanel()->SetValue(page);
+      for (const CutText& cut : CutTexts(&w))
+        if (std::none_of(cuts.begin(), cuts.end(), [&](const auto& c) { return c.second.Control == cut.Control; }))
+          cuts.emplace_back("Main", cut);
+    }
+    w.TabPanel()->SetValue(0);
+    for (const CutText& cut : CutTexts(palette)) cuts.emplace_back("Palette", cut);
+    for (const char* part : {"Main", "Palette"}) {
       std::vector<std::string> cutHere;
-      for (const CutText& cut : CutTexts(window)) {
+      for (const auto& [where, cut] : cuts) {
+        if (std::string(where) != part) continue;
+        const QWidget* window = std::string(part) == "Main" ? static_cast<QWidget*>(&w) : palette;
         const QWidget* control = window->findChild<QWidget*>(cut.Control.section(QLatin1Char('['), 0, 0));
-        cutOut << name << ' ' << part << ' ' << cut.Control << " \"" << cut.Text << "\" needs " << cut.Needs
-               << " room " << cut.Room << " in "
-               << QFontInfo(control ? control->font() : window->font()).family() << '\n';
+        cutOut << name << ' ' << part << ' ' << cut.Control << " \"" << cut.Text << "\" shows \"" << cut.Shown
+               << "\", " << cut.Needs << " in " << cut.Room << ", set in "
+               << QFontInfo(control ? control->font() : window->font()).family();
+        if (!cut.Faults.isEmpty()) cutOut << ": " << cut.Faults.join(QStringLiteral(", "));
+        cutOut << '\n';
         cutHere.push_back(std::string(part) + ' ' + cut.Control.toStdString());
+        if (cut.Text.size() > 1)
+          EXPECT_TRUE(cut.Elided() && cut.Faults.isEmpty())
+              << part << ' ' << qPrintable(cut.Control) << " shows \"" << qPrintable(cut.Shown) << "\": "
+              << qPrintable(cut.Faults.join(QStringLiteral(", ")));
       }
       std::sort(cutHere.begin(), cutHere.end());
       EXPECT_EQ(cutHere, remaining_cut_texts::Expected(name, part)) << "texts cut in the " << part << " window";
     }
     SingleWindow<PaletteWindow>::Discard();
+    w.SetSize(190, 277);
+    w.move(40, 40);
+    for (QMenu* menu : {menus.FileMenu(), menus.ViewMenu(), menus.ActMenu(), menus.HelpMenu()}) {
+      const QRect title = bar->actionGeometry(menu->menuAction());
+      EXPECT_TRUE(!title.isEmpty() && title.right() < bar->width()) << qPrintable(menu->title());
+    }
+    QImage menuBarShot;
+    EXPECT_TRUE(e2e::ScreenShows(w, &menuBarShot)) << "the screen does not show the main window";
+    e2e::SaveArtifact(menuBarShot, QStringLiteral("Texts-%1-MenuBar.png").arg(name));
   }
 
   const QString folder = qEnvironmentVariable("LX_ARTIFACTS");

@@ -1,11 +1,13 @@
 #include "platform/widgets/IconButton.h"
 
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
 #include "platform/IconStore.h"
+#include "platform/widgets/FittedText.h"
 #include "platform/widgets/WheelSteps.h"
 
 IconButton::IconButton(QWidget* parent) : QAbstractButton(parent) {
@@ -98,7 +100,7 @@ void IconButton::paintEvent(QPaintEvent*) {
   if (!text().isEmpty()) {
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
-    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine, ShownText());
   }
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
@@ -106,6 +108,19 @@ void IconButton::paintEvent(QPaintEvent*) {
     focus.rect = rect().adjusted(2, 2, -2, -2);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
   }
+}
+
+// Inside the one-pixel outline.
+QString IconButton::ShownText() const {
+  const QRect line = FittedText::LineIn(rect().adjusted(1, 1, -1, -1), fontMetrics(), Qt::AlignVCenter);
+  return FittedText::Elided(text(), fontMetrics(), FittedText::ShownPart(this, line).width());
+}
+
+bool IconButton::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !text().isEmpty() &&
+      FittedText::ShowWholeText(this, static_cast<QHelpEvent*>(event), text(), ShownText()))
+    return true;
+  return QAbstractButton::event(event);
 }
 
 void IconButton::wheelEvent(QWheelEvent* event) {

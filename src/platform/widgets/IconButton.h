@@ -37,8 +37,12 @@ class IconButton : public QAbstractButton {
   void SetMoveHook(MoveHook hook) { moveHook_ = std::move(hook); }
 
   QSize sizeHint() const override;
+  // What the button shows of its caption: elided when it does not fit inside the
+  // outline, the whole caption then showing as the tooltip.
+  QString ShownText() const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void enterEvent(QEnterEvent* event) override;

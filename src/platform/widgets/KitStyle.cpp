@@ -58,6 +58,13 @@ class KitStyle : public QProxyStyle {
     if (which == SP_ToolBarHorizontalExtensionButton) return QIcon(new DeferredStandardIcon(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
   }
+
+  // The coordinates window's radio buttons were laid out for a narrower indicator
+  // than the style's: half its gap before the caption lets their captions show whole.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_RadioButtonLabelSpacing ? base / 2 : base;
+  }
 };
 
 }  // namespace

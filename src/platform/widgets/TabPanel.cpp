@@ -1,12 +1,52 @@
 #include "platform/widgets/TabPanel.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyleOption>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
+#include "platform/widgets/FittedText.h"
+
+namespace {
+
+// Qt's tab bar, whose widest caption gives way when the captions do not fit: it is
+// elided, and shown whole as its tooltip (Qt would take the room from every tab
+// alike, and elide captions that fit).
+class PanelTabBar : public QTabBar {
+ public:
+  explicit PanelTabBar(QWidget* parent) : QTabBar(parent) { setElideMode(Qt::ElideRight); }
+
+ protected:
+  QSize minimumTabSizeHint(int index) const override {
+    int widest = 0;
+    for (int i = 1; i < count(); ++i)
+      if (tabSizeHint(i).width() > tabSizeHint(widest).width()) widest = i;
+    return index == widest ? QTabBar::minimumTabSizeHint(index) : tabSizeHint(index);
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(event);
+      const int index = tabAt(help->pos());
+      if (index >= 0 && FittedText::ShowWholeText(this, help, tabText(index), ShownCaption(index))) return true;
+    }
+    return QTabBar::event(event);
+  }
+
+ private:
+  QString ShownCaption(int index) const {
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    return option.text;
+  }
+};
+
+}  // namespace
+
 TabPanelWidget::TabPanelWidget(const QStringList& captions, QWidget* parent)
-    : QWidget(parent), bar_(new QTabBar(this)) {
+    : QWidget(parent), bar_(new PanelTabBar(this)) {
   setFocusPolicy(Qt::StrongFocus);
   bar_->setObjectName(QStringLiteral("TabPanelBar"));
   bar_->setDrawBase(true);
