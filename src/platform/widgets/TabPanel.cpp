@@ -1,9 +1,11 @@
 #include "platform/widgets/TabPanel.h"
 
+#include <QApplication>
 #include <QHelpEvent>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QResizeEvent>
-#include <QStyleOption>
+#include <QShortcut>
+#include <QStackedLayout>
 #include <QStyleOptionTab>
 #include <QTabBar>
 
@@ -13,7 +15,9 @@ namespace {
 
 // Qt's tab bar, whose widest caption gives way when the captions do not fit: it is
 // elided, and shown whole as its tooltip (Qt would take the room from every tab
-// alike, and elide captions that fit).
+// alike, and elide captions that fit). While the bar has the focus its arrow keys are
+// its own: left and right turn the page, up and down do nothing, and none of them
+// reaches the window's keys.
 class PanelTabBar : public QTabBar {
  public:
   explicit PanelTabBar(QWidget* parent) : QTabBar(parent) { setElideMode(Qt::ElideRight); }
@@ -24,6 +28,11 @@ class PanelTabBar : public QTabBar {
     for (int i = 1; i < count(); ++i)
       if (tabSizeHint(i).width() > tabSizeHint(widest).width()) widest = i;
     return index == widest ? QTabBar::minimumTabSizeHint(index) : tabSizeHint(index);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    QTabBar::keyPressEvent(event);
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) event->accept();
   }
 
   bool event(QEvent* event) override {
@@ -43,11 +52,19 @@ class PanelTabBar : public QTabBar {
   }
 };
 
+// Whether the panel shows all of the control: the Tab key passes over what lies,
+// even in part, outside it.
+bool ShowsWhole(const QWidget* panel, const QWidget* control) {
+  return panel->rect().contains(QRect(control->mapTo(panel, QPoint(0, 0)), control->size()));
+}
+
 }  // namespace
 
 TabPanelWidget::TabPanelWidget(const QStringList& captions, QWidget* parent)
-    : QWidget(parent), bar_(new PanelTabBar(this)) {
-  setFocusPolicy(Qt::StrongFocus);
+    : QWidget(parent), bar_(new PanelTabBar(this)), pages_(new QStackedLayout(this)) {
+  // A click on a tab or a page gives the panel the focus, and with it the window's
+  // arrow keys; the Tab key gives it to the bar.
+  setFocusPolicy(Qt::ClickFocus);
   bar_->setObjectName(QStringLiteral("TabPanelBar"));
   bar_->setDrawBase(true);
   bar_->setExpanding(false);
@@ -55,35 +72,47 @@ TabPanelWidget::TabPanelWidget(const QStringList& captions, QWidget* parent)
   // arrows hiding the last one.
   bar_->setUsesScrollButtons(false);
   bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
-  // The panel, not the bar, holds the focus: the page's keys go to the panel.
-  bar_->setFocusPolicy(Qt::NoFocus);
+  pages_->setContentsMargins(0, 0, 0, 0);
   for (const QString& caption : captions) {
     bar_->addTab(caption);
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TabPanelPage%1").arg(pages_.size()));
-    pages_ << page;
+    page->setObjectName(QStringLiteral("TabPanelPage%1").arg(pages_->count()));
+    pages_->addWidget(page);
   }
-  // Pages share the panel's origin; the bar lies above them and covers their top.
-  bar_->raise();
   connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
-    ShowPage(index);
+    pages_->setCurrentIndex(index);
+    // The page shown comes to the top; the bar lies above it and covers its top.
+    bar_->raise();
     emit PageChanged(index);
   });
   connect(bar_, &QTabBar::tabBarClicked, this, [this](int) { setFocus(Qt::MouseFocusReason); });
-  ShowPage(bar_->currentIndex());
+  const struct {
+    QKeyCombination keys;
+    int step;
+  } turns[] = {
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  };
+  for (const auto& turn : turns) {
+    auto* shortcut = new QShortcut(QKeySequence(turn.keys), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, step = turn.step] { Turn(step); });
+  }
+  bar_->raise();
   Arrange();
 }
 
-int TabPanelWidget::PageCount() const { return static_cast<int>(pages_.size()); }
+int TabPanelWidget::PageCount() const { return pages_->count(); }
 
-QWidget* TabPanelWidget::Page(int index) const {
-  return index >= 0 && index < pages_.size() ? pages_[index] : nullptr;
-}
+QWidget* TabPanelWidget::Page(int index) const { return pages_->widget(index); }
 
 int TabPanelWidget::Value() const { return bar_->currentIndex(); }
 
 void TabPanelWidget::SetValue(int index) {
-  if (index < 0 || index >= pages_.size()) return;
+  if (index < 0 || index >= pages_->count()) return;
   bar_->setCurrentIndex(index);
 }
 
@@ -91,13 +120,16 @@ QString TabPanelWidget::Caption(int index) const { return bar_->tabText(index); 
 
 void TabPanelWidget::SetCaption(int index, const QString& caption) { bar_->setTabText(index, caption); }
 
-void TabPanelWidget::ShowPage(int index) {
-  for (int i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(i == index);
+void TabPanelWidget::Turn(int step) {
+  const int count = pages_->count();
+  if (count > 1) SetValue((Value() + step + count) % count);
 }
 
+// Every page, shown or not, takes the panel's size: the layout sizes only the page
+// it shows, and what a hidden page's controls show of their texts is measured too.
 void TabPanelWidget::Arrange() {
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-  for (QWidget* page : pages_) page->setGeometry(0, 0, width(), height());
+  for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setGeometry(rect());
 }
 
 void TabPanelWidget::resizeEvent(QResizeEvent* event) {
@@ -113,4 +145,19 @@ void TabPanelWidget::changeEvent(QEvent* event) {
     bar_->setFont(font());
     Arrange();
   }
+}
+
+// Qt's walk along the focus chain, passing over what the panel does not show whole.
+bool TabPanelWidget::focusNextPrevChild(bool next) {
+  QWidget* from = window()->focusWidget();
+  if (!from) return QWidget::focusNextPrevChild(next);
+  for (QWidget* at = next ? from->nextInFocusChain() : from->previousInFocusChain(); at != from;
+       at = next ? at->nextInFocusChain() : at->previousInFocusChain()) {
+    const bool takesTab = (at->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !at->focusProxy();
+    if (!takesTab || !at->isEnabled() || !at->isVisibleTo(window()) || at->window() != window()) continue;
+    if (isAncestorOf(at) && !ShowsWhole(this, at)) continue;
+    at->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
 }

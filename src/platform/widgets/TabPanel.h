@@ -3,11 +3,18 @@
 #include <QStringList>
 #include <QWidget>
 
+class QStackedLayout;
 class QTabBar;
 
 // A tab panel, as the main window has one. The tab bar lies across the top, and every
 // page has its origin at the panel's own top left, under the bar, so the places given
 // to a page's controls are the same as the window's content coordinates.
+//
+// The keyboard reaches the pages as in Qt's own tab widgets: Ctrl+Tab and
+// Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one before,
+// round the end, wherever the focus is in the window; Tab reaches the bar, whose left
+// and right arrows then turn the page. The Tab key passes over the controls that lie
+// outside what the panel shows of its pages.
 class TabPanelWidget : public QWidget {
   Q_OBJECT
  public:
@@ -30,10 +37,11 @@ class TabPanelWidget : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
-  void ShowPage(int index);
+  void Turn(int step);
 
   QTabBar* bar_;
-  QList<QWidget*> pages_;
+  QStackedLayout* pages_;
 };

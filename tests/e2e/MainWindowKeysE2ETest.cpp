@@ -1,0 +1,82 @@
+// The main window's pages by keyboard, typed through the X server as a user types:
+// Ctrl+Tab shows the next page, Ctrl+Shift+Tab the one before, Ctrl+Page Down and
+// Ctrl+Page Up the same, and none of them changes a setting.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <vector>
+
+#include "app/ModuleState.h"
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "settings/SettingsFileFormat.h"
+
+namespace {
+
+namespace CM = ControlModule;
+
+class MainWindowKeysE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+    e2e::MakeOverlay(500, 200);
+    CM::Pictures.o->RecreateGrid();
+  }
+  void TearDown() override {
+    if (!qApp) return;
+    ControlWindow::Instance().TabPanel()->SetValue(0);
+    ResetModuleState();
+  }
+
+  ::testing::AssertionResult Type(const char* keys) {
+    if (QProcess::execute(xdotool_, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QLatin1String(keys)}) ==
+        0)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "xdotool could not type " << keys;
+  }
+
+  QString xdotool_;
+};
+
+TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
+  ControlWindow& w = ControlWindow::Instance();
+  w.move(40, 40);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.CWLineCountH()->setFocus();
+  ASSERT_TRUE(e2e::WaitUntil([&w] { return w.CWLineCountH()->hasFocus(); }, 3000));
+  const QByteArray before = CM::EncodeSettings(CM::CaptureSettings());
+  // A key the window handles as its own rewrites the number fields, whose handlers
+  // redraw the grid: no page key may come to that.
+  std::vector<QString> redraws;
+  CM::Pictures.o->RedrawTrace = &redraws;
+
+  struct Step {
+    const char* keys;
+    int page;
+  };
+  const Step steps[] = {
+      {"ctrl+Tab", 1}, {"ctrl+Tab", 2}, {"ctrl+Tab", 0}, {"ctrl+shift+Tab", 2}, {"ctrl+Next", 0}, {"ctrl+Prior", 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    ASSERT_TRUE(Type(step.keys));
+    EXPECT_TRUE(e2e::WaitUntil([&] { return w.TabPanel()->Value() == step.page; }, 3000))
+        << "the panel shows page " << w.TabPanel()->Value();
+  }
+  e2e::SaveArtifact(e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height()),
+                    QStringLiteral("MainWindow-CtrlTab.png"));
+  CM::Pictures.o->RedrawTrace = nullptr;
+  EXPECT_EQ(CM::EncodeSettings(CM::CaptureSettings()), before);
+  EXPECT_TRUE(redraws.empty()) << redraws.size() << " redraws";
+}
+
+}  // namespace
