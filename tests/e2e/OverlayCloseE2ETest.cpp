@@ -45,8 +45,9 @@ using e2e::kPictColour;
 // reads the windows' properties and sends them the window manager's messages.
 class XClient {
  public:
-  XClient() {
-    connection_ = xcb_connect(nullptr, nullptr);
+  // On the display the tests run on, or on the one named.
+  explicit XClient(const QByteArray& display = QByteArray()) {
+    connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     if (xcb_connection_has_error(connection_)) return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     // Answers to pings come back to the root window, sent (by Qt) to those watching
@@ -93,6 +94,15 @@ class XClient {
   void DeleteProperty(xcb_window_t window, const char* name) {
     xcb_delete_property(connection_, window, Atom(name));
     xcb_flush(connection_);
+  }
+
+  // Where a window stands on the screen, and its size.
+  QRect Geometry(xcb_window_t window) {
+    xcb_get_geometry_reply_t* reply =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
+    free(reply);
+    return QRect(Position(window), size);
   }
 
   // The top-left corner of a window on the screen.
@@ -407,6 +417,81 @@ TEST_F(OverlayCloseE2E, StoredMainWindowPlaceSurvivesLaunchAndQuit) {
   const std::optional<ControlModule::SettingsRecord> quit = ControlModule::DecodeSettings(last.readAll());
   ASSERT_TRUE(quit.has_value());
   EXPECT_EQ(QPointF(quit->WindowLeft, quit->WindowTop), QPointF(stored)) << "quitting stored another place";
+}
+
+}  // namespace
+
+namespace {
+
+// A default settings file that puts the main window on the last pixel of a 1440 x 900
+// screen, where no window manager helps: the program comes up with the window whole
+// on the screen, its menu bar first, where it stands when nothing placed it.
+TEST(ProgramDisplayE2E, AMainWindowStoredOnTheScreensLastPixelComesUpWholeOnIt) {
+  if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
+  QProcess server;
+  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+  const auto stopServer = qScopeGuard([&server] {
+    if (server.state() == QProcess::NotRunning) return;
+    server.kill();
+    server.waitForFinished(5000);
+  });
+  QByteArray number;
+  ASSERT_TRUE(WaitUntil([&] { return (number += server.readAllStandardOutput()).contains('\n'); }, 10000))
+      << "Xvfb named no display";
+  const QByteArray display = ":" + number.trimmed();
+
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("Lunavarex"))));
+  ControlModule::SettingsRecord record = ControlModule::CaptureSettings();
+  record.WindowLeft = 1439;
+  record.WindowTop = 899;
+  record.CWSaveLast = false;
+  {
+    QFile defaults(data.filePath(QStringLiteral("Lunavarex/default.lvx")));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    ASSERT_GT(defaults.write(ControlModule::EncodeSettings(record)), 0);
+  }
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QStringLiteral(LX_PROGRAM), {});
+  const auto stopProgram = qScopeGuard([&program] {
+    if (program.state() == QProcess::NotRunning) return;
+    program.kill();
+    program.waitForFinished(5000);
+  });
+  ASSERT_TRUE(program.waitForStarted(5000));
+
+  XClient x(display);
+  ASSERT_TRUE(x.Ok()) << "no connection to " << display.toStdString();
+  xcb_window_t mainWindow = XCB_WINDOW_NONE;
+  const auto shown = [&] {
+    for (xcb_window_t w : x.ViewableWindowsOf(program.processId())) {
+      if (x.Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL") &&
+          !x.Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY")) {
+        mainWindow = w;
+        return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(WaitUntil(shown, 15000)) << "the main window never showed";
+  ASSERT_TRUE(x.Settle(mainWindow)) << "the program does not answer pings";
+  const QRect shownAt = x.Geometry(mainWindow);
+  EXPECT_TRUE(QRect(0, 0, 1440, 900).contains(shownAt))
+      << "the main window stands at " << shownAt.x() << ", " << shownAt.y() << ", " << shownAt.width() << " x "
+      << shownAt.height();
+  EXPECT_NE(shownAt.topLeft(), QPoint(1439, 899));
 }
 
 }  // namespace
