@@ -167,9 +167,11 @@ std::span<const Row> Rows() {
       {LX_CONTROL(QLabel, CWGridWidthText), kControls, {115, 173, 120, 22}, kTahoma, "H Width", "Width of the grid",
        nullptr, {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWAxisVText), kControls, {115, 148, 120, 22}, kTahoma, "V Axis",
-       "Axis of the vertical axis of the grid lines as left, right, left & right, center or none", nullptr, {.Elide = kMiddle}, {}},
+       "Axis of the vertical axis of the grid lines as left, right, left & right, center or none", nullptr,
+       {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWAxisHText), kControls, {115, 123, 120, 22}, kTahoma, "H Axis",
-       "Axis of the horizontal axis of the grid lines as top, bottom, top and bottom, centered or none", nullptr, {.Elide = kMiddle}, {}},
+       "Axis of the horizontal axis of the grid lines as top, bottom, top and bottom, centered or none", nullptr,
+       {.Elide = kMiddle}, {}},
       {LX_CONTROL(QLabel, CWColorText), kControls, {115, 223, 120, 22}, kTahoma, "Line Color",
        "Color of the grid lines", nullptr, {}, {}},
 

@@ -204,6 +204,62 @@ QImage Capture(const QRect& r) {
   return ::testing::AssertionSuccess();
 }
 
+// The program's environment: the tests' display, or `display` when one is named, and
+// `data` as its application-data folder.
+QProcessEnvironment ProgramEnvironment(const QString& data, const QByteArray& display = QByteArray()) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  return environment;
+}
+
+// Starts the program in that environment; the guard ends it if the test has not.
+auto StartProgram(QProcess& program, const QProcessEnvironment& environment) {
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QStringLiteral(LX_PROGRAM), {});
+  program.waitForStarted(5000);
+  return qScopeGuard([&program] {
+    if (program.state() == QProcess::NotRunning) return;
+    program.kill();
+    program.waitForFinished(5000);
+  });
+}
+
+// An X server of the test's own, of the size given, on a display number it picks and
+// tells; it ends with the object, or earlier by End().
+class OwnDisplay {
+ public:
+  explicit OwnDisplay(const QString& size) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) return;
+    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+    QByteArray number;
+    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, 10000))
+      name_ = ":" + number.trimmed();
+  }
+  ~OwnDisplay() { End(); }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+  static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
+  // The display's name as DISPLAY takes it; empty when the server never named one.
+  const QByteArray& Name() const { return name_; }
+  // Stops the server; true once it has ended.
+  bool End() {
+    if (server_.state() == QProcess::NotRunning) return true;
+    server_.kill();
+    return server_.waitForFinished(5000);
+  }
+
+ private:
+  QProcess server_;
+  QByteArray name_;
+};
+
 class OverlayCloseE2E : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -216,18 +272,7 @@ class OverlayCloseE2E : public ::testing::Test {
   // Starts the program with `data` as its application-data folder; the guard ends it
   // if the test has not.
   static auto Start(QProcess& program, const QTemporaryDir& data) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(LX_PROGRAM), {});
-    program.waitForStarted(5000);
-    return qScopeGuard([&program] {
-      if (program.state() == QProcess::NotRunning) return;
-      program.kill();
-      program.waitForFinished(5000);
-    });
+    return StartProgram(program, ProgramEnvironment(data.path()));
   }
 
   // Waits for the program's main window and overlay to show and the program to
@@ -428,21 +473,10 @@ namespace {
 // on the screen, its menu bar first, where it stands when nothing placed it.
 TEST(ProgramDisplayE2E, AMainWindowStoredOnTheScreensLastPixelComesUpWholeOnIt) {
   if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  if (xvfb.isEmpty()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
-  QProcess server;
-  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-  const auto stopServer = qScopeGuard([&server] {
-    if (server.state() == QProcess::NotRunning) return;
-    server.kill();
-    server.waitForFinished(5000);
-  });
-  QByteArray number;
-  ASSERT_TRUE(WaitUntil([&] { return (number += server.readAllStandardOutput()).contains('\n'); }, 10000))
-      << "Xvfb named no display";
-  const QByteArray display = ":" + number.trimmed();
+  if (!OwnDisplay::Available()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
+  const OwnDisplay screen(QStringLiteral("1440x900"));
+  const QByteArray display = screen.Name();
+  ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
 
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
@@ -458,19 +492,8 @@ TEST(ProgramDisplayE2E, AMainWindowStoredOnTheScreensLastPixelComesUpWholeOnIt) 
   }
 
   QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  program.start(QStringLiteral(LX_PROGRAM), {});
-  const auto stopProgram = qScopeGuard([&program] {
-    if (program.state() == QProcess::NotRunning) return;
-    program.kill();
-    program.waitForFinished(5000);
-  });
-  ASSERT_TRUE(program.waitForStarted(5000));
+  const auto stopProgram = StartProgram(program, ProgramEnvironment(data.path(), display));
+  ASSERT_EQ(program.state(), QProcess::Running);
 
   XClient x(display);
   ASSERT_TRUE(x.Ok()) << "no connection to " << display.toStdString();
@@ -520,40 +543,18 @@ int WindowsShowing(xcb_connection_t* connection) {
 // crash as it tears them down.
 TEST(ProgramDisplayE2E, TheProgramEndsWithoutACrashWhenItsDisplayGoesAway) {
   if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  if (xvfb.isEmpty()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
-  // A display of its own, on a number the server picks and tells.
-  QProcess server;
-  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-  const auto stopServer = qScopeGuard([&server] {
-    if (server.state() == QProcess::NotRunning) return;
-    server.kill();
-    server.waitForFinished(5000);
-  });
-  QByteArray number;
-  ASSERT_TRUE(WaitUntil([&] { return (number += server.readAllStandardOutput()).contains('\n'); }, 10000))
-      << "Xvfb named no display";
-  const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+  if (!OwnDisplay::Available()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
+  OwnDisplay server(QStringLiteral("1024x768"));
+  const QString display = QString::fromLatin1(server.Name());
+  ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
 
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
   QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), display);
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), data.filePath(QStringLiteral("data")));
+  QProcessEnvironment environment = ProgramEnvironment(data.filePath(QStringLiteral("data")), server.Name());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.filePath(QStringLiteral("config")));
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  program.start(QStringLiteral(LX_PROGRAM), {});
-  const auto stopProgram = qScopeGuard([&program] {
-    if (program.state() == QProcess::NotRunning) return;
-    program.kill();
-    program.waitForFinished(5000);
-  });
-  ASSERT_TRUE(program.waitForStarted(5000));
+  const auto stopProgram = StartProgram(program, environment);
+  ASSERT_EQ(program.state(), QProcess::Running);
 
   xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
   const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
@@ -562,8 +563,7 @@ TEST(ProgramDisplayE2E, TheProgramEndsWithoutACrashWhenItsDisplayGoesAway) {
   ASSERT_TRUE(WaitUntil([&] { return WindowsShowing(connection) >= 2; }, 15000))
       << "the program's windows never showed";
 
-  server.kill();
-  ASSERT_TRUE(server.waitForFinished(5000));
+  ASSERT_TRUE(server.End());
   ASSERT_TRUE(program.waitForFinished(10000)) << "the program outlived its display";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed as its display went away";
 }

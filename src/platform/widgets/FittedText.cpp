@@ -145,19 +145,25 @@ bool FitLabel::event(QEvent* event) {
 
 namespace {
 
+// What the style draws of each kind of button: the whole button, and the part its
+// caption goes in.
 template <class Button>
-constexpr QStyle::SubElement kContents = QStyle::SE_PushButtonContents;
+struct Drawn;
 template <>
-constexpr QStyle::SubElement kContents<QCheckBox> = QStyle::SE_CheckBoxContents;
+struct Drawn<QCheckBox> {
+  static constexpr QStyle::ControlElement kWhole = QStyle::CE_CheckBox;
+  static constexpr QStyle::SubElement kCaption = QStyle::SE_CheckBoxContents;
+};
 template <>
-constexpr QStyle::SubElement kContents<QRadioButton> = QStyle::SE_RadioButtonContents;
-
-template <class Button>
-constexpr QStyle::ControlElement kWhole = QStyle::CE_PushButton;
+struct Drawn<QRadioButton> {
+  static constexpr QStyle::ControlElement kWhole = QStyle::CE_RadioButton;
+  static constexpr QStyle::SubElement kCaption = QStyle::SE_RadioButtonContents;
+};
 template <>
-constexpr QStyle::ControlElement kWhole<QCheckBox> = QStyle::CE_CheckBox;
-template <>
-constexpr QStyle::ControlElement kWhole<QRadioButton> = QStyle::CE_RadioButton;
+struct Drawn<QPushButton> {
+  static constexpr QStyle::ControlElement kWhole = QStyle::CE_PushButton;
+  static constexpr QStyle::SubElement kCaption = QStyle::SE_PushButtonContents;
+};
 
 }  // namespace
 
@@ -165,7 +171,7 @@ template <class Button>
 QString FitButton<Button>::ShownText() const {
   QStyleOptionButton option;
   this->initStyleOption(&option);
-  const QRect contents = this->style()->subElementRect(kContents<Button>, &option, this);
+  const QRect contents = this->style()->subElementRect(Drawn<Button>::kCaption, &option, this);
   const QRect line = FittedText::LineIn(contents, this->fontMetrics(), Qt::AlignVCenter);
   return FittedText::Elided(this->text(), this->fontMetrics(), FittedText::ShownPart(this, line).width(),
                             Qt::ElideRight, Qt::TextShowMnemonic);
@@ -177,7 +183,7 @@ void FitButton<Button>::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   this->initStyleOption(&option);
   option.text = ShownText();
-  painter.drawControl(kWhole<Button>, option);
+  painter.drawControl(Drawn<Button>::kWhole, option);
 }
 
 template <class Button>
