@@ -187,6 +187,11 @@ inline void Tabs(const QTabBar* bar, std::vector<Laid>& texts) {
   }
 }
 
+// Where the letters of a line end, in whole pixels from where it starts.
+inline int InkRight(const QFont& font, const QString& text) {
+  return static_cast<int>(std::ceil(QFontMetricsF(font).tightBoundingRect(text).right() - 1e-6));
+}
+
 inline int Digits(const QString& text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }));
 }
@@ -215,9 +220,13 @@ inline std::vector<CutText> CutTexts(const QWidget* window) {
     const QString& whole = t.Text;
     const QString& shown = t.Shown;
     const int needs = Needs(t.Control->font(), shown);
-    if (shown == whole && needs <= room) continue;
+    // Laid from the left, a text whose letters all show is whole, the blank side of
+    // its last letter past the room or not.
+    const bool fromTheLeft = !(t.Align & (Qt::AlignHCenter | Qt::AlignRight));
+    const bool fits = needs <= room || (fromTheLeft && InkRight(t.Control->font(), shown) <= room);
+    if (shown == whole && fits) continue;
     CutText text{t.Name, whole, shown, needs, room, {}};
-    if (needs > room) {
+    if (!fits) {
       text.Faults << (t.Align & Qt::AlignHCenter  ? QStringLiteral("cut at both ends")
                       : t.Align & Qt::AlignRight ? QStringLiteral("cut at the start")
                                                  : QStringLiteral("cut at the end"));

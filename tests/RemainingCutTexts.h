@@ -30,7 +30,7 @@ inline const Remaining kRemaining[] = {
     // Main window: the headings and the descriptions beside the rows
     {"Main", "CWClickText", "English German Italian Portuguese French Hungarian Polish",
      "heading of the icon column, 25 wide: \"Click\" itself takes 27 in bold 11, the other words more"},
-    {"Main", "CWLineCountHText", "Spanish Italian Portuguese French Hungarian Polish",
+    {"Main", "CWLineCountHText", "Spanish Portuguese French Hungarian Polish",
      "description under the grid-visibility icon, which leaves 50 of it: \"H Lines\" takes 38, these 51 and more"},
     {"Main", "CWLineCountVText", "Spanish Portuguese French Hungarian Polish", "as CWLineCountHText"},
     {"Main", "CWAxisHText", "Hungarian Polish",
@@ -54,7 +54,7 @@ inline const Remaining kRemaining[] = {
     {"Main", "TabPanelBar[2]", "Hungarian",
      "three captions share the 190-wide bar; \"Gyorsbillentyűk\" alone asks for 88 of the 69 left to it"},
     // Main window, Options page
-    {"Main", "CWSaveLast", "German Spanish Italian Portuguese French Hungarian Polish",
+    {"Main", "CWSaveLast", "German Spanish Portuguese French Hungarian Polish",
      "check box 168 wide, 148 of them for its caption: \"Open with last settings used\" takes 138"},
     {"Main", "CWIndicator", "Spanish Italian Portuguese French Polish",
      "check box 168 wide, 148 of them for its caption: \"Show grid setting indicators\" takes 135"},

@@ -93,11 +93,10 @@ TEST_F(FittingTextsTest, OnlyTheTextsTheLayoutHasNoRoomForDoNotShowWhole) {
 
 // What does not fit shows elided, the whole text in its tooltip: every digit stays,
 // no text reads like another, and none is cut at both ends. A text of one letter,
-// which an ellipsis would only replace, shows whole.
+// which an ellipsis would only replace, shows whole. So with the start-up texts too,
+// which a first launch shows until a language is chosen.
 TEST_F(FittingTextsTest, EveryTextThatDoesNotFitIsElidedKeepingItsDigitsAndItsDifference) {
-  for (const Language& language : kLanguages) {
-    SCOPED_TRACE(language.Name);
-    language.Choose();
+  const auto check = [this] {
     for (const auto& c : CutNow()) {
       const CutText& t = c.second;
       if (t.Text.size() == 1) {
@@ -106,6 +105,15 @@ TEST_F(FittingTextsTest, EveryTextThatDoesNotFitIsElidedKeepingItsDigitsAndItsDi
       }
       EXPECT_TRUE(t.Elided() && t.Faults.isEmpty()) << Told(c);
     }
+  };
+  {
+    SCOPED_TRACE("start-up texts");
+    check();
+  }
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.Name);
+    language.Choose();
+    check();
   }
 }
 

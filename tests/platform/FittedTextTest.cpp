@@ -66,6 +66,21 @@ TEST(FittedText, ElidedKeepsWhatTellsTextsApart) {
   }
 }
 
+// A text laid from the left fits when its letters do, though the blank side of its
+// last letter stands past the room; a centred text, cut on both sides, only when its
+// advance fits.
+TEST(FittedText, ATextFromTheLeftFitsWhenItsLettersDo) {
+  const QFontMetrics metrics(KitFont(QStringLiteral("Tahoma"), 11));
+  const QString text = QStringLiteral("Linee Oriz");
+  const int room = Width(metrics, text) - 1;
+  ASSERT_LE(std::ceil(QFontMetricsF(metrics).tightBoundingRect(text).right() - 1e-6), room)
+      << "the last letter of the example has no blank side in this face";
+  EXPECT_TRUE(FittedText::Fits(text, metrics, room, Qt::AlignLeft));
+  EXPECT_FALSE(FittedText::Fits(text, metrics, room, Qt::AlignHCenter));
+  EXPECT_FALSE(FittedText::Fits(text, metrics, room - 1, Qt::AlignLeft));
+  EXPECT_TRUE(FittedText::Fits(text, metrics, Width(metrics, text), Qt::AlignHCenter));
+}
+
 // The room a control shows its text in ends at the edge of its parents and where a
 // control stacked above it covers the line of text; controls below it, hidden ones
 // and those beside the line leave it alone.

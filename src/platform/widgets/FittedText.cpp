@@ -47,6 +47,13 @@ int Width(const QString& text, const QFontMetrics& metrics, int flags) {
 
 }  // namespace
 
+bool Fits(const QString& text, const QFontMetrics& metrics, int room, Qt::Alignment alignment, int flags) {
+  if (Width(text, metrics, flags) <= room) return true;
+  if (alignment & (Qt::AlignHCenter | Qt::AlignRight)) return false;
+  const QString shown = (flags & Qt::TextShowMnemonic) ? WithoutMarks(text) : text;
+  return static_cast<int>(std::ceil(QFontMetricsF(metrics).tightBoundingRect(shown).right() - 1e-6)) <= room;
+}
+
 QString Elided(const QString& text, const QFontMetrics& metrics, int room, Qt::TextElideMode mode, int flags) {
   if (Width(text, metrics, flags) <= room) return text;
   if (const qsizetype number = NumberStart(text); number > 0) {
@@ -114,7 +121,10 @@ QString FitLabel::ShownText() const {
   const bool rich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
   if (wordWrap() || rich || text().isEmpty()) return text();
   const QRect line = FittedText::LineIn(TextRect(), fontMetrics(), alignment());
-  return FittedText::Elided(text(), fontMetrics(), FittedText::ShownPart(this, line).width(), mode_);
+  const int room = FittedText::ShownPart(this, line).width();
+  if (FittedText::Fits(text(), fontMetrics(), room, QStyle::visualAlignment(layoutDirection(), alignment())))
+    return text();
+  return FittedText::Elided(text(), fontMetrics(), room, mode_);
 }
 
 void FitLabel::paintEvent(QPaintEvent* event) {
@@ -145,24 +155,27 @@ bool FitLabel::event(QEvent* event) {
 
 namespace {
 
-// What the style draws of each kind of button: the whole button, and the part its
-// caption goes in.
+// What the style draws of each kind of button: the whole button, the part its caption
+// goes in, and how the caption lies there.
 template <class Button>
 struct Drawn;
 template <>
 struct Drawn<QCheckBox> {
   static constexpr QStyle::ControlElement kWhole = QStyle::CE_CheckBox;
   static constexpr QStyle::SubElement kCaption = QStyle::SE_CheckBoxContents;
+  static constexpr Qt::Alignment kAlignment = Qt::AlignLeft;
 };
 template <>
 struct Drawn<QRadioButton> {
   static constexpr QStyle::ControlElement kWhole = QStyle::CE_RadioButton;
   static constexpr QStyle::SubElement kCaption = QStyle::SE_RadioButtonContents;
+  static constexpr Qt::Alignment kAlignment = Qt::AlignLeft;
 };
 template <>
 struct Drawn<QPushButton> {
   static constexpr QStyle::ControlElement kWhole = QStyle::CE_PushButton;
   static constexpr QStyle::SubElement kCaption = QStyle::SE_PushButtonContents;
+  static constexpr Qt::Alignment kAlignment = Qt::AlignHCenter;
 };
 
 }  // namespace
@@ -173,8 +186,10 @@ QString FitButton<Button>::ShownText() const {
   this->initStyleOption(&option);
   const QRect contents = this->style()->subElementRect(Drawn<Button>::kCaption, &option, this);
   const QRect line = FittedText::LineIn(contents, this->fontMetrics(), Qt::AlignVCenter);
-  return FittedText::Elided(this->text(), this->fontMetrics(), FittedText::ShownPart(this, line).width(),
-                            Qt::ElideRight, Qt::TextShowMnemonic);
+  const int room = FittedText::ShownPart(this, line).width();
+  if (FittedText::Fits(this->text(), this->fontMetrics(), room, Drawn<Button>::kAlignment, Qt::TextShowMnemonic))
+    return this->text();
+  return FittedText::Elided(this->text(), this->fontMetrics(), room, Qt::ElideRight, Qt::TextShowMnemonic);
 }
 
 template <class Button>

@@ -23,6 +23,11 @@ namespace FittedText {
 QString Elided(const QString& text, const QFontMetrics& metrics, int room, Qt::TextElideMode mode = Qt::ElideRight,
                int flags = 0);
 
+// Whether `text` shows whole in `room` pixels: its advance fits, or, laid from the
+// room's left, its letters do (the blank side of the last letter may stand past the
+// room). `flags` as for Elided.
+bool Fits(const QString& text, const QFontMetrics& metrics, int room, Qt::Alignment alignment, int flags = 0);
+
 // The part of `line` (a text's line, in the control's coordinates) that shows on the
 // screen: it ends where one of the control's parents ends, or where a control stacked
 // above the control, or above one of its parents, covers the line.

@@ -113,7 +113,9 @@ void IconButton::paintEvent(QPaintEvent*) {
 // Inside the one-pixel outline.
 QString IconButton::ShownText() const {
   const QRect line = FittedText::LineIn(rect().adjusted(1, 1, -1, -1), fontMetrics(), Qt::AlignVCenter);
-  return FittedText::Elided(text(), fontMetrics(), FittedText::ShownPart(this, line).width());
+  const int room = FittedText::ShownPart(this, line).width();
+  if (FittedText::Fits(text(), fontMetrics(), room, Qt::AlignHCenter)) return text();
+  return FittedText::Elided(text(), fontMetrics(), room);
 }
 
 bool IconButton::event(QEvent* event) {
