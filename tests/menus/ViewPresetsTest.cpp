@@ -146,6 +146,20 @@ class ViewPresetsTest : public OverlayTest {
 
   static void RunPreset(const char* item) { ASSERT_TRUE(ViewPresets::Run(QString::fromLatin1(item))) << item; }
 
+  // The overlay, its pictures, the grid and the size fields at these sizes.
+  static void ExpectSizes(const Sizes& sizes) {
+    EXPECT_EQ(O().Width(), sizes.OverlayWidth);
+    EXPECT_EQ(O().Height(), sizes.OverlayHeight);
+    EXPECT_EQ(CM::Grid.OverlayWidth, sizes.OverlayWidth);
+    EXPECT_EQ(CM::Grid.OverlayHeight, sizes.OverlayHeight);
+    EXPECT_EQ(CM::Grid.GridWidth, sizes.GridWidth);
+    EXPECT_EQ(CM::Grid.GridHeight, sizes.GridHeight);
+    EXPECT_EQ(O().Pict()->Width(), sizes.OverlayWidth);
+    EXPECT_EQ(O().Mask()->Height(), sizes.OverlayHeight);
+    EXPECT_EQ(OC::Text(Option::CWGridWidth), QString::number(sizes.GridWidth));
+    EXPECT_EQ(OC::Text(Option::CWGridHeight), QString::number(sizes.GridHeight));
+  }
+
   // Every value of the preset's resulting settings, at border 0 or the border kept.
   static void ExpectResult(const Expected& e, const Before& before) {
     SCOPED_TRACE(e.Item);
@@ -176,18 +190,8 @@ class ViewPresetsTest : public OverlayTest {
 
     // Shown at the row's size, its pictures made anew at that size, the size fields
     // showing the grid.
-    const Sizes sizes = SizesAtBorder(e, border);
     EXPECT_TRUE(O().Visible());
-    EXPECT_EQ(O().Width(), sizes.OverlayWidth);
-    EXPECT_EQ(O().Height(), sizes.OverlayHeight);
-    EXPECT_EQ(CM::Grid.OverlayWidth, sizes.OverlayWidth);
-    EXPECT_EQ(CM::Grid.OverlayHeight, sizes.OverlayHeight);
-    EXPECT_EQ(CM::Grid.GridWidth, sizes.GridWidth);
-    EXPECT_EQ(CM::Grid.GridHeight, sizes.GridHeight);
-    EXPECT_EQ(O().Pict()->Width(), sizes.OverlayWidth);
-    EXPECT_EQ(O().Mask()->Height(), sizes.OverlayHeight);
-    EXPECT_EQ(OC::Text(Option::CWGridWidth), QString::number(sizes.GridWidth));
-    EXPECT_EQ(OC::Text(Option::CWGridHeight), QString::number(sizes.GridHeight));
+    ExpectSizes(SizesAtBorder(e, border));
     // A border taken off moves the overlay right and down by as much, so the grid keeps
     // its place; the grows went right and down.
     EXPECT_EQ(O().Left(), before.Left + before.Border - border);
@@ -391,14 +395,7 @@ TEST_F(ViewPresetsTest, WithABorderOfFive) {
     RunPreset(c.Item);
     EXPECT_EQ(CM::Grid.Border, c.Border);
     EXPECT_EQ(OC::Text(Option::CWBorder), QString::number(c.Border));
-    EXPECT_EQ(O().Width(), c.OverlayWidth);
-    EXPECT_EQ(O().Height(), c.OverlayHeight);
-    EXPECT_EQ(CM::Grid.OverlayWidth, c.OverlayWidth);
-    EXPECT_EQ(CM::Grid.OverlayHeight, c.OverlayHeight);
-    EXPECT_EQ(CM::Grid.GridWidth, c.GridWidth);
-    EXPECT_EQ(CM::Grid.GridHeight, c.GridHeight);
-    EXPECT_EQ(OC::Text(Option::CWGridWidth), QString::number(c.GridWidth));
-    EXPECT_EQ(OC::Text(Option::CWGridHeight), QString::number(c.GridHeight));
+    ExpectSizes({c.OverlayWidth, c.OverlayHeight, c.GridWidth, c.GridHeight});
     EXPECT_EQ(O().Left(), left + c.Moved);
     EXPECT_EQ(O().Top(), top + c.Moved);
     EXPECT_EQ(O().Pict()->Height(), c.OverlayHeight);

@@ -115,6 +115,38 @@ class SpiralTest : public FigureTest {
     return std::nullopt;
   }
 
+  // The golden grid of the orientation, 1618 x 1000 or 1000 x 1618, with the twin's own
+  // axis drawn from the edge given (0 top or left, 1 bottom or right) and the other
+  // axis's word given.
+  static void GoldenGridFrom(int orientation, bool horizontal, int edge, const QString& otherAxis) {
+    CM::Grid.Orientation = orientation;
+    if (orientation == 0)
+      MakeGrid(1618, 1000, 0, 1);
+    else
+      MakeGrid(1000, 1618, 0, 1);
+    if (horizontal) {
+      Axes(LM::Text(edge == 0 ? LM::WordTop : LM::WordBottom), otherAxis);
+      CM::Figure.AxisH = edge;
+    } else {
+      Axes(otherAxis, LM::Text(edge == 0 ? LM::WordLeft : LM::WordRight));
+      CM::Figure.AxisV = edge;
+    }
+  }
+
+  // An arc as the spiral draws it: an outline of pen 1 in the colour given.
+  static ArcShape ArcOutline(Color colour, double width, double height, double start, double sweep) {
+    ArcShape a;
+    a.Fill = 0;
+    a.Border = 100;
+    a.BorderColor = colour;
+    a.BorderWidth = 1;
+    a.Width = width;
+    a.Height = height;
+    a.StartAngle = start;
+    a.ArcAngle = sweep;
+    return a;
+  }
+
   static void GridRectangle(Surface& s) {
     const int g = CM::Grid.GridXYOrigin;
     const int r = g + CM::Grid.GridWidth - 1, b = g + CM::Grid.GridHeight - 1;
@@ -142,18 +174,7 @@ TEST_F(SpiralTest, CutsOfEachPlacementLieWhereTheStepRulesPutThem) {
   ASSERT_EQ(cases.size(), 8u);
   for (const SpiralCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.what << " pass " << c.pass);
-    CM::Grid.Orientation = c.orientation;
-    if (c.orientation == 0)
-      MakeGrid(1618, 1000, 0, 1);
-    else
-      MakeGrid(1000, 1618, 0, 1);
-    if (c.horizontal) {
-      Axes(c.pass == 0 ? LM::Text(LM::WordTop) : LM::Text(LM::WordBottom), LM::Text(LM::WordCenter));
-      CM::Figure.AxisH = c.pass;
-    } else {
-      Axes(LM::Text(LM::WordCenter), c.pass == 0 ? LM::Text(LM::WordLeft) : LM::Text(LM::WordRight));
-      CM::Figure.AxisV = c.pass;
-    }
+    GoldenGridFrom(c.orientation, c.horizontal, c.pass, LM::Text(LM::WordCenter));
     EXPECT_EQ(Run(c.horizontal, c.pass, 6), 7);
     EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
                 for (const Line& l : c.lines) s.DrawLine(l.x1, l.y1, l.x2, l.y2);
@@ -171,18 +192,7 @@ TEST_F(SpiralTest, ArcsJoinTheSquaresInTheGridColourWithoutRed) {
   CM::Figure.AxisH = 0;
   Run(true, 0, 2);
   const Color arc = Color::FromRgb(0, 204, 0);
-  auto shape = [&](double w, double h, double start) {
-    ArcShape a;
-    a.Fill = 0;
-    a.Border = 100;
-    a.BorderColor = arc;
-    a.BorderWidth = 1;
-    a.Width = w;
-    a.Height = h;
-    a.StartAngle = start;
-    a.ArcAngle = -kHalfPi;
-    return a;
-  };
+  auto shape = [&](double w, double h, double start) { return ArcOutline(arc, w, h, start, -kHalfPi); };
   EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
               s.DrawObject(shape(1997, 1996, -kPi), 998, 0);
               s.DrawLine(998, 999, 998, -1);
@@ -322,31 +332,11 @@ TEST_F(SpiralTest, EveryArcRowJoinsItsSquares) {
   const Color arcColour = Color::FromRgb(0, 204, 0);  // the grid colour 0xFFCC00 without its red
   for (const ArcRowCase& c : kArcRows) {
     SCOPED_TRACE(c.what);
-    CM::Grid.Orientation = c.orientation;
-    if (c.orientation == 0)
-      MakeGrid(1618, 1000, 0, 1);
-    else
-      MakeGrid(1000, 1618, 0, 1);
-    if (c.horizontal) {
-      Axes(LM::Text(c.axis == 0 ? LM::WordTop : LM::WordBottom), LM::Text(LM::WordLeft));
-      CM::Figure.AxisH = c.axis;
-    } else {
-      Axes(LM::Text(LM::WordTop), LM::Text(c.axis == 0 ? LM::WordLeft : LM::WordRight));
-      CM::Figure.AxisV = c.axis;
-    }
+    GoldenGridFrom(c.orientation, c.horizontal, c.axis, LM::Text(c.horizontal ? LM::WordLeft : LM::WordTop));
     Run(c.horizontal, c.axis, 2);
     EXPECT_EQ(FirstDifference(Reference([&](Surface& s) {
                 for (const auto& [arc, cut] : {std::pair{c.arc1, c.cut1}, std::pair{c.arc2, c.cut2}}) {
-                  ArcShape shape;
-                  shape.Fill = 0;
-                  shape.Border = 100;
-                  shape.BorderColor = arcColour;
-                  shape.BorderWidth = 1;
-                  shape.Width = arc.width;
-                  shape.Height = arc.height;
-                  shape.StartAngle = arc.start;
-                  shape.ArcAngle = arc.sweep;
-                  s.DrawObject(shape, arc.x, arc.y);
+                  s.DrawObject(ArcOutline(arcColour, arc.width, arc.height, arc.start, arc.sweep), arc.x, arc.y);
                   s.DrawLine(cut.x1, cut.y1, cut.x2, cut.y2);
                   GridRectangle(s);
                 }
