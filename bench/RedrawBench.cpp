@@ -19,7 +19,6 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
 #include "overlay/SizeLimits.h"
-#include "platform/KeyState.h"
 #include "platform/widgets/IconButton.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
@@ -28,6 +27,7 @@
 
 #include "PaintWatch.h"
 #include "Quantile.h"
+#include "TestDesktop.h"
 
 // What a change costs on a large overlay, each beside the bare fill of two pictures
 // of the overlay's size measured between its steps (the counter "fills"): a full redraw,
@@ -199,7 +199,7 @@ void BM_DragStep(benchmark::State& state) {
   const int w = int(state.range(0)), h = int(state.range(1));
   Launched(w, h, int(state.range(2)));
   QPoint pointer(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + h / 2);
-  KeyState::PointerPosition = [&pointer] { return pointer; };
+  Desk().OnPointer = [&pointer] { return pointer; };
   CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, h / 2);
   int step = 5;
   // The first steps at a new size take fresh memory from the system; a drag goes on
@@ -215,7 +215,7 @@ void BM_DragStep(benchmark::State& state) {
     CM::Pictures.o->Event_MouseDragged(0, 0);
   });
   CM::Pictures.o->Event_MouseUp(0, 0);
-  KeyState::Restore();
+  Desk().OnPointer = nullptr;
 }
 BENCHMARK(BM_DragStep)->Apply(Sizes);
 
@@ -292,7 +292,7 @@ void BM_UserAction(benchmark::State& state) {
     case UserAction::DragStep:
       state.SetLabel("drag step");
       pointer = QPoint(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + kH / 2);
-      KeyState::PointerPosition = [&pointer] { return pointer; };
+      Desk().OnPointer = [&pointer] { return pointer; };
       CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, kH / 2);
       act = [&pointer, &flip] {
         flip = !flip;
@@ -374,7 +374,7 @@ void BM_UserAction(benchmark::State& state) {
   }
   if (action == UserAction::DragStep) {
     CM::Pictures.o->Event_MouseUp(0, 0);
-    KeyState::Restore();
+    Desk().OnPointer = nullptr;
   }
   if (action == UserAction::Language && flip)
     CWMenu::Instance().Item(QStringLiteral("LanguageEnglish"))->trigger();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "TestDesktop.h"
 #include "app/ModuleState.h"
 #include "app/Wiring.h"
 #include "controlwindow/ControlWindow.h"
@@ -24,8 +25,6 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
 #include "overlay/SizeLimits.h"
-#include "platform/FileDialogs.h"
-#include "platform/Messages.h"
 #include "platform/ScreenAreas.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
@@ -34,13 +33,11 @@
 namespace settings_reader_checks {
 
 // The program as the start-up leaves it: every module state object new, the main
-// window made and shown, the overlay launched. Dialogs are cancelled and messages go
-// nowhere, so nothing waits for a person.
+// window made and shown, the overlay launched. The desktop is the tests' quiet one,
+// its messages going nowhere, so nothing waits for a person.
 inline void LaunchFresh() {
   ResetModuleState();
-  FileDialogs::SetSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
-  FileDialogs::SetOpenDialog([](const QString&) { return QString(); });
-  Messages::SetSink([](const QString&) {});
+  UseQuietDesktop().OnMessage = [](const QString&, Messages::Kind) {};
   WireModules();  // the main window is made through the views it binds
   ControlWindow::Instance().show();
   WireModules();
@@ -82,7 +79,8 @@ inline std::vector<std::string> Faults() {
 
 // Reads the bytes into a fresh program and checks it; then writes its settings, reads
 // them into another fresh program, checks that one and writes again. Returns what is
-// wrong, each fault with the stage it was found at.
+// wrong, each fault with the stage it was found at. The program is let go of at the
+// end: no window outlives the input.
 inline std::vector<std::string> CheckInput(const QByteArray& bytes) {
   namespace CM = ControlModule;
   std::vector<std::string> faults;
@@ -106,6 +104,7 @@ inline std::vector<std::string> CheckInput(const QByteArray& bytes) {
                      written.mid(at, 24).toHex(' ').toStdString() + " became " +
                      again.mid(at, 24).toHex(' ').toStdString());
   }
+  ResetModuleState();
   return faults;
 }
 

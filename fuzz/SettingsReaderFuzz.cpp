@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // A settings folder of our own, empty: the launch finds no last settings there.
   static auto* dataHome = new QTemporaryDir();
   qputenv("XDG_DATA_HOME", dataHome->path().toLocal8Bit());
+  // Never deleted: every input's windows are gone before the next input, and the
+  // application stays for the process's last moment.
   static auto* application = new QApplication(*argc, *argv);
   (void)application;
-  // The windows must go while Qt is still there, not among the static destructors.
-  std::atexit([] { ResetModuleState(); });
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "TestDesktop.h"
 #include "platform/Clipboard.h"
 
 // The last text and picture put on the clipboard and how many of each, for tests
@@ -18,7 +19,7 @@ struct ClipboardRecord {
 class ClipboardRecorder : public ClipboardBackend {
  public:
   explicit ClipboardRecorder(ClipboardRecord* record) : record_(record) {}
-  static void Install(ClipboardRecord* record) { SetClipboardBackend(std::make_unique<ClipboardRecorder>(record)); }
+  static void Install(ClipboardRecord* record) { Desk().ClipboardInPlace = std::make_unique<ClipboardRecorder>(record); }
 
   void SetText(const QString& text) override {
     record_->Text = text;

@@ -9,17 +9,8 @@
 #include "overlay/CoordinateLists.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"
-#include "platform/Clipboard.h"
-#include "platform/ColorPicker.h"
-#include "platform/FileDialogs.h"
-#include "platform/KeyState.h"
-#include "platform/Links.h"
-#include "platform/Messages.h"
 #include "platform/OverlayWindow.h"
-#include "platform/Printing.h"
-#include "platform/Screen.h"
-#include "platform/ScreenAreas.h"
-#include "platform/ScreenCapture.h"
+#include "platform/QtDesktop.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageFunctions.h"
@@ -61,25 +52,13 @@ void RestoreState() {
   LanguageModule::ForgetLanguageInForce();
 }
 
-void RestoreRealSources() {
-  KeyState::Restore();
-  Messages::SetSink({});
-  FileDialogs::SetSaveDialog({});
-  FileDialogs::SetOpenDialog({});
-  ColorPicker::SetSource({});
-  SetScreenGrabber(nullptr);
-  SetClipboardBackend(nullptr);
-  SetPrinter(nullptr);
-  Links::SetOpener({});
-  SetMainScreenSizeSource({});
-  SetScreenAreasSource({});
-  ControlModule::SetLanguageReapplier({});
-}
+// The real desktop again, fresh: nothing a test put in its place, no key held.
+void RestoreRealDesktop() { UseDesktop(std::make_unique<QtDesktop>()); }
 
 }  // namespace
 
 void ResetModuleState() {
   DiscardWindows();
   RestoreState();
-  RestoreRealSources();
+  RestoreRealDesktop();
 }

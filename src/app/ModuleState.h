@@ -12,9 +12,8 @@
 //   its controls, and the menu bar. Each is discarded, so the next Instance() makes it
 //   anew with its start-up texts, values, rows and titles, running no handler; the
 //   controls' write-kit handlers and guards go with them;
-// - the replaceable sources and sinks: the key state, the message box, the file
-//   dialogs, the colour picker, the screen grabber, the main screen's size, the screen
-//   areas and the stored-language re-applier are the real ones again;
+// - the desktop (platform/Desktop.h): a fresh real one in place of whatever a test put
+//   there, with no key held;
 // - the overlay's size limits.
 // The overlay's view of the main window and the other bindings WireModules makes stay.
 //

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "platform/QtDesktop.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   on_exit(EndBeforeStaticsWhileApplicationLives, nullptr);
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));
+  // The real desktop serves every message box, dialog, screen and key the program asks for.
+  UseDesktop(std::make_unique<QtDesktop>());
   StartUp();
   const int status = QApplication::exec();
   ShutDown();

@@ -2,7 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <utility>
+
+#include "platform/QtDesktop.h"
 
 namespace {
 
@@ -27,26 +28,16 @@ class SystemClipboard : public ClipboardBackend {
   static QClipboard* Board() { return qGuiApp ? QGuiApplication::clipboard() : nullptr; }
 };
 
-std::unique_ptr<ClipboardBackend>& Installed() {
-  static std::unique_ptr<ClipboardBackend> backend;
-  return backend;
-}
-
-ClipboardBackend& Current() {
-  static SystemClipboard system;
-  if (ClipboardBackend* installed = Installed().get()) return *installed;
-  return system;
-}
-
 }  // namespace
 
 namespace Clipboard {
-void SetText(const QString& text) { Current().SetText(text); }
-QString Text() { return Current().Text(); }
-void SetPicture(const QImage& picture) { Current().SetPicture(picture); }
-QImage Picture() { return Current().Picture(); }
+void SetText(const QString& text) { TheDesktop().Clipboard().SetText(text); }
+QString Text() { return TheDesktop().Clipboard().Text(); }
+void SetPicture(const QImage& picture) { TheDesktop().Clipboard().SetPicture(picture); }
+QImage Picture() { return TheDesktop().Clipboard().Picture(); }
 }  // namespace Clipboard
 
-std::unique_ptr<ClipboardBackend> SetClipboardBackend(std::unique_ptr<ClipboardBackend> backend) {
-  return std::exchange(Installed(), std::move(backend));
+ClipboardBackend& QtDesktop::Clipboard() {
+  if (!clipboard_) clipboard_ = std::make_unique<SystemClipboard>();
+  return *clipboard_;
 }

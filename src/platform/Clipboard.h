@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-// The system clipboard. Tests install their own so that nothing reaches the desktop.
+// The clipboard of the desktop in place (platform/Desktop.h).
 class ClipboardBackend {
  public:
   virtual ~ClipboardBackend() = default;
@@ -22,5 +22,3 @@ void SetPicture(const QImage& picture);
 QImage Picture();
 }  // namespace Clipboard
 
-// Installs a clipboard (nullptr restores the system's); returns the previous one.
-std::unique_ptr<ClipboardBackend> SetClipboardBackend(std::unique_ptr<ClipboardBackend> backend);

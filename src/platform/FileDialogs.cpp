@@ -5,18 +5,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace FileDialogs {
+#include "platform/QtDesktop.h"
+
 namespace {
-
-FileDialogs::SaveDialog& SaveReplacement() {
-  static SaveDialog dialog;
-  return dialog;
-}
-
-FileDialogs::OpenDialog& OpenReplacement() {
-  static OpenDialog dialog;
-  return dialog;
-}
 
 // Qt's own question before a file is replaced hands the file's name to a box that
 // guesses its format, and takes a name such as "<b>x.png" for markup. This dialog
@@ -63,13 +54,23 @@ QString Chosen(QFileDialog& dialog) {
 
 }  // namespace
 
+namespace FileDialogs {
+
 QString SaveFileName(const QString& proposedName, const QString& filter, const QString& defaultSuffix) {
   return SaveFileName(QString(), QString(), proposedName, filter, defaultSuffix);
 }
 
 QString SaveFileName(const QString& title, const QString& prompt, const QString& proposedName, const QString& filter,
                      const QString& defaultSuffix) {
-  if (SaveReplacement()) return SaveReplacement()(proposedName, filter, defaultSuffix);
+  return TheDesktop().SaveFileName(title, prompt, proposedName, filter, defaultSuffix);
+}
+
+QString OpenFileName(const QString& filter) { return TheDesktop().OpenFileName(filter); }
+
+}  // namespace FileDialogs
+
+QString QtDesktop::SaveFileName(const QString& title, const QString& prompt, const QString& proposedName,
+                                const QString& filter, const QString& defaultSuffix) {
   SaveDialogBox dialog(QApplication::activeWindow());
   if (!title.isEmpty()) dialog.setWindowTitle(title);
   if (!prompt.isEmpty()) dialog.setLabelText(QFileDialog::FileName, prompt);
@@ -85,16 +86,10 @@ QString SaveFileName(const QString& title, const QString& prompt, const QString&
   return Chosen(dialog);
 }
 
-QString OpenFileName(const QString& filter) {
-  if (OpenReplacement()) return OpenReplacement()(filter);
+QString QtDesktop::OpenFileName(const QString& filter) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
   return Chosen(dialog);
 }
-
-void SetSaveDialog(SaveDialog dialog) { SaveReplacement() = std::move(dialog); }
-void SetOpenDialog(OpenDialog dialog) { OpenReplacement() = std::move(dialog); }
-
-}  // namespace FileDialogs

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/Messages.h"
+#include "platform/QtDesktop.h"
 
 namespace Links {
 namespace {
@@ -15,11 +16,6 @@ const QString kMakerSite = QStringLiteral("https://lunavarex.example.com/");
 const QString kCompanionSite = QStringLiteral("https://hollowbright.example.com/");
 
 QUrl MakerPage(const char* page) { return QUrl(kMakerSite + QLatin1String(page)); }
-
-std::function<bool(const QUrl&)>& Replacement() {
-  static std::function<bool(const QUrl&)> opener;
-  return opener;
-}
 
 bool IsMail(const QUrl& url) { return url.scheme() == QLatin1String("mailto"); }
 
@@ -85,17 +81,12 @@ QUrl Download() { return MakerPage("download.htm"); }
 QUrl MailAddress() { return QUrl(QStringLiteral("mailto:support@lunavarex.example.com")); }
 
 void Open(const QUrl& url) {
-  bool opened = false;
-  if (Replacement()) {
-    opened = Replacement()(url);
-  } else if (const QString program = OpenerProgram(url); !program.isEmpty()) {
-    opened = StartOpener(program, url);
-  } else {
-    opened = QDesktopServices::openUrl(url);
-  }
-  if (!opened) Messages::Show(CouldNotOpen(url));
+  if (!TheDesktop().OpenLink(url)) Messages::Show(CouldNotOpen(url));
 }
 
-void SetOpener(std::function<bool(const QUrl&)> opener) { Replacement() = std::move(opener); }
-
 }  // namespace Links
+
+bool QtDesktop::OpenLink(const QUrl& url) {
+  if (const QString program = Links::OpenerProgram(url); !program.isEmpty()) return Links::StartOpener(program, url);
+  return QDesktopServices::openUrl(url);
+}

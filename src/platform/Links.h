@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QUrl>
-#include <functional>
 
 // The maker's web pages and mail address, each a fixed constant: no text from the
 // user or from a file ever becomes part of a link.
@@ -20,9 +19,5 @@ QUrl MailAddress();     // the maker's mail link
 // the one started ends with an error, a message says so and shows the address, to be
 // copied by hand.
 void Open(const QUrl& url);
-
-// Tests put their own opener in place, which answers whether the link could be
-// opened; an empty function puts the system's back.
-void SetOpener(std::function<bool(const QUrl&)> opener);
 
 }  // namespace Links

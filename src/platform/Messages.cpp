@@ -3,19 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace Messages {
-namespace {
-std::function<void(const QString&)>& Sink() {
-  static std::function<void(const QString&)> sink;
-  return sink;
-}
-}  // namespace
+#include "platform/QtDesktop.h"
 
-void Show(const QString& text, Kind kind) {
-  if (Sink()) {
-    Sink()(text);
-    return;
-  }
+namespace Messages {
+
+void Show(const QString& text, Kind kind) { TheDesktop().ShowMessage(text, kind); }
+
+}  // namespace Messages
+
+void QtDesktop::ShowMessage(const QString& text, Messages::Kind kind) {
+  using Messages::Kind;
   const QMessageBox::Icon icon = kind == Kind::Note ? QMessageBox::Information : QMessageBox::Warning;
   QMessageBox box(icon, QStringLiteral("Lunavarex"), text, QMessageBox::Ok, QApplication::activeWindow());
   // Messages quote file names and typed text, which must show as they are: a box left
@@ -25,7 +22,3 @@ void Show(const QString& text, Kind kind) {
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
-
-void SetSink(std::function<void(const QString&)> sink) { Sink() = std::move(sink); }
-
-}  // namespace Messages

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <utility>
+
+#include "platform/QtDesktop.h"
 
 namespace {
 
@@ -50,19 +51,11 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPrinter> printer_;
 };
 
-std::unique_ptr<Printer>& Installed() {
-  static std::unique_ptr<Printer> printer;
-  return printer;
-}
-
 }  // namespace
 
-Printer& CurrentPrinter() {
-  static QtPrinter qtPrinter;
-  if (Printer* installed = Installed().get()) return *installed;
-  return qtPrinter;
-}
+Printer& CurrentPrinter() { return TheDesktop().Printing(); }
 
-std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer) {
-  return std::exchange(Installed(), std::move(printer));
+Printer& QtDesktop::Printing() {
+  if (!printing_) printing_ = std::make_unique<QtPrinter>();
+  return *printing_;
 }

@@ -11,7 +11,7 @@ struct PrintSetup {
   int MaxVerticalResolution = 0;
 };
 
-// The printer and its dialogs. Tests install their own so that no dialog opens.
+// The printer and its dialogs.
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -23,6 +23,5 @@ class Printer {
   virtual Outcome PrintDialogAndDraw(const PrintSetup& setup, const QImage& picture) = 0;
 };
 
+// The printer of the desktop in place (platform/Desktop.h).
 Printer& CurrentPrinter();
-// Installs a printer (nullptr restores Qt's); returns the previous one.
-std::unique_ptr<Printer> SetPrinter(std::unique_ptr<Printer> printer);

@@ -4,21 +4,14 @@
 #include <QScreen>
 
 #include "platform/Numbers.h"
+#include "platform/QtDesktop.h"
 
-namespace {
-std::function<QSize()>& Source() {
-  static std::function<QSize()> source;
-  return source;
-}
-}  // namespace
+QSize MainScreenSize() { return TheDesktop().MainScreenSize(); }
 
-QSize MainScreenSize() {
-  if (Source()) return Source()();
+QSize QtDesktop::MainScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(0, 0);
 }
-
-void SetMainScreenSizeSource(std::function<QSize()> source) { Source() = std::move(source); }
 
 QPoint CentredOnMainScreen(QSize size) {
   const QSize screen = MainScreenSize();

@@ -8,22 +8,16 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
-std::function<QList<QRect>()>& Source() {
-  static std::function<QList<QRect>()> source;
-  return source;
-}
-}  // namespace
+#include "platform/QtDesktop.h"
 
-QList<QRect> ScreenAreas() {
-  if (Source()) return Source()();
+QList<QRect> ScreenAreas() { return TheDesktop().ScreenAreas(); }
+
+QList<QRect> QtDesktop::ScreenAreas() {
   QList<QRect> areas;
   for (const QScreen* screen : QGuiApplication::screens())
     if (screen) areas << screen->geometry();
   return areas;
 }
-
-void SetScreenAreasSource(std::function<QList<QRect>()> source) { Source() = std::move(source); }
 
 bool OnSomeScreen(const QRect& area) {
   const QList<QRect> areas = ScreenAreas();

@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
-#include <utility>
+
+#include "platform/QtDesktop.h"
 
 namespace {
 
@@ -46,22 +47,16 @@ class QtScreenGrabber : public ScreenGrabber {
   }
 };
 
-std::unique_ptr<ScreenGrabber>& InstalledGrabber() {
-  static std::unique_ptr<ScreenGrabber> grabber;
-  return grabber;
-}
-
 }  // namespace
 
 PicturePtr ScreenshotRect(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return nullptr;
   if (left < -kMaxCoordinate || left > kMaxCoordinate || top < -kMaxCoordinate || top > kMaxCoordinate)
     return nullptr;
-  if (ScreenGrabber* grabber = InstalledGrabber().get()) return grabber->Grab(left, top, width, height);
-  QtScreenGrabber screens;
-  return screens.Grab(left, top, width, height);
+  return TheDesktop().Screens().Grab(left, top, width, height);
 }
 
-std::unique_ptr<ScreenGrabber> SetScreenGrabber(std::unique_ptr<ScreenGrabber> grabber) {
-  return std::exchange(InstalledGrabber(), std::move(grabber));
+ScreenGrabber& QtDesktop::Screens() {
+  if (!screens_) screens_ = std::make_unique<QtScreenGrabber>();
+  return *screens_;
 }

@@ -12,7 +12,7 @@ class ScreenGrabber {
   virtual PicturePtr Grab(int left, int top, int width, int height) = 0;
 };
 
-// The capture used by the program: Qt's screens; tests may replace it.
+// A picture of the screens' pixels in that rectangle, from the desktop in place
+// (platform/Desktop.h); nullptr for a rectangle no picture can hold or a capture that
+// fails.
 PicturePtr ScreenshotRect(int left, int top, int width, int height);
-// Installs a grabber (nullptr restores the real one); returns the previous one.
-std::unique_ptr<ScreenGrabber> SetScreenGrabber(std::unique_ptr<ScreenGrabber> grabber);

@@ -1,6 +1,7 @@
 #include "settings/SettingsFileFormat.h"
 
 #include "platform/BinaryStream.h"
+#include "platform/Desktop.h"
 #include "platform/FileStore.h"
 #include "settings/ControlModule.h"
 #include "settings/MainWindowView.h"
@@ -14,11 +15,6 @@ using OptionControls::Option;
 
 const QString kExtra5 = QStringLiteral("ExtraPString5");
 const QString kExtra6 = QStringLiteral("ExtraPString6");
-
-std::function<void()>& LanguageReapplier() {
-  static std::function<void()> reapplier;
-  return reapplier;
-}
 
 }  // namespace
 
@@ -130,14 +126,6 @@ FileOutcome OpenSubSharedCode() {
   return ReadSettingsBytes(read.bytes) ? FileOutcome::Done : FileOutcome::NotSettings;
 }
 
-void ReapplyStoredLanguage() {
-  if (LanguageReapplier()) {
-    LanguageReapplier()();
-  } else {
-    LanguageModule::Language1SetWindow();
-  }
-}
-
-void SetLanguageReapplier(std::function<void()> reapplier) { LanguageReapplier() = std::move(reapplier); }
+void ReapplyStoredLanguage() { TheDesktop().ReapplyStoredLanguage(&LanguageModule::Language1SetWindow); }
 
 }  // namespace ControlModule

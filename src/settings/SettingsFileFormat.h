@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <array>
 #include <optional>
 
@@ -93,9 +92,9 @@ FileOutcome SaveSubSharedCode(QString* error = nullptr);
 FileOutcome OpenSubSharedCode();
 
 // Re-applies the stored language after a file is read, through
-// LanguageModule::Language1SetWindow. Tests replace it to watch the reader.
+// LanguageModule::Language1SetWindow, by way of the desktop in place (which lets a
+// test see when it happens).
 void ReapplyStoredLanguage();
-void SetLanguageReapplier(std::function<void()> reapplier);  // empty restores the default
 
 // Where the overlay stands right after the launch, on the main screen.
 QPoint OverlayLaunchPosition();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
@@ -192,15 +193,15 @@ TEST_F(ModuleStateTest, WindowsAreMadeAnewAsTheyStartUp) {
 TEST_F(ModuleStateTest, ReplacedSourcesAreTheRealOnesAgain) {
   const QSize screen = MainScreenSize();
   const QList<QRect> areas = ScreenAreas();
-  SetMainScreenSizeSource([] { return QSize(3, 2); });
-  SetScreenAreasSource([] { return QList<QRect>{QRect(-50, -50, 3, 2)}; });
+  Desk().OnMainScreenSize = [] { return QSize(3, 2); };
+  Desk().OnScreenAreas = [] { return QList<QRect>{QRect(-50, -50, 3, 2)}; };
   int reapplied = 0;
-  CM::SetLanguageReapplier([&reapplied] { ++reapplied; });
-  KeyState::ControlKeyDown = [] { return true; };
-  KeyState::ShiftKeyDown = [] { return true; };
-  KeyState::OptionKeyDown = [] { return true; };
+  Desk().OnReapplyLanguage = [&reapplied] { ++reapplied; };
+  Desk().OnControlKey = [] { return true; };
+  Desk().OnShiftKey = [] { return true; };
+  Desk().OnOptionKey = [] { return true; };
   int grabs = 0;
-  SetScreenGrabber(std::make_unique<CountingGrabber>(&grabs));
+  Desk().ScreensInPlace = std::make_unique<CountingGrabber>(&grabs);
 
   ResetModuleState();
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "app/App.h"
 #include "controlwindow/ControlWindow.h"
 #include "menus/MenuTable.h"
@@ -146,11 +147,11 @@ TEST(StartUpDeathTest, ReadsThePicturesOfWhatItDraws) {
 // Control is held and kept the overlay's launch centre; else 1, with what differed.
 [[noreturn]] void StartWithControlHeldAndExit() {
   int asked = 0;
-  KeyState::ControlKeyDown = [&asked] {
+  Desk().OnControlKey = [&asked] {
     ++asked;
     return true;
   };
-  SetMainScreenSizeSource([] { return QSize(1440, 900); });
+  Desk().OnMainScreenSize = [] { return QSize(1440, 900); };
   StartUp();
   const bool shown = QTest::qWaitFor([] {
     const auto& o = ControlModule::Pictures.o;
@@ -185,7 +186,7 @@ using Splash = FreshStateTest;
 // Left open, the splash shows the banner through its mask, centred, once the event
 // loop turns after the application's open event.
 TEST_F(Splash, ShowsTheBannerOnceTheLoopTurns) {
-  SetMainScreenSizeSource([] { return QSize(1440, 900); });
+  Desk().OnMainScreenSize = [] { return QSize(1440, 900); };
   ControlWindow::Instance();
   App::Event_Open();
   ASSERT_TRUE(ControlModule::Pictures.SplashO);
@@ -197,7 +198,7 @@ TEST_F(Splash, ShowsTheBannerOnceTheLoopTurns) {
   EXPECT_EQ(splash.Pict(), IconStore::PictureNamed(QStringLiteral("LXBanner")));
   EXPECT_EQ(splash.Mask(), IconStore::PictureNamed(QStringLiteral("LXBannerMask")));
   EXPECT_EQ(splash.geometry(), QRect(540, 370, 360, 160));
-  SetMainScreenSizeSource({});
+  Desk().OnMainScreenSize = nullptr;
 }
 
 // Closed in the turn it was made in, as the main window's open event closes it, the

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "TestDesktop.h"
 #include "controlwindow/ArrowKeys.h"
 #include "controlwindow/RowHandlerFixture.h"
 
@@ -72,7 +73,7 @@ class ArrowKeysOnWindow : public RowHandlerTest {
     O().Move(100, 100);
   }
   static void HoldSpace(bool held) {
-    KeyState::SpaceBarDown = [held] { return held; };
+    Desk().OnSpaceBar = [held] { return held; };
   }
   static void Press(Qt::Key key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? QStringLiteral("a") : QString());
@@ -214,7 +215,8 @@ TEST_F(ArrowKeysOnWindow, OnlyKeysTheFieldLeavesReachTheWindow) {
 // The space bar is followed from the program's own key events and cannot stick: a
 // press held while the program loses the keyboard counts as let go.
 TEST_F(ArrowKeysOnWindow, TheSpaceBarIsFollowedAndLetGoWithTheKeyboard) {
-  KeyState::Restore();
+  Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
   QCoreApplication::sendEvent(Cw().CWLineCountH(), &press);
   EXPECT_TRUE(KeyState::SpaceBarDown());

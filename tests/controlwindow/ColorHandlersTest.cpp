@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include "TestDesktop.h"
 #include "controlwindow/RowHandlerFixture.h"
 
 namespace {
@@ -10,12 +11,12 @@ class ColorTest : public RowHandlerTest {
  protected:
   // The picker answers with `answer` (nothing: cancelled) and notes how it was opened.
   void AnswerPicker(std::optional<QColor> answer) {
-    ColorPicker::SetSource([this, answer](const QString& title, const QColor& start) {
+    Desk().OnPickColor = [this, answer](const QString& title, const QColor& start) {
       ++pickerOpened;
       pickerTitle = title;
       pickerStart = start;
       return answer;
-    });
+    };
   }
 
   // The swatch as it paints now.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "RecordingClipboard.h"
+#include "TestDesktop.h"
 #include "menus/CWMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/Links.h"
@@ -34,12 +35,12 @@ class CommandButtons : public SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
-    SetScreenGrabber(std::make_unique<PlainScreen>(&grabs_));
+    Desk().ScreensInPlace = std::make_unique<PlainScreen>(&grabs_);
     ClipboardRecorder::Install(&clipboard_);
-    Links::SetOpener([this](const QUrl& url) {
+    Desk().OnOpenLink = [this](const QUrl& url) {
       opened_.push_back(url);
       return true;
-    });
+    };
     CM::Pictures.o->RedrawTrace = &trace_;
   }
   void TearDown() override {

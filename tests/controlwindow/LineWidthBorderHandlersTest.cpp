@@ -1,3 +1,4 @@
+#include "TestDesktop.h"
 #include "controlwindow/RowHandlerFixture.h"
 
 namespace {
@@ -87,11 +88,11 @@ TEST_F(LineWidthBorderTest, ArrowsStepInsideTheirLimitsAndStoreTheLimitAtThem) {
 TEST_F(LineWidthBorderTest, BorderLimitFollowsTheScreen) {
   Start(0, 1);
   WriteKit::SetText(Cw().CWBorder(), QStringLiteral("600"));
-  SetMainScreenSizeSource([] { return QSize(800, 600); });
+  Desk().OnMainScreenSize = [] { return QSize(800, 600); };
   Cw().CWBorderArrow_Up();
   EXPECT_EQ(CM::Grid.Border, 600);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("600"));
-  SetMainScreenSizeSource([] { return QSize(1600, 1200); });
+  Desk().OnMainScreenSize = [] { return QSize(1600, 1200); };
   Cw().CWBorderArrow_Up();
   EXPECT_EQ(CM::Grid.Border, 601);
   EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("601"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
 #include "platform/ColorPicker.h"
 #include "platform/Screen.h"
@@ -16,19 +17,19 @@ class RowHandlerTest : public OverlayTest {
   void SetUp() override {
     OverlayTest::SetUp();
     HoldKeys(false, false, false);
-    SetMainScreenSizeSource([] { return QSize(1920, 1080); });
-    ColorPicker::SetSource([](const QString&, const QColor&) -> std::optional<QColor> {
+    Desk().OnMainScreenSize = [] { return QSize(1920, 1080); };
+    Desk().OnPickColor = [](const QString&, const QColor&) -> std::optional<QColor> {
       ADD_FAILURE() << "the colour picker opened";
       return std::nullopt;
-    });
+    };
     O().SetAlpha(1.0);
     O().RedrawTrace = &trace_;
   }
 
   static void HoldKeys(bool control, bool option, bool shift) {
-    KeyState::ControlKeyDown = [control] { return control; };
-    KeyState::OptionKeyDown = [option] { return option; };
-    KeyState::ShiftKeyDown = [shift] { return shift; };
+    Desk().OnControlKey = [control] { return control; };
+    Desk().OnOptionKey = [option] { return option; };
+    Desk().OnShiftKey = [shift] { return shift; };
   }
 
   // Redraws since the last call.

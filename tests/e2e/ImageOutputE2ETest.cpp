@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "TestDesktop.h"
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
 #include "overlay/MyOverlay.h"
@@ -86,8 +87,8 @@ class ImageOutputE2E : public ::testing::Test {
     if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
     ASSERT_TRUE(files_.isValid());
-    Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
-    FileDialogs::SetSaveDialog([this](const QString&, const QString&, const QString&) { return saveAnswer_; });
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
+    Desk().OnSaveDialog = [this](const QString&, const QString&, const QString&) { return saveAnswer_; };
 
     below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
     below_->show();
@@ -115,8 +116,8 @@ class ImageOutputE2E : public ::testing::Test {
     e2e::CloseOverlay();
     CM::Mouse.GridLockStatus = false;
     CM::Figure.BorderType.clear();
-    Messages::SetSink({});
-    FileDialogs::SetSaveDialog({});
+    Desk().OnMessage = nullptr;
+    Desk().OnSaveDialog = nullptr;
   }
 
   // The screen shows the overlay with its frame again.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
@@ -34,8 +35,8 @@ class SaveDialogAndLinksE2E : public ::testing::Test {
   void SetUp() override {
     if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    InstallQuietDialogs();
-    Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
+    UseQuietDesktop();
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
   }
   void TearDown() override {
     if (qApp) ResetModuleState();
@@ -51,7 +52,7 @@ TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnd
   if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  FileDialogs::SetSaveDialog({});
+  Desk().OnSaveDialog = nullptr;
   PaletteWindow* palette = SingleWindow<PaletteWindow>::Instance();
   ASSERT_TRUE(e2e::WaitUntil([palette] { return palette->isVisible(); }, 3000));
 
@@ -94,7 +95,7 @@ TEST_F(SaveDialogAndLinksE2E, AHelpLinkWhoseBrowserFailsSaysSoWithTheAddress) {
   qputenv("PATH", QFile::encodeName(emptyPath.path()));
   qputenv("BROWSER", "/bin/false");
   qunsetenv("DEFAULT_BROWSER");
-  Links::SetOpener({});
+  Desk().OnOpenLink = nullptr;
 
   // The main window carries the menus and runs what is chosen from them.
   ControlWindow::Instance();

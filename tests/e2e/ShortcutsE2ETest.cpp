@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
@@ -40,8 +41,8 @@ class KeyboardE2E : public ::testing::Test {
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
     // No dialog, printer or message box waits for a person.
-    InstallQuietDialogs();
-    Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
+    UseQuietDesktop();
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
 
     ControlWindow& w = ControlWindow::Instance();
     w.SetSize(190, 418);  // Advanced: the border row shows

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "TestDesktop.h"
 #include "app/Wiring.h"
 #include "menus/MenuCommands.h"
 #include "platform/Links.h"
@@ -108,7 +109,7 @@ TEST_F(FileCommands, ResetFollowsTheDefaultFile) {
 // The Help menu's pages, when no browser can be started: the user is told, with the
 // address to copy.
 TEST_F(FileCommands, HelpPagesWithoutABrowserSaySoWithTheAddress) {
-  Links::SetOpener([](const QUrl&) { return false; });
+  Desk().OnOpenLink = [](const QUrl&) { return false; };
   const struct {
     const char* entry;
     const char* address;

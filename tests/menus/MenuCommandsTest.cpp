@@ -7,15 +7,16 @@
 #include <QUrl>
 #include <vector>
 
+#include "TestDesktop.h"
 #include "controlwindow/OptionControls.h"
 #include "controlwindow/RowHandlerFixture.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuTable.h"
-#include "platform/Links.h"
 #include "palette/PaletteWindow.h"
-#include "windows/AboutBox.h"
+#include "platform/Links.h"
 #include "platform/SingleWindow.h"
+#include "windows/AboutBox.h"
 #include "windows/SupportWindow.h"
 #include "windows/ZoomWindow.h"
 
@@ -30,10 +31,10 @@ class MenuEveryEntryTest : public RowHandlerTest {};
 
 TEST_F(MenuEveryEntryTest, ChoosingEachEntryOnceRunsItsCommand) {
   std::vector<QUrl> opened;
-  Links::SetOpener([&opened](const QUrl& url) {
+  Desk().OnOpenLink = [&opened](const QUrl& url) {
     opened.push_back(url);
     return true;
-  });
+  };
   CWMenu& bar = CWMenu::Instance();
   int triggered = 0;
   for (const MenuEntry& entry : MenuTable::Entries()) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "RecordingClipboard.h"
+#include "TestDesktop.h"
 #include "settings/SettingsFixture.h"
 
 // Counts the requests to close the window it watches and refuses them, so that the
@@ -35,7 +36,7 @@ class ShortcutTest : public SettingsTest {
     Cw().installEventFilter(&closes_);
   }
   void TearDown() override {
-    SetClipboardBackend(nullptr);
+    Desk().ClipboardInPlace = nullptr;
     // Without a keyboard the application takes the held modifiers from the last key
     // event, which still held Ctrl: the key is let go, or the tests after this one
     // would find Ctrl held.

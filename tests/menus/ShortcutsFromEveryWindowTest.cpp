@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 
+#include "TestDesktop.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuTable.h"
 #include "menus/ShortcutFixture.h"
@@ -124,25 +125,26 @@ TEST_F(ShortcutsFromEveryWindow, ControlKeepsTheCentreTheOverlayHasWhenTheChange
   ASSERT_TRUE(Activate(&Cw()));
   PlaceOverlay();
   TypeSize(Cw().CWGridWidth(), "500");  // centre (850, 400)
-  KeyState::ControlKeyDown = [] { return true; };
+  Desk().OnControlKey = [] { return true; };
   WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("400"));
   EXPECT_EQ(OverlayRect(), QRect(650, 300, 400, 200));
   WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("100"));
   EXPECT_EQ(OverlayRect(), QRect(650, 350, 400, 100));
 
   // Moved a pixel at a time with no centre recorded: the new centre holds.
-  KeyState::ControlKeyDown = [] { return false; };
-  KeyState::ShiftKeyDown = [] { return true; };
+  Desk().OnControlKey = [] { return false; };
+  Desk().OnShiftKey = [] { return true; };
   for (int i = 0; i < 5; ++i) Cw().CWGridWidth_MouseWheel(0, 0, 0, -1);  // five pixels right
-  KeyState::ShiftKeyDown = [] { return false; };
+  Desk().OnShiftKey = [] { return false; };
   ASSERT_EQ(OverlayRect(), QRect(655, 350, 400, 100));
-  KeyState::ControlKeyDown = [] { return true; };
+  Desk().OnControlKey = [] { return true; };
   for (int i = 0; i < 11; ++i) Cw().CWGridWidthArrow_Down();
   EXPECT_EQ(O().Width(), 389);
   EXPECT_EQ(O().Left(), 655 + 200 - 195);  // Int(855 - 194.5)
   for (int i = 0; i < 11; ++i) Cw().CWGridWidthArrow_Up();
   EXPECT_EQ(OverlayRect(), QRect(655, 350, 400, 100));
-  KeyState::Restore();
+  Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
 }
 
 // Each entry's shortcut, pressed while the overlay or a secondary window is the active

@@ -1,3 +1,4 @@
+#include "TestDesktop.h"
 #include "menus/ViewPresets.h"
 
 #include <gtest/gtest.h>
@@ -138,8 +139,8 @@ class ViewPresetsTest : public OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    SetMainScreenSizeSource([] { return QSize(1920, 1080); });
-    SetScreenAreasSource([] { return QList<QRect>{QRect(0, 0, 1920, 1080)}; });
+    Desk().OnMainScreenSize = [] { return QSize(1920, 1080); };
+    Desk().OnScreenAreas = [] { return QList<QRect>{QRect(0, 0, 1920, 1080)}; };
   }
 
   static void FactoryState() { CM::ResetAllSub(); }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
@@ -139,14 +140,14 @@ class ImageOutputTest : public OverlayTest {
     ASSERT_NE(framedMask_, framelessMask_);
 
     captures_.trace = &trace_;
-    SetScreenGrabber(std::make_unique<FakeScreen>(&captures_));
-    SetClipboardBackend(std::make_unique<FakeClipboard>(&clipboard_));
-    SetPrinter(std::make_unique<FakePrinter>(&printing_));
-    Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
-    FileDialogs::SetSaveDialog([this](const QString& name, const QString& filter, const QString& suffix) {
+    Desk().ScreensInPlace = std::make_unique<FakeScreen>(&captures_);
+    Desk().ClipboardInPlace = std::make_unique<FakeClipboard>(&clipboard_);
+    Desk().PrinterInPlace = std::make_unique<FakePrinter>(&printing_);
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
+    Desk().OnSaveDialog = [this](const QString& name, const QString& filter, const QString& suffix) {
       saves_.push_back({name, filter, suffix, CM::Figure.BorderType, captures_.rects.size()});
       return answer_;
-    });
+    };
     O().RedrawTrace = &trace_;
   }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
 #include "platform/Numbers.h"
@@ -16,7 +17,7 @@ class MouseHandlingTest : public OverlayTest {
   void SetUp() override {
     OverlayTest::SetUp();
     gPointer = QPoint(800, 500);
-    KeyState::PointerPosition = [] { return gPointer; };
+    Desk().OnPointer = [] { return gPointer; };
     O().Move(500, 300);
     CM::Mouse.GridLockStatus = false;
   }
@@ -139,7 +140,7 @@ TEST_F(MouseHandlingTest, ControlHeldDragsResizeAboutTheCentre) {
       {"Bottom", 100, 197, 7, -3, QRect(500, 303, 324, 194)},
       {"AppTop", 100, 100, 15, -7, QRect(530, 286, 324, 200)},
   };
-  KeyState::ControlKeyDown = [] { return true; };
+  Desk().OnControlKey = [] { return true; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
     MakeGrid(324, 200, 0, 1);
@@ -155,7 +156,8 @@ TEST_F(MouseHandlingTest, ControlHeldDragsResizeAboutTheCentre) {
     O().Event_MouseUp(0, 0);
     EXPECT_EQ(O().geometry(), c.after);
   }
-  KeyState::Restore();
+  Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
 }
 
 TEST_F(MouseHandlingTest, MoveDragRecordsTheCentreAtEachStep) {

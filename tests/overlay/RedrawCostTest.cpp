@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "TestDesktop.h"
 #include "menus/CWMenu.h"
 #include "overlay/figures/FigureTable.h"
 #include "platform/KeyState.h"
@@ -25,7 +26,8 @@ class RedrawCost : public SettingsTest {
     Settle();
   }
   void TearDown() override {
-    KeyState::Restore();
+    Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
     SettingsTest::TearDown();
   }
 
@@ -65,7 +67,7 @@ TEST_F(RedrawCost, AChangeMakesThePicturesOnceAndComposesOnce) {
 
   // One step of dragging the right edge five pixels.
   QPoint pointer(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + 100);
-  KeyState::PointerPosition = [&pointer] { return pointer; };
+  Desk().OnPointer = [&pointer] { return pointer; };
   ASSERT_TRUE(CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, 100));
   ASSERT_EQ(CM::Mouse.BorderSelect, QStringLiteral("Right"));
   Settle();
@@ -117,7 +119,7 @@ TEST_F(RedrawCost, EachUserActionRendersOnceAndComposesOnce) {
       {"one step of dragging the right edge",
        [&pointer] {
          pointer = QPoint(CM::Pictures.o->Left() + CM::Pictures.o->Width() - 2, CM::Pictures.o->Top() + 100);
-         KeyState::PointerPosition = [&pointer] { return pointer; };
+         Desk().OnPointer = [&pointer] { return pointer; };
          ASSERT_TRUE(CM::Pictures.o->Event_MouseDown(CM::Pictures.o->Width() - 2, 100));
          ASSERT_EQ(CM::Mouse.BorderSelect, QStringLiteral("Right"));
          Settle();

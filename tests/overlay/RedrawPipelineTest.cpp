@@ -1,6 +1,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
 
 namespace {
@@ -216,13 +217,13 @@ TEST_F(RedrawPipelineTest, NoAxesOrPenZeroLeaveOnlyTheFrame) {
 TEST_F(RedrawPipelineTest, ControlHeldKeepsTheRecordedCentre) {
   O().Move(400, 250);
   O().GridCenter();  // centre (562, 350) of a 324 x 200 overlay
-  KeyState::ControlKeyDown = [] { return true; };
+  Desk().OnControlKey = [] { return true; };
   WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("400"));
   EXPECT_EQ(O().Width(), 400);
   EXPECT_EQ(O().Left(), 562 - 200);
   EXPECT_EQ(O().Top(), 350 - 100);
 
-  KeyState::ControlKeyDown = [] { return false; };
+  Desk().OnControlKey = [] { return false; };
   WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("300"));
   EXPECT_EQ(O().Left(), 362);
   EXPECT_EQ(O().Top(), 250);

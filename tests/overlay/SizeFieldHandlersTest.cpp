@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
 #include "platform/Screen.h"
@@ -102,7 +103,7 @@ TEST_F(LineWidthAndBorderTest, BorderChangesTheRingAroundAGridThatStaysPut) {
 // would make 1512 x 1388 = 2,098,656). A border of 0 gives back the overlay of the grid.
 TEST_F(LineWidthAndBorderTest, ABorderIsAtMostTheWidestTheGridCanCarry) {
   const LoweredSizeLimits lowered(2048, 2048LL * 1024);
-  SetMainScreenSizeSource([] { return QSize(3840, 2160); });
+  Desk().OnMainScreenSize = [] { return QSize(3840, 2160); };
   struct Case {
     const char* name;
     std::function<void()> ask;

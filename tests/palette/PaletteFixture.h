@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RecordingClipboard.h"
+#include "TestDesktop.h"
 #include "controlwindow/RowHandlerFixture.h"
 #include "palette/PaletteCanvas.h"
 #include "palette/PaletteHelpWindow.h"
@@ -24,8 +25,8 @@ class PaletteTest : public RowHandlerTest {
   void SetUp() override {
     RowHandlerTest::SetUp();
     ClipboardRecorder::Install(&clipboard);
-    Messages::SetSink([this](const QString& text) { messages.push_back(text); });
-    ControlModule::SetLanguageReapplier([this] { ++reapplied; });
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages.push_back(text); };
+    Desk().OnReapplyLanguage = [this] { ++reapplied; };
   }
 
   static PaletteWindow& W() { return *SingleWindow<PaletteWindow>::Instance(); }

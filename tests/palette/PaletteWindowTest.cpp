@@ -14,12 +14,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "TestDesktop.h"
 #include "palette/PaletteFixture.h"
 #include "platform/FileDialogs.h"
 #include "platform/FullDisk.h"
 #include "platform/ImageWriters.h"
-#include "platform/RealMessageBox.h"
 #include "platform/ReadOnlyFolder.h"
+#include "platform/RealMessageBox.h"
 #include "settings/FileTypes.h"
 #include "texts/ReplacedWords.h"
 
@@ -245,8 +246,7 @@ TEST_F(PaletteWindowTest, ThePickTellsAsANoteAndARefusedSaveAsAWarning) {
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  FileDialogs::SetSaveDialog(
-      [&](const QString&, const QString&, const QString&) { return dir.filePath(QStringLiteral("palette.txt")); });
+  Desk().OnSaveDialog = [&](const QString&, const QString&, const QString&) { return dir.filePath(QStringLiteral("palette.txt")); };
   const ShownBox refused = AnswerTheRealBox([] { W().SavePaletteBttn_Action(); });
   ASSERT_TRUE(refused.shown);
   EXPECT_EQ(refused.icon, QMessageBox::Warning) << refused.labelText.toStdString();
@@ -384,11 +384,11 @@ TEST_F(PaletteWindowTest, SaveWritesTheFormatTheEndingNames) {
   ASSERT_TRUE(dir.isValid());
   QString offeredName, offeredFilter;
   QString answer;
-  FileDialogs::SetSaveDialog([&](const QString& name, const QString& filter, const QString&) {
+  Desk().OnSaveDialog = [&](const QString& name, const QString& filter, const QString&) {
     offeredName = name;
     offeredFilter = filter;
     return answer;
-  });
+  };
 
   struct Case {
     const char* name;
@@ -451,7 +451,7 @@ namespace {
 TEST_F(PaletteWindowTest, TheSaveDialogAddsTheChosenTypesEnding) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  FileDialogs::SetSaveDialog({});
+  Desk().OnSaveDialog = nullptr;
   struct Case {
     const char* typed;   // nullptr: the suggested name as offered
     int typeDowns;       // steps down the type list: GIF, PICT, PNG, BMP, JPEG
@@ -501,7 +501,7 @@ TEST_F(PaletteWindowTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("palette.png"));
-  FileDialogs::SetSaveDialog([&](const QString&, const QString&, const QString&) { return path; });
+  Desk().OnSaveDialog = [&](const QString&, const QString&, const QString&) { return path; };
   W().SavePaletteBttn_Action();
   ASSERT_TRUE(messages.empty());
   QFile file(path);
@@ -529,7 +529,7 @@ TEST_F(PaletteWindowTest, AFailedSaveNamesTheFolderAndTheReason) {
   const ReadOnlyFolder readOnly(locked);
   ASSERT_TRUE(readOnly.Active());
   QString answer;
-  FileDialogs::SetSaveDialog([&](const QString&, const QString&, const QString&) { return answer; });
+  Desk().OnSaveDialog = [&](const QString&, const QString&, const QString&) { return answer; };
   const struct {
     QString folder;
     int reason;

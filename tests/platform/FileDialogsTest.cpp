@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "platform/FileDialogs.h"
 
 namespace {
@@ -29,7 +30,7 @@ struct Question {
 // closed, so nothing hangs.
 QString SaveAnswering(const QString& proposed, const std::vector<QMessageBox::StandardButton>& answers,
                       std::vector<Question>& asked) {
-  FileDialogs::SetSaveDialog({});
+  Desk().OnSaveDialog = nullptr;
   std::size_t accepted = 0;
   QElapsedTimer waited;
   waited.start();
@@ -68,7 +69,7 @@ QString SaveAnswering(const QString& proposed, const std::vector<QMessageBox::St
   look.start();
   const QString chosen = FileDialogs::SaveFileName(proposed, QStringLiteral("PNG (*.png)"), QStringLiteral("png"));
   look.stop();
-  InstallQuietDialogs();
+  UseQuietDesktop();
   return chosen;
 }
 

@@ -1,3 +1,4 @@
+#include "TestDesktop.h"
 #include "platform/KeyState.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@
 using KeyStateTest = FreshStateTest;
 
 TEST_F(KeyStateTest, ControlFollowsTheKeyEventsTheProgramReceives) {
-  KeyState::Restore();
+  Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
   QWidget widget;
   widget.resize(20, 20);
   widget.show();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "platform/Links.h"
 #include "platform/Messages.h"
 
@@ -21,11 +22,11 @@ class LinksTest : public FreshStateTest {
  protected:
   void SetUp() override {
     FreshStateTest::SetUp();
-    Messages::SetSink([this](const QString& text) { messages.push_back(text); });
-    Links::SetOpener([this](const QUrl& url) {
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages.push_back(text); };
+    Desk().OnOpenLink = [this](const QUrl& url) {
       opened.push_back(url);
       return browserStarts;
-    });
+    };
   }
 
   bool browserStarts = true;
@@ -75,7 +76,7 @@ class SystemOpenerTest : public LinksTest {
   void SetUp() override {
     LinksTest::SetUp();
     ASSERT_TRUE(bin_.isValid());
-    Links::SetOpener({});
+    Desk().OnOpenLink = nullptr;
     for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"}) {
       saved_.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
       qunsetenv(name);

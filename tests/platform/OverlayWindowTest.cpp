@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "platform/KeyState.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
@@ -691,7 +692,8 @@ TEST(OverlayWindowMouse, AnsweredPressGetsDragsFromThePointerAndOneRelease) {
 // each answer from the window system would be a round trip to it. Out of the event,
 // the window system is asked again.
 TEST(OverlayWindowMouse, HandlersReadThePointerFromTheEventTheyHandle) {
-  KeyState::Restore();
+  Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
   struct PointerRecorder : RecordingOverlay {
     std::vector<QPoint> pointers;
     bool MouseDown(int x, int y) override {
@@ -766,7 +768,7 @@ class FakeGrabber : public ScreenGrabber {
 
 TEST_F(ScreenCaptureTest, InstalledGrabberServesValidRectanglesOnly) {
   int calls = 0;
-  std::unique_ptr<ScreenGrabber> previous = SetScreenGrabber(std::make_unique<FakeGrabber>(&calls));
+  Desk().ScreensInPlace = std::make_unique<FakeGrabber>(&calls);
   PicturePtr shot = ScreenshotRect(10, 20, 30, 40);
   ASSERT_TRUE(shot);
   EXPECT_EQ(QSize(shot->Width(), shot->Height()), QSize(30, 40));
@@ -776,9 +778,6 @@ TEST_F(ScreenCaptureTest, InstalledGrabberServesValidRectanglesOnly) {
                        {0, 0, 5, 100000}, {2000000000, 0, 10, 10}, {0, -2000000000, 10, 10}};
   for (const QRect& r : bad) EXPECT_EQ(ScreenshotRect(r.x(), r.y(), r.width(), r.height()), nullptr);
   EXPECT_EQ(calls, 1);
-
-  std::unique_ptr<ScreenGrabber> mine = SetScreenGrabber(std::move(previous));
-  EXPECT_NE(mine, nullptr);
 }
 
 // The real grabber pastes what the screens show into a black picture of the asked

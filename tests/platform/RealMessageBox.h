@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "TestDesktop.h"
 #include "platform/Messages.h"
 
 // What the real message box showed while it waited for the user.
@@ -25,7 +26,7 @@ struct ShownBox {
 // is given up on; anything modal still open then is closed, so nothing hangs.
 inline ShownBox AnswerTheRealBox(const std::function<void()>& action) {
   ShownBox seen;
-  Messages::SetSink({});
+  Desk().OnMessage = nullptr;
   QElapsedTimer waited;
   waited.start();
   QTimer look;
@@ -51,6 +52,6 @@ inline ShownBox AnswerTheRealBox(const std::function<void()>& action) {
   });
   look.start();
   action();
-  Messages::SetSink([](const QString&) {});
+  Desk().OnMessage = [](const QString&, Messages::Kind) {};
   return seen;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class IsolatedDataHome : public ::testing::Environment {
     dir_ = std::make_unique<QTemporaryDir>();
     if (dir_->isValid()) qputenv("XDG_DATA_HOME", dir_->path().toLocal8Bit());
     // Tests that expect a dialog or a message install their own.
-    InstallQuietDialogs();
+    UseQuietDesktop();
   }
   void TearDown() override { dir_.reset(); }
 

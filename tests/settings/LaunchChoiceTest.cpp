@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "TestDesktop.h"
 #include "overlay/OverlayLaunch.h"
 #include "settings/SettingsFixture.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
@@ -29,7 +30,7 @@ using Launch = FreshStateTest;
 // 324 x 200 and keep its corner.
 TEST_P(LaunchPlacement, PlacesOverlayBesideTheCentre) {
   const LaunchCase c = GetParam();
-  SetMainScreenSizeSource([c] { return QSize(c.screenWidth, c.screenHeight); });
+  Desk().OnMainScreenSize = [c] { return QSize(c.screenWidth, c.screenHeight); };
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
 
@@ -40,23 +41,24 @@ TEST_P(LaunchPlacement, PlacesOverlayBesideTheCentre) {
   EXPECT_EQ(ControlModule::Pictures.o->Height(), 200);
   EXPECT_EQ(ControlModule::Grid.GridCenterX, c.left + 162);
   EXPECT_EQ(ControlModule::Grid.GridCenterY, c.top + 100);
-  SetMainScreenSizeSource({});
+  Desk().OnMainScreenSize = nullptr;
 }
 
 // Every redraw while Control is held centres the overlay on the last recorded centre;
 // the launch records it before its first redraw, so the overlay keeps the centre it
 // was launched with instead of jumping to the screen's corner.
 TEST_F(Launch, ControlHeldDuringTheLaunchDoesNotMoveTheOverlay) {
-  SetMainScreenSizeSource([] { return QSize(1440, 900); });
-  KeyState::ControlKeyDown = [] { return true; };
+  Desk().OnMainScreenSize = [] { return QSize(1440, 900); };
+  Desk().OnControlKey = [] { return true; };
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
   ASSERT_TRUE(ControlModule::Pictures.o);
   const auto& o = *ControlModule::Pictures.o;
   EXPECT_EQ(o.Left() + o.Width() / 2, 855 + 348 / 2);
   EXPECT_EQ(o.Top() + o.Height() / 2, 338 + 224 / 2);
-  KeyState::Restore();
-  SetMainScreenSizeSource({});
+  Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
+  Desk().OnMainScreenSize = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LaunchPlacement,
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LaunchPlacement,
                          });
 
 TEST_F(Launch, OverlayShowsPicturesOfItsOwnSize) {
-  SetMainScreenSizeSource([] { return QSize(1440, 900); });
+  Desk().OnMainScreenSize = [] { return QSize(1440, 900); };
   ControlWindow::Instance();
   ControlModule::LaunchOverlay();
   auto& o = *ControlModule::Pictures.o;
@@ -81,7 +83,7 @@ TEST_F(Launch, OverlayShowsPicturesOfItsOwnSize) {
   EXPECT_TRUE(o.Visible());
   EXPECT_FALSE(o.IgnoreMouseClicks());
   EXPECT_TRUE(o.AutoCaptureMouse());
-  SetMainScreenSizeSource({});
+  Desk().OnMainScreenSize = nullptr;
 }
 
 TEST_F(Launch, RelaunchReplacesTheOverlay) {

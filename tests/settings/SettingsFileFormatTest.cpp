@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 
+#include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
 #include "platform/BinaryStream.h"
 #include "platform/KeyState.h"
@@ -435,7 +436,7 @@ TEST_F(StoredNumbers, APlaceIsUsableOnlyWithEnoughOfTheWindowOnTheScreens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stored.x() << ", " << c.stored.y() << " on " << c.screens.size());
-    SetScreenAreasSource([&c] { return c.screens; });
+    Desk().OnScreenAreas = [&c] { return c.screens; };
     Read([&c](CM::SettingsRecord& r) {
       r.OverlayLeft = r.WindowLeft = c.stored.x();
       r.OverlayTop = r.WindowTop = c.stored.y();
@@ -586,12 +587,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Every redraw while Control is held keeps the overlay's centre where it was recorded;
 // the file's place still stands, and its centre is the one recorded.
 TEST_F(StoredNumbers, ControlHeldWhileReadingKeepsTheFilesPlace) {
-  KeyState::ControlKeyDown = [] { return true; };
+  Desk().OnControlKey = [] { return true; };
   Read([](CM::SettingsRecord& r) {
     r.OverlayLeft = 100;
     r.OverlayTop = 80;
   });
-  KeyState::Restore();
+  Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
+  Desk().OnPointer = nullptr;
   EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), QPoint(100, 80));
   EXPECT_EQ(QPoint(CM::Grid.GridCenterX, CM::Grid.GridCenterY), QPoint(100 + 162, 80 + 100));
 }
@@ -713,7 +715,7 @@ TEST_P(StoredLanguage, IsReappliedAndTheOptionWordsStand) {
   int runs = 0;
   QString languageSeen;
   QString footerSeen;
-  CM::SetLanguageReapplier([&] {
+  Desk().OnReapplyLanguage = [&] {
     ++runs;
     languageSeen = LM::Choice.LanguageSetting;
     footerSeen = Cw().CWGridFooter()->text();
@@ -722,7 +724,7 @@ TEST_P(StoredLanguage, IsReappliedAndTheOptionWordsStand) {
                            Cw().CWProgressionH(), Cw().CWProgressionV(), Cw().CWOrientation(), Cw().CWRatio(),
                            Cw().CWShape()})
       WriteKit::SetText(box, box->itemText(0));
-  });
+  };
   ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(stored)));
 
   EXPECT_EQ(runs, c.reapplied ? 1 : 0);

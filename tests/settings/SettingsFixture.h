@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "controlwindow/ControlWindow.h"
+#include "controlwindow/FactoryReset.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
 #include "platform/FileDialogs.h"
@@ -21,7 +23,6 @@
 #include "platform/ScreenAreas.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
-#include "controlwindow/FactoryReset.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SettingsFiles.h"
 #include "texts/LanguageModule.h"
@@ -43,17 +44,17 @@ class SettingsTest : public FreshStateTest {
     // Before anything looks for the settings folder; the process's own folder comes
     // back afterwards.
     qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
-    SetMainScreenSizeSource([] { return QSize(1440, 900); });
-    SetScreenAreasSource([] { return QList<QRect>{QRect(0, 0, 1440, 900)}; });
-    Messages::SetSink([this](const QString& text) { messages_.push_back(text); });
-    FileDialogs::SetSaveDialog([this](const QString& name, const QString& filter, const QString& suffix) {
+    Desk().OnMainScreenSize = [] { return QSize(1440, 900); };
+    Desk().OnScreenAreas = [] { return QList<QRect>{QRect(0, 0, 1440, 900)}; };
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
+    Desk().OnSaveDialog = [this](const QString& name, const QString& filter, const QString& suffix) {
       saveRequests_.push_back({name, filter, suffix});
       return saveAnswer_;
-    });
-    FileDialogs::SetOpenDialog([this](const QString& filter) {
+    };
+    Desk().OnOpenDialog = [this](const QString& filter) {
       openFilters_.push_back(filter);
       return openAnswer_;
-    });
+    };
     // The main window is made first; most tests show it before the launch, those that
     // follow the start-up's own order show it after.
     ControlWindow& window = Cw();

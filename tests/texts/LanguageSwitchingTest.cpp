@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "TestDesktop.h"
 #include "controlwindow/OptionControls.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
+#include "platform/SingleWindow.h"
 #include "settings/SettingsFixture.h"
 #include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"
@@ -23,7 +25,6 @@
 #include "texts/TextTable.h"
 #include "texts/TextTargets.h"
 #include "windows/AboutBox.h"
-#include "platform/SingleWindow.h"
 #include "windows/SupportWindow.h"
 #include "windows/ZoomWindow.h"
 
@@ -255,7 +256,7 @@ TEST_F(LanguageSwitchingTest, AWindowMadeBeforeAnyLanguageKeepsItsOwnTexts) {
   // Nor after the module reset forgets a language that was in force.
   LM::LanguageGerman();
   ResetModuleState();
-  InstallQuietDialogs();
+  UseQuietDesktop();
   EXPECT_EQ(SingleWindow<ZoomWindow>::Instance()->windowTitle(), own);
 }
 
@@ -376,7 +377,7 @@ TEST_F(LanguageSwitchingTest, ASettingsFileWrittenInEachLanguageReadsBackWholeIn
   // A program that has just started: nothing of the last one is left.
   const auto freshProgram = [] {
     ResetModuleState();
-    InstallQuietDialogs();
+    UseQuietDesktop();
     Cw().show();
     CM::LaunchOverlay();
   };

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "TestDesktop.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
@@ -109,11 +110,11 @@ TEST_F(AboutBoxTest, MakingABoxReappliesAnyLanguageButEnglish) {
     AboutBox* seen = nullptr;
     // The re-application hides every secondary window, the about box among them,
     // and must reach the box being made rather than make a second.
-    CM::SetLanguageReapplier([&] {
+    Desk().OnReapplyLanguage = [&] {
       ++runs;
       seen = SingleWindow<AboutBox>::Instance();
       seen->hide();
-    });
+    };
     AboutBox* box = SingleWindow<AboutBox>::Instance();
     EXPECT_EQ(runs, c.reapplications);
     if (c.reapplications) {

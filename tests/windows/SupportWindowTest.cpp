@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
 #include "platform/Messages.h"
 #include "platform/ScreenAreas.h"
@@ -75,7 +76,7 @@ TEST_F(SupportWindowTest, FieldsGoInAsTypedWithTheIssuesLineBreaks) {
 }
 
 TEST_F(SupportWindowTest, ReportReachesTheSystemClipboardByteForByte) {
-  SetClipboardBackend(nullptr);
+  Desk().ClipboardInPlace = nullptr;
   Fill(QStringLiteral("Zoë"), QString(), QString(), QString(), QStringLiteral("a\nb"));
   Press("SupportCopyBttn");
   const QByteArray want("Name: Zoë\rEmail: \rOS: \rFirewall: \rIssue: a\rb\r\r"
@@ -197,8 +198,8 @@ class SupportScreenshotTest : public WindowsTestOn<OverlayTest> {
  protected:
   void SetUp() override {
     WindowsTestOn<OverlayTest>::SetUp();
-    SetScreenAreasSource([] { return QList<QRect>{QRect(0, 0, 1280, 800)}; });
-    Messages::SetSink([this](const QString& text) { messages.push_back(text); });
+    Desk().OnScreenAreas = [] { return QList<QRect>{QRect(0, 0, 1280, 800)}; };
+    Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages.push_back(text); };
     // A ring with a light frame, the overlay hidden (as while the palette is open).
     WriteKit::SetText(Cw().CWBorder(), QStringLiteral("12"));
     CM::Figure.BorderType = LM::Text(LM::WordLineLight);
@@ -209,7 +210,7 @@ class SupportScreenshotTest : public WindowsTestOn<OverlayTest> {
     Cw().TabPanel()->SetValue(2);
   }
   void Screenshot(bool empty, std::function<void()> during = {}) {
-    SetScreenGrabber(std::make_unique<WatchingGrabber>(&grabs, empty, std::move(during)));
+    Desk().ScreensInPlace = std::make_unique<WatchingGrabber>(&grabs, empty, std::move(during));
     SingleWindow<SupportWindow>::Instance()->findChild<QPushButton*>(QStringLiteral("ScreenshotBttn"))->click();
   }
   // The frame's light bars along the top, as they stand on the mask.
@@ -258,7 +259,7 @@ TEST_F(SupportScreenshotTest, EmptyCaptureSaysSoAndPutsNothingOnTheClipboard) {
   EXPECT_EQ(Cw().TabPanel()->Value(), 0);
 
   // Both windows off every screen: nothing to read at all.
-  SetScreenAreasSource([] { return QList<QRect>{QRect(5000, 5000, 100, 100)}; });
+  Desk().OnScreenAreas = [] { return QList<QRect>{QRect(5000, 5000, 100, 100)}; };
   Screenshot(false);
   EXPECT_EQ(grabs.size(), 1u);
   EXPECT_TRUE(pictures.empty());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "TestDesktop.h"
 #include "platform/Clipboard.h"
 #include "platform/Links.h"
 
@@ -34,11 +35,11 @@ class WindowsTestOn : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
-    SetClipboardBackend(std::make_unique<KeepingClipboard>(&texts, &pictures));
-    Links::SetOpener([this](const QUrl& url) {
+    Desk().ClipboardInPlace = std::make_unique<KeepingClipboard>(&texts, &pictures);
+    Desk().OnOpenLink = [this](const QUrl& url) {
       opened.push_back(url);
       return true;
-    });
+    };
   }
 
   // Windows that closed themselves go once their handler has returned.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "platform/Desktop.h"
+
+// The real desktop: Qt's message boxes, dialogs, screens, clipboard and printing, the
+// system's browser and mail program, and the keyboard and pointer as the application
+// sees them. Each service's own file holds its part of this class (Messages.cpp holds
+// ShowMessage, FileDialogs.cpp the dialogs, ...).
+class QtDesktop : public Desktop {
+ public:
+  QtDesktop();
+  ~QtDesktop() override;
+  QtDesktop(const QtDesktop&) = delete;
+  QtDesktop& operator=(const QtDesktop&) = delete;
+
+  void ShowMessage(const QString& text, Messages::Kind kind) override;
+  QString SaveFileName(const QString& title, const QString& prompt, const QString& proposedName,
+                       const QString& filter, const QString& defaultSuffix) override;
+  QString OpenFileName(const QString& filter) override;
+  std::optional<QColor> PickColor(const QString& title, const QColor& start, QWidget* parent) override;
+  bool OpenLink(const QUrl& url) override;
+  QSize MainScreenSize() override;
+  QList<QRect> ScreenAreas() override;
+  ScreenGrabber& Screens() override;
+  ClipboardBackend& Clipboard() override;
+  Printer& Printing() override;
+  bool ControlKeyDown() override;
+  bool ShiftKeyDown() override;
+  bool OptionKeyDown() override;
+  bool SpaceBarDown() override;
+  QPoint PointerPosition() override;
+  void FollowSpaceBar() override;
+  void ReapplyStoredLanguage(const std::function<void()>& reapply) override { reapply(); }
+
+ private:
+  // Each made when first asked for, and kept: the printer keeps the user's page setup
+  // until the print dialog.
+  std::unique_ptr<ScreenGrabber> screens_;
+  std::unique_ptr<ClipboardBackend> clipboard_;
+  std::unique_ptr<Printer> printing_;
+  // Watches the application's key events for the space bar while this desktop serves.
+  std::unique_ptr<QObject> spaceBarFollower_;
+  bool spaceBarHeld_ = false;
+};
