@@ -23,9 +23,10 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 // The launch chooses its settings: the last file when it exists and its own "Open
 // with last settings used" is on; else the default file; else the factory reset. A
 // file that is not whole counts as missing.
-class LaunchChoice : public SettingsTest, public ::testing::WithParamInterface<ChoiceCase> {
+// A program not launched yet, with its settings folder empty.
+class BeforeLaunch : public SettingsTest {
  protected:
-  LaunchChoice() { launch_ = false; }
+  BeforeLaunch() { launch_ = false; }
 
   // A settings file that names its source in the footer and the colour.
   static QByteArray File(const char* footer, Color color, bool saveLast) {
@@ -40,6 +41,8 @@ class LaunchChoice : public SettingsTest, public ::testing::WithParamInterface<C
     return CM::EncodeSettings(r);
   }
 };
+
+class LaunchChoice : public BeforeLaunch, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(LaunchChoice, TakesTheFirstUsableSource) {
   const ChoiceCase& c = GetParam();
@@ -172,6 +175,39 @@ TEST_F(SettingsTest, QuitAndRelaunchRestoresTheLastSettings) {
   CM::LaunchOverlay();
   EXPECT_EQ(Cw().CWGridFooter()->text(), QString());
   EXPECT_TRUE(CM::Files.DefaultSettings);
+}
+
+// The edge of the size cap: a whole file padded with zeros to exactly the 64 KiB a
+// settings file may hold is read at launch, as the last file or the default one; one
+// byte more and it counts as missing, and the factory settings come.
+TEST_F(BeforeLaunch, AFileOfExactlyTheSizeCapIsReadAndOneByteMoreIsNot) {
+  constexpr qint64 kCap = 64 * 1024;
+  struct Case {
+    const char* file;
+    qint64 size;
+    const char* footer;  // what the launch shows
+  };
+  const Case cases[] = {
+      {"last.lvx", kCap, "from the file"},
+      {"last.lvx", kCap + 1, ""},
+      {"default.lvx", kCap, "from the file"},
+      {"default.lvx", kCap + 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.file << ", " << c.size << " bytes");
+    ResetModuleState();
+    UseQuietDesktop();
+    for (const char* name : {"last.lvx", "default.lvx"}) QFile::remove(SettingsPath(QString::fromLatin1(name)));
+    QByteArray bytes = File("from the file", Color::FromRgb(3, 3, 3), true);
+    ASSERT_LT(bytes.size(), c.size);
+    bytes.append(QByteArray(c.size - bytes.size(), '\0'));
+    WriteAll(SettingsPath(QString::fromLatin1(c.file)), bytes);
+    Cw().show();
+
+    CM::LaunchOverlay();
+
+    EXPECT_EQ(Cw().CWGridFooter()->text(), QString::fromLatin1(c.footer));
+  }
 }
 
 }  // namespace

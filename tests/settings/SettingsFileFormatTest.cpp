@@ -298,6 +298,22 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QByteArray& w) { return w + QByteArray(CM::kMaxSettingsFileBytes + 1 - w.size(), 0); }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
+// A whole file padded with zeros to exactly the 64 KiB a settings file may hold is
+// read when the user opens it; one byte more is the Oversized damage above.
+TEST_F(SettingsFileFormat, AFileOfExactlyTheSizeCapOpens) {
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("at the cap"));
+  QByteArray bytes = CM::EncodeSettings(CM::CaptureSettings());
+  bytes.append(QByteArray(64 * 1024 - bytes.size(), '\0'));
+  const QString path = DataPath(QStringLiteral("cap.lvx"));
+  WriteAll(path, bytes);
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("before"));
+
+  OpenAsUser(path);
+
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(Cw().CWGridFooter()->text(), QStringLiteral("at the cap"));
+}
+
 // Neither a missing file nor a folder, a device or a pipe is read, and none holds the
 // program up.
 TEST_F(SettingsFileFormat, WhatIsNoPlainFileIsNotReadAndSaysSo) {
