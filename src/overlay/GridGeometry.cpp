@@ -32,19 +32,11 @@ void WriteSizeFields() {
 }
 
 // The picture and mask at the overlay's size: made anew only when the size changed,
-// since the redraw that follows clears them whole anyway. The drawing surfaces of the
-// pictures let go go with them, so that their memory serves the next pictures: the
-// render takes surfaces of the new ones.
+// since the redraw that follows clears them whole anyway.
 void PicturesAtSize(MyOverlay& o, int w, int h) {
   const auto fits = [w, h](const PicturePtr& pic) { return pic && pic->Width() == w && pic->Height() == h; };
-  if (!fits(CM::Pictures.p)) {
-    if (CM::Pictures.pg.Target() == CM::Pictures.p) CM::Pictures.pg = Surface();
-    CM::Pictures.p = Picture::Create(w, h, o.Gate());
-  }
-  if (!fits(CM::Pictures.m)) {
-    if (CM::Pictures.mg.Target() == CM::Pictures.m) CM::Pictures.mg = Surface();
-    CM::Pictures.m = Picture::Create(w, h, o.Gate());
-  }
+  if (!fits(CM::Pictures.p)) CM::Pictures.p = Picture::Create(w, h);
+  if (!fits(CM::Pictures.m)) CM::Pictures.m = Picture::Create(w, h);
   o.SetPict(CM::Pictures.p);
   o.SetMask(CM::Pictures.m);
 }

@@ -33,10 +33,9 @@ bool Near(int a, int b) { return std::fabs(static_cast<double>(a - b)) < 8.0; }
 double AspectFactor() { return std::pow(CM::Grid.Aspect, static_cast<double>(1 - 2 * CM::Grid.Orientation)); }
 
 // Under the aspect lock the top and bottom edges drive the width; the height then
-// follows the width that the resize has just left. The grid was drawn as the resize
-// left it, and the fix asks for no redraw: the render asked for runs first.
+// follows the width that the resize has just left. The grid stays as the resize drew
+// it: the fix asks for no redraw.
 void AspectHeightFix(MyOverlay& o) {
-  o.FlushRender();
   CM::Grid.GridHeight = Int(Round(static_cast<double>(CM::Grid.GridWidth) * AspectFactor()));
   o.ApplyHeight(2LL * CM::Grid.Border + CM::Grid.GridHeight);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "overlay/RedrawLeftovers.h"
+#include "overlay/figures/FigurePass.h"
 #include "platform/Color.h"
 #include "platform/OverlayWindow.h"
 
@@ -31,7 +31,7 @@ class MyOverlay : public OverlayWindow {
   // Redraw pipeline
   void RedrawAppBorder();
   void RedrawClear();
-  // Asks for a render of the grid (see Render).
+  // Draws the grid anew from the settings and asks for it to be shown.
   void RedrawGrid();
   void RedrawGridBorder();
   void RedrawGridLinesH(int axis);
@@ -64,11 +64,10 @@ class MyOverlay : public OverlayWindow {
   std::vector<QString>* RedrawTrace = nullptr;
 
   // What the last redraw left for the next (its drawers' end points and labels).
-  RedrawMemory& Memory() { return leftovers_.Live(); }
+  RedrawMemory& Memory() { return memory_; }
 
  protected:
-  // The redraw proper: the picture and mask drawn anew from the settings, the
-  // coordinate lists refilled, the frame composed.
+  // The turn's end: the coordinate lists shown.
   void Render() override;
   bool MouseDown(int x, int y) override;
   void MouseDragged(int x, int y) override;
@@ -79,9 +78,7 @@ class MyOverlay : public OverlayWindow {
   void Trace(const QString& step);
   // The redraw's steps on ControlModule::Pictures.pg and mg.
   void DrawGrid();
-  // The redraw's steps run for what they leave in the module, on no pictures.
-  void FollowRedraw();
-  RedrawLeftovers leftovers_;
+  RedrawMemory memory_;
   void ZoneTest(int x, int y, bool press);
   void DrawAxisPassesV();
   void DrawAxisPassesH();

@@ -16,8 +16,8 @@ void LaunchOverlay() {
   // Holding Control during the launch must not move the overlay away from here.
   Pictures.o->GridCenter();
   Pictures.o->SetIgnoreMouseClicks(false);
-  Pictures.p = Picture::Create(Pictures.o->Width(), Pictures.o->Height(), Pictures.o->Gate());
-  Pictures.m = Picture::Create(Pictures.o->Width(), Pictures.o->Height(), Pictures.o->Gate());
+  Pictures.p = Picture::Create(Pictures.o->Width(), Pictures.o->Height());
+  Pictures.m = Picture::Create(Pictures.o->Width(), Pictures.o->Height());
   Pictures.o->SetAutoCaptureMouse(true);
   Pictures.o->SetPict(Pictures.p);
   Pictures.o->SetMask(Pictures.m);

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "overlay/CoordinateLists.h"
 #include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
@@ -63,63 +61,29 @@ void MyOverlay::DrawAxisPassesH() {
   }
 }
 
-// A redraw asks for a render and does at once what must not wait for it: the first
-// redraw makes the coordinates window (whose opening asks again). The render draws
-// everything else, once, when control returns to the event loop or something reads
-// what it makes.
+// Each redraw draws the whole grid anew into what the picture and the mask keep of
+// their drawing (which makes no pixels), and asks the window to show it: the window
+// shows what the last redraw of a turn drew, once, when the turn ends.
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
-  const bool pictures = Pict() && Mask();
-  if (pictures) CoordinatesView::Make();
-  leftovers_.Keep();
-  if (pictures) FollowRedraw();
-  RequestRender();
-}
-
-// Each redraw starts from what the one before left (see RedrawLeftovers): every
-// redraw asked for moves those values on as drawing would, and the render, standing
-// in for the last of them, starts where that one started. The steps run on surfaces
-// of no picture, which paint nothing, and list in no unit: the render makes the lists.
-void MyOverlay::FollowRedraw() {
-  CoordinateLists& lists = Lists();
-  Surface pict = std::exchange(CM::Pictures.pg, Surface());
-  Surface mask = std::exchange(CM::Pictures.mg, Surface());
-  std::vector<QString>* trace = std::exchange(RedrawTrace, nullptr);
-  const QString choice = std::exchange(lists.DisplayChoice, QString());
-  const QString listX = lists.ListX;
-  const QString listY = lists.ListY;
-  DrawGrid();
-  lists.ListX = listX;
-  lists.ListY = listY;
-  lists.DisplayChoice = choice;
-  RedrawTrace = trace;
-  CM::Pictures.pg = std::move(pict);
-  CM::Pictures.mg = std::move(mask);
-}
-
-void MyOverlay::Render() {
-  leftovers_.PutBack();
   CM::Pictures.mg = Surface(Mask());
   CM::Pictures.pg = Surface(Pict());
   // A picture that could not be made is not drawn on; the window shows nothing new.
   if (!CM::Pictures.pg.IsNull() && !CM::Pictures.mg.IsNull()) DrawGrid();
-  // The lists were built in memory; their fields take them once, here.
-  CoordinateLists::Instance().ShowLists();
   Trace(QStringLiteral("Update"));
   Update();
 }
+
+// The coordinate lists were built in memory by the redraws; their fields take them
+// once, when the turn ends.
+void MyOverlay::Render() { CoordinateLists::Instance().ShowLists(); }
 
 void MyOverlay::DrawGrid() {
   RedrawClear();
   RedrawAppBorder();
   Trace(QStringLiteral("DrawNotes"));
-  // The notes only paint: they leave nothing in the redraw's memory. A redraw that is
-  // only followed (no picture, see FollowRedraw) skips their texts and measures, which
-  // were a quarter of each drag step's handlers.
-  if (!CM::Pictures.pg.IsNull()) {
-    FigurePass notes = PassOf(0, Memory());
-    DrawNotes(notes);
-  }
+  FigurePass notes = PassOf(0, Memory());
+  DrawNotes(notes);
   RedrawGridBorder();
 
   // Vertical lines first. With no vertical axis the notes go and the horizontal

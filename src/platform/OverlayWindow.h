@@ -4,27 +4,32 @@
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Picture.h"
 
 class QPainter;
 class RenderGate;
 
-// A borderless window floating above the others that shows a picture through a
-// mask: each pixel of Pict shows with opacity Alpha x (255 - red of the Mask pixel) / 255,
-// so black shows, white hides and grey shows partly. Draw on the pictures, then call
-// Update (or UpdateShow) to have the change shown; moving the window repaints nothing.
-// However often Update is called while a handler runs, what changed is taken once:
-// when control returns to the event loop, or earlier when the frame is painted or
-// read; and only what was painted on the pictures since is repainted. A paint
-// composes the pictures as they stand straight into the window's backing store; the
-// frame is composed for a reader when read.
+// A borderless window floating above the others that shows a picture through a mask:
+// each pixel of Pict shows with opacity Alpha x (255 - red of the Mask pixel) / 255, so
+// black shows, white hides and grey shows partly.
 //
-// A window that draws its own pictures renders them in Render(), which runs when
-// asked for (RequestRender) the same way: once when control returns to the event
-// loop, and at once before anything reads what it makes: the frame (Frame, a paint)
-// or the pictures' pixels (their Image() or a drawing surface of them).
+// What it keeps: the pictures it is given, what was drawn on them when Update was last
+// called (the records it shows), and the place and visibility asked for. Drawing on the
+// pictures shows nothing until Update; moving the window repaints nothing. Update, and
+// changes of place, size and visibility, take effect together once per turn of the event
+// loop, or at once when something reads what the window shows (Frame, a paint,
+// FlushRender): one request to the window system for the place, and a repaint of the
+// rects where the records differ from those shown. A paint makes the pixels there from
+// the records, a band of rows at a time through two small buffers, and composes them
+// straight into the window's backing store; nothing the size of the pictures is kept.
+//
+// A window that draws its own pictures does so in Render(), which runs when asked for
+// (RequestRender) the same way: once per turn, before what the window shows is taken.
 //
 // Where the window system cannot show per-pixel translucency (X11 without a
 // compositing manager) the window falls back to a shape cut from the mask.
@@ -40,31 +45,28 @@ class OverlayWindow : public QWidget {
   ~OverlayWindow() override;
 
   const PicturePtr& Pict() const { return pict_; }
-  void SetPict(PicturePtr picture);
+  void SetPict(PicturePtr picture) { pict_ = std::move(picture); }
   const PicturePtr& Mask() const { return mask_; }
-  // The gate this window renders through, for pictures made to be shown here (see
-  // Picture::SetGate).
-  std::weak_ptr<RenderGate> Gate() const { return gate_; }
-  void SetMask(PicturePtr mask);
+  void SetMask(PicturePtr mask) { mask_ = std::move(mask); }
 
   double Alpha() const { return alpha_; }
   void SetAlpha(double alpha);          // clamped to 0..1; takes effect at the next Update
 
-  bool Visible() const { return isVisible(); }
+  // The visibility and place asked for last: the window has them once the turn ends.
+  bool Visible() const;
   void SetVisible(bool visible);
+  int Left() const { return Place().x(); }
+  int Top() const { return Place().y(); }
+  int Width() const { return Place().width(); }
+  int Height() const { return Place().height(); }
+  void SetLeft(int left) { Place(QRect(QPoint(left, Top()), Place().size())); }
+  void SetTop(int top) { Place(QRect(QPoint(Left(), top), Place().size())); }
+  void SetWidth(int width) { SetSize(width, Height()); }
+  void SetHeight(int height) { SetSize(Width(), height); }
+  void SetSize(int width, int height);
+  void Move(int left, int top) { Place(QRect(QPoint(left, top), Place().size())); }
 
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
-  void SetLeft(int left);
-  void SetTop(int top);
-  void SetWidth(int width);
-  void SetHeight(int height);
-  void SetSize(int width, int height);  // both sides in one change
-  void Move(int left, int top);
-
-  void Show(int showMode = 0);
+  void Show(int /*showMode*/ = 0) { SetVisible(true); }
   void UpdateShow();                    // first display after construction
   void Update();                        // show the pictures as they now are
   void Close();
@@ -72,27 +74,25 @@ class OverlayWindow : public QWidget {
   bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
   void SetIgnoreMouseClicks(bool ignore);  // clicks pass to the windows below; no hide/show
   bool AutoCaptureMouse() const { return autoCaptureMouse_; }
-  void SetAutoCaptureMouse(bool capture);
+  void SetAutoCaptureMouse(bool capture) { autoCaptureMouse_ = capture; }
 
-  // The composed frame (premultiplied ARGB) of the pictures, composed again when read
-  // after an Update took a change; for tests, and for paints that cannot compose
-  // straight into the window (a grab, the shaped fallback).
-  const QImage& Frame();
-  // True when the last Update found no per-pixel translucency and cut the window's
-  // shape from the mask instead.
+  // The composed frame (premultiplied ARGB) of what the window shows, made now; for
+  // tests.
+  QImage Frame();
+  // True when the window found no per-pixel translucency and cut its shape from the mask.
   bool ShapedFallback();
-  // Frames composed so far by all overlay windows, for tests and benchmarks.
-  static long long ComposeCount();
+  // Updates taken so far by all overlay windows, for tests and benchmarks.
+  static long long ComposeCount() { return composeCount_; }
 
-  // Runs the render asked for, if one is pending and none is running.
+  // Ends the turn's work now: the render asked for, what Update took, the place.
   void FlushRender();
   bool RenderPending() const;
-  // Renders this window has run, and paint events it has handled.
+  // Turns this window has ended, and paint events it has handled.
   long long RenderCount() const;
   long long PaintCount() const { return paints_; }
 
-  // Composes pict through mask at alpha into frame (resized as needed). Exposed for
-  // the benchmark; Update uses it.
+  // Composes pict through mask at alpha into frame (made pict's size). For tests and
+  // benchmarks: the window composes the same way.
   static void Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame);
 
  protected:
@@ -104,7 +104,6 @@ class OverlayWindow : public QWidget {
   virtual void MouseMoved(int x, int y);
   virtual void MouseUp(int x, int y);
 
-  // Asks for a render (see above). The window itself renders nothing.
   void RequestRender();
   virtual void Render() {}
 
@@ -117,53 +116,39 @@ class OverlayWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void KeepOutOfTaskbar();
+  // The work of a turn's end (see above).
+  void Present();
+  void AskToPresent();
   void ApplyInputShape();
   void ApplyFallbackShape();
-  // Whether a compositing manager shows per-pixel translucency.
-  bool Translucent();
-  // Brings the pictures up to date for a reader (the gate's settle step).
-  void SettlePictures();
-  // The event's pointer from the window's corner, frame included, as the handlers count.
-  QPoint PointerInWindow(const QMouseEvent& event) const;
-  // Where the window stands, or is to stand once a held place is let go.
-  QRect Place() const;
+  QRect Place() const { return place_ ? *place_ : QRect(pos(), size()); }
   void Place(const QRect& place);
-  void HoldPlace();
-  void ReleasePlace();
-  // Takes what the pictures changed if an Update asked for it (after a pending
-  // render); answers the part of the window whose pixels changed.
-  QRegion ComposeNow();
-  // Composes the pictures straight into the window's backing store within region,
-  // when the painter paints there pixel for pixel; false otherwise.
-  bool PaintStraight(QPainter& painter, const QRegion& region);
+  // Composes what the window shows over area (window coordinates, within the shown
+  // picture) into target, whose pixel `to` stands for area's top left.
+  void ComposeShown(const QRect& area, QImage& target, QPoint to);
 
   std::shared_ptr<RenderGate> gate_;
   PicturePtr pict_;
   PicturePtr mask_;
   double alpha_ = 1.0;
+  bool updateAsked_ = false;
+  // What the window shows.
+  std::shared_ptr<const Record> shownPict_;
+  std::shared_ptr<const Record> shownMask_;
+  double shownAlpha_ = 1.0;
+  bool shaped_ = false;
+  // Asked for and not yet given to the window system.
+  std::optional<QRect> place_;
+  std::optional<bool> visible_;
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
-  bool placeHeld_ = false;
-  QRect place_;
-  bool shaped_ = false;
-  // The frame for readers (see Frame); current while no compose has taken a change
-  // since it was composed.
-  QImage frame_;
-  bool frameCurrent_ = true;
-  bool composePending_ = false;
-  bool flushPosted_ = false;
-  // What the last compose showed.
-  const Picture* composedPict_ = nullptr;
-  const Picture* composedMask_ = nullptr;
-  double composedAlpha_ = -1;
-  QSize composedSize_;
+  bool painting_ = false;
+  // Rows of the picture and the mask while a paint composes them.
+  std::vector<std::uint32_t> bandPict_;
+  std::vector<std::uint32_t> bandMask_;
   long long paints_ = 0;
   // The area the backing store was last given room for (see resizeEvent); 0 for none.
   long long backingRoom_ = 0;
-  // The compositing manager's selection atom, interned for the screen it was asked for.
-  int compositorAtomScreen_ = -1;
-  std::uint32_t compositorAtom_ = 0;
   static inline long long composeCount_ = 0;
 };

@@ -12,8 +12,7 @@ constexpr int kRunsInARow = 4;
 
 }  // namespace
 
-RenderGate::RenderGate(std::function<void()> work, std::function<void()> settle)
-    : work_(std::move(work)), settle_(std::move(settle)) {}
+RenderGate::RenderGate(std::function<void()> work) : work_(std::move(work)) {}
 
 void RenderGate::Ask() {
   if (!work_) return;
@@ -49,13 +48,7 @@ void RenderGate::Pass() {
   if (pending_) Ask();
 }
 
-void RenderGate::Settle() {
-  Pass();
-  if (settle_) settle_();
-}
-
 void RenderGate::Drop() {
   work_ = nullptr;
-  settle_ = nullptr;
   pending_ = false;
 }

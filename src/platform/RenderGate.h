@@ -13,21 +13,17 @@
 //   posts a call that passes the gate when control is back in the event loop.
 // - Pass() runs the work when it is pending and not running, and again while the
 //   run left it pending (a bounded number of times); it does nothing otherwise.
-// - Settle() passes the gate, then brings what the work made up to date for a reader
-//   (the settle function given, when one was): work the owner may hold back, such
-//   as fills of its pictures that a compose need not wait for.
-// - Runs() counts the runs of the work. Drop() forgets the work, the settle function
-//   and anything pending: the owner is going away.
+// - Runs() counts the runs of the work. Drop() forgets the work and anything pending:
+//   the owner is going away.
 // Held through a shared pointer: what reads through the gate holds it weakly.
 class RenderGate : public std::enable_shared_from_this<RenderGate> {
  public:
-  explicit RenderGate(std::function<void()> work, std::function<void()> settle = {});
+  explicit RenderGate(std::function<void()> work);
   RenderGate(const RenderGate&) = delete;
   RenderGate& operator=(const RenderGate&) = delete;
 
   void Ask();
   void Pass();
-  void Settle();
   void Drop();
 
   bool Pending() const { return pending_; }
@@ -36,7 +32,6 @@ class RenderGate : public std::enable_shared_from_this<RenderGate> {
 
  private:
   std::function<void()> work_;
-  std::function<void()> settle_;
   bool pending_ = false;
   bool posted_ = false;
   bool running_ = false;

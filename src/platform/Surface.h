@@ -6,24 +6,10 @@
 #include "platform/Color.h"
 #include "platform/Picture.h"
 
-// An arc of an ellipse, drawn with Surface::DrawObject centred on the given point.
-// Angles are in radians, measured from the positive x axis and growing clockwise on
-// the screen; the arc runs from StartAngle over ArcAngle (which may be negative).
-// An angle t names the ellipse point (cx + Width/2 cos t, cy + Height/2 sin t).
-struct ArcShape {
-  double Fill = 0;          // 0..100: strength of the fill; 0 draws the outline only
-  double Border = 100;      // 0..100: strength of the outline; 0 draws no outline
-  Color FillColor{};
-  Color BorderColor{};
-  double BorderWidth = 1;   // thickness of the outline in pixels
-  double StartAngle = 0;
-  double ArcAngle = 0;
-  double Width = 0;         // full width of the ellipse
-  double Height = 0;        // full height of the ellipse
-};
-
 // The drawing surface of one picture. It keeps the picture alive (shared ownership)
-// and draws straight into its pixels, never through a copy.
+// and adds each drawing call to what the picture keeps (see Picture): with the pen,
+// colour and font in force, and only what falls on the picture. Drawing makes no
+// pixels; reading one (Pixel) makes that one.
 //
 // Pen rule: the pen is a rectangle PenWidth wide and PenHeight high that hangs right
 // of and below every point it paints; a pen side of 0 or less paints nothing. Pixels
@@ -46,8 +32,7 @@ class Surface {
   QString TextFont;           // empty: the surface's default font
 
   // Paints the pen at every pixel of the path from (x1, y1) to (x2, y2), both ends
-  // included. Diagonal paths follow Bresenham's rule; where the exact line passes
-  // halfway between two pixels, the one with the smaller coordinate is taken.
+  // included (see LineCall).
   void DrawLine(int x1, int y1, int x2, int y2);
   // Fills columns left..left+width-1, rows top..top+height-1.
   void FillRect(int left, int top, int width, int height);

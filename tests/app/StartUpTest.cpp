@@ -194,6 +194,8 @@ TEST_F(Splash, ShowsTheBannerOnceTheLoopTurns) {
   EXPECT_EQ(splash.geometry(), QRect(540, 370, 360, 160));
   EXPECT_FALSE(splash.isVisible());
   QCoreApplication::sendPostedEvents();
+  // Shown when that turn ends.
+  QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(splash.isVisible());
   EXPECT_EQ(splash.Pict(), IconStore::PictureNamed(QStringLiteral("LXBanner")));
   EXPECT_EQ(splash.Mask(), IconStore::PictureNamed(QStringLiteral("LXBannerMask")));

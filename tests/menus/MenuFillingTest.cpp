@@ -63,9 +63,7 @@ TEST_F(MenuFilling, EveryShortcutRunsItsCommandBeforeAnyMenuOpens) {
     SCOPED_TRACE(entry.Name);
     ++shortcuts;
     // Some commands minimise the window or bring another one forward.
-    if (Cw().isMinimized()) Cw().showNormal();
-    Cw().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
+    MainWindowToTheFront();
     Cw().TabPanel()->SetValue(0);
     Cw().CWAppWidthBttn()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), Cw().CWAppWidthBttn());

@@ -9,6 +9,7 @@
 
 #include "RecordingClipboard.h"
 #include "TestDesktop.h"
+#include "overlay/MyOverlay.h"
 #include "settings/SettingsFixture.h"
 
 // Counts the requests to close the window it watches and refuses them, so that the
@@ -43,6 +44,16 @@ class ShortcutTest : public SettingsTest {
     QTest::keyRelease(&Cw(), Qt::Key_Control);
     EXPECT_EQ(QGuiApplication::queryKeyboardModifiers(), Qt::NoModifier);
     SettingsTest::TearDown();
+  }
+
+  // The main window in front and active, as the user works in it. The overlay a
+  // command showed appears when the turn ends, and the offscreen platform activates a
+  // window it shows: that comes first.
+  static void MainWindowToTheFront() {
+    if (CM::Pictures.o) CM::Pictures.o->FlushRender();
+    if (Cw().isMinimized()) Cw().showNormal();
+    Cw().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
   }
 
   ClipboardRecord record_;

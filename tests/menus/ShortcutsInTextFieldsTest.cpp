@@ -90,11 +90,7 @@ class ShortcutsInTextFields : public ShortcutTest {
  protected:
   // The main window in front and active, as the user works in it; some commands
   // minimise or close it, or bring another window forward.
-  static void ToTheFront() {
-    if (Cw().isMinimized()) Cw().showNormal();
-    Cw().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
-  }
+  static void ToTheFront() { MainWindowToTheFront(); }
 
   // Ctrl with the letter, pressed while the field has the focus. In a field that can
   // be edited the user has typed "3" and then "7" over it, so that undo brings back

@@ -226,6 +226,7 @@ TEST_F(GridGeometryTest, BothSidesChangeInOneGo) {
     O().installEventFilter(&changes);
     const QSize before = O().size();
     O().ResizeGrid(c.dw, c.dh);
+    O().FlushRender();  // the window takes its size when the turn ends
     O().removeEventFilter(&changes);
     EXPECT_EQ(O().size(), before + QSize(c.dw, c.dh));
     EXPECT_EQ(changes.resizes, c.resizes) << c.dw << "," << c.dh;

@@ -266,6 +266,7 @@ TEST_F(MouseHandlingTest, EachDragStepChangesTheShownWindowOnce) {
     SCOPED_TRACE(c.zone);
     MakeGrid(324, 200, 0, 1);
     O().Move(500, 300);
+    O().FlushRender();
     gPointer = QPoint(500 + c.x, 300 + c.y);
     SendMouse(O(), QEvent::MouseButtonPress, {c.x, c.y}, Qt::LeftButton);
     ASSERT_EQ(CM::Mouse.BorderSelect, QLatin1String(c.zone));
@@ -273,6 +274,8 @@ TEST_F(MouseHandlingTest, EachDragStepChangesTheShownWindowOnce) {
     O().installEventFilter(&changes);
     gPointer += QPoint(c.dx, c.dy);
     SendMouse(O(), QEvent::MouseMove, {c.x, c.y}, Qt::LeftButton);
+    EXPECT_EQ(changes.moves + changes.resizes, 0) << "the window changed before the step was over";
+    O().FlushRender();  // the step's end
     O().removeEventFilter(&changes);
     EXPECT_EQ(O().geometry(), c.after);
     EXPECT_LE(changes.moves, 1);

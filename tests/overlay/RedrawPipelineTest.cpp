@@ -247,11 +247,11 @@ TEST_F(RedrawPipelineTest, PictureThatCannotBeMadeIsNotDrawnOn) {
   EXPECT_EQ(Run(), Split("RedrawGrid Update"));
 }
 
-// The first redraw of a run makes the coordinates window at once; its open event asks
-// for a redraw too, and one render draws the grid with the window's display mode. A
-// window made inside a render (it went after the render was asked for) asks while
-// that render runs: the render goes to its end and one more follows, never one inside
-// the other.
+// The first redraw of a run makes the coordinates window when its clear reaches the
+// window's lists; the window's open event redraws inside it, on the same pictures, and
+// the first redraw goes on from there. The turn's end shows what they drew, once, with
+// the window's display mode. A window discarded after a redraw is made again by the
+// next.
 using RedrawPipelineFirstRun = FreshStateTest;
 
 TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJoinsTheRender) {
@@ -270,11 +270,11 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJo
   CM::Pictures.o->RedrawGrid();
   EXPECT_TRUE(DataWindow::Exists());
   EXPECT_EQ(CM::Pictures.o->RenderCount(), 0);
-  CM::Pictures.o->FlushRender();
-  const QStringList render = Split(
-      "RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
+  const QStringList redraw = Split(
+      "RedrawGrid RedrawClear RedrawAppBorder DrawNotes RedrawGridBorder RedrawGridLinesV(0) xDrawInwardV "
       "RedrawGridLinesH(0) xDrawInwardH DrawCrossHair Update");
-  EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawGrid") + render);
+  EXPECT_EQ(Traced(trace), redraw.mid(0, 2) + redraw + redraw.mid(2));
+  CM::Pictures.o->FlushRender();
   EXPECT_EQ(CM::Pictures.o->RenderCount(), 1);
   EXPECT_EQ(DataWindow::Instance()->Lists().DisplayChoice, LM::Text(LM::WordPixels));
   EXPECT_TRUE(CM::Pictures.mg.Target() == CM::Pictures.m);
@@ -283,9 +283,12 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJo
   CM::Pictures.o->RedrawGrid();
   DataWindow::Discard();
   CM::Pictures.o->FlushRender();
+  EXPECT_FALSE(DataWindow::Exists());
+  EXPECT_EQ(Traced(trace), redraw);
+  CM::Pictures.o->RedrawGrid();
+  CM::Pictures.o->FlushRender();
   CM::Pictures.o->RedrawTrace = nullptr;
   EXPECT_TRUE(DataWindow::Exists());
-  EXPECT_EQ(Traced(trace), Split("RedrawGrid RedrawClear RedrawGrid") + render.mid(1) + render);
   EXPECT_EQ(CM::Pictures.o->RenderCount(), 3);
   EXPECT_FALSE(CM::Pictures.o->RenderPending());
   CM::Pictures.o->close();

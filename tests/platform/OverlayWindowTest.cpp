@@ -617,6 +617,7 @@ TEST(OverlayWindowTest, RefusesTheWindowSystemsCloseButNotTheProgramsOwn) {
   // Qt closes every window with QWidget::close() when the program quits; a refusal
   // there would keep the program running.
   w.UpdateShow();
+  w.FlushRender();  // the window is shown when the turn ends
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.Visible());
@@ -654,6 +655,7 @@ TEST(OverlayWindowTest, IgnoreMouseClicksSetBeforeShowTakesEffectAtShow) {
   OverlayWindow w(0, 0, 50, 50, false, true);
   w.SetIgnoreMouseClicks(true);
   w.Show(0);
+  w.FlushRender();  // the window is shown when the turn ends
   ASSERT_NE(w.windowHandle(), nullptr);
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     EXPECT_TRUE(w.windowHandle()->flags() & Qt::WindowTransparentForInput);
@@ -839,7 +841,7 @@ class RenderingWindow : public OverlayWindow {
 }  // namespace
 
 // However often a render is asked for, it runs once: when the loop comes round, or
-// before its results are read, whichever comes first; the reader sees them.
+// before what the window shows is read, whichever comes first; the reader sees it.
 TEST(OverlayWindowRender, ARenderAskedForRunsOnceBeforeAnythingReadsItsResults) {
   struct Case {
     const char* reader;
@@ -848,9 +850,6 @@ TEST(OverlayWindowRender, ARenderAskedForRunsOnceBeforeAnythingReadsItsResults) 
   const Case cases[] = {
       {"the loop", [](RenderingWindow& w) { ProcessEventsFor(5); return w.Pict()->Image().pixel(1, 1); }},
       {"the frame", [](RenderingWindow& w) { return FramePixel(w.Frame(), 1, 1); }},
-      {"the picture's pixels", [](RenderingWindow& w) { return std::as_const(*w.Pict()).Image().pixel(1, 1); }},
-      {"the picture for writing", [](RenderingWindow& w) { return w.Pict()->Image().pixel(1, 1); }},
-      {"a surface of the picture", [](RenderingWindow& w) { return Surface(w.Pict()).Pixel(1, 1).Argb(); }},
       {"a paint", [](RenderingWindow& w) {
          QImage shown(w.size(), QImage::Format_ARGB32_Premultiplied);
          w.render(&shown);

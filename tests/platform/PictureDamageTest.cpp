@@ -1,17 +1,15 @@
-// A picture keeps what was drawn on it, so that a redraw clears and repaints only
-// what changed. Whatever the drawing, the pixels must be those of a clear of every
-// pixel followed by the same drawing, and the changes reported must cover every pixel
-// that differs from what was last shown.
+// A picture keeps what was drawn on it, and a window repaints only where what it shows
+// differs from what was drawn since. Whatever the drawing, the pixels must be those of
+// each call painted at once on the pixels before it, and the differences between two
+// drawings must cover every pixel that differs between their pixels.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <vector>
 
-#include "platform/RenderGate.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -65,9 +63,9 @@ void Draw(Surface& s, int numbered, int width = kW, int height = kH) {
   }
 }
 
-// The same drawing on a picture made from an image of the background, which knows
-// nothing of what its pixels hold, its pixels read after every call: each call is
-// painted at once and alone, and none is left out.
+// The same drawing on a picture made from an image of the background, turned into
+// pixels after every call: each call is painted at once and alone, on all the pixels
+// before it, and none is left out.
 QImage Reference(const std::vector<int>& calls, std::uint32_t background, int width = kW,
                  int height = kH) {
   QImage blank(width, height, QImage::Format_RGB32);
@@ -75,40 +73,21 @@ QImage Reference(const std::vector<int>& calls, std::uint32_t background, int wi
   Surface s(Picture::FromImage(blank));
   for (int call : calls) {
     Draw(s, call, width, height);
-    (void)std::as_const(*s.Target()).Image();
+    (void)s.Target()->Image();
   }
   return std::as_const(*s.Target()).Image().copy();
 }
 
-// Makes pictures as a window's: with a gate, so that they hold work back (fills, a
-// redraw held against the one before) until a reader passes the gate, which brings
-// them up to date. A picture without a gate paints every call at once.
-class ShownPictures {
- public:
-  PicturePtr Make(int width, int height) {
-    PicturePtr picture = Picture::Create(width, height, gate_);
-    held_->push_back(picture);
-    return picture;
-  }
+// A picture is shown when a window holds what was drawn on it: what is drawn next must
+// leave that as it was.
+enum class Shown { No, Yes };
 
- private:
-  std::shared_ptr<std::vector<std::weak_ptr<Picture>>> held_ =
-      std::make_shared<std::vector<std::weak_ptr<Picture>>>();
-  std::shared_ptr<RenderGate> gate_ = std::make_shared<RenderGate>([] {}, [held = held_] {
-    for (const std::weak_ptr<Picture>& weak : *held)
-      if (const PicturePtr picture = weak.lock()) picture->Settle();
-  });
-};
-
-using MakePicture = std::function<PicturePtr(int width, int height)>;
-
-PicturePtr Unshown(int width, int height) { return Picture::Create(width, height); }
-
-void RedrawAndCompare(const MakePicture& make) {
+void RedrawAndCompare(Shown held) {
   std::mt19937 random(20261213);
-  Surface s(make(kW, kH));
+  Surface s(Picture::Create(kW, kH));
   QImage shown(kW, kH, QImage::Format_RGB32);
   shown.fill(0xFF000000u);
+  std::shared_ptr<const Record> shownRecord = s.Target()->Drawn();
   std::vector<int> calls;
   for (int round = 0; round < 400; ++round) {
     // Each round changes the last drawing a little: a call dropped, added, changed,
@@ -129,35 +108,102 @@ void RedrawAndCompare(const MakePicture& make) {
     const std::uint32_t background = round % 5 == 4 ? 0xFFE0D0C0u : kBackground;
 
     s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
+    // Half way through the drawing the record is held, as a window holds what it shows.
+    std::shared_ptr<const Record> halfway;
     s.FillRect(0, 0, kW, kH);
-    for (int call : calls) Draw(s, call);
-
-    Picture::Changes changes = s.Target()->TakeChanges();
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+      Draw(s, calls[k]);
+      if (held == Shown::Yes && k == calls.size() / 2) halfway = s.Target()->Drawn();
+    }
+    const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+    const std::vector<QRect> changes = Differences(shownRecord.get(), drawn.get());
     const QImage& now = std::as_const(*s.Target()).Image();
     ASSERT_TRUE(now == Reference(calls, background)) << "round " << round;
+    if (halfway) {
+      const std::vector<int> firstHalf(calls.begin(), calls.begin() + static_cast<long>(calls.size() / 2 + 1));
+      QImage then(kW, kH, QImage::Format_RGB32);
+      PaintRecord(halfway.get(), then, then.rect(), 0);
+      ASSERT_TRUE(then == Reference(firstHalf, background)) << "round " << round << ": the held drawing changed";
+    }
     // Every pixel that differs from the last shown lies in a reported change.
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
-        if (now.pixel(x, y) == shown.pixel(x, y) || changes.All) continue;
+        if (now.pixel(x, y) == shown.pixel(x, y)) continue;
         bool covered = false;
-        for (const QRect& r : changes.Rects) covered = covered || r.contains(x, y);
+        for (const QRect& r : changes) covered = covered || r.contains(x, y);
         ASSERT_TRUE(covered) << "round " << round << ": pixel " << x << "," << y << " changed unreported";
       }
     shown = now.copy();
+    shownRecord = drawn;
   }
 }
 
-TEST(PictureDamage, RedrawsLeaveThePixelsOfAWholeClearAndReportEveryChange) { RedrawAndCompare(Unshown); }
-
-TEST(PictureDamage, RedrawsOfAShownPictureLeaveThePixelsOfAWholeClearAndReportEveryChange) {
-  ShownPictures shown;
-  RedrawAndCompare([&shown](int width, int height) { return shown.Make(width, height); });
+TEST(PictureDamage, RedrawsLeaveThePixelsOfEachCallPaintedAtOnceAndReportEveryChange) {
+  RedrawAndCompare(Shown::No);
 }
 
-// Plain fills are held back and painted together, a band of rows at a time, on top
-// of a clear of every pixel: whatever their order, colours and overlaps, and with
-// text amid them, the pixels are those of painting each call at once.
-void FillTogetherAndCompare(const MakePicture& make) {
+TEST(PictureDamage, RedrawsOfAShownPictureLeaveThePixelsOfEachCallPaintedAtOnceAndReportEveryChange) {
+  RedrawAndCompare(Shown::Yes);
+}
+
+// What two drawings share paints the same pixels in both: a call made in both, in the
+// same order among the calls both make, is no difference; a call that moved, changed,
+// came or went is, at both its places; calls that swap their order where they cross
+// are too.
+TEST(PictureDamage, DifferencesNameTheCallsThatChangedOnly) {
+  struct Line {
+    int at;
+    std::uint32_t rgb;
+  };
+  const auto draw = [](const std::vector<Line>& lines) {
+    Surface s(Picture::Create(100, 60));
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, 100, 60);
+    for (const Line& line : lines) {
+      s.ForeColor = Color::FromHex(line.rgb);
+      if (line.at < 0)
+        s.DrawLine(0, -line.at, 99, -line.at);  // across
+      else
+        s.DrawLine(line.at, 0, line.at, 59);  // down
+    }
+    return s.Target()->Drawn();
+  };
+  const std::vector<Line> grid = {{10, 0x000000}, {30, 0x000000}, {-20, 0x000000}, {50, 0x000000}};
+  const auto before = draw(grid);
+  EXPECT_TRUE(Differences(before.get(), draw(grid).get()).empty()) << "the same drawing again";
+
+  std::vector<Line> moved = grid;
+  moved[1].at = 31;
+  EXPECT_EQ(Differences(before.get(), draw(moved).get()),
+            (std::vector<QRect>{QRect(30, 0, 1, 60), QRect(31, 0, 1, 60)}));
+
+  std::vector<Line> added = grid;
+  added.insert(added.begin() + 2, {70, 0x000000});
+  EXPECT_EQ(Differences(before.get(), draw(added).get()), (std::vector<QRect>{QRect(70, 0, 1, 60)}));
+  EXPECT_EQ(Differences(draw(added).get(), before.get()), (std::vector<QRect>{QRect(70, 0, 1, 60)}));
+
+  // Two lines that cross, drawn in the other order: the crossing shows the other colour.
+  const std::vector<Line> crossing = {{10, 0xFF0000}, {-20, 0x0000FF}};
+  const std::vector<Line> swapped = {{-20, 0x0000FF}, {10, 0xFF0000}};
+  const std::vector<QRect> rects = Differences(draw(crossing).get(), draw(swapped).get());
+  bool covered = false;
+  for (const QRect& r : rects) covered = covered || r.contains(10, 20);
+  EXPECT_TRUE(covered) << "the crossing changed colour unreported";
+
+  // Another background, or another size: everything.
+  Surface other(Picture::Create(100, 60));
+  other.ForeColor = Color::FromHex(0x808080);
+  other.FillRect(0, 0, 100, 60);
+  EXPECT_EQ(Differences(before.get(), other.Target()->Drawn().get()), (std::vector<QRect>{QRect(0, 0, 100, 60)}));
+  EXPECT_EQ(Differences(before.get(), Picture::Create(120, 50)->Drawn().get()),
+            (std::vector<QRect>{QRect(0, 0, 120, 60)}));
+  EXPECT_EQ(Differences(nullptr, before.get()), (std::vector<QRect>{QRect(0, 0, 100, 60)}));
+}
+
+// The calls are painted together, a band of rows at a time, on top of a clear of every
+// pixel: whatever their order, colours and overlaps, and with text amid them, the
+// pixels are those of painting each call at once.
+void FillTogetherAndCompare(Shown held) {
   std::mt19937 random(1618);
   for (int round = 0; round < 300; ++round) {
     std::vector<int> calls;
@@ -168,19 +214,22 @@ void FillTogetherAndCompare(const MakePicture& make) {
       calls.push_back(kinds[random() % (k % 7 == 6 ? 4 : 3)] + 10 * static_cast<int>(random() % 10));
     }
     const std::uint32_t background = round % 2 ? 0xFFE0D0C0u : kBackground;
-    Surface s(make(kW, kH));
+    Surface s(Picture::Create(kW, kH));
     s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
     s.FillRect(0, 0, kW, kH);
-    for (int call : calls) Draw(s, call);
+    std::vector<std::shared_ptr<const Record>> holds;
+    for (int call : calls) {
+      Draw(s, call);
+      if (held == Shown::Yes) holds.push_back(s.Target()->Drawn());
+    }
     ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background)) << "round " << round;
   }
 }
 
-TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) { FillTogetherAndCompare(Unshown); }
+TEST(PictureDamage, FillsPaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) { FillTogetherAndCompare(Shown::No); }
 
 TEST(PictureDamage, FillsOfAShownPicturePaintedTogetherLeaveThePixelsOfFillsPaintedOneByOne) {
-  ShownPictures shown;
-  FillTogetherAndCompare([&shown](int width, int height) { return shown.Make(width, height); });
+  FillTogetherAndCompare(Shown::Yes);
 }
 
 // Text is drawn through the platform's painter, not a plain fill: a redraw without
@@ -227,7 +276,7 @@ TEST(PictureDamage, AnArcFirstAfterAClearKeepsEveryRow) {
   };
   Surface again(Picture::Create(kW, kH));
   redraw(again, 0x000000);
-  (void)again.Target()->TakeChanges();
+  const std::shared_ptr<const Record> shown = again.Target()->Drawn();
   redraw(again, 0x808080);
   Surface once(Picture::Create(kW, kH));
   redraw(once, 0x808080);
@@ -254,7 +303,7 @@ TEST(PictureDamage, ACallInAnotherColourPaintsBeneathWhatFollowsIt) {
   };
   Surface again(Picture::Create(kSide, kSide));
   redraw(again, kBackground & 0xFFFFFFu);
-  (void)again.Target()->TakeChanges();
+  const std::shared_ptr<const Record> shown = again.Target()->Drawn();
   redraw(again, 0x0000FF);
   QImage blank(kSide, kSide, QImage::Format_RGB32);
   blank.fill(kBackground);
@@ -269,18 +318,17 @@ TEST(PictureDamage, ACallInAnotherColourPaintsBeneathWhatFollowsIt) {
 
 namespace {
 
-// A picture larger than the caches (its rows are filled past them) redrawn as the
-// overlay redraws: cleared, then lines with a fat pen on neighbouring rows and
+// A picture larger than the caches redrawn as the overlay redraws: cleared, then lines with a fat pen on neighbouring rows and
 // columns, in two colours, fewer or more from one redraw to the next, so that the
 // clear fills now the rects drawn before and now every pixel. The pixels are those of
 // the same rects filled one by one on a plain image.
 TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
   constexpr int kSide = 2400;  // 23 MB of pixels
   constexpr std::uint32_t kGrid = 0xFF2080F0u;
-  ShownPictures shown;
   for (const bool isShown : {false, true}) {
     SCOPED_TRACE(isShown ? "shown" : "not shown");
-    Surface s(isShown ? shown.Make(kSide, kSide) : Picture::Create(kSide, kSide));
+    Surface s(Picture::Create(kSide, kSide));
+    std::shared_ptr<const Record> shown;
     QImage expected(kSide, kSide, QImage::Format_RGB32);
     struct Redraw {
       int lines;  // a side
@@ -316,6 +364,7 @@ TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
         }
       }
       ASSERT_TRUE(std::as_const(*s.Target()).Image() == expected);
+      if (isShown) shown = s.Target()->Drawn();
     }
   }
 }
@@ -324,21 +373,19 @@ TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
 
 namespace {
 
-// The redraws of the first test on shown pictures larger than the caches, whose rows are
-// filled past them and whose small shapes amid long lines are brought up to date
-// alone; now and then the picture is made anew a few pixels larger or smaller, as a
-// drag makes it, in memory that held the pixels of the one before. Fewer rounds,
-// each held against the same drawing painted call by call.
+// The redraws of the first test on shown pictures larger than the caches; now and then
+// the picture is made anew a few pixels larger or smaller, as a drag makes it. Fewer
+// rounds, each held against the same drawing painted call by call.
 TEST(PictureDamage, LargePicturesRedrawnLeaveThePixelsOfAWholeClear) {
   std::mt19937 random(4181);
   int side = 2400;
-  ShownPictures shown;
-  Surface s(shown.Make(side, side));
+  Surface s(Picture::Create(side, side));
+  std::shared_ptr<const Record> shown = s.Target()->Drawn();
   std::vector<int> calls;
   for (int round = 0; round < 12; ++round) {
     if (round % 3 == 2) {
       side += round % 2 ? 4 : -6;
-      s = Surface(shown.Make(side, side));
+      s = Surface(Picture::Create(side, side));
     }
     // Each round drops, adds or changes a few calls, or draws the same again.
     const int changes = static_cast<int>(random() % 4);
@@ -355,6 +402,7 @@ TEST(PictureDamage, LargePicturesRedrawnLeaveThePixelsOfAWholeClear) {
     s.FillRect(0, 0, side, side);
     for (int call : calls) Draw(s, call, side, side);
     ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background, side, side)) << "round " << round;
+    shown = s.Target()->Drawn();
   }
 }
 

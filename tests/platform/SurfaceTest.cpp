@@ -771,16 +771,16 @@ TEST_F(SurfaceTest, DrawPictureCopiesClipped) {
   for (int x = 0; x < 6; ++x) EXPECT_EQ(self.Pixel(x, 0).Red, x < 2 ? x + 1 : x - 1) << x;
 }
 
-// The surface draws into the one picture object it shares; no copy is detached.
+// Surfaces draw into the one picture object they share; no copy is detached.
 TEST_F(SurfaceTest, DrawsIntoTheSharedPicture) {
   PicturePtr picture = Picture::Create(8, 8);
-  const uchar* pixels = picture->Image().constBits();
   Surface a(picture), b(picture);
   a.ForeColor = kWhite;
   a.FillRect(0, 0, 2, 2);
   b.ForeColor = Color::FromHex(0x0000FF);
   b.DrawLine(1, 1, 5, 1);
-  EXPECT_EQ(picture->Image().constBits(), pixels);
+  EXPECT_EQ(a.Target(), picture);
+  EXPECT_EQ(b.Target(), picture);
   EXPECT_EQ(picture->Image().pixel(0, 0), 0xFFFFFFFFu);
   EXPECT_EQ(picture->Image().pixel(1, 1), 0xFF0000FFu);
   EXPECT_EQ(a.Pixel(5, 1), Color::FromHex(0x0000FF));

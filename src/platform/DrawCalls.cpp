@@ -1,0 +1,336 @@
+#include "platform/DrawCalls.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+using i64 = std::int64_t;
+__extension__ typedef __int128 i128;
+
+// The rows of a band: a run of columns of one row (picture coordinates, inclusive) is
+// painted where it meets the band.
+struct Rows {
+  std::uint32_t* Bits;
+  qsizetype Stride;  // in pixels
+  QRect Area;        // the band on the picture
+
+  void Run(i64 y, i64 left, i64 right, std::uint32_t argb) const {
+    if (y < Area.top() || y > Area.bottom()) return;
+    left = std::max<i64>(left, Area.left());
+    right = std::min<i64>(right, Area.right());
+    if (left > right) return;
+    std::uint32_t* p = Bits + (y - Area.top()) * Stride + (left - Area.left());
+    // In blocks of a fixed size, which the compiler turns into vector stores; a plain
+    // loop or std::fill_n of 32-bit values stays scalar at the project's level.
+    const i64 count = right - left + 1;
+    i64 i = 0;
+    for (; i + 16 <= count; i += 16)
+      for (int k = 0; k < 16; ++k) p[i + k] = argb;
+    for (; i < count; ++i) p[i] = argb;
+  }
+};
+
+template <typename T>
+T FloorDiv(T a, T b) {  // b > 0
+  T q = a / b;
+  if (a % b != 0 && a < 0) --q;
+  return q;
+}
+template <typename T>
+T CeilDiv(T a, T b) {  // b > 0
+  return -FloorDiv<T>(-a, b);
+}
+
+// Bounds a real pixel coordinate to a range that converts safely to an integer.
+i64 ClampToI64(double v, i64 lo, i64 hi) {
+  if (std::isnan(v)) return lo;
+  if (v < static_cast<double>(lo)) return lo;
+  if (v > static_cast<double>(hi)) return hi;
+  return static_cast<i64>(v);
+}
+
+// With t steps from the first end along the major axis (extent d > 0) the minor offset
+// is ceil((2*n*t - d) / (2*d)), n the minor extent. The formula depends only on the
+// exact line, so the path is the same whichever end it is drawn from. Each row gets the
+// one run of columns that the pens of the path points over it cover, found in closed
+// form: the work follows the rows painted, whatever the coordinates and pens.
+template <typename T>
+void PaintLine(const Rows& rows, const LineCall& c, const QRect& box) {
+  i64 x1 = c.X1, y1 = c.Y1, x2 = c.X2, y2 = c.Y2;
+  const i64 penW = c.PenWidth, penH = c.PenHeight;
+  const i64 yMin = std::min(y1, y2), yMax = std::max(y1, y2);
+  const QRect r = box & rows.Area;
+  const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+  if ((xMajor && x1 > x2) || (!xMajor && y1 > y2)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  for (i64 row = r.top(); row <= r.bottom(); ++row) {
+    if (xMajor) {
+      const T d = x2 - x1, n = y2 - y1;
+      // Path points whose row lies in ka..kb (from y1) have their pen over this row.
+      const T ka = std::max<i64>(row - penH + 1, yMin) - y1;
+      const T kb = std::min<i64>(row, yMax) - y1;
+      T tLo, tHi;
+      if (n > 0) {
+        tLo = ka <= 0 ? T(0) : FloorDiv<T>((2 * ka - 1) * d, 2 * n) + 1;
+        tHi = kb >= n ? d : FloorDiv<T>((2 * kb + 1) * d, 2 * n);
+      } else {
+        const T m = -n;
+        tLo = kb >= 0 ? T(0) : CeilDiv<T>((-2 * kb - 1) * d, 2 * m);
+        tHi = ka <= n ? d : CeilDiv<T>((1 - 2 * ka) * d, 2 * m) - 1;
+      }
+      tLo = std::max<T>(tLo, 0);
+      tHi = std::min<T>(tHi, d);
+      if (tLo <= tHi) rows.Run(row, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, c.Argb);
+    } else {
+      const T d = y2 - y1, n = x2 - x1;
+      const auto columnAt = [&](T s) -> i64 { return x1 + static_cast<i64>(CeilDiv<T>(2 * n * s - d, 2 * d)); };
+      const T sa = std::max<i64>(row - penH + 1, yMin) - y1;
+      const T sb = std::min<i64>(row, yMax) - y1;
+      if (sa > sb) continue;
+      const i64 ca = columnAt(sa), cb = columnAt(sb);
+      rows.Run(row, std::min(ca, cb), std::max(ca, cb) + penW - 1, c.Argb);
+    }
+  }
+}
+
+// Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0), worked out in T,
+// which must hold (m + 1)^2 * den.
+template <typename T>
+i64 FloorSqrtRatio(T num, T den) {
+  T m = static_cast<T>(std::floor(std::sqrt(static_cast<double>(num) / static_cast<double>(den))));
+  if (m < 0) m = 0;
+  while (m > 0 && m * m * den > num) --m;
+  while ((m + 1) * (m + 1) * den <= num) ++m;
+  return static_cast<i64>(m);
+}
+
+// A rectangle with rounded corners, in doubled coordinates about its centre so that
+// every pixel-centre test is exact integer arithmetic: a pixel centre lies at odd or
+// even u, v; the shape reaches |u| <= w, |v| <= h, and its corners are quarter
+// ellipses of doubled radii cw, ch (cw <= w, ch <= h). Both shapes count their
+// boundary as inside.
+struct RoundShape {
+  i64 w = 0, h = 0, cw = 0, ch = 0;
+
+  bool Empty() const { return w <= 0 || h <= 0; }
+
+  // The largest |u| inside the shape on the row at v, or -1 when the row misses it.
+  i64 HalfSpan(i64 v) const {
+    if (Empty()) return -1;
+    const i64 av = v < 0 ? -v : v;
+    if (av > h) return -1;
+    const i64 straight = h - ch;
+    if (av <= straight) return w;
+    const i128 dv = av - straight;
+    // Corners of up to twice the largest picture keep every product within 64 bits.
+    constexpr i64 kSmall = i64(1) << 15;
+    if (cw <= kSmall && ch <= kSmall) {
+      const i64 dv64 = static_cast<i64>(dv);
+      return (w - cw) + FloorSqrtRatio<i64>(cw * cw * (ch * ch - dv64 * dv64), ch * ch);
+    }
+    const i128 cw2 = i128(cw) * cw, ch2 = i128(ch) * ch;
+    return (w - cw) + FloorSqrtRatio<i128>(cw2 * (ch2 - dv * dv), ch2);
+  }
+
+  RoundShape Inset(i64 penW, i64 penH) const {
+    RoundShape s{w - 2 * penW, h - 2 * penH, 0, 0};
+    s.cw = std::clamp<i64>(cw - 2 * penW, 0, std::max<i64>(s.w, 0));
+    s.ch = std::clamp<i64>(ch - 2 * penH, 0, std::max<i64>(s.h, 0));
+    return s;
+  }
+};
+
+void PaintRound(const Rows& rows, const RoundCall& c, const QRect& box) {
+  const i64 left = c.Left, width = c.Width, height = c.Height;
+  const RoundShape outer{width, height, std::clamp(c.CornerWidth, 0, c.Width), std::clamp(c.CornerHeight, 0, c.Height)};
+  const RoundShape inner = c.PenWidth > 0 ? outer.Inset(c.PenWidth, c.PenHeight) : RoundShape{};
+  // Column offset k = x - left has u = 2k + 1 - width; |u| <= m  <=>  k in [lo(m), hi(m)].
+  const auto lo = [&](i64 m) { return left + CeilDiv<i64>(width - 1 - m, 2); };
+  const auto hi = [&](i64 m) { return left + FloorDiv<i64>(width - 1 + m, 2); };
+  const QRect r = box & rows.Area;
+  for (i64 y = r.top(); y <= r.bottom(); ++y) {
+    const i64 v = 2 * (y - c.Top) + 1 - height;
+    const i64 mo = outer.HalfSpan(v);
+    if (mo < 0) continue;
+    const i64 mi = inner.HalfSpan(v);
+    if (mi < 0) {
+      rows.Run(y, lo(mo), hi(mo), c.Argb);
+    } else {
+      rows.Run(y, lo(mo), lo(mi) - 1, c.Argb);
+      rows.Run(y, hi(mi) + 1, hi(mo), c.Argb);
+    }
+  }
+}
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Slack for the angle test, far below a pixel on any picture we can make, but large
+// enough to absorb the rounding of angles built from decimal constants such as
+// 3.14159265358979 times a step count.
+constexpr double kAngleSlack = 1e-9;
+
+// The fill's pixels, then the outline's, row by row. Most pixels of an arc lie in a
+// quarter of the ellipse that the sweep holds wholly or misses wholly; only the others
+// need their angle.
+void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
+  const ArcShape& shape = c.Shape;
+  const bool fill = shape.Fill > 0;
+  const bool border = shape.Border > 0 && shape.BorderWidth > 0;
+  const double a = shape.Width / 2, b = shape.Height / 2;
+  const double cx = c.X + 0.5, cy = c.Y + 0.5;
+  const double bw = std::isfinite(shape.BorderWidth) ? shape.BorderWidth : a + b;
+  const double ai = a - bw, bi = b - bw;
+  const bool hasInner = ai > 0 && bi > 0;
+
+  const double span = std::fabs(shape.ArcAngle);
+  const bool whole = span >= kTwoPi;
+  const double from = shape.ArcAngle >= 0 ? shape.StartAngle : shape.StartAngle + shape.ArcAngle;
+  const auto relative = [&](double angle) {
+    double rel = std::fmod(angle - from, kTwoPi);
+    return rel < 0 ? rel + kTwoPi : rel;
+  };
+  const auto inSweep = [&](double px, double py) {
+    if (whole) return true;
+    const double rel = relative(std::atan2((py - cy) / b, (px - cx) / a));
+    return rel <= span + kAngleSlack || rel >= kTwoPi - kAngleSlack;
+  };
+
+  // A quarter's cover is judged on its core, the angles more than kEdge from its axes;
+  // a pixel is in a core when its offsets from the centre differ by more than
+  // kEdgeSlope in ratio, and pixels nearer an axis take the angle test. Quarters follow
+  // atan2: 0 is (0, pi/2), 1 is (pi/2, pi), 2 is (-pi, -pi/2), 3 is (-pi/2, 0).
+  enum class Cover { All, None, Some };
+  constexpr double kEdge = 1e-6;
+  constexpr double kEdgeSlope = 2e-6;
+  Cover cover[4];
+  const double quarterStart[4] = {0, std::numbers::pi / 2, -std::numbers::pi, -std::numbers::pi / 2};
+  const double core = std::numbers::pi / 2 - 2 * kEdge;
+  const double window = span + 2 * kAngleSlack;
+  for (int q = 0; q < 4; ++q) {
+    double start = relative(quarterStart[q] + kEdge) + kAngleSlack;
+    if (start >= kTwoPi) start -= kTwoPi;
+    if (whole || start + core <= window)
+      cover[q] = Cover::All;
+    else if (start > window && start + core < kTwoPi)
+      cover[q] = Cover::None;
+    else
+      cover[q] = Cover::Some;
+  }
+
+  const QRect r = box & rows.Area;
+  for (int pass = 0; pass < 2; ++pass) {
+    if ((pass == 0 && !fill) || (pass == 1 && !border)) continue;
+    const std::uint32_t argb = (pass == 0 ? shape.FillColor : shape.BorderColor).Argb();
+    for (i64 y = r.top(); y <= r.bottom(); ++y) {
+      const double py = y + 0.5, dy = py - cy, t = dy / b;
+      if (t < -1 || t > 1) continue;
+      const double hw = a * std::sqrt(std::max(0.0, 1 - t * t));
+      const i64 first = std::max<i64>(ClampToI64(std::ceil(cx - hw - 0.5), -1, r.right() + 1), r.left());
+      const i64 last = std::min<i64>(ClampToI64(std::floor(cx + hw - 0.5), -1, r.right() + 1), r.right());
+      if (first > last) continue;
+      const auto testEach = [&](i64 from, i64 to) {
+        for (i64 x = from; x <= to; ++x)
+          if (inSweep(x + 0.5, py)) rows.Run(y, x, x, argb);
+      };
+      const bool nearAxis = std::fabs(dy) <= kEdgeSlope * (a + 2);
+      const double band = kEdgeSlope * std::fabs(dy);
+      const i64 leftEnd = ClampToI64(std::ceil(cx - 0.5 - band), -2, r.right() + 2) - 2;
+      const i64 rightStart = ClampToI64(std::floor(cx - 0.5 + band), -2, r.right() + 2) + 2;
+      const Cover leftCover = dy > 0 ? cover[1] : cover[2];
+      const Cover rightCover = dy > 0 ? cover[0] : cover[3];
+      const auto byCover = [&](Cover q, i64 from, i64 to) {
+        if (from > to || q == Cover::None) return;
+        if (q == Cover::Some) return testEach(from, to);
+        rows.Run(y, from, to, argb);
+      };
+      const auto swept = [&](i64 from, i64 to) {
+        if (from > to) return;
+        if (whole) return rows.Run(y, from, to, argb);
+        if (nearAxis) return testEach(from, to);
+        byCover(leftCover, from, std::min(to, leftEnd));
+        testEach(std::max(from, leftEnd + 1), std::min(to, rightStart - 1));
+        byCover(rightCover, std::max(from, rightStart), to);
+      };
+      // Columns inside the inset ellipse on this row are not part of the outline.
+      i64 holeFirst = last + 1, holeLast = last;
+      if (pass == 1 && hasInner && std::fabs(dy) <= bi) {
+        const double ti = dy / bi;
+        const double hwi = ai * std::sqrt(std::max(0.0, 1 - ti * ti));
+        holeFirst = ClampToI64(std::ceil(cx - hwi - 0.5), first - 1, last + 1);
+        holeLast = ClampToI64(std::floor(cx + hwi - 0.5), first - 1, last + 1);
+      }
+      if (holeFirst > holeLast) {
+        swept(first, last);
+      } else {
+        swept(first, std::min(last, holeFirst - 1));
+        swept(std::max(first, holeLast + 1), last);
+      }
+    }
+  }
+}
+
+void PaintText(QImage& band, const QRect& area, const TextCall& c, const QRect& box) {
+  const QRect within = box & area;
+  QPainter painter(&band);
+  painter.translate(-area.left(), -area.top());
+  painter.setClipRect(within);
+  painter.setFont(c.Font);
+  painter.setPen(QColor::fromRgb(c.Argb));
+  for (const TextLine& line : c.Lines)
+    if (line.Ink.intersects(within)) painter.drawText(QPointF(line.X, line.Y), line.Text);
+}
+
+void PaintImage(const Rows& rows, const ImageCall& c, const QRect& box) {
+  const QRect r = box & rows.Area;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(c.Image.constScanLine(y - c.At.y())) + (r.left() - c.At.x());
+    std::memcpy(rows.Bits + (y - rows.Area.top()) * rows.Stride + (r.left() - rows.Area.left()), from,
+                static_cast<std::size_t>(r.width()) * sizeof(std::uint32_t));
+  }
+}
+
+}  // namespace
+
+bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
+  if (const auto* c = std::get_if<FillCall>(&What)) return c->Argb == argb;
+  if (const auto* c = std::get_if<LineCall>(&What)) return c->Argb == argb;
+  if (const auto* c = std::get_if<RoundCall>(&What)) return c->Argb == argb;
+  if (const auto* c = std::get_if<ArcCall>(&What)) {
+    const ArcShape& s = c->Shape;
+    return (s.Fill <= 0 || s.FillColor.Argb() == argb) &&
+           ((s.Border <= 0 || s.BorderWidth <= 0) || s.BorderColor.Argb() == argb);
+  }
+  return false;
+}
+
+void Paint(const DrawCall& call, QImage& band, const QRect& area) {
+  if (!call.Box.intersects(area)) return;
+  const Rows rows{reinterpret_cast<std::uint32_t*>(band.bits()), band.bytesPerLine() / 4, area};
+  if (const auto* c = std::get_if<FillCall>(&call.What)) {
+    const QRect r = call.Box & area;
+    for (int y = r.top(); y <= r.bottom(); ++y) rows.Run(y, r.left(), r.right(), c->Argb);
+  } else if (const auto* c = std::get_if<LineCall>(&call.What)) {
+    // 64-bit products suffice while every coordinate stays within 2^28; beyond that
+    // (saturated or absurd values) the same formulas run in 128 bits.
+    constexpr int kSmall = 1 << 28;
+    const auto small = [](int v) { return v > -kSmall && v < kSmall; };
+    if (small(c->X1) && small(c->Y1) && small(c->X2) && small(c->Y2))
+      PaintLine<i64>(rows, *c, call.Box);
+    else
+      PaintLine<i128>(rows, *c, call.Box);
+  } else if (const auto* c = std::get_if<RoundCall>(&call.What)) {
+    PaintRound(rows, *c, call.Box);
+  } else if (const auto* c = std::get_if<ArcCall>(&call.What)) {
+    PaintArc(rows, *c, call.Box);
+  } else if (const auto* c = std::get_if<TextCall>(&call.What)) {
+    PaintText(band, area, *c, call.Box);
+  } else if (const auto* c = std::get_if<ImageCall>(&call.What)) {
+    PaintImage(rows, *c, call.Box);
+  }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "platform/Color.h"
+
+// The drawing calls a picture keeps (see Picture), and their rasterisers.
+//
+// A call holds every value its pixels depend on, worked out when it was drawn, so that
+// two equal calls paint the same pixels and painting one is a pure function of the call
+// and the rows asked for. Pixels are unit squares; the pen is a rectangle PenWidth wide
+// and PenHeight high that hangs right of and below every point it paints. Geometry is
+// never antialiased.
+
+// An arc of an ellipse, drawn centred on a point. Angles are in radians, measured from
+// the positive x axis and growing clockwise on the screen; the arc runs from StartAngle
+// over ArcAngle (which may be negative). An angle t names the ellipse point
+// (cx + Width/2 cos t, cy + Height/2 sin t).
+struct ArcShape {
+  double Fill = 0;          // 0..100: strength of the fill; 0 draws the outline only
+  double Border = 100;      // 0..100: strength of the outline; 0 draws no outline
+  Color FillColor{};
+  Color BorderColor{};
+  double BorderWidth = 1;   // thickness of the outline in pixels
+  double StartAngle = 0;
+  double ArcAngle = 0;
+  double Width = 0;         // full width of the ellipse
+  double Height = 0;        // full height of the ellipse
+  friend bool operator==(const ArcShape&, const ArcShape&) = default;
+};
+
+// Every pixel of the call's box in one colour: fills, and lines along an axis.
+struct FillCall {
+  std::uint32_t Argb = 0;
+  friend bool operator==(const FillCall&, const FillCall&) = default;
+};
+
+// A line off the axes: the pen at every pixel of its path, both ends included. Along
+// the major axis every step has one pixel; across it the pixel nearest the exact line,
+// the smaller coordinate where the line passes exactly halfway between two.
+struct LineCall {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, PenWidth = 1, PenHeight = 1;
+  std::uint32_t Argb = 0;
+  friend bool operator==(const LineCall&, const LineCall&) = default;
+};
+
+// A rectangle Width x Height at (Left, Top) with corners rounded by an ellipse
+// CornerWidth x CornerHeight (an oval when they are its sides): the pixels whose centre
+// lies in the shape, but not in the shape inset by the pen. A pen of 0 fills it.
+struct RoundCall {
+  int Left = 0, Top = 0, Width = 0, Height = 0, CornerWidth = 0, CornerHeight = 0;
+  int PenWidth = 0, PenHeight = 0;
+  std::uint32_t Argb = 0;
+  friend bool operator==(const RoundCall&, const RoundCall&) = default;
+};
+
+// An arc shape centred on the middle of pixel (X, Y): a pixel of the outline has its
+// centre in the ellipse but not in the ellipse inset by BorderWidth, and its angle in
+// the swept range, both ends included; Fill > 0 first fills the pie.
+struct ArcCall {
+  ArcShape Shape;
+  double X = 0, Y = 0;
+  friend bool operator==(const ArcCall&, const ArcCall&) = default;
+};
+
+// Lines of antialiased text, each with its baseline's left end and the pixels it may
+// paint.
+struct TextLine {
+  QString Text;
+  double X = 0, Y = 0;
+  QRect Ink;
+  friend bool operator==(const TextLine&, const TextLine&) = default;
+};
+struct TextCall {
+  QFont Font;
+  std::uint32_t Argb = 0;
+  std::vector<TextLine> Lines;
+  friend bool operator==(const TextCall&, const TextCall&) = default;
+};
+
+// A copy of an image with its top left at At.
+struct ImageCall {
+  QImage Image;  // QImage::Format_RGB32
+  QPoint At;
+  friend bool operator==(const ImageCall& a, const ImageCall& b) {
+    return a.At == b.At && a.Image.cacheKey() == b.Image.cacheKey();
+  }
+};
+
+struct DrawCall {
+  QRect Box;  // the pixels the call may paint: within its picture, never empty
+  std::variant<FillCall, LineCall, RoundCall, ArcCall, TextCall, ImageCall> What;
+  friend bool operator==(const DrawCall&, const DrawCall&) = default;
+  // The one colour the call paints in, when it paints in one and opaquely.
+  bool PaintsOnlyIn(std::uint32_t argb) const;
+};
+
+// Paints the call's pixels that lie in area into band, a 32-bit image of area's size
+// whose top left pixel stands for area's top left on the picture.
+void Paint(const DrawCall& call, QImage& band, const QRect& area);
