@@ -228,9 +228,12 @@ void OverlayWindow::Place(const QRect& place) {
   AskToPresent();
 }
 
+// The first display after construction comes at once: the window takes its place among
+// the others in the order the program shows them.
 void OverlayWindow::UpdateShow() {
   Update();
   Show(0);
+  FlushRender();
 }
 
 void OverlayWindow::Update() {

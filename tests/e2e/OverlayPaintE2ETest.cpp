@@ -108,6 +108,7 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       EventCounter counter;
       CM::Pictures.o->installEventFilter(&counter);
       const long long renders = CM::Pictures.o->RenderCount();
+      const long long composes = OverlayWindow::ComposeCount();
       const QRect before(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height());
       x += zone.dx;
       y += zone.dy;
@@ -118,7 +119,9 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       EXPECT_TRUE(e2e::DeliverPending());
       CM::Pictures.o->removeEventFilter(&counter);
       EXPECT_EQ(counter.paints, resizes ? 1 : 0);
-      EXPECT_EQ(CM::Pictures.o->RenderCount() - renders, resizes ? 1 : 0);
+      // One turn's end takes the step to the window; only a resize redraws and shows anew.
+      EXPECT_EQ(CM::Pictures.o->RenderCount() - renders, 1);
+      EXPECT_EQ(OverlayWindow::ComposeCount() - composes, resizes ? 1 : 0);
       EXPECT_EQ(counter.moves, zone.dx < 0 || zone.dy < 0 || !resizes ? 1 : 0);
       EXPECT_EQ(counter.resizes, resizes ? 1 : 0);
     }
