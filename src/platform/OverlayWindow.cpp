@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/KeyState.h"
 #include "platform/NativeWindow.h"
@@ -127,25 +128,79 @@ QImage BandOf(std::vector<std::uint32_t>& buffer, const QSize& size) {
 // Rows of a band: enough that the picture's and the mask's stay in the caches.
 constexpr int kBandPixels = 1 << 15;
 
+// The runs of a band's columns where a record holds more than its one colour: its
+// calls' boxes, or everything where it has pixels of its own or the band reaches past it.
+void AddSpans(const Record* record, const QRect& band, std::vector<std::pair<int, int>>& spans) {
+  if (!record) return;
+  if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band))
+    spans.emplace_back(band.left(), band.right());
+  for (const DrawCall& call : record->Calls)
+    if (call.Box.intersects(band))
+      spans.emplace_back(std::max(call.Box.left(), band.left()), std::min(call.Box.right(), band.right()));
+}
+
 // Composes area of the records into target at `to`: a band of rows at a time, made in
-// bandPict and bandMask. The mask hides wherever it has no pixels.
+// bandPict and bandMask. Where neither record holds more than its one colour, the
+// frame is that colour's frame pixel, filled without reading the bands. The mask
+// hides wherever it has no pixels.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, std::vector<std::uint32_t>& bandPict,
                     std::vector<std::uint32_t>& bandMask) {
   if (area.isEmpty()) return;
   ClearAvxUpperState();
+  const std::uint32_t plain = ComposePixel(pict ? pict->Background : 0, mask ? mask->Background : 0xFFFFFFFFu, table);
+  const auto fill = [plain](std::uint32_t* out, int count) {
+    if (plain == 0)
+      std::memset(out, 0, static_cast<std::size_t>(count) * 4);
+    else
+      std::fill_n(out, count, plain);
+  };
+  std::vector<std::pair<int, int>> spans;
   const int rows = std::max(1, kBandPixels / area.width());
   for (int top = area.top(); top <= area.bottom(); top += rows) {
     const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() - top + 1));
+    spans.clear();
+    AddSpans(pict, band, spans);
+    AddSpans(mask, band, spans);
+    // Sorted and joined where they overlap or a short gap parts them.
+    std::sort(spans.begin(), spans.end());
+    std::size_t joined = 0;
+    for (const auto& span : spans) {
+      if (joined > 0 && span.first - spans[joined - 1].second <= 16)
+        spans[joined - 1].second = std::max(spans[joined - 1].second, span.second);
+      else
+        spans[joined++] = span;
+    }
+    spans.resize(joined);
     QImage p = BandOf(bandPict, band.size());
     QImage m = BandOf(bandMask, band.size());
-    PaintRecord(pict, p, band, 0xFF000000u);
-    PaintRecord(mask, m, band, 0xFFFFFFFFu);
-    for (int y = 0; y < band.height(); ++y)
-      ComposeRow(reinterpret_cast<const std::uint32_t*>(p.constScanLine(y)),
-                 reinterpret_cast<const std::uint32_t*>(m.constScanLine(y)),
-                 reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + top - area.top() + y)) + to.x(),
-                 band.width(), table);
+    // The calls paint within their boxes, which the spans hold: beneath them only the
+    // spans need painting.
+    for (const auto& [first, last] : spans) {
+      const QRect columns(first, band.top(), last - first + 1, band.height());
+      const int skip = (first - band.left()) * 4;
+      QImage pSpan(p.bits() + skip, columns.width(), columns.height(), p.bytesPerLine(), p.format());
+      QImage mSpan(m.bits() + skip, columns.width(), columns.height(), m.bytesPerLine(), m.format());
+      PaintBeneath(pict, pSpan, columns, 0xFF000000u);
+      PaintBeneath(mask, mSpan, columns, 0xFFFFFFFFu);
+    }
+    if (!spans.empty()) {
+      PaintCalls(pict, p, band);
+      PaintCalls(mask, m, band);
+    }
+    for (int y = 0; y < band.height(); ++y) {
+      std::uint32_t* out = reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + top - area.top() + y)) + to.x();
+      const auto* pRow = reinterpret_cast<const std::uint32_t*>(p.constScanLine(y));
+      const auto* mRow = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y));
+      int done = 0;  // columns from the band's left
+      for (const auto& [first, last] : spans) {
+        const int from = first - band.left();
+        fill(out + done, from - done);
+        ComposeRow(pRow + from, mRow + from, out + from, last - first + 1, table);
+        done = last - band.left() + 1;
+      }
+      fill(out + done, band.width() - done);
+    }
   }
 }
 

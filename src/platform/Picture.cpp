@@ -52,7 +52,7 @@ std::vector<bool> InOrder(const std::vector<std::pair<std::size_t, std::size_t>>
 
 }  // namespace
 
-void PaintRecord(const Record* record, QImage& band, const QRect& area, std::uint32_t outside) {
+void PaintBeneath(const Record* record, QImage& band, const QRect& area, std::uint32_t outside) {
   const QRect inside = record ? area & QRect(0, 0, record->Width, record->Height) : QRect();
   if (inside != area) band.fill(outside);
   if (inside.isEmpty()) return;
@@ -64,6 +64,12 @@ void PaintRecord(const Record* record, QImage& band, const QRect& area, std::uin
       std::copy_n(reinterpret_cast<const std::uint32_t*>(record->Base.constScanLine(inside.top() + y)) + inside.left(),
                   inside.width(), reinterpret_cast<std::uint32_t*>(view.scanLine(y)));
   }
+}
+
+void PaintCalls(const Record* record, QImage& band, const QRect& area) {
+  const QRect inside = record ? area & QRect(0, 0, record->Width, record->Height) : QRect();
+  if (inside.isEmpty()) return;
+  QImage view = Within(band, area, inside);
   for (const DrawCall& call : record->Calls) Paint(call, view, inside);
 }
 

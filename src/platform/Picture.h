@@ -25,8 +25,14 @@ struct Record {
 };
 
 // Paints the record's pixels that lie in area into band, a 32-bit image of area's size
-// whose top left pixel stands for area's top left; outside the record, `outside`.
-void PaintRecord(const Record* record, QImage& band, const QRect& area, std::uint32_t outside);
+// whose top left pixel stands for area's top left; outside the record, `outside`. In
+// two steps: what lies beneath the calls, then the calls, each within its box.
+void PaintBeneath(const Record* record, QImage& band, const QRect& area, std::uint32_t outside);
+void PaintCalls(const Record* record, QImage& band, const QRect& area);
+inline void PaintRecord(const Record* record, QImage& band, const QRect& area, std::uint32_t outside) {
+  PaintBeneath(record, band, area, outside);
+  PaintCalls(record, band, area);
+}
 
 // Rects where the pixels of two records may differ, on a picture of the larger size of
 // the two. A call of one that the other makes too, in the same order among the calls
