@@ -1,3 +1,7 @@
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTest>
+
 #include "controlwindow/RowHandlerFixture.h"
 
 namespace {
@@ -283,6 +287,46 @@ TEST_F(GridSizeTest, AbsurdWheeledSizesStayWithinTheLargestPicture) {
     EXPECT_EQ(HeightText(), QString::number(kMaxPictureSide)) << start;
     EXPECT_EQ(O().Width(), 324);
   }
+}
+
+// Records every size the overlay window takes.
+class SizesTaken : public QObject {
+ public:
+  std::vector<QSize> sizes;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) sizes.push_back(static_cast<QResizeEvent*>(event)->size());
+    return false;
+  }
+};
+
+// Under the aspect lock a typed height holds only for a moment: the re-creation of the
+// grid sets it back to what the width gives, and the handlers pass through other sizes,
+// up to the area limit, on the way. The window takes only the size each key ends at,
+// here the size it had: 3000 wide and 3000 x 0.75 = 2250 high.
+TEST_F(GridSizeTest, ATypedHeightUnderTheAspectLockChangesTheWindowOncePerKey) {
+  SetMainScreenSizeSource([] { return QSize(3840, 2160); });
+  MakeGrid(3000, 2000, 0, 1);
+  FixAspect(0.75, 0);
+  O().Show(0);
+  O().FlushRender();
+  QLineEdit* field = Cw().CWGridHeight();
+  field->setFocus();
+  field->selectAll();
+  for (Qt::Key key : {Qt::Key_1, Qt::Key_5, Qt::Key_0, Qt::Key_0}) {
+    SCOPED_TRACE(field->text().toStdString());
+    SizesTaken taken;
+    O().installEventFilter(&taken);
+    QTest::keyClick(field, key);
+    O().FlushRender();
+    O().removeEventFilter(&taken);
+    const QSize now(O().Width(), O().Height());
+    EXPECT_EQ(O().size(), now);
+    EXPECT_LE(taken.sizes.size(), 1u);
+    for (const QSize& size : taken.sizes) EXPECT_EQ(size, now);
+  }
+  EXPECT_EQ(WidthText(), QStringLiteral("3000"));
+  EXPECT_EQ(HeightText(), QStringLiteral("2250"));
+  EXPECT_EQ(O().size(), QSize(3000, 2250));
 }
 
 TEST_F(GridSizeTest, KeysAlwaysReachTheFields) {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <xcb/xcb.h>
+
+#include "app/ModuleState.h"
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "menus/CWMenu.h"
+#include "overlay/MyOverlay.h"
+#include "platform/WriteKit.h"
+#include "settings/ControlModule.h"
+
+// What the screen shows while the user changes the grid: the last finished picture
+// until the next is ready, never a frame between two states of one action.
+
+namespace {
+
+namespace CM = ControlModule;
+using e2e::Capture;
+using e2e::Near;
+using e2e::WaitUntil;
+
+constexpr int kLeft = 200;
+constexpr int kTop = 150;
+const Color kGrid = Color::FromHex(0xF0E020);
+constexpr QRgb kBelow = 0xFF2040C0;
+const QRect kWatched(100, 100, 700, 500);
+
+// Whether a picture of the watched area shows the grid somewhere.
+bool ShowsGrid(const QImage& shot) {
+  for (int y = 0; y < shot.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+    for (int x = 0; x < shot.width(); ++x)
+      if (Near(row[x], kGrid.Argb())) return true;
+  }
+  return false;
+}
+
+// Takes pictures of an area of the screen as fast as the X server gives them, on a
+// connection and a thread of its own, while the program goes on; keeps the first that
+// does not show the grid.
+class ScreenWatch {
+ public:
+  explicit ScreenWatch(const QRect& area) : area_(area) {
+    connection_ = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    thread_ = std::thread([this] { Watch(); });
+  }
+  ~ScreenWatch() { Stop(); }
+
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (connection_) xcb_disconnect(connection_);
+    connection_ = nullptr;
+  }
+  int Pictures() const { return pictures_; }
+  int WithoutGrid() const { return withoutGrid_; }
+  const QImage& FirstWithoutGrid() const { return first_; }
+
+ private:
+  void Watch() {
+    if (xcb_connection_has_error(connection_)) return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    while (!stop_) {
+      xcb_get_image_reply_t* reply = xcb_get_image_reply(
+          connection_,
+          xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(area_.x()),
+                        static_cast<std::int16_t>(area_.y()), static_cast<std::uint16_t>(area_.width()),
+                        static_cast<std::uint16_t>(area_.height()), ~0u),
+          nullptr);
+      if (!reply) break;
+      const QImage shot = QImage(xcb_get_image_data(reply), area_.width(), area_.height(), area_.width() * 4,
+                                 QImage::Format_RGB32)
+                              .copy();
+      free(reply);
+      ++pictures_;
+      if (!ShowsGrid(shot) && withoutGrid_++ == 0) first_ = shot;
+    }
+  }
+
+  QRect area_;
+  xcb_connection_t* connection_ = nullptr;
+  std::thread thread_;
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> pictures_ = 0;
+  std::atomic<int> withoutGrid_ = 0;
+  QImage first_;
+};
+
+class OverlayFramesE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    below_ = std::make_unique<e2e::BelowWindow>(kWatched, kBelow);
+    below_->show();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000));
+    e2e::MakePlainOverlay(kLeft, kTop);
+    e2e::SetPlainGrid(12, 324, 200, kGrid);
+    CM::Pictures.o->RecreateGrid();
+    CM::Pictures.o->UpdateShow();
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 12, kTop + 60, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+        << "the overlay never showed";
+    if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
+  }
+
+  void TearDown() override {
+    e2e::CloseOverlay();
+    ResetModuleState();
+  }
+
+  std::unique_ptr<e2e::BelowWindow> below_;
+};
+
+// View presets, which hide the overlay while their handlers redraw it and then show it
+// at a new size, and typed sizes, each followed by a pause in which the program is
+// idle: every picture of the screen taken meanwhile shows the grid.
+TEST_F(OverlayFramesE2E, PresetsAndTypedSizesNeverShowAFrameWithoutTheGrid) {
+  ScreenWatch watch(kWatched);
+  const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
+  for (int round = 0; round < 12; ++round) {
+    CWMenu::Instance().Item(QLatin1String(presets[round % 2]))->trigger();
+    WaitUntil([] { return false; }, 40);
+    QLineEdit* width = ControlWindow::Instance().CWGridWidth();
+    WriteKit::SetText(width, QString::number(round % 2 ? 300 : 340));
+    WaitUntil([] { return false; }, 40);
+  }
+  watch.Stop();
+  e2e::SaveArtifact(watch.FirstWithoutGrid(), QStringLiteral("overlay-frames-e2e-without-grid.png"));
+  EXPECT_GT(watch.Pictures(), 24) << "too few pictures to tell";
+  EXPECT_EQ(watch.WithoutGrid(), 0) << "of " << watch.Pictures() << " pictures";
+}
+
+}  // namespace
