@@ -175,57 +175,25 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // 3.14159265358979 times a step count.
 constexpr double kAngleSlack = 1e-9;
 
-// The fill's pixels, then the outline's, row by row. Most pixels of an arc lie in a
-// quarter of the ellipse that the sweep holds wholly or misses wholly; only the others
-// need their angle.
+// The fill's pixels, then the outline's, row by row; a pixel's angle is tested unless
+// the arc is whole.
 void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
   const ArcShape& shape = c.Shape;
-  const bool fill = shape.Fill > 0;
-  const bool border = shape.Border > 0 && shape.BorderWidth > 0;
   const double a = shape.Width / 2, b = shape.Height / 2;
   const double cx = c.X + 0.5, cy = c.Y + 0.5;
   const double bw = std::isfinite(shape.BorderWidth) ? shape.BorderWidth : a + b;
   const double ai = a - bw, bi = b - bw;
-  const bool hasInner = ai > 0 && bi > 0;
-
   const double span = std::fabs(shape.ArcAngle);
-  const bool whole = span >= kTwoPi;
   const double from = shape.ArcAngle >= 0 ? shape.StartAngle : shape.StartAngle + shape.ArcAngle;
-  const auto relative = [&](double angle) {
-    double rel = std::fmod(angle - from, kTwoPi);
-    return rel < 0 ? rel + kTwoPi : rel;
-  };
   const auto inSweep = [&](double px, double py) {
-    if (whole) return true;
-    const double rel = relative(std::atan2((py - cy) / b, (px - cx) / a));
+    if (span >= kTwoPi) return true;
+    double rel = std::fmod(std::atan2((py - cy) / b, (px - cx) / a) - from, kTwoPi);
+    if (rel < 0) rel += kTwoPi;
     return rel <= span + kAngleSlack || rel >= kTwoPi - kAngleSlack;
   };
-
-  // A quarter's cover is judged on its core, the angles more than kEdge from its axes;
-  // a pixel is in a core when its offsets from the centre differ by more than
-  // kEdgeSlope in ratio, and pixels nearer an axis take the angle test. Quarters follow
-  // atan2: 0 is (0, pi/2), 1 is (pi/2, pi), 2 is (-pi, -pi/2), 3 is (-pi/2, 0).
-  enum class Cover { All, None, Some };
-  constexpr double kEdge = 1e-6;
-  constexpr double kEdgeSlope = 2e-6;
-  Cover cover[4];
-  const double quarterStart[4] = {0, std::numbers::pi / 2, -std::numbers::pi, -std::numbers::pi / 2};
-  const double core = std::numbers::pi / 2 - 2 * kEdge;
-  const double window = span + 2 * kAngleSlack;
-  for (int q = 0; q < 4; ++q) {
-    double start = relative(quarterStart[q] + kEdge) + kAngleSlack;
-    if (start >= kTwoPi) start -= kTwoPi;
-    if (whole || start + core <= window)
-      cover[q] = Cover::All;
-    else if (start > window && start + core < kTwoPi)
-      cover[q] = Cover::None;
-    else
-      cover[q] = Cover::Some;
-  }
-
   const QRect r = box & rows.Area;
   for (int pass = 0; pass < 2; ++pass) {
-    if ((pass == 0 && !fill) || (pass == 1 && !border)) continue;
+    if (pass == 0 ? !(shape.Fill > 0) : !(shape.Border > 0 && shape.BorderWidth > 0)) continue;
     const std::uint32_t argb = (pass == 0 ? shape.FillColor : shape.BorderColor).Argb();
     for (i64 y = r.top(); y <= r.bottom(); ++y) {
       const double py = y + 0.5, dy = py - cy, t = dy / b;
@@ -233,43 +201,16 @@ void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
       const double hw = a * std::sqrt(std::max(0.0, 1 - t * t));
       const i64 first = std::max<i64>(ClampToI64(std::ceil(cx - hw - 0.5), -1, r.right() + 1), r.left());
       const i64 last = std::min<i64>(ClampToI64(std::floor(cx + hw - 0.5), -1, r.right() + 1), r.right());
-      if (first > last) continue;
-      const auto testEach = [&](i64 from, i64 to) {
-        for (i64 x = from; x <= to; ++x)
-          if (inSweep(x + 0.5, py)) rows.Run(y, x, x, argb);
-      };
-      const bool nearAxis = std::fabs(dy) <= kEdgeSlope * (a + 2);
-      const double band = kEdgeSlope * std::fabs(dy);
-      const i64 leftEnd = ClampToI64(std::ceil(cx - 0.5 - band), -2, r.right() + 2) - 2;
-      const i64 rightStart = ClampToI64(std::floor(cx - 0.5 + band), -2, r.right() + 2) + 2;
-      const Cover leftCover = dy > 0 ? cover[1] : cover[2];
-      const Cover rightCover = dy > 0 ? cover[0] : cover[3];
-      const auto byCover = [&](Cover q, i64 from, i64 to) {
-        if (from > to || q == Cover::None) return;
-        if (q == Cover::Some) return testEach(from, to);
-        rows.Run(y, from, to, argb);
-      };
-      const auto swept = [&](i64 from, i64 to) {
-        if (from > to) return;
-        if (whole) return rows.Run(y, from, to, argb);
-        if (nearAxis) return testEach(from, to);
-        byCover(leftCover, from, std::min(to, leftEnd));
-        testEach(std::max(from, leftEnd + 1), std::min(to, rightStart - 1));
-        byCover(rightCover, std::max(from, rightStart), to);
-      };
       // Columns inside the inset ellipse on this row are not part of the outline.
       i64 holeFirst = last + 1, holeLast = last;
-      if (pass == 1 && hasInner && std::fabs(dy) <= bi) {
-        const double ti = dy / bi;
-        const double hwi = ai * std::sqrt(std::max(0.0, 1 - ti * ti));
+      if (pass == 1 && ai > 0 && bi > 0 && std::fabs(dy) <= bi) {
+        const double hwi = ai * std::sqrt(std::max(0.0, 1 - (dy / bi) * (dy / bi)));
         holeFirst = ClampToI64(std::ceil(cx - hwi - 0.5), first - 1, last + 1);
         holeLast = ClampToI64(std::floor(cx + hwi - 0.5), first - 1, last + 1);
       }
-      if (holeFirst > holeLast) {
-        swept(first, last);
-      } else {
-        swept(first, std::min(last, holeFirst - 1));
-        swept(std::max(first, holeLast + 1), last);
+      for (i64 x = first; x <= last; ++x) {
+        if (x >= holeFirst && x <= holeLast) x = holeLast + 1;
+        if (x <= last && inSweep(x + 0.5, py)) rows.Run(y, x, x, argb);
       }
     }
   }

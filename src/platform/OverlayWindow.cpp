@@ -1,21 +1,16 @@
 #include "platform/OverlayWindow.h"
 
 #include <QBackingStore>
-#include <QCloseEvent>
-#include <QMouseEvent>
+#include <QBitmap>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
-#include "platform/KeyState.h"
 #include "platform/NativeWindow.h"
-#include "platform/RenderGate.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -218,8 +213,6 @@ QRegion RegionOf(const std::vector<QRect>& rects) {
   return rects.size() <= kFewRects ? region : QRegion(bounds);
 }
 
-int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
-
 QSize SizeOf(const std::shared_ptr<const Record>& record) {
   return record ? QSize(record->Width, record->Height) : QSize();
 }
@@ -227,60 +220,10 @@ QSize SizeOf(const std::shared_ptr<const Record>& record) {
 }  // namespace
 
 OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
-  Qt::WindowFlags flags = windowFlags();
-  if (topMost) flags |= Qt::WindowStaysOnTopHint;
-  if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
-  setWindowFlags(flags);
-  setAttribute(Qt::WA_TranslucentBackground);
-  // Showing the overlay (again) never takes the focus from the window the user works in.
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  // The overlay neither keeps the program running nor ends it when it closes.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  setMouseTracking(true);
-  setGeometry(left, top, ClampSide(width), ClampSide(height));
-  gate_ = std::make_shared<RenderGate>([this] {
-    Render();
-    Present();
-  });
-}
-
-// What is pending goes with the window: nothing runs on a window half taken down.
-OverlayWindow::~OverlayWindow() { gate_->Drop(); }
-
-void OverlayWindow::RequestRender() { gate_->Ask(); }
-void OverlayWindow::FlushRender() { gate_->Pass(); }
-bool OverlayWindow::RenderPending() const { return gate_->Pending(); }
-long long OverlayWindow::RenderCount() const { return gate_->Runs(); }
+    : FloatingWindow(left, top, width, height, noActivate, topMost) {}
 
 void OverlayWindow::SetAlpha(double alpha) {
   if (!std::isnan(alpha)) alpha_ = std::clamp(alpha, 0.0, 1.0);
-}
-
-bool OverlayWindow::Visible() const { return visible_ ? *visible_ : isVisible(); }
-
-void OverlayWindow::SetVisible(bool visible) {
-  // The native window is made at once, unmapped, for whatever waits for it.
-  if (visible) create();
-  visible_ = visible;
-  AskToPresent();
-}
-
-// A change asked for while the turn's end runs (a render that shows what it drew) is
-// taken by the present that follows the render.
-void OverlayWindow::AskToPresent() {
-  if (!gate_->Running()) gate_->Ask();
-}
-
-void OverlayWindow::SetSize(int width, int height) {
-  Place(QRect(Place().topLeft(), QSize(ClampSide(width), ClampSide(height))));
-}
-
-// The place is the window's corner with any frame the window system gives it, as
-// QWidget::pos() has it, and its size.
-void OverlayWindow::Place(const QRect& place) {
-  place_ = place;
-  AskToPresent();
 }
 
 // The first display after construction comes at once: the window takes its place among
@@ -296,15 +239,8 @@ void OverlayWindow::Update() {
   AskToPresent();
 }
 
-void OverlayWindow::Close() {
-  dragging_ = false;
-  visible_.reset();
-  close();
-  hide();
-}
-
 QImage OverlayWindow::Frame() {
-  gate_->Pass();
+  FlushRender();
   if (!shownPict_) return {};
   QImage frame(SizeOf(shownPict_), QImage::Format_ARGB32_Premultiplied);
   if (!frame.isNull()) ComposeShown(frame.rect(), frame, QPoint());
@@ -312,7 +248,7 @@ QImage OverlayWindow::Frame() {
 }
 
 bool OverlayWindow::ShapedFallback() {
-  gate_->Pass();
+  FlushRender();
   return shaped_;
 }
 
@@ -333,70 +269,41 @@ void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha
                  frame.rect(), frame, QPoint(), bandPict, bandMask);
 }
 
-// The place first, in one request; then what Update took, and the rects where it
-// differs from what the window showed, repainted at once: the window system gets the
-// new place and the new pixels together.
-void OverlayWindow::Present() {
-  if (place_) {
-    const QRect place = *place_;
-    place_.reset();
-    if (place.size() == size())
-      move(place.topLeft());
-    else if (place.topLeft() == pos())
-      resize(place.size());
-    else
-      setGeometry(QRect(place.topLeft() + (geometry().topLeft() - pos()), place.size()));
+// What Update took, and the rects where it differs from what the window showed.
+QRegion OverlayWindow::Changed() {
+  if (!updateAsked_) return {};
+  updateAsked_ = false;
+  ++composeCount_;
+  std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
+  std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
+  const bool translucent = NativeWindow::Composited(this);
+  const bool alike = translucent && !shaped_ && alpha_ == shownAlpha_ && shownPict_ && shownMask_ && pict &&
+                     SizeOf(shownPict_) == SizeOf(pict) && SizeOf(pict) == SizeOf(mask) &&
+                     SizeOf(shownMask_) == SizeOf(mask);
+  QRegion changed(rect());
+  if (alike) {
+    std::vector<QRect> rects = Differences(shownPict_.get(), pict.get());
+    const std::vector<QRect> inMask = Differences(shownMask_.get(), mask.get());
+    rects.insert(rects.end(), inMask.begin(), inMask.end());
+    changed = RegionOf(rects);
   }
-  QRegion changed;
-  if (updateAsked_) {
-    updateAsked_ = false;
-    ++composeCount_;
-    std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
-    std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
-    const bool translucent = NativeWindow::Composited(this);
-    const bool alike = translucent && !shaped_ && alpha_ == shownAlpha_ && shownPict_ && shownMask_ && pict &&
-                       SizeOf(shownPict_) == SizeOf(pict) && SizeOf(pict) == SizeOf(mask) &&
-                       SizeOf(shownMask_) == SizeOf(mask);
-    if (alike) {
-      std::vector<QRect> rects = Differences(shownPict_.get(), pict.get());
-      const std::vector<QRect> inMask = Differences(shownMask_.get(), mask.get());
-      rects.insert(rects.end(), inMask.begin(), inMask.end());
-      changed = RegionOf(rects);
-    } else {
-      changed = QRegion(rect());
-    }
-    shownPict_ = std::move(pict);
-    shownMask_ = std::move(mask);
-    shownAlpha_ = alpha_;
-    if (!translucent) {
-      ApplyFallbackShape();
-    } else if (shaped_) {
-      clearMask();
-      shaped_ = false;
-    }
+  shownPict_ = std::move(pict);
+  shownMask_ = std::move(mask);
+  shownAlpha_ = alpha_;
+  if (!translucent) {
+    ApplyFallbackShape();
+  } else if (shaped_) {
+    clearMask();
+    shaped_ = false;
   }
-  if (visible_) {
-    const bool visible = *visible_;
-    visible_.reset();
-    setVisible(visible);
-  }
-  if (!changed.isEmpty()) {
-    if (painting_)
-      update(changed);
-    else
-      repaint(changed);
-  }
-  // Asked for while this ran: the next turn takes it.
-  if (place_ || visible_ || updateAsked_) gate_->Ask();
+  return changed;
 }
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
   ++paints_;
   // A paint that comes before the turn's end (the window shown or uncovered) ends it
   // first; what that changed outside this paint is painted next.
-  painting_ = true;
-  gate_->Pass();
-  painting_ = false;
+  EndTurnForPaint();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   // Straight into the window's backing store where the painter paints there pixel for
@@ -424,149 +331,31 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, Qt::transparent);
 }
 
-bool OverlayWindow::MouseDown(int, int) { return false; }
-void OverlayWindow::MouseDragged(int, int) {}
-void OverlayWindow::MouseMoved(int, int) {}
-void OverlayWindow::MouseUp(int, int) {}
-
-void OverlayWindow::mousePressEvent(QMouseEvent* event) {
-  event->accept();
-  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
-  if (dragging_) return;  // a second button during a drag
-  const QPoint at = event->position().toPoint();
-  const bool answered = MouseDown(at.x(), at.y());
-  // Qt keeps delivering moves to the pressed window until the release (the implicit
-  // grab), which is the capture the overlay needs while a drag moves it.
-  if (answered && event->button() == Qt::LeftButton) dragging_ = true;
-}
-
-void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
-  event->accept();
-  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
-  if (dragging_) {
-    // The window moves under the pointer while it is dragged: positions come from the
-    // pointer on the screen and the place the window is to have, not from the event's
-    // stale local position.
-    const QPoint at = event->globalPosition().toPoint() - Place().topLeft();
-    if (!(event->buttons() & Qt::LeftButton)) {
-      // The release went elsewhere (a grab broken by the window system): end the drag.
-      dragging_ = false;
-      MouseUp(at.x(), at.y());
-      return;
-    }
-    MouseDragged(at.x(), at.y());
-    return;
-  }
-  if (event->buttons() == Qt::NoButton) {
-    const QPoint at = event->position().toPoint();
-    MouseMoved(at.x(), at.y());
-  }
-}
-
-void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  if (!dragging_ || event->button() != Qt::LeftButton) return;
-  dragging_ = false;
-  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
-  const QPoint at = event->globalPosition().toPoint() - Place().topLeft();
-  MouseUp(at.x(), at.y());
-}
-
-void OverlayWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // A show from code comes before the window is mapped, the only time its states are
-  // ours to set; the window manager drops them whenever the window is hidden.
-  if (!event->spontaneous()) NativeWindow::KeepOutOfTaskbar(*this);
-  // The native window may have been made after the last change of pass-through.
-  if (ignoreMouseClicks_) ApplyInputShape();
-}
-
-// Qt's X11 backing store keeps its shared memory while the window shrinks to no less
-// than half of it, and takes new memory of exactly the window's size each time the
-// window grows past it. An edge dragged outward grows the window at every step, and
-// fresh memory is slow to touch: its first paint, page by page, was most of each step.
-// So a window that grows past its room asks once for a quarter more each way, and the
-// steps after it paint into memory already touched. Untouched room costs nothing.
-void OverlayWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  QBackingStore* store = backingStore();
-  const QSize size = event->size();
-  const QSize before = event->oldSize();
-  if (!store || !before.isValid() || size.isEmpty()) return;
-  const long long area = static_cast<long long>(size.width()) * size.height();
-  if (area * 2 <= backingRoom_) backingRoom_ = 0;  // the store let the room go
-  if (area <= backingRoom_ || area <= static_cast<long long>(before.width()) * before.height()) return;
-  const QSize room(size.width() + size.width() / 4, size.height() + size.height() / 4);
-  store->resize(room);
-  backingRoom_ = static_cast<long long>(room.width()) * room.height();
-}
-
-void OverlayWindow::closeEvent(QCloseEvent* event) {
-  // The window system's requests (Alt+F4 once a click has focused the overlay) arrive
-  // spontaneous, and nothing would ever show the overlay again: refuse them. Closes
-  // from code are the program's own, Close() and Qt's closing of every window at quit
-  // among them (a refusal there would cancel the quit).
-  if (event->spontaneous()) {
-    event->ignore();
-    return;
-  }
-  visible_.reset();
-  QWidget::closeEvent(event);
-}
-
-void OverlayWindow::SetIgnoreMouseClicks(bool ignore) {
-  // The mouse handlers set this on every event: only a change reaches the window system.
-  if (ignore == ignoreMouseClicks_) return;
-  ignoreMouseClicks_ = ignore;
-  ApplyInputShape();
-}
-
-void OverlayWindow::ApplyInputShape() {
-  setAttribute(Qt::WA_TransparentForMouseEvents, ignoreMouseClicks_);
-  if (!testAttribute(Qt::WA_WState_Created)) return;  // showEvent applies it
-  if (NativeWindow::PassClicksThrough(*this, ignoreMouseClicks_)) return;
-  if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowTransparentForInput, ignoreMouseClicks_);
-}
-
-// The window cut to the pixels that show, as y-x banded rectangles: runs of showing
-// pixels per row, rows with the same runs merged into one band.
+// The window cut to the pixels that show.
 void OverlayWindow::ApplyFallbackShape() {
   shaped_ = true;
   const OpacityTable table = FrameTable(true, shownAlpha_);
   const QSize size = shownPict_ && shownMask_ ? SizeOf(shownPict_).boundedTo(SizeOf(shownMask_)) : QSize();
-  std::vector<QRect> rects;
-  std::vector<std::pair<int, int>> runs, previous;
-  std::size_t bandStart = 0;
+  QImage shows(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_Mono);
+  shows.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a set bit is a pixel that shows
+  shows.fill(0);
+  bool any = false;
   const int rows = std::max(1, kBandPixels / std::max(1, size.width()));
   for (int top = 0; top < size.height(); top += rows) {
     const QRect band(0, top, size.width(), std::min(rows, size.height() - top));
     QImage m = BandOf(bandMask_, band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-      const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
-      runs.clear();
-      for (int x = 0; x < size.width();) {
-        if (table[(line[x] >> 16) & 0xffu] == 0) {
-          ++x;
-          continue;
-        }
-        const int start = x;
-        while (x < size.width() && table[(line[x] >> 16) & 0xffu] != 0) ++x;
-        runs.emplace_back(start, x - start);
-      }
-      if (y > 0 && runs == previous) {
-        for (std::size_t i = bandStart; i < rects.size(); ++i) rects[i].setHeight(rects[i].height() + 1);
-        continue;
-      }
-      bandStart = rects.size();
-      for (const auto& [start, length] : runs) rects.emplace_back(start, y, length, 1);
-      previous.swap(runs);
+    for (int y = 0; y < band.height(); ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y));
+      uchar* bits = shows.scanLine(top + y);
+      for (int x = 0; x < size.width(); ++x)
+        if (table[(line[x] >> 16) & 0xffu] != 0) bits[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7)), any = true;
     }
   }
-  QRegion region;
-  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
-  // An empty region would mean "no shape at all" and show the whole window: cut it
-  // down to a pixel outside the window instead.
-  if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
-  setMask(region);
+  // An empty mask would mean "no shape at all" and show the whole window: cut it down
+  // to a pixel outside the window instead.
+  if (any)
+    setMask(QBitmap::fromImage(shows));
+  else
+    setMask(QRegion(-1, -1, 1, 1));
 }

@@ -31,25 +31,6 @@ bool SameBeneath(const Record& a, const Record& b) {
   return a.Base.isNull() ? a.Background == b.Background : a.Base.cacheKey() == b.Base.cacheKey();
 }
 
-// Of pairs (i, j) in order of j, the most whose i grow too (the longest increasing
-// run of i): whether each pair is one of them.
-std::vector<bool> InOrder(const std::vector<std::pair<std::size_t, std::size_t>>& pairs) {
-  std::vector<std::size_t> tails;  // tails[k]: the pair ending the best run of k + 1
-  std::vector<std::size_t> before(pairs.size(), SIZE_MAX);
-  for (std::size_t p = 0; p < pairs.size(); ++p) {
-    const auto at = std::lower_bound(tails.begin(), tails.end(), pairs[p].first,
-                                     [&](std::size_t t, std::size_t i) { return pairs[t].first < i; });
-    if (at != tails.begin()) before[p] = *(at - 1);
-    if (at == tails.end())
-      tails.push_back(p);
-    else
-      *at = p;
-  }
-  std::vector<bool> kept(pairs.size(), false);
-  for (std::size_t p = tails.empty() ? SIZE_MAX : tails.back(); p != SIZE_MAX; p = before[p]) kept[p] = true;
-  return kept;
-}
-
 }  // namespace
 
 void PaintBeneath(const Record* record, QImage& band, const QRect& area, std::uint32_t outside) {
@@ -89,38 +70,32 @@ std::vector<QRect> Differences(const Record* before, const Record* after) {
   std::size_t endA = a.size(), endB = b.size();
   while (endA > first && endB > first && a[endA - 1] == b[endB - 1]) --endA, --endB;
 
+  // Each call of the new drawing takes the first equal call of the old that comes after
+  // the one the call before took: what both make, they make in the same order.
   struct Bucket {
     std::vector<std::size_t> Calls;
-    std::size_t Next = 0;  // those before it are matched
+    std::size_t Next = 0;  // those before it come before the last call taken
   };
   std::unordered_map<std::size_t, Bucket> byHash;
   for (std::size_t i = first; i < endA; ++i) byHash[HashOf(a[i])].Calls.push_back(i);
-  std::vector<bool> matched(a.size(), false);
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  std::vector<bool> kept(a.size(), false);
+  std::vector<QRect> rects;
+  std::size_t from = first;
   for (std::size_t j = first; j < endB; ++j) {
     const auto found = byHash.find(HashOf(b[j]));
-    if (found == byHash.end()) continue;
-    Bucket& bucket = found->second;
-    while (bucket.Next < bucket.Calls.size() && matched[bucket.Calls[bucket.Next]]) ++bucket.Next;
-    for (std::size_t k = bucket.Next; k < bucket.Calls.size(); ++k) {
-      const std::size_t i = bucket.Calls[k];
-      if (matched[i] || !(a[i] == b[j])) continue;
-      matched[i] = true;
-      pairs.emplace_back(i, j);
-      break;
+    bool taken = false;
+    if (found != byHash.end()) {
+      Bucket& bucket = found->second;
+      while (bucket.Next < bucket.Calls.size() && bucket.Calls[bucket.Next] < from) ++bucket.Next;
+      for (std::size_t k = bucket.Next; k < bucket.Calls.size() && !taken; ++k) {
+        const std::size_t i = bucket.Calls[k];
+        if (a[i] == b[j]) kept[i] = taken = true, from = i + 1, bucket.Next = k + 1;
+      }
     }
+    if (!taken) rects.push_back(b[j].Box);
   }
-  // A pair out of order with the others may paint over them otherwise than before.
-  const std::vector<bool> kept = InOrder(pairs);
-  std::vector<bool> stays(b.size(), false);
-  std::fill(matched.begin(), matched.end(), false);
-  for (std::size_t p = 0; p < pairs.size(); ++p)
-    if (kept[p]) matched[pairs[p].first] = stays[pairs[p].second] = true;
-  std::vector<QRect> rects;
   for (std::size_t i = first; i < endA; ++i)
-    if (!matched[i]) rects.push_back(a[i].Box);
-  for (std::size_t j = first; j < endB; ++j)
-    if (!stays[j]) rects.push_back(b[j].Box);
+    if (!kept[i]) rects.push_back(a[i].Box);
   return rects;
 }
 

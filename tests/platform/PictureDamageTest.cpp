@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -168,27 +169,30 @@ TEST(PictureDamage, DifferencesNameTheCallsThatChangedOnly) {
     }
     return s.Target()->Drawn();
   };
+  // Where they may differ, whatever the order of the rects.
+  const auto differences = [](const auto& a, const auto& b) {
+    QRegion region;
+    for (const QRect& r : Differences(a.get(), b.get())) region += r;
+    return region;
+  };
   const std::vector<Line> grid = {{10, 0x000000}, {30, 0x000000}, {-20, 0x000000}, {50, 0x000000}};
   const auto before = draw(grid);
   EXPECT_TRUE(Differences(before.get(), draw(grid).get()).empty()) << "the same drawing again";
 
   std::vector<Line> moved = grid;
   moved[1].at = 31;
-  EXPECT_EQ(Differences(before.get(), draw(moved).get()),
-            (std::vector<QRect>{QRect(30, 0, 1, 60), QRect(31, 0, 1, 60)}));
+  EXPECT_EQ(differences(before, draw(moved)), QRegion(30, 0, 2, 60));
 
   std::vector<Line> added = grid;
   added.insert(added.begin() + 2, {70, 0x000000});
-  EXPECT_EQ(Differences(before.get(), draw(added).get()), (std::vector<QRect>{QRect(70, 0, 1, 60)}));
-  EXPECT_EQ(Differences(draw(added).get(), before.get()), (std::vector<QRect>{QRect(70, 0, 1, 60)}));
+  EXPECT_EQ(differences(before, draw(added)), QRegion(70, 0, 1, 60));
+  EXPECT_EQ(differences(draw(added), before), QRegion(70, 0, 1, 60));
 
   // Two lines that cross, drawn in the other order: the crossing shows the other colour.
   const std::vector<Line> crossing = {{10, 0xFF0000}, {-20, 0x0000FF}};
   const std::vector<Line> swapped = {{-20, 0x0000FF}, {10, 0xFF0000}};
-  const std::vector<QRect> rects = Differences(draw(crossing).get(), draw(swapped).get());
-  bool covered = false;
-  for (const QRect& r : rects) covered = covered || r.contains(10, 20);
-  EXPECT_TRUE(covered) << "the crossing changed colour unreported";
+  EXPECT_TRUE(differences(draw(crossing), draw(swapped)).contains(QPoint(10, 20)))
+      << "the crossing changed colour unreported";
 
   // Another background, or another size: everything.
   Surface other(Picture::Create(100, 60));
