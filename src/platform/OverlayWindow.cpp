@@ -1,7 +1,6 @@
 #include "platform/OverlayWindow.h"
 
 #include <QBackingStore>
-#include <QBitmap>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -331,31 +330,42 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, Qt::transparent);
 }
 
-// The window cut to the pixels that show.
+// The window cut to the pixels that show, as y-x banded rectangles: runs of showing
+// pixels per row, rows with the same runs as the row above joined to its rectangles.
 void OverlayWindow::ApplyFallbackShape() {
   shaped_ = true;
   const OpacityTable table = FrameTable(true, shownAlpha_);
   const QSize size = shownPict_ && shownMask_ ? SizeOf(shownPict_).boundedTo(SizeOf(shownMask_)) : QSize();
-  QImage shows(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_Mono);
-  shows.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a set bit is a pixel that shows
-  shows.fill(0);
-  bool any = false;
+  std::vector<QRect> rects;
+  std::vector<std::pair<int, int>> runs, previous;
+  std::size_t rowStart = 0;  // the rects of the row above
   const int rows = std::max(1, kBandPixels / std::max(1, size.width()));
   for (int top = 0; top < size.height(); top += rows) {
     const QRect band(0, top, size.width(), std::min(rows, size.height() - top));
     QImage m = BandOf(bandMask_, band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
-    for (int y = 0; y < band.height(); ++y) {
-      const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y));
-      uchar* bits = shows.scanLine(top + y);
-      for (int x = 0; x < size.width(); ++x)
-        if (table[(line[x] >> 16) & 0xffu] != 0) bits[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7)), any = true;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
+      const auto shows = [&](int x) { return table[(line[x] >> 16) & 0xffu] != 0; };
+      runs.clear();
+      for (int x = 0; x < size.width(); ++x) {
+        if (!shows(x)) continue;
+        const int start = x;
+        while (x < size.width() && shows(x)) ++x;
+        runs.emplace_back(start, x - start);
+      }
+      if (y > 0 && runs == previous) {
+        for (std::size_t i = rowStart; i < rects.size(); ++i) rects[i].setHeight(rects[i].height() + 1);
+        continue;
+      }
+      rowStart = rects.size();
+      for (const auto& [start, length] : runs) rects.emplace_back(start, y, length, 1);
+      previous.swap(runs);
     }
   }
-  // An empty mask would mean "no shape at all" and show the whole window: cut it down
-  // to a pixel outside the window instead.
-  if (any)
-    setMask(QBitmap::fromImage(shows));
-  else
-    setMask(QRegion(-1, -1, 1, 1));
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+  // An empty region would mean "no shape at all" and show the whole window: cut it
+  // down to a pixel outside the window instead.
+  setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
 }

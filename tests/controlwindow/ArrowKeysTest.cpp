@@ -151,6 +151,7 @@ TEST_F(ArrowKeysOnWindow, ControlKeepsTheCentre) {
     HoldKeys(true, s.option, s.shift);
     HoldSpace(s.space);
     Press(s.key);
+    O().FlushRender();  // the window takes its place when the turn ends
     EXPECT_EQ(O().geometry(), s.after);
     EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), s.after.size());
   }

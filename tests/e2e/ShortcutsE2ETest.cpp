@@ -31,7 +31,11 @@ namespace CM = ControlModule;
 
 using e2e::WaitUntil;
 
-QRect Geometry(const QWidget& window) { return window.geometry(); }
+// Where the overlay stands on the screen once the turn that moved it has ended.
+QRect Geometry(MyOverlay& overlay) {
+  WaitUntil([&overlay] { return !overlay.RenderPending(); }, 3000);
+  return overlay.geometry();
+}
 
 class KeyboardE2E : public ::testing::Test {
  protected:

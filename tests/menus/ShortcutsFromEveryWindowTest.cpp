@@ -31,6 +31,9 @@ namespace {
 
 // Makes the window the active one, as a click on it does.
 ::testing::AssertionResult Activate(QWidget* window) {
+  // The overlay a shortcut showed appears when the turn ends, and the offscreen
+  // platform activates a window it shows: that comes first.
+  if (ControlModule::Pictures.o) ControlModule::Pictures.o->FlushRender();
   window->show();
   window->activateWindow();
   if (QTest::qWaitForWindowActive(window)) return ::testing::AssertionSuccess();
@@ -113,7 +116,7 @@ TEST_F(ShortcutsFromEveryWindow, ShortcutsThatReadOrHideNeverMoveTheGrid) {
       if (k.captures) {
         EXPECT_EQ(QPoint(CM::Mouse.ImageX, CM::Mouse.ImageY), QPoint(600, 300));
       }
-      EXPECT_TRUE(O().isVisible());
+      EXPECT_TRUE(O().Visible());
     }
   }
 }
@@ -188,16 +191,16 @@ TEST_F(ShortcutsFromEveryWindow, TheShortcutsWorkFromTheOverlayAndTheSecondaryWi
     // The grid hides; pressed again from the main window it shows.
     if (window != CM::Pictures.o.get()) {
       PressCtrl(window, 'H');
-      EXPECT_FALSE(O().isVisible());
+      EXPECT_FALSE(O().Visible());
       ASSERT_TRUE(Activate(&Cw()));
       PressCtrl(&Cw(), 'H');
-      EXPECT_TRUE(O().isVisible());
+      EXPECT_TRUE(O().Visible());
     }
   }
   // From the overlay itself: it hides and so can take no second key.
   ASSERT_TRUE(Activate(&O()));
   PressCtrl(&O(), 'H');
-  EXPECT_FALSE(O().isVisible());
+  EXPECT_FALSE(O().Visible());
 }
 
 // A text field of a secondary window keeps its editing keys: undo, copy, cut and

@@ -154,6 +154,7 @@ TEST_F(MouseHandlingTest, ControlHeldDragsResizeAboutTheCentre) {
       O().Event_MouseDragged(0, 0);
     }
     O().Event_MouseUp(0, 0);
+    O().FlushRender();  // the window takes its place when the turn ends
     EXPECT_EQ(O().geometry(), c.after);
   }
   Desk().OnControlKey = Desk().OnShiftKey = Desk().OnOptionKey = Desk().OnSpaceBar = nullptr;
