@@ -119,18 +119,31 @@ QImage BandOf(std::vector<std::uint32_t>& buffer, const QSize& size) {
                 QImage::Format_RGB32);
 }
 
-// Rows of a band: enough that the picture's and the mask's stay in the caches.
+// Rows of a band: enough that the picture's and the mask's stay in the caches, and
+// not so few that the calls are gone through for every few rows.
 constexpr int kBandPixels = 1 << 15;
+constexpr int kBandRows = 16;
+// Spans this close are composed as one.
+constexpr int kJoin = 16;
 
 // The runs of a band's columns where a record holds more than its one colour: its
 // calls' boxes, or everything where it has pixels of its own or the band reaches past it.
+// A call's span joins the one before where they overlap or nearly: the lines of a
+// figure come in order, and a grid of many lines leaves few spans to sort.
 void AddSpans(const Record* record, const QRect& band, std::vector<std::pair<int, int>>& spans) {
   if (!record) return;
   if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band))
     spans.emplace_back(band.left(), band.right());
-  for (const DrawCall& call : record->Calls)
-    if (call.Box.intersects(band))
-      spans.emplace_back(std::max(call.Box.left(), band.left()), std::min(call.Box.right(), band.right()));
+  for (const DrawCall& call : record->Calls) {
+    const QRect& box = call.Box;
+    if (box.bottom() < band.top() || box.top() > band.bottom()) continue;
+    const int first = std::max(box.left(), band.left()), last = std::min(box.right(), band.right());
+    if (first > last) continue;
+    if (!spans.empty() && first <= spans.back().second + kJoin && last >= spans.back().first - kJoin)
+      spans.back() = {std::min(first, spans.back().first), std::max(last, spans.back().second)};
+    else
+      spans.emplace_back(first, last);
+  }
 }
 
 // Composes area of the records into target at `to`: a band of rows at a time, made in
@@ -150,7 +163,7 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
       std::fill_n(out, count, plain);
   };
   std::vector<std::pair<int, int>> spans;
-  const int rows = std::max(1, kBandPixels / area.width());
+  const int rows = std::max(kBandRows, kBandPixels / area.width());
   for (int top = area.top(); top <= area.bottom(); top += rows) {
     const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() - top + 1));
     spans.clear();
@@ -160,7 +173,7 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     std::sort(spans.begin(), spans.end());
     std::size_t joined = 0;
     for (const auto& span : spans) {
-      if (joined > 0 && span.first - spans[joined - 1].second <= 16)
+      if (joined > 0 && span.first - spans[joined - 1].second <= kJoin)
         spans[joined - 1].second = std::max(spans[joined - 1].second, span.second);
       else
         spans[joined++] = span;

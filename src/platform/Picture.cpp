@@ -31,6 +31,24 @@ bool SameBeneath(const Record& a, const Record& b) {
   return a.Base.isNull() ? a.Background == b.Background : a.Base.cacheKey() == b.Base.cacheKey();
 }
 
+// A fill that makes one rectangle with the fill before it, in the same colour, joins it:
+// the lines of a grid with a fat pen, side by side, are one fill that paints each pixel
+// once, and a line drawn again where it was drawn is no call at all.
+bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call) {
+  const auto* fill = std::get_if<FillCall>(&call.What);
+  const auto* before = calls.empty() ? nullptr : std::get_if<FillCall>(&calls.back().What);
+  if (!fill || !before || fill->Argb != before->Argb) return false;
+  QRect& a = calls.back().Box;
+  const QRect& b = call.Box;
+  const bool sideBySide = a.top() == b.top() && a.bottom() == b.bottom() && b.left() <= a.right() + 1 &&
+                          b.right() >= a.left() - 1;
+  const bool aboveAndBelow = a.left() == b.left() && a.right() == b.right() && b.top() <= a.bottom() + 1 &&
+                             b.bottom() >= a.top() - 1;
+  if (!sideBySide && !aboveAndBelow && !a.contains(b)) return false;
+  a |= b;
+  return true;
+}
+
 }  // namespace
 
 void PaintBeneath(const Record* record, QImage& band, const QRect& area, std::uint32_t outside) {
@@ -51,7 +69,8 @@ void PaintCalls(const Record* record, QImage& band, const QRect& area) {
   const QRect inside = record ? area & QRect(0, 0, record->Width, record->Height) : QRect();
   if (inside.isEmpty()) return;
   QImage view = Within(band, area, inside);
-  for (const DrawCall& call : record->Calls) Paint(call, view, inside);
+  for (const DrawCall& call : record->Calls)
+    if (call.Box.bottom() >= inside.top() && call.Box.top() <= inside.bottom()) Paint(call, view, inside);
 }
 
 std::vector<QRect> Differences(const Record* before, const Record* after) {
@@ -149,5 +168,5 @@ void Picture::Add(DrawCall call) {
     return;
   Record& record = Writable();
   if (!inBackground && record.Others.size() <= kFewOthers) record.Others.push_back(call.Box);
-  record.Calls.push_back(std::move(call));
+  if (!JoinsTheFillBefore(record.Calls, call)) record.Calls.push_back(std::move(call));
 }
