@@ -15,6 +15,7 @@
 #include "e2e/E2ESupport.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "platform/Clipboard.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
 
@@ -137,6 +138,23 @@ TEST_F(OverlayFramesE2E, PresetsAndTypedSizesNeverShowAFrameWithoutTheGrid) {
   e2e::SaveArtifact(watch.FirstWithoutGrid(), QStringLiteral("overlay-frames-e2e-without-grid.png"));
   EXPECT_GT(watch.Pictures(), 24) << "too few pictures to tell";
   EXPECT_EQ(watch.WithoutGrid(), 0) << "of " << watch.Pictures() << " pictures";
+}
+
+// A preset and a copy of the screen under the grid in the same instant, before the
+// program is back in its event loop: the copy holds the grid the preset drew.
+TEST_F(OverlayFramesE2E, ACopyRightAfterAPresetHoldsTheGrid) {
+  const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    Clipboard::SetText(QStringLiteral("before"));
+    CWMenu::Instance().Item(QLatin1String(presets[round % 2]))->trigger();
+    CWMenu::Instance().Item(QStringLiteral("ImageCopy"))->trigger();
+    const QImage copied = Clipboard::Picture().convertToFormat(QImage::Format_RGB32);
+    if (round == 0) e2e::SaveArtifact(copied, QStringLiteral("overlay-frames-e2e-copied.png"));
+    ASSERT_FALSE(copied.isNull()) << "nothing was copied";
+    EXPECT_TRUE(ShowsGrid(copied)) << "the copy shows no grid";
+    WaitUntil([] { return false; }, 40);
+  }
 }
 
 }  // namespace
