@@ -7,6 +7,14 @@
 
 namespace {
 
+Record Blank(int width, int height, std::uint32_t background) {
+  Record record;
+  record.Width = width;
+  record.Height = height;
+  record.Background = background;
+  return record;
+}
+
 // Pictures made since the start, for the cost tests and benchmarks, which count by
 // differences.
 long long picturesMade = 0;
@@ -121,13 +129,15 @@ std::vector<QRect> Differences(const Record* before, const Record* after) {
 std::shared_ptr<Picture> Picture::Create(int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return nullptr;
   ++picturesMade;
-  return std::make_shared<Picture>(Record{width, height});
+  return std::make_shared<Picture>(Blank(width, height, 0xFF000000u));
 }
 
 std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
   if (image.isNull()) return nullptr;
   QImage pixels = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-  return std::make_shared<Picture>(Record{pixels.width(), pixels.height(), 0xFF000000u, std::move(pixels)});
+  Record record = Blank(pixels.width(), pixels.height(), 0xFF000000u);
+  record.Base = std::move(pixels);
+  return std::make_shared<Picture>(std::move(record));
 }
 
 Picture::Picture(Record record) : record_(std::make_shared<Record>(std::move(record))) {}
@@ -158,7 +168,7 @@ Record& Picture::Writable() {
   return *record_;
 }
 
-void Picture::Clear(std::uint32_t argb) { record_ = std::make_shared<Record>(Record{Width(), Height(), argb}); }
+void Picture::Clear(std::uint32_t argb) { record_ = std::make_shared<Record>(Blank(Width(), Height(), argb)); }
 
 void Picture::Add(DrawCall call) {
   const Record& now = *record_;

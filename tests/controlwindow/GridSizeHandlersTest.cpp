@@ -304,7 +304,7 @@ class SizesTaken : public QObject {
 // up to the area limit, on the way. The window takes only the size each key ends at,
 // here the size it had: 3000 wide and 3000 x 0.75 = 2250 high.
 TEST_F(GridSizeTest, ATypedHeightUnderTheAspectLockChangesTheWindowOncePerKey) {
-  SetMainScreenSizeSource([] { return QSize(3840, 2160); });
+  Desk().OnMainScreenSize = [] { return QSize(3840, 2160); };
   MakeGrid(3000, 2000, 0, 1);
   FixAspect(0.75, 0);
   O().Show(0);

@@ -155,10 +155,11 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
         if (!cut.Faults.isEmpty()) cutOut << ": " << cut.Faults.join(QStringLiteral(", "));
         cutOut << '\n';
         cutHere.push_back(std::string(part) + ' ' + cut.Control.toStdString());
-        if (cut.Text.size() > 1)
+        if (cut.Text.size() > 1) {
           EXPECT_TRUE(cut.Elided() && cut.Faults.isEmpty())
               << part << ' ' << qPrintable(cut.Control) << " shows \"" << qPrintable(cut.Shown) << "\": "
               << qPrintable(cut.Faults.join(QStringLiteral(", ")));
+        }
       }
       std::sort(cutHere.begin(), cutHere.end());
       EXPECT_EQ(cutHere, remaining_cut_texts::Expected(name, part)) << "texts cut in the " << part << " window";
