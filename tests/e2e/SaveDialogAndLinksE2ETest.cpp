@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,8 +51,11 @@ class SaveDialogAndLinksE2E : public ::testing::Test {
 TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnding) {
   const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
   if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+  // A folder of a fixed name, so that the dialog's picture is the same from run to run.
+  QDir folder(QDir::tempPath() + QStringLiteral("/lunavarex-palette-save"));
+  folder.removeRecursively();
+  ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+  const auto removeFolder = qScopeGuard([&folder] { folder.removeRecursively(); });
   Desk().OnSaveDialog = nullptr;
   PaletteWindow* palette = SingleWindow<PaletteWindow>::Instance();
   ASSERT_TRUE(e2e::WaitUntil([palette] { return palette->isVisible(); }, 3000));
@@ -79,7 +83,7 @@ TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnd
   ASSERT_TRUE(answered) << "the save dialog did not come up";
   EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? std::string() : messages_[0].toStdString());
   QFile saved(folder.filePath(QStringLiteral("Untitled.gif")));
-  ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << folder.entryList(QDir::Files).join(u' ').toStdString();
   const QImage read = ImageWriters::DecodeWithMagick(saved.readAll(), ImageWriters::Format::Gif);
   EXPECT_EQ(read.size(), QSize(314, 355));
 }
