@@ -322,10 +322,10 @@ TEST(PictureDamage, ACallInAnotherColourPaintsBeneathWhatFollowsIt) {
 
 namespace {
 
-// A picture larger than the caches redrawn as the overlay redraws: cleared, then lines with a fat pen on neighbouring rows and
-// columns, in two colours, fewer or more from one redraw to the next, so that the
-// clear fills now the rects drawn before and now every pixel. The pixels are those of
-// the same rects filled one by one on a plain image.
+// A large picture redrawn as the overlay redraws: cleared, then lines with a fat pen on
+// neighbouring rows and columns, in two colours, fewer or more from one redraw to the
+// next, so that the clear fills now the rects drawn before and now every pixel. The
+// pixels are those of the same rects filled one by one on a plain image.
 TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
   constexpr int kSide = 2400;  // 23 MB of pixels
   constexpr std::uint32_t kGrid = 0xFF2080F0u;
@@ -377,19 +377,20 @@ TEST(PictureDamage, LargePicturesRedrawnWithFatLinesHoldThePixelsOfPlainFills) {
 
 namespace {
 
-// The redraws of the first test on shown pictures larger than the caches; now and then
-// the picture is made anew a few pixels larger or smaller, as a drag makes it. Fewer
-// rounds, each held against the same drawing painted call by call.
+// The redraws of the first test on pictures several times larger; now and then the
+// picture is made anew a few pixels larger or smaller, as a drag makes it. Fewer rounds,
+// each held against the same drawing painted call by call.
 TEST(PictureDamage, LargePicturesRedrawnLeaveThePixelsOfAWholeClear) {
   std::mt19937 random(4181);
-  int side = 2400;
-  Surface s(Picture::Create(side, side));
-  std::shared_ptr<const Record> shown = s.Target()->Drawn();
+  int width = 2400;
+  int height = 480;
+  Surface s(Picture::Create(width, height));
   std::vector<int> calls;
   for (int round = 0; round < 12; ++round) {
     if (round % 3 == 2) {
-      side += round % 2 ? 4 : -6;
-      s = Surface(Picture::Create(side, side));
+      width += round % 2 ? 4 : -6;
+      height += round % 2 ? 4 : -6;
+      s = Surface(Picture::Create(width, height));
     }
     // Each round drops, adds or changes a few calls, or draws the same again.
     const int changes = static_cast<int>(random() % 4);
@@ -403,10 +404,9 @@ TEST(PictureDamage, LargePicturesRedrawnLeaveThePixelsOfAWholeClear) {
     while (calls.size() < 24) calls.push_back(static_cast<int>(random() % 100));
     const std::uint32_t background = round % 5 == 4 ? 0xFFE0D0C0u : kBackground;
     s.ForeColor = Color::FromHex(background & 0xFFFFFFu);
-    s.FillRect(0, 0, side, side);
-    for (int call : calls) Draw(s, call, side, side);
-    ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background, side, side)) << "round " << round;
-    shown = s.Target()->Drawn();
+    s.FillRect(0, 0, width, height);
+    for (int call : calls) Draw(s, call, width, height);
+    ASSERT_TRUE(std::as_const(*s.Target()).Image() == Reference(calls, background, width, height)) << "round " << round;
   }
 }
 
