@@ -32,7 +32,6 @@ namespace LM = LanguageModule;
 namespace {
 
 constexpr int kWidth = DataWindow::kWidth;
-constexpr int kHeight = DataWindow::kHeight;
 constexpr int kTextSize = 11;
 // The list fields keep this much room at the window's right edge as it widens.
 constexpr int kListLeft = 71;

@@ -96,7 +96,7 @@ TEST_F(FittingTextsTest, OnlyTheTextsTheLayoutHasNoRoomForDoNotShowWhole) {
 // which an ellipsis would only replace, shows whole. So with the start-up texts too,
 // which a first launch shows until a language is chosen.
 TEST_F(FittingTextsTest, EveryTextThatDoesNotFitIsElidedKeepingItsDigitsAndItsDifference) {
-  const auto check = [this] {
+  const auto check = [] {
     for (const auto& c : CutNow()) {
       const CutText& t = c.second;
       if (t.Text.size() == 1) {

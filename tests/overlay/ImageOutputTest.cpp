@@ -338,7 +338,7 @@ TEST_F(ImageOutputTest, AFailedSaveNamesTheFolderAndTheReason) {
 TEST_F(ImageOutputTest, ANameInTheMessageShowsAsTyped) {
   const QString name = QStringLiteral("<b>bold<i><img src=x>.txt");
   answer_ = Path(name);
-  const ShownBox box = AnswerTheRealBox([this] { O().ImageSave(); });
+  const ShownBox box = AnswerTheRealBox([] { O().ImageSave(); });
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.labelFormat, Qt::PlainText);
   EXPECT_TRUE(box.labelText.contains(QLatin1Char('"') + name + QLatin1Char('"'))) << box.labelText.toStdString();

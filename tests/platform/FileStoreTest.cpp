@@ -104,11 +104,11 @@ TEST(FileStore, AWriteReplacesOnlyAPlainFileAndRefusesEverythingElse) {
     if (c.replaced) {
       EXPECT_EQ(FileBytes(at), written);
       // A link stays a link, and its file took the bytes.
-      if (kindBefore) EXPECT_EQ(KindAt(at), kindBefore);
-      if (!pointsTo.isEmpty()) EXPECT_EQ(FileBytes(pointsTo), written);
+      if (kindBefore) { EXPECT_EQ(KindAt(at), kindBefore); }
+      if (!pointsTo.isEmpty()) { EXPECT_EQ(FileBytes(pointsTo), written); }
     } else {
       EXPECT_EQ(KindAt(at), kindBefore);
-      if (!pointsTo.isEmpty()) EXPECT_NE(KindAt(pointsTo), mode_t(S_IFREG)) << "a file was made behind the link";
+      if (!pointsTo.isEmpty()) { EXPECT_NE(KindAt(pointsTo), mode_t(S_IFREG)) << "a file was made behind the link"; }
       // Nothing new in the folder: no file in the link's place, no temporary file.
       EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 namesBefore);

@@ -140,7 +140,7 @@ TEST(ImageWriters, EveryFormatIsWrittenAndReadsBackWithTheSamePixels) {
     ASSERT_EQ(ImageWriters::Write(known, path), Outcome::Written);
     const QByteArray bytes = FileBytes(path);
     ASSERT_FALSE(bytes.isEmpty());
-    if (!c.signature.isEmpty()) EXPECT_TRUE(bytes.startsWith(c.signature));
+    if (!c.signature.isEmpty()) { EXPECT_TRUE(bytes.startsWith(c.signature)); }
 
     QImage back;
     const Format format = ImageWriters::FormatOfName(path);
@@ -318,7 +318,7 @@ TEST(ImageWriters, ASaveRemovesWhatKilledSavesOfThatPictureLeft) {
       QStringLiteral("xshot.bmp.AbCdEf"), QStringLiteral("Shot.bmp.AbCdEf"), QStringLiteral("shot.bmpAbCdEfg"),
   };
   for (const QString& name : leftovers + kept)
-    if (!QFileInfo::exists(dir.filePath(name))) ASSERT_TRUE(plant(name)) << name.toStdString();
+    if (!QFileInfo::exists(dir.filePath(name))) { ASSERT_TRUE(plant(name)) << name.toStdString(); }
   // Of the right name but a link, whose file stays, and a folder.
   ASSERT_TRUE(plant(QStringLiteral("elsewhere")));
   ASSERT_EQ(symlink("elsewhere", QFile::encodeName(dir.filePath(QStringLiteral("shot.bmp.Linked"))).constData()), 0);

@@ -49,7 +49,7 @@ TEST(KitFont, NamesTheFamilyAskedForAndIsSetInItsStandIn) {
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.underline());
   const QString face = KitFamily(QStringLiteral("Tahoma"), QFontDatabase::families());
-  if (face != QLatin1String("Tahoma")) EXPECT_EQ(QFontInfo(font).family(), face);
+  if (face != QLatin1String("Tahoma")) { EXPECT_EQ(QFontInfo(font).family(), face); }
 }
 
 TEST(KitFont, SystemIsThePlatformsGeneralFontAtTheSizeAsked) {

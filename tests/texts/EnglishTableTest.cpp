@@ -116,7 +116,7 @@ TEST(EnglishTable, TextsAreOneLineAndBlanksStandOnlyWhereGiven) {
     EXPECT_EQ(text.back().isSpace(), number == 320);
     const bool infinity = number == 229 || number == 230 || number == 245 || number == 246;
     EXPECT_EQ(text.contains(QChar(0x221E)), infinity);
-    if (text.contains(QStringLiteral(".com"))) EXPECT_TRUE(text.contains(QStringLiteral("example.com")));
+    if (text.contains(QStringLiteral(".com"))) { EXPECT_TRUE(text.contains(QStringLiteral("example.com"))); }
   }
 }
 
