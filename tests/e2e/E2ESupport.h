@@ -202,6 +202,24 @@ inline void SetPlainGrid(int border, int gw, int gh, const Color& color) {
   CM::Pictures.o->SetAlpha(1);
 }
 
+// Over a window of one colour, a plain overlay at (left, top) whose grid, of the given
+// colour, runs 12 pixels in from its edges; succeeds once the screen shows the window,
+// then the grid.
+inline ::testing::AssertionResult ShowPlainGridOver(std::unique_ptr<BelowWindow>& below, const QRect& area,
+                                                    QRgb belowColour, int left, int top, const Color& grid) {
+  below = std::make_unique<BelowWindow>(area, belowColour);
+  below->show();
+  if (!WaitUntil([&] { return Near(Capture(left, top, 1, 1).pixel(0, 0), belowColour); }, 3000))
+    return ::testing::AssertionFailure() << "the window below never showed";
+  MakePlainOverlay(left, top);
+  SetPlainGrid(12, 324, 200, grid);
+  ControlModule::Pictures.o->RecreateGrid();
+  ControlModule::Pictures.o->UpdateShow();
+  if (!WaitUntil([&] { return Near(Capture(left + 12, top + 60, 1, 1).pixel(0, 0), grid.Argb()); }, 3000))
+    return ::testing::AssertionFailure() << "the overlay never showed";
+  return ::testing::AssertionSuccess();
+}
+
 inline void CloseOverlay() {
   namespace CM = ControlModule;
   if (!CM::Pictures.o) return;

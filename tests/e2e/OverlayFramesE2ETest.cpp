@@ -101,15 +101,7 @@ class OverlayFramesE2E : public ::testing::Test {
   void SetUp() override {
     if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    below_ = std::make_unique<e2e::BelowWindow>(kWatched, kBelow);
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000));
-    e2e::MakePlainOverlay(kLeft, kTop);
-    e2e::SetPlainGrid(12, 324, 200, kGrid);
-    CM::Pictures.o->RecreateGrid();
-    CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 12, kTop + 60, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
-        << "the overlay never showed";
+    ASSERT_TRUE(e2e::ShowPlainGridOver(below_, kWatched, kBelow, kLeft, kTop, kGrid));
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 

@@ -37,15 +37,7 @@ class OverlayPaintE2E : public ::testing::Test {
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-    below_ = std::make_unique<e2e::BelowWindow>(QRect(100, 100, 700, 500), kBelow);
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000));
-    e2e::MakePlainOverlay(kLeft, kTop);
-    e2e::SetPlainGrid(12, 324, 200, kGrid);
-    CM::Pictures.o->RecreateGrid();
-    CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 12, kTop + 60, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
-        << "the overlay never showed";
+    ASSERT_TRUE(e2e::ShowPlainGridOver(below_, QRect(100, 100, 700, 500), kBelow, kLeft, kTop, kGrid));
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
