@@ -37,11 +37,9 @@ const QString kNothingCaptured =
     QStringLiteral("The screen under the grid could not be captured, so there is no picture to use.");
 
 // The capture, taken while a FrameOff is in force: the frameless grid is put on the
-// screen first, at the place the overlay is to have, since the overlay otherwise shows
-// its new picture and place only once the turn ends.
+// screen first, at the place the overlay is to have.
 QImage CaptureWithoutFrame(MyOverlay& overlay) {
   overlay.ImageScrape();
-  overlay.FlushRender();
   PresentNow(overlay);
   PicturePtr shot = ScreenshotRect(CM::Mouse.ImageX, CM::Mouse.ImageY, CM::Mouse.ImageW, CM::Mouse.ImageH);
   if (!shot || shot->Image().isNull()) return QImage();

@@ -14,7 +14,7 @@ class RenderGate;
 // system together, once per turn of the event loop (or at once, FlushRender), with a
 // repaint of what the turn changed (Changed), so that the screen never shows a window
 // between two states of one user action. A window that draws its own content does so in
-// Render(), which runs when asked for (RequestRender) the same way.
+// Render(), which runs when asked for (AskToPresent) the same way.
 //
 // Mouse: a press answered true is followed by drag events while the button is held
 // (positions from the pointer on the screen and the place the window is to have) and a
@@ -59,7 +59,6 @@ class FloatingWindow : public QWidget {
   virtual void MouseMoved(int x, int y);
   virtual void MouseUp(int x, int y);
 
-  void RequestRender() { AskToPresent(); }
   virtual void Render() {}
   // At the turn's end, once the window has its place: the part of it to repaint.
   virtual QRegion Changed() { return {}; }

@@ -64,8 +64,9 @@ std::optional<QPoint> EventPointer::Held() { return eventPointer; }
 
 }  // namespace KeyState
 
-// Every redraw asks for Control, many times per drag step: the state that came with
-// the last key or mouse event the program took, with no trip to the window system.
+// Control is asked for at every change of size and every step of a drag: the state
+// that came with the last key or mouse event the program took, with no trip to the
+// window system.
 bool QtDesktop::ControlKeyDown() {
   if (!QGuiApplication::instance()) return false;
   return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);

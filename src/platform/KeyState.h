@@ -9,7 +9,8 @@
 namespace KeyState {
 
 // Whether the Control key is held now, as the last key or mouse event the program
-// received told it: asked at every redraw, so never a round trip to the window system.
+// received told it: asked at every change of size, so never a round trip to the window
+// system.
 bool ControlKeyDown();
 
 // Whether the Shift key is held now.

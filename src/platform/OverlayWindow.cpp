@@ -312,7 +312,6 @@ QRegion OverlayWindow::Changed() {
 }
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
-  ++paints_;
   // A paint that comes before the turn's end (the window shown or uncovered) ends it
   // first; what that changed outside this paint is painted next.
   EndTurnForPaint();

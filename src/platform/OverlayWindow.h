@@ -41,9 +41,8 @@ class OverlayWindow : public FloatingWindow {
   QImage Frame();
   // True when the window found no per-pixel translucency and cut its shape from the mask.
   bool ShapedFallback();
-  // Updates taken so far by all overlay windows, and paints this one has handled.
+  // Updates taken so far by all overlay windows.
   static long long ComposeCount() { return composeCount_; }
-  long long PaintCount() const { return paints_; }
 
   // Composes pict through mask at alpha into frame (made pict's size), as the window
   // does; for tests and benchmarks.
@@ -71,6 +70,5 @@ class OverlayWindow : public FloatingWindow {
   // Rows of the picture and the mask while a paint composes them.
   std::vector<std::uint32_t> bandPict_;
   std::vector<std::uint32_t> bandMask_;
-  long long paints_ = 0;
   static inline long long composeCount_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include "platform/FloatingWindow.h"
 #include "platform/NativeWindow.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr int kCompositorSettleMs = 60;
 }  // namespace
 
 void PresentNow(QWidget& window) {
+  // A floating window takes what it was asked to show only at the turn's end.
+  if (auto* floating = qobject_cast<FloatingWindow*>(&window)) floating->FlushRender();
   if (!window.isVisible()) return;
   window.repaint();
   NativeWindow::Sync();

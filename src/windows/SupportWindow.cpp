@@ -247,11 +247,7 @@ void SupportWindow::ScreenshotBttn_Action() {
     const FrameOff frameOff;
     const QRect area = CaptureArea(overlayArea, mainWindow->geometry(), ScreenAreas());
     if (!area.isEmpty()) {
-      if (o) {
-        // Shown, and at its place, now rather than when the turn ends.
-        o->FlushRender();
-        PresentNow(*o);
-      }
+      if (o) PresentNow(*o);
       PresentNow(*mainWindow);
       if (PicturePtr shot = ScreenshotRect(area.x(), area.y(), area.width(), area.height())) {
         Clipboard::SetPicture(shot->Image());

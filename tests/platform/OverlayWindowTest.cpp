@@ -824,7 +824,7 @@ class RenderingWindow : public OverlayWindow {
     SetPict(FilledPicture(6, 4, 0xFF000000));
     SetMask(FilledPicture(6, 4, 0xFF000000));
   }
-  using OverlayWindow::RequestRender;
+  using OverlayWindow::AskToPresent;
   QRgb colour = 0xFF102030;
   int renders = 0;
 
@@ -859,7 +859,7 @@ TEST(OverlayWindowRender, ARenderAskedForRunsOnceBeforeAnythingReadsItsResults) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reader);
     RenderingWindow w;
-    for (int k = 0; k < 3; ++k) w.RequestRender();
+    for (int k = 0; k < 3; ++k) w.AskToPresent();
     EXPECT_TRUE(w.RenderPending());
     EXPECT_EQ(w.renders, 0);
     EXPECT_EQ(c.read(w), 0xFF102030u);
@@ -879,7 +879,7 @@ TEST(OverlayWindowRender, AWindowGoneTakesItsPendingRenderWithIt) {
   {
     RenderingWindow w;
     pict = w.Pict();
-    w.RequestRender();
+    w.AskToPresent();
   }
   EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
   ProcessEventsFor(5);
