@@ -3,8 +3,10 @@
 #include <QDirIterator>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "SettingsReaderChecks.h"
+#include "platform/ScopedEnvironment.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -143,12 +145,12 @@ class SettingsCorpusChecks : public FreshStateTest {
   void SetUp() override {
     FreshStateTest::SetUp();
     ASSERT_TRUE(dataHome_.isValid());
-    previousDataHome_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+    useDataHome_.emplace("XDG_DATA_HOME", dataHome_.path().toLocal8Bit().constData());
   }
   void TearDown() override {
     FreshStateTest::TearDown();
-    qputenv("XDG_DATA_HOME", previousDataHome_);
+    // An XDG_DATA_HOME the process did not have is unset again, not left empty.
+    useDataHome_.reset();
   }
 
   static QByteArray ReadAll(const QString& path) {
@@ -158,7 +160,7 @@ class SettingsCorpusChecks : public FreshStateTest {
 
  private:
   QTemporaryDir dataHome_;
-  QByteArray previousDataHome_;
+  std::optional<ScopedEnvironment> useDataHome_;
 };
 
 TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QScopeGuard>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -139,6 +140,8 @@ TEST_F(SettingsFiles, FolderThatCannotBeMadeFailsTheSave) {
 // folder the program runs in) and the program says it cannot keep its settings.
 TEST_F(SettingsFiles, TheFolderFollowsTheXdgRulesAndWithoutAHomeNothingIsWritten) {
   const QString running = QDir::currentPath();
+  // The tests after this one run in the folder they started in, whatever fails here.
+  const auto back = qScopeGuard([&running] { QDir::setCurrent(running); });
   ASSERT_TRUE(QDir().mkpath(DataPath(QStringLiteral("running"))));
   ASSERT_TRUE(QDir::setCurrent(DataPath(QStringLiteral("running"))));
   const QStringList rootBefore = QDir(QStringLiteral("/")).entryList(QDir::AllEntries | QDir::Hidden);
@@ -172,7 +175,6 @@ TEST_F(SettingsFiles, TheFolderFollowsTheXdgRulesAndWithoutAHomeNothingIsWritten
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/Lunavarex")));
   EXPECT_TRUE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
       << "something was written under the folder the program runs in";
-  ASSERT_TRUE(QDir::setCurrent(running));
 }
 
 // A save that fails while writing (here: the file-size limit, as a full disk would)
