@@ -1,7 +1,6 @@
 #include "menus/MenuTable.h"
 
 #include <QAction>
-#include <QFile>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -68,10 +67,11 @@ void ResetSettings(const MenuEntry&) {
 
 // A missing file is skipped quietly; one that stays says so, and why.
 void DeleteIfPresent(const QString& path) {
-  if (path.isEmpty() || !QFile::exists(path)) return;
+  if (path.isEmpty() || !FileStore::Exists(path)) return;
   QString error;
   if (!FileStore::RemoveFile(path, &error))
-    Messages::Show(QStringLiteral("The settings file %1 could not be deleted: %2.").arg(path, error));
+    Messages::Show(
+        QStringLiteral("The settings file %1 could not be deleted: %2.").arg(FileStore::Readable(path), error));
 }
 
 void RestoreOriginalSettings(const MenuEntry&) {

@@ -2,17 +2,32 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-// Files and folders as the settings need them: the user's application-data folder,
-// bounded reads and atomic writes.
+// Files and folders as the settings and pictures need them: the user's application-data
+// folder, bounded reads, atomic writes, and the tidying of what a killed write left.
+//
+// Paths are QStrings, but the system names files with bytes, and Qt reads a name that
+// is not UTF-8 with U+FFFD in place of each stray byte: another name. So every path
+// given here goes to the system as EncodePath gives it, and a name that comes from the
+// system (the data folder from the environment) reads as DecodePath gives it: UTF-8
+// as text, and each byte that is not part of a UTF-8 character as the lone code unit
+// U+DC00 + byte (U+DC80 to U+DCFF), which no valid text holds and which EncodePath
+// turns back into that byte. A path made of text alone has the bytes Qt would give it.
 namespace FileStore {
+
+QByteArray EncodePath(const QString& path);
+QString DecodePath(const QByteArray& bytes);
+// The path as a person reads it: each byte that is not UTF-8 shown as U+FFFD.
+QString Readable(const QString& path);
 
 // The user's application-data folder, by the XDG rules on Linux: $XDG_DATA_HOME when
 // it is an absolute path (a relative one is ignored), else $HOME/.local/share when HOME
-// is one; empty when neither names a folder, so that nothing is kept at the root.
+// is one, both as the bytes the environment holds; empty when neither names a folder,
+// so that nothing is kept at the root.
 QString AppDataFolder();
 
+// Something stands at the path (a link counts by what it leads to).
+bool Exists(const QString& path);
 // A plain file (or a link to one) stands at the path.
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
@@ -30,23 +45,32 @@ struct ReadOutcome {
 // can hold the caller up.
 ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes);
 
-// Writes the bytes to a temporary file beside the target and only then puts it in
+// Writes the bytes to a temporary file beside the target and only then renames it into
 // the target's place, so a failed or interrupted write leaves the old file whole.
-// Only a plain file is ever replaced: a target that is a folder, a pipe or a device
-// (also behind a link), or a link that leads nowhere, is refused and nothing is
-// written. A link to a plain file is written through, and stays a link. On failure
-// error (if given) receives the reason, in the system's words where it has them.
+// - The target is the path itself, or, when the path is a link to a plain file (through
+//   any number of links), that file: it takes the bytes in its own folder, and the link
+//   stays a link. A folder, a pipe or a device (also behind a link), or a link that
+//   leads nowhere, is refused and nothing is written; so is a file that may not be
+//   written.
+// - The temporary file is "<target's name>.lunavarex-save-XXXXXX" in the target's
+//   folder, each X a letter or a digit; only a target name too long for that is cut
+//   (to 233 bytes) in it. It is made anew (never an existing file or a link), holds
+//   the bytes in full before the rename, and has the permissions of the file it
+//   replaces, or those of any new file (0666 less the umask).
+// - What earlier writes of the same target left when they were killed (RemoveSaveLeftovers)
+//   is removed first.
+// On failure error (if given) receives the reason, in the system's words where it has
+// them, and no temporary file stays.
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// The names of the plain files in a folder: no links, folders, pipes or devices.
-QStringList PlainFileNames(const QString& folder);
-// On failure error (if given) receives the reason, in the system's words.
+// On failure error (if given) receives the reason, in the system's words. A link is
+// removed, not what it leads to.
 bool RemoveFile(const QString& path, QString* error = nullptr);
 
-// Removes what atomic writes of the file at `path` that were cut short (the program
-// killed between writing and renaming) left beside it: a plain file named after it
-// with a point and six letters, the temporary name of Qt's save files where the file
-// system gives them names. Nothing else is touched.
+// Removes what writes of the file at `path` (WriteAtomically) left when they were
+// killed between making their temporary file and renaming it: the plain files in the
+// target's folder whose whole name is a temporary name of that target. Links, folders,
+// pipes and every other name are left alone, whoever made them.
 void RemoveSaveLeftovers(const QString& path);
 
 }  // namespace FileStore

@@ -155,9 +155,7 @@ Outcome Write(const QImage& image, const QString& fileName, QString* error) {
       *error = QStringLiteral("the picture could not be encoded as %1").arg(QLatin1String(RowOf(format)->name));
     return Outcome::Failed;
   }
-  // A save of this picture that was killed before it could rename its temporary file
-  // left that file, as big as the picture, beside it; nothing else ever removes it.
-  FileStore::RemoveSaveLeftovers(fileName);
+  // The atomic write also removes what a killed save of this picture left beside it.
   return FileStore::WriteAtomically(fileName, bytes, error) ? Outcome::Written : Outcome::Failed;
 }
 

@@ -17,11 +17,11 @@ Format FormatOfName(const QString& fileName);
 enum class Outcome { Written, NoFormat, Failed };
 
 // Writes image to fileName in the format its ending names, at the format's default
-// quality, through the same atomic write as the settings files, first removing what
-// earlier writes of that file left when they were killed (FileStore::
-// RemoveSaveLeftovers). NoFormat writes nothing; a failed write (a full disk
-// included) leaves any earlier file of that name as it was, and error (if given)
-// receives the reason.
+// quality, through the same atomic write as the settings files, which first removes
+// what earlier writes of that file left when they were killed (FileStore::
+// WriteAtomically). NoFormat writes nothing; a failed write (a full disk included)
+// leaves any earlier file of that name as it was, and error (if given) receives the
+// reason.
 Outcome Write(const QImage& image, const QString& fileName, QString* error = nullptr);
 
 // The bytes of image in format (empty for None or when encoding fails). The file

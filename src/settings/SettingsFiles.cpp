@@ -1,6 +1,5 @@
 #include "settings/SettingsFiles.h"
 
-#include <QFileInfo>
 #include <cstdio>
 
 #include "platform/FileDialogs.h"
@@ -32,15 +31,17 @@ constexpr char kNoFolder[] =
 // The file that stood there, if any, is whole: a failed save never touches it.
 QString SaveFailure(const QString& path, const QString& error) {
   if (path.isEmpty()) return QStringLiteral("The settings could not be saved: %1.").arg(QLatin1String(kNoFolder));
-  const QString failure = QStringLiteral("The settings could not be saved to \"%1\": %2.")
-                              .arg(path, error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
-  return QFileInfo::exists(path) ? failure + QStringLiteral(" The previous file is unchanged.") : failure;
+  const QString failure =
+      QStringLiteral("The settings could not be saved to \"%1\": %2.")
+          .arg(FileStore::Readable(path), error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
+  return FileStore::FileExists(path) ? failure + QStringLiteral(" The previous file is unchanged.") : failure;
 }
 
 QString OpenFailure(FileOutcome outcome, const QString& path) {
   if (outcome == FileOutcome::CannotOpen)
-    return QStringLiteral("The settings file \"%1\" could not be opened. Nothing was changed.").arg(path);
-  return QStringLiteral("\"%1\" is not a complete settings file. Nothing was changed.").arg(path);
+    return QStringLiteral("The settings file \"%1\" could not be opened. Nothing was changed.")
+        .arg(FileStore::Readable(path));
+  return QStringLiteral("\"%1\" is not a complete settings file. Nothing was changed.").arg(FileStore::Readable(path));
 }
 
 // The default file. A damaged one is reported when the user asked for it; at launch
@@ -126,14 +127,15 @@ void SaveLastSub() {
   const QString path = FolderFile(ProgramLast);
   QString error;
   if (path.isEmpty() || SaveSubSharedCode(&error) != FileOutcome::Done) {
-    // At quit there is no one left to show a message to.
+    // At quit there is no one left to show a message to. The path goes out as the
+    // system's bytes, as other programs print it.
     const QString last = path.isEmpty() ? LastFilePath() : path;
-    const QString line =
-        last.isEmpty()
-            ? QStringLiteral("Lunavarex: the last settings could not be saved: %1\n").arg(QLatin1String(kNoFolder))
-            : QStringLiteral("Lunavarex: the last settings could not be saved to \"%1\": %2\n")
-                  .arg(last, error.isEmpty() ? QStringLiteral("the folder cannot be written") : error);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
+    const QString why = error.isEmpty() ? QStringLiteral("the folder cannot be written") : error;
+    const QByteArray line =
+        last.isEmpty() ? "Lunavarex: the last settings could not be saved: " + QByteArray(kNoFolder) + '\n'
+                       : "Lunavarex: the last settings could not be saved to \"" + FileStore::EncodePath(last) +
+                             "\": " + why.toLocal8Bit() + '\n';
+    std::fputs(line.constData(), stderr);
     return;
   }
   Files.DefaultSettings = false;

@@ -21,13 +21,14 @@ void SaveLastSub();
 void OpenLastSub();
 
 // Removes what saves of the default or last file that were cut short (the program
-// killed between writing and renaming) left in the settings folder: a plain file
-// named after one of them with a point and six letters, the temporary name of
-// Qt's save files. Nothing else is touched.
+// killed between writing and renaming) left in the settings folder: the temporary
+// files of those two saves, marked as the program's own (FileStore::WriteAtomically).
+// Nothing else is touched. Every other save tidies its own file's as it writes.
 void RemoveSaveLeftovers();
 
 // The settings folder and the two files in it; empty when the system names no
-// application-data folder.
+// application-data folder. The folder is the one the environment names, byte for byte
+// (FileStore's paths); only FileStore reads, writes or removes files there.
 QString SettingsFolder();
 QString DefaultFilePath();
 QString LastFilePath();

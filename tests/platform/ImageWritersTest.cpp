@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 
 #include "platform/FullDisk.h"
 #include "platform/ImageWriters.h"
+#include "platform/KilledSave.h"
 
 namespace {
 
@@ -294,8 +294,8 @@ TEST(ImageWriters, ANameThatLooksLikeACoderPrefixIsJustAName) {
 
 // A save killed between writing its temporary file and renaming it leaves that file,
 // as big as the picture, beside where the picture goes. The next save of that picture
-// removes such files: those named as Qt names the temporary files of its saves of
-// that picture, and nothing else.
+// removes such files, named as the program names its own, and nothing else: not a
+// user's file of any other name, not a link or a folder.
 TEST(ImageWriters, ASaveRemovesWhatKilledSavesOfThatPictureLeft) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -304,33 +304,31 @@ TEST(ImageWriters, ASaveRemovesWhatKilledSavesOfThatPictureLeft) {
     QFile file(dir.filePath(name));
     return file.open(QIODevice::WriteOnly) && file.write("left over") == 9;
   };
-  // Names as Qt's save files give them, and two of the same form by hand.
-  QStringList leftovers = {QStringLiteral("shot.bmp.AbCdEf"), QStringLiteral("shot.bmp.zzzzzz")};
-  for (int i = 0; i < 2; ++i) {
-    QTemporaryFile temporary(picture + QStringLiteral(".XXXXXX"));
-    temporary.setAutoRemove(false);
-    ASSERT_TRUE(temporary.open());
-    leftovers << QFileInfo(temporary.fileName()).fileName();
-  }
+  ASSERT_TRUE(KilledSave(picture));
+  QStringList leftovers = NamesIn(dir.path());
+  ASSERT_EQ(leftovers.size(), 1);
+  leftovers << QStringLiteral("shot.bmp.lunavarex-save-AbCd12");
   const QStringList kept = {
-      QStringLiteral("shot.bmp.AbCdE"),  QStringLiteral("shot.bmp.AbCdEfG"), QStringLiteral("shot.bmp.AbC123"),
-      QStringLiteral("shot.bmp.bak"),    QStringLiteral("shot.png.AbCdEf"),  QStringLiteral("other.bmp.AbCdEf"),
-      QStringLiteral("xshot.bmp.AbCdEf"), QStringLiteral("Shot.bmp.AbCdEf"), QStringLiteral("shot.bmpAbCdEfg"),
+      QStringLiteral("shot.bmp.AbCdEf"),   QStringLiteral("shot.bmp.zzzzzz"),  QStringLiteral("shot.bmp.backup"),
+      QStringLiteral("shot.bmp.bak"),      QStringLiteral("shot.png.lunavarex-save-AbCd12"),
+      QStringLiteral("other.bmp.lunavarex-save-AbCd12"), QStringLiteral("Shot.bmp.lunavarex-save-AbCd12"),
+      QStringLiteral("shot.bmp.lunavarex-save-AbCd1"),   QStringLiteral("shot.bmp.lunavarex-save-AbCd123"),
   };
   for (const QString& name : leftovers + kept)
     if (!QFileInfo::exists(dir.filePath(name))) { ASSERT_TRUE(plant(name)) << name.toStdString(); }
   // Of the right name but a link, whose file stays, and a folder.
   ASSERT_TRUE(plant(QStringLiteral("elsewhere")));
-  ASSERT_EQ(symlink("elsewhere", QFile::encodeName(dir.filePath(QStringLiteral("shot.bmp.Linked"))).constData()), 0);
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shot.bmp.Folder")));
+  ASSERT_EQ(symlink("elsewhere", QFile::encodeName(dir.filePath(QStringLiteral("shot.bmp.lunavarex-save-Link01"))).constData()),
+            0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shot.bmp.lunavarex-save-Fold01")));
 
   ASSERT_EQ(ImageWriters::Write(KnownPicture(), picture), Outcome::Written);
 
   for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-  for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("shot.bmp.Linked"))).isSymLink());
+  for (const QString& name : kept) EXPECT_EQ(FileBytes(dir.filePath(name)), "left over") << name.toStdString();
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("shot.bmp.lunavarex-save-Link01"))).isSymLink());
   EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("elsewhere"))), QByteArray("left over"));
-  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("shot.bmp.Folder"))).isDir());
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("shot.bmp.lunavarex-save-Fold01"))).isDir());
   EXPECT_TRUE(QFileInfo(picture).isFile());
 }
 
