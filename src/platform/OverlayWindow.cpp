@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Desktop.h"
 #include "platform/NativeWindow.h"
 
 #if defined(__SSE2__)
@@ -232,7 +233,12 @@ QSize SizeOf(const std::shared_ptr<const Record>& record) {
 }  // namespace
 
 OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
-    : FloatingWindow(left, top, width, height, noActivate, topMost) {}
+    : FloatingWindow(left, top, width, height, noActivate, topMost) {
+  // A compositing manager that comes or goes switches the window between translucency
+  // and the cut shape at once: a translucent window on a screen no manager composes
+  // shows black where it should show through.
+  connect(&TheDesktop().Compositing(), &CompositingWatch::Changed, this, &OverlayWindow::Update);
+}
 
 void OverlayWindow::SetAlpha(double alpha) {
   if (!std::isnan(alpha)) alpha_ = std::clamp(alpha, 0.0, 1.0);
