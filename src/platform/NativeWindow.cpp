@@ -206,6 +206,10 @@ bool PassClicksThrough(QWidget& window, bool pass) {
   return true;
 }
 
+void Flush() {
+  if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
+}
+
 void Sync() {
   // A round trip: when the reply comes, the server has handled every request before it.
   if (xcb_connection_t* connection = Connection())
@@ -216,6 +220,7 @@ void Sync() {
 std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
 void KeepOutOfTaskbar(QWidget&) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
+void Flush() {}
 void Sync() {}
 #endif
 

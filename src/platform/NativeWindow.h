@@ -41,6 +41,9 @@ void KeepOutOfTaskbar(QWidget& window);
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);
 
+// Sends the window system the requests made so far, without waiting for it.
+void Flush();
+
 // Waits until the window system has handled every request sent so far.
 void Sync();
 

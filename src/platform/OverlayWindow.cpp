@@ -295,6 +295,9 @@ QRegion OverlayWindow::Changed() {
   std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
   std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
   const bool translucent = NativeWindow::Composited(this);
+  // The place just given goes to the window system now: the server resizes the window,
+  // most of a large step's work, while the pixels are composed here.
+  NativeWindow::Flush();
   const bool alike = translucent && !shaped_ && alpha_ == shownAlpha_ && shownPict_ && shownMask_ && pict &&
                      SizeOf(shownPict_) == SizeOf(pict) && SizeOf(pict) == SizeOf(mask) &&
                      SizeOf(shownMask_) == SizeOf(mask);
