@@ -9,14 +9,16 @@
 #include "Quantile.h"
 
 // The first border typed on a 3840 x 2160 overlay, the first change at a new size:
-// every new picture size takes fresh memory, whose first touch is slow. Each run is a
-// fresh process: the program (border_probe), its grid set to that size, a 7 typed into
-// the border field, timed from the key press to the end of the overlay's paint,
-// flushed; against a bare translucent Qt window of that size (border_reference) that
-// grows by the border on every side, makes its picture anew at the new size and
-// repaints, timed the same way. The two run in turns, each turn starting with the
-// other; the ratio is the median of the ratios within each turn, with quartiles. The
-// children run on the platform this process runs on: run it on X11 (bench/on-x11).
+// every new size takes fresh memory, whose first touch is slow. Each run is a fresh
+// process: the program (border_probe), its grid set to that size, a 7 typed into the
+// border field, timed from the key press to the end of the overlay's paint, flushed;
+// against a bare translucent Qt window (border_reference) that paints in paintEvent
+// and keeps no picture, standing where the program's overlay stands at each of its
+// sizes (a first, untimed run of the probe reports the places), that takes the
+// overlay's place after the border in one geometry change and repaints, timed the
+// same way. The two run in turns, each turn starting with the other; the ratio is the
+// median of the ratios within each turn, with quartiles. The children run on the
+// platform this process runs on: run it on X11 (bench/on-x11).
 
 namespace {
 
@@ -28,7 +30,13 @@ struct Series {
 
 void BM_FirstTypedBorder(benchmark::State& state) {
   QTemporaryDir dataHome;
-  const std::vector<std::string> env = {"XDG_DATA_HOME=" + dataHome.path().toStdString()};
+  const std::string data = "XDG_DATA_HOME=" + dataHome.path().toStdString();
+  const ChildRun places = RunChild(LX_BORDER_PROBE, {data, "LX_BORDER_PLACES=report"});
+  if (!places.ok || places.line.rfind("start=", 0) != 0) {
+    state.SkipWithError(("the program reported no places: " + places.line).c_str());
+    return;
+  }
+  const std::vector<std::string> env = {data, "LX_BORDER_PLACES=" + places.line};
   Series series[2] = {{"program", LX_BORDER_PROBE, {}}, {"reference", LX_BORDER_REFERENCE, {}}};
   std::vector<double> ratios;
   int turn = 0;

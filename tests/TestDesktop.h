@@ -16,6 +16,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
+#include "platform/NativeWindow.h"
 #include "platform/Printing.h"
 #include "platform/QtDesktop.h"
 #include "platform/ScreenCapture.h"
@@ -31,8 +32,8 @@ class DecliningPrinter : public Printer {
 // place. A hook or object left empty is the real service; a fresh one starts quiet,
 // so that nothing waits for a person or reaches the real desktop: dialogs and the
 // colour picker are cancelled, messages go to standard error, links open nothing, the
-// printer declines. The screens, their pixels, the clipboard and the keyboard are the
-// platform's until a test answers them.
+// printer declines. The screens, their pixels, the clipboard, the keyboard and the
+// compositing manager are the platform's until a test answers them.
 class TestDesktop : public QtDesktop {
  public:
   TestDesktop() {
@@ -64,6 +65,7 @@ class TestDesktop : public QtDesktop {
   std::unique_ptr<ScreenGrabber> ScreensInPlace;
   std::unique_ptr<ClipboardBackend> ClipboardInPlace;
   std::unique_ptr<Printer> PrinterInPlace;
+  std::unique_ptr<CompositingWatch> CompositingInPlace;
 
   void ShowMessage(const QString& text, Messages::Kind kind) override {
     if (OnMessage) return OnMessage(text, kind);
@@ -86,6 +88,9 @@ class TestDesktop : public QtDesktop {
   ScreenGrabber& Screens() override { return ScreensInPlace ? *ScreensInPlace : QtDesktop::Screens(); }
   ClipboardBackend& Clipboard() override { return ClipboardInPlace ? *ClipboardInPlace : QtDesktop::Clipboard(); }
   Printer& Printing() override { return PrinterInPlace ? *PrinterInPlace : QtDesktop::Printing(); }
+  CompositingWatch& Compositing() override {
+    return CompositingInPlace ? *CompositingInPlace : QtDesktop::Compositing();
+  }
   bool ControlKeyDown() override { return OnControlKey ? OnControlKey() : QtDesktop::ControlKeyDown(); }
   bool ShiftKeyDown() override { return OnShiftKey ? OnShiftKey() : QtDesktop::ShiftKeyDown(); }
   bool OptionKeyDown() override { return OnOptionKey ? OnOptionKey() : QtDesktop::OptionKeyDown(); }

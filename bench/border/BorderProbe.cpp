@@ -2,7 +2,9 @@
 // to 3840 x 2160 by writing the size fields as a user would, then, once all has been
 // quiet for half a second, a 7 typed into the border field. It reports
 // "ms=<from the key press to the end of the overlay's paint that shows it, flushed to
-// the window system> paints=<the overlay's paints in that time>" and ends.
+// the window system> paints=<the overlay's paints in that time>" and ends. With
+// LX_BORDER_PLACES=report it reports instead where the overlay stood at launch, at
+// 3840 x 2160 and after the 7 (BorderPlaces.h), for the yardstick to stand there too.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include "../PaintWatch.h"
+#include "BorderPlaces.h"
 #include "app/App.h"
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
@@ -40,15 +43,29 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       _exit(1);
     }
-    watch.Watch(ControlModule::Pictures.o.get());
+    MyOverlay& overlay = *ControlModule::Pictures.o;
+    const auto place = [&overlay] { return QRect(overlay.Left(), overlay.Top(), overlay.Width(), overlay.Height()); };
+    BorderPlaces places;
+    places.start = place();
+    watch.Watch(&overlay);
     OC::Write(OC::Option::CWBorder, QStringLiteral("0"));
     OC::Write(OC::Option::CWGridWidth, QStringLiteral("3840"));
     OC::Write(OC::Option::CWGridHeight, QStringLiteral("2160"));
     watch.Settle(watch.Flushed(), 500);
+    places.big = place();
 
     QLineEdit* field = ControlWindow::Instance().CWBorder();
     field->selectAll();
-    watch.ReportChangeAndExit([field] { TypeKey(field, Qt::Key_7, QStringLiteral("7")); });
+    const auto typeSeven = [field] { TypeKey(field, Qt::Key_7, QStringLiteral("7")); };
+    if (qgetenv("LX_BORDER_PLACES") == "report") {
+      typeSeven();
+      watch.Settle(watch.Flushed(), 500);
+      places.typed = place();
+      std::printf("%s\n", places.Text().c_str());
+      std::fflush(stdout);
+      _exit(0);
+    }
+    watch.ReportChangeAndExit(typeSeven);
   });
   return QApplication::exec();
 }

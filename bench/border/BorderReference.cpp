@@ -1,19 +1,24 @@
-// The yardstick of the first-typed-border benchmark: a bare translucent Qt window that
-// shows a picture of a grid, written as a Qt developer would write it, with the common
-// trick the program uses (room in its backing store, BackingStoreRoom.h). Its past is
-// the program's: it shows at 324 x 200, then at 3840 x 2160 with a new picture. Once
-// all has been quiet for half a second it does what a border typed into a field asks
-// of such a window: it grows by 7 pixels on every side in one geometry change, makes
-// its picture anew at the new size and repaints. It reports "ms=<from the start
-// of that change to the end of the paint that shows it, flushed to the window system>
-// paints=<its paints in that time>" and ends.
+// The yardstick of the first-typed-border benchmark: a bare translucent Qt window,
+// written as a Qt developer would write it, that paints itself in paintEvent and keeps
+// no picture (a translucent fill, a frame and the golden sections and halves of each
+// side), with the common trick the program uses (room in its backing store,
+// BackingStoreRoom.h). It stands where the program's overlay stands, at each of its
+// sizes: LX_BORDER_PLACES names the places ("start=L,T,W,H big=L,T,W,H typed=L,T,W,H",
+// as border_probe reports them): shown at the start place, then at the big one, and
+// once all has been quiet for half a second it does what a border typed into a field
+// asks of such a window: it takes the typed place in one geometry change and repaints.
+// It reports "ms=<from the start of that change to the end of the paint that shows it,
+// flushed to the window system> paints=<its paints in that time>" and ends.
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 #include "../BackingStoreRoom.h"
 #include "../PaintWatch.h"
+#include "BorderPlaces.h"
 
 namespace {
 
@@ -23,14 +28,19 @@ class Overlay : public QWidget {
     setAttribute(Qt::WA_TranslucentBackground);
   }
 
-  // A new picture of the window's size: a translucent fill, a frame and the golden
-  // sections and halves of each side.
-  void Refill() {
-    picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    picture_.fill(QColor(255, 255, 255, 40));
-    QPainter painter(&picture_);
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    GiveBackingStoreRoom(*this, *event, room_);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), QColor(255, 255, 255, 40));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 2));
-    painter.drawRect(picture_.rect().adjusted(1, 1, -1, -1));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
     for (const double f : {0.381966, 0.5, 0.618034}) {
       const int x = static_cast<int>(f * width());
       const int y = static_cast<int>(f * height());
@@ -39,20 +49,7 @@ class Overlay : public QWidget {
     }
   }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    GiveBackingStoreRoom(*this, *event, room_);
-  }
-
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(event->rect(), picture_, event->rect());
-  }
-
  private:
-  QImage picture_;
   long long room_ = 0;
 };
 
@@ -60,22 +57,24 @@ class Overlay : public QWidget {
 
 int main(int argc, char** argv) {
   PaintWatch app(argc, argv);
+  const std::optional<BorderPlaces> places = BorderPlaces::Read(std::getenv("LX_BORDER_PLACES"));
+  if (!places) {
+    std::puts("no places: LX_BORDER_PLACES=\"start=L,T,W,H big=L,T,W,H typed=L,T,W,H\"");
+    std::fflush(stdout);
+    return 2;
+  }
   Overlay overlay;
-  overlay.setGeometry(1758, 980, 324, 200);
-  overlay.Refill();
+  overlay.setGeometry(places->start);
   overlay.show();
   PaintWatch::Instance().Watch(&overlay);
-  QTimer::singleShot(0, [&overlay] {
+  QTimer::singleShot(0, [&overlay, &places] {
     PaintWatch& watch = PaintWatch::Instance();
     watch.Settle(0, 200);
-    overlay.setGeometry(0, 0, 3840, 2160);
-    overlay.Refill();
+    overlay.setGeometry(places->big);
     overlay.update();
     watch.Settle(watch.Flushed(), 500);
-    watch.ReportChangeAndExit([&overlay] {
-      constexpr int kBorder = 7;
-      overlay.setGeometry(overlay.geometry().adjusted(-kBorder, -kBorder, kBorder, kBorder));
-      overlay.Refill();
+    watch.ReportChangeAndExit([&overlay, &places] {
+      overlay.setGeometry(places->typed);
       overlay.update();
     });
   });

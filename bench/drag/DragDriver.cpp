@@ -15,9 +15,10 @@
 //               program, the X server and the compositing manager have all been idle
 //               for 100 ms. A step is timed from the fake pointer motion (sent and
 //               flushed) to the window's ConfigureNotify with the width it asks for.
-//   first       the first --steps steps of a fresh process, back to back as above, cold
-//               ones included, and the time from the first motion to the final picture
-//               on the screen.
+//   first       the first --steps steps of a fresh process, cold ones included, each
+//               sent once the step before shows on the screen: each timed from its
+//               motion to its picture on the screen (the watcher below) and to its new
+//               width, and the first motion to the final picture.
 //   continuous  the pointer moves --move-px pixels every --move-ms for --drag-ms, as a
 //               hand drags, whatever the program does; the program, the reference and
 //               the floor (--floor, a bare Xlib window) in turns. A watcher reads where
@@ -110,6 +111,7 @@ std::string DataHome(const Options& o, const Geometry& g) {
 }
 
 struct Turn {
+  std::string name;  // the target's
   pid_t pid = 0;
   xcb_window_t window = XCB_NONE;
   Geometry g;
@@ -120,12 +122,13 @@ struct Turn {
 // Starts the target at `g` and waits until its window stands there and it is idle.
 Turn Start(Display& display, const Options& o, const Target& target, const Geometry& g) {
   Turn turn;
+  turn.name = target.name;
   turn.g = g;
   turn.pid = target.program ? Spawn({target.path}, {"XDG_DATA_HOME=" + DataHome(o, g)})
                             : Spawn({target.path, std::to_string(g.left), std::to_string(g.top),
                                      std::to_string(g.width), std::to_string(g.height)});
-  turn.window = display.FindWindow(turn.pid, g.left, g.top, g.width, g.height);
-  WaitIdle({turn.pid}, 250);
+  turn.window = display.FindWindow(turn.pid, g.left, g.top, g.width, g.height, turn.name);
+  WaitIdle({turn.pid}, 250, turn.name);
   return turn;
 }
 
@@ -133,7 +136,7 @@ void Press(Display& display, const Turn& turn) {
   display.MoveTo(turn.PressX(), turn.PressY());
   display.Button(true);
   display.Sync();
-  WaitIdle({turn.pid}, 250);
+  WaitIdle({turn.pid}, 250, turn.name);
   display.Drain();
 }
 
@@ -148,19 +151,22 @@ double HelpersCpuMs(const Options& o) {
   return (o.server ? CpuMs(o.server) : 0) + (o.compositorPid ? CpuMs(o.compositorPid) : 0);
 }
 
-// One step of `turn`'s drag, the k-th from the press: its time to the new width.
-// Events of the screen go to `watch`, when given.
-double TimeStep(Display& display, const Options& o, const Turn& turn, int k, EdgeWatch* watch = nullptr) {
+// One step of `turn`'s drag, the k-th from the press: its time to the new width, and
+// when the motion was sent. Events of the screen go to `watch`, when given. A busy
+// machine may take seconds: the step fails only when no new width came in minutes.
+double TimeStep(Display& display, const Options& o, const Turn& turn, int k, EdgeWatch* watch = nullptr,
+                Clock::time_point* sentAt = nullptr) {
   const auto sent = Clock::now();
+  if (sentAt) *sentAt = sent;
   display.MoveTo(turn.PressX() + k * o.step, turn.PressY());
   const int width = turn.g.width + k * o.step;
   Clock::time_point seen;
-  if (!display.Pump(sent + std::chrono::seconds(10), [&](const xcb_generic_event_t* event, Clock::time_point at) {
+  if (!display.Pump(sent + std::chrono::minutes(5), [&](const xcb_generic_event_t* event, Clock::time_point at) {
         if (watch && watch->Take(event, at)) return false;
         seen = at;
         return Display::IsNewWidth(event, turn.window, width);
       }))
-    Fail("step " + std::to_string(k) + " brought no new width");
+    Fail(turn.name + ": step " + std::to_string(k) + " brought no new width");
   return Ms(seen - sent);
 }
 
@@ -195,7 +201,7 @@ Steps RunSteps(Display& display, const Options& o, const Target& target) {
   // The same drag goes on at a user's pace: each step once the program, the X server
   // and the compositing manager have all been idle for a while.
   for (int k = o.steps + 1; k <= o.steps + o.pacedSteps; ++k) {
-    WaitIdle({turn.pid, o.server, o.compositorPid}, 100);
+    WaitIdle({turn.pid, o.server, o.compositorPid}, 100, turn.name + ", the X server or the compositing manager");
     drag.pacedMs.push_back(timeStep(k));
   }
   Finish(display, turn);
@@ -275,71 +281,101 @@ EdgeWatch WatchEdge(Display& display, const Turn& turn, int travel) {
 // ---- first ----
 
 struct First {
-  std::vector<double> stepMs;
-  double toFinalMs = 0;  // from the first motion to the final picture on the screen
-  bool shown = false;
+  std::vector<double> resizeMs;   // each step's motion to its new width
+  std::vector<double> pictureMs;  // each step's motion to its picture on the screen
+  double toFinalMs = 0;           // from the first motion to the final picture
 };
 
+// The first steps of a fresh process, each sent once the step before shows on the
+// screen, each timed to its new width and to its picture.
 First RunFirst(Display& display, const Options& o, const Target& target) {
   const Turn turn = Start(display, o, target, o.place);
   Press(display, turn);
   EdgeWatch watch = WatchEdge(display, turn, o.steps * o.step);
   First first;
-  const auto start = Clock::now();
-  for (int k = 1; k <= o.steps; ++k) first.stepMs.push_back(TimeStep(display, o, turn, k, &watch));
-  const std::optional<Clock::time_point> shown = watch.WaitFor(watch.Start() + o.steps * o.step);
-  first.shown = shown.has_value();
-  if (shown) first.toFinalMs = Ms(*shown - start);
+  Clock::time_point start{};
+  for (int k = 1; k <= o.steps; ++k) {
+    Clock::time_point sent;
+    first.resizeMs.push_back(TimeStep(display, o, turn, k, &watch, &sent));
+    if (k == 1) start = sent;
+    const int edge = watch.Start() + k * o.step;
+    const std::optional<Clock::time_point> shown = watch.WaitFor(edge);
+    if (!shown)
+      Fail(turn.name + ": step " + std::to_string(k) + " never showed its picture (the edge stands at " +
+           std::to_string(watch.Edge()) + ", not at " + std::to_string(edge) + ")");
+    first.pictureMs.push_back(Ms(*shown - sent));
+    if (k == o.steps) first.toFinalMs = Ms(*shown - start);
+  }
   Finish(display, turn);
   return first;
 }
 
 void FirstMode(Display& display, const Options& o, const Target& program, const Target& reference) {
   std::printf("%d rounds (program, reference, program, ...), each the first %d steps of %d px of a drag of the right\n"
-              "edge in a fresh process, back to back (each sent when the step before has its new width): the sum\n"
-              "of the steps' times (pointer motion to the new width's ConfigureNotify) and the time from the first\n"
-              "motion to the final picture on the screen\n",
+              "edge in a fresh process, each step sent once the one before shows on the screen and timed from its\n"
+              "pointer motion to its picture on the screen (the edge where the step puts it, and still for 0.5 s)\n"
+              "and to the window's new size (its ConfigureNotify); and the first motion to the final picture\n",
               o.rounds, o.steps, o.step);
   std::fflush(stdout);
   RunFirst(display, o, reference);
-  std::vector<double> sums[2], finals[2], perStep[2][64];
-  std::vector<double> sumRatios, finalRatios;
+  struct Series {
+    std::vector<double> pictureSums, resizeSums, finals, pictureStep[64], resizeStep[64];
+  };
+  Series series[2];
+  std::vector<double> pictureRatios, resizeRatios, finalRatios;
   for (int round = 0; round < o.rounds; ++round) {
-    double sum[2] = {0, 0}, final[2] = {0, 0};
+    double picture[2] = {0, 0}, resize[2] = {0, 0}, final[2] = {0, 0};
     for (int which = 0; which < 2; ++which) {
       const First first = RunFirst(display, o, which == 0 ? program : reference);
-      if (!first.shown) Fail("the final picture never showed");
-      for (std::size_t k = 0; k < first.stepMs.size() && k < 64; ++k) perStep[which][k].push_back(first.stepMs[k]);
-      for (const double ms : first.stepMs) sum[which] += ms;
+      Series& s = series[which];
+      for (std::size_t k = 0; k < first.pictureMs.size() && k < 64; ++k) {
+        s.pictureStep[k].push_back(first.pictureMs[k]);
+        s.resizeStep[k].push_back(first.resizeMs[k]);
+        picture[which] += first.pictureMs[k];
+        resize[which] += first.resizeMs[k];
+      }
       final[which] = first.toFinalMs;
-      sums[which].push_back(sum[which]);
-      finals[which].push_back(final[which]);
+      s.pictureSums.push_back(picture[which]);
+      s.resizeSums.push_back(resize[which]);
+      s.finals.push_back(final[which]);
     }
-    sumRatios.push_back(sum[0] / sum[1]);
+    pictureRatios.push_back(picture[0] / picture[1]);
+    resizeRatios.push_back(resize[0] / resize[1]);
     finalRatios.push_back(final[0] / final[1]);
-    std::printf("round %d: steps program %.1f ms, reference %.1f ms, ratio %.2f; to the final picture program "
-                "%.1f ms, reference %.1f ms, ratio %.2f\n",
-                round + 1, sum[0], sum[1], sumRatios.back(), final[0], final[1], finalRatios.back());
+    std::printf("round %d: steps to their pictures program %.1f ms, reference %.1f ms, ratio %.2f; to their new "
+                "sizes program %.1f ms, reference %.1f ms, ratio %.2f\n",
+                round + 1, picture[0], picture[1], pictureRatios.back(), resize[0], resize[1], resizeRatios.back());
     std::fflush(stdout);
   }
   for (int which = 0; which < 2; ++which) {
-    std::printf("%-10s each step, median ms:", which == 0 ? "program" : "reference");
-    for (int k = 0; k < o.steps && k < 64; ++k) std::printf(" %.1f", Quantile(perStep[which][k], 0.5));
-    std::printf("\n");
+    const Series& s = series[which];
+    for (const bool toPicture : {true, false}) {
+      std::printf("%-10s each step to its %-8s median ms:", which == 0 ? "program" : "reference",
+                  toPicture ? "picture," : "size,");
+      for (int k = 0; k < o.steps && k < 64; ++k)
+        std::printf(" %.1f", Quantile(toPicture ? s.pictureStep[k] : s.resizeStep[k], 0.5));
+      std::printf("\n");
+    }
   }
-  std::printf("\n%-34s %8s %8s %8s\n", "ms", "median", "p25", "p75");
+  std::printf("\n%-38s %8s %8s %8s\n", "ms", "median", "p25", "p75");
   auto row = [](const char* name, const std::vector<double>& v) {
-    std::printf("%-34s %8.1f %8.1f %8.1f\n", name, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+    std::printf("%-38s %8.1f %8.1f %8.1f\n", name, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
   };
-  row("program, steps", sums[0]);
-  row("reference, steps", sums[1]);
-  row("program, to the final picture", finals[0]);
-  row("reference, to the final picture", finals[1]);
-  std::printf("ratio program/reference, steps:             %.2f (p25 %.2f, p75 %.2f)\n", Quantile(sumRatios, 0.5),
-              Quantile(sumRatios, 0.25), Quantile(sumRatios, 0.75));
-  std::printf("ratio program/reference, to final picture: %.2f (p25 %.2f, p75 %.2f)\n", Quantile(finalRatios, 0.5),
-              Quantile(finalRatios, 0.25), Quantile(finalRatios, 0.75));
-  std::printf("(ratios: medians over the rounds of the ratio within a round, with their quartiles)\n");
+  row("program, steps to their pictures", series[0].pictureSums);
+  row("reference, steps to their pictures", series[1].pictureSums);
+  row("program, steps to their new sizes", series[0].resizeSums);
+  row("reference, steps to their new sizes", series[1].resizeSums);
+  row("program, first motion to final picture", series[0].finals);
+  row("reference, first motion to final picture", series[1].finals);
+  auto ratio = [](const char* name, const std::vector<double>& v) {
+    std::printf("ratio program/reference, %-32s %.2f (p25 %.2f, p75 %.2f)\n", name, Quantile(v, 0.5),
+                Quantile(v, 0.25), Quantile(v, 0.75));
+  };
+  ratio("steps to their pictures:", pictureRatios);
+  ratio("steps to their new sizes:", resizeRatios);
+  ratio("first motion to final picture:", finalRatios);
+  std::printf("(sums over the steps; ratios: medians over the rounds of the ratio within a round, with their "
+              "quartiles)\n");
 }
 
 // ---- continuous ----
@@ -392,7 +428,7 @@ Continuous RunContinuous(Display& display, const Options& o, const Turn& turn, b
     }
   }
   mover.join();
-  const std::optional<Clock::time_point> shown = watch.WaitFor(watch.Start() + travel);
+  const std::optional<Clock::time_point> shown = watch.WaitFor(watch.Start() + travel, std::chrono::seconds(1));
   result.shown = shown.has_value();
   if (shown) result.toFinalMs = Ms(*shown - sent.back());
   const std::vector<EdgeWatch::Frame>& frames = watch.Frames();
@@ -471,7 +507,7 @@ struct Memory {
 
 Memory AtRest(Display& display, const Options& o, const Target& target, const Geometry& g) {
   const Turn turn = Start(display, o, target, g);
-  WaitIdle({turn.pid}, 500);
+  WaitIdle({turn.pid}, 500, turn.name);
   const Memory m{ProcKb(turn.pid, "smaps_rollup", "Rss"), ProcKb(turn.pid, "smaps_rollup", "Pss")};
   End(turn.pid);
   return m;

@@ -74,9 +74,11 @@ inline double ProcKb(pid_t pid, const char* file, const std::string& name) {
   return 0;
 }
 
-// Waits until the processes have used no processor time for `quietMs`.
-inline void WaitIdle(const std::vector<pid_t>& pids, int quietMs) {
-  const auto deadline = Clock::now() + std::chrono::seconds(30);
+// Waits until the processes have used no processor time for `quietMs`; `who` names
+// them should they never rest (in five minutes: a busy machine slows them, it does
+// not keep them busy for ever).
+inline void WaitIdle(const std::vector<pid_t>& pids, int quietMs, const std::string& who) {
+  const auto deadline = Clock::now() + std::chrono::minutes(5);
   auto total = [&pids] {
     double sum = 0;
     for (const pid_t pid : pids)
@@ -87,7 +89,7 @@ inline void WaitIdle(const std::vector<pid_t>& pids, int quietMs) {
   double last = total();
   int quiet = 0;
   while (quiet * kPollMs < quietMs) {
-    if (Clock::now() > deadline) Fail("the program under test never went idle");
+    if (Clock::now() > deadline) Fail(who + " never went idle");
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     const double now = total();
     quiet = now == last ? quiet + 1 : 0;
@@ -161,9 +163,10 @@ class Display {
     }
   }
 
-  // The viewable top-level window of that process with that geometry, once there is one.
-  xcb_window_t FindWindow(pid_t pid, int left, int top, int width, int height) {
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
+  // The viewable top-level window of that process with that geometry, once there is
+  // one; `who` names the process should none come (in five minutes).
+  xcb_window_t FindWindow(pid_t pid, int left, int top, int width, int height, const std::string& who) {
+    const auto deadline = Clock::now() + std::chrono::minutes(5);
     for (;;) {
       auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
       if (!tree) Fail("cannot list the windows");
@@ -181,7 +184,7 @@ class Display {
             *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != static_cast<std::uint32_t>(pid))
           continue;
         if (geometry->x != left || geometry->y != top) {
-          Fail("the window stands at (" + std::to_string(geometry->x) + "," + std::to_string(geometry->y) +
+          Fail(who + ": the window stands at (" + std::to_string(geometry->x) + "," + std::to_string(geometry->y) +
                "), not at (" + std::to_string(left) + "," + std::to_string(top) + ")");
         }
         const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -189,7 +192,7 @@ class Display {
         Sync();
         return window;
       }
-      if (Clock::now() > deadline) Fail("no window of the expected size appeared");
+      if (Clock::now() > deadline) Fail(who + ": no window of the expected size appeared");
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
@@ -236,7 +239,7 @@ class Display {
   // Waits for the window's ConfigureNotify with that width; the time it was received.
   std::optional<Clock::time_point> WaitForWidth(xcb_window_t window, int width) {
     Clock::time_point at;
-    if (!Pump(Clock::now() + std::chrono::seconds(10), [&](const xcb_generic_event_t* event, Clock::time_point when) {
+    if (!Pump(Clock::now() + std::chrono::minutes(5), [&](const xcb_generic_event_t* event, Clock::time_point when) {
           at = when;
           return IsNewWidth(event, window, width);
         }))
@@ -328,7 +331,6 @@ class EdgeWatch {
   bool Take(const xcb_generic_event_t* event, Clock::time_point at) {
     if (!display_.IsScreenDamage(event)) return false;
     display_.SubtractScreenDamage();
-    lastDamage_ = at;
     const int edge = Read();
     if (edge != edge_) {
       edge_ = edge;
@@ -337,16 +339,28 @@ class EdgeWatch {
     return true;
   }
 
-  // Watches until the edge stands at `edge` and the screen has been still for a second
-  // (for at most five seconds): the time the edge got there, if it did.
-  std::optional<Clock::time_point> WaitFor(int edge) {
-    const auto giveUp = Clock::now() + std::chrono::seconds(5);
-    lastDamage_ = std::max(lastDamage_, Clock::now() - std::chrono::seconds(1));
-    while (display_.Pump(std::min(giveUp, lastDamage_ + std::chrono::seconds(1)),
-                         [this](const xcb_generic_event_t* event, Clock::time_point at) { return Take(event, at); })) {
+  // Watches until the edge stands at `edge` and no frame has moved it for `still`: the
+  // time of the frame that put it there last, or nothing when it has not stood there
+  // within `patience`. A busy machine may take seconds between two frames, so only
+  // the edge standing there ends the wait, and the patience is long.
+  std::optional<Clock::time_point> WaitFor(int edge, Clock::duration still = std::chrono::milliseconds(500),
+                                           Clock::duration patience = std::chrono::minutes(5)) {
+    const auto giveUp = Clock::now() + patience;
+    for (;;) {
+      if (edge_ != edge && !display_.Pump(giveUp, [&](const xcb_generic_event_t* event, Clock::time_point at) {
+            Take(event, at);
+            return edge_ == edge;
+          }))
+        return std::nullopt;
+      // There: it stays unless a frame moves it within `still`.
+      const std::size_t shown = frames_.size();
+      display_.Pump(Clock::now() + still, [&](const xcb_generic_event_t* event, Clock::time_point at) {
+        Take(event, at);
+        return frames_.size() != shown;
+      });
+      if (edge_ == edge && !frames_.empty()) return frames_.back().at;
+      if (Clock::now() > giveUp) return std::nullopt;
     }
-    if (edge_ != edge || frames_.empty()) return std::nullopt;
-    return frames_.back().at;
   }
 
  private:
@@ -362,7 +376,6 @@ class EdgeWatch {
   std::uint32_t background_ = 0;
   int start_ = -1;
   int edge_ = -1;
-  Clock::time_point lastDamage_{};
   std::vector<Frame> frames_;
 };
 

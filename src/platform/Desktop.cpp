@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Clipboard.h"
+#include "platform/NativeWindow.h"
 #include "platform/Printing.h"
 #include "platform/QtDesktop.h"
 #include "platform/ScreenCapture.h"

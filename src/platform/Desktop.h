@@ -14,14 +14,16 @@
 #include "platform/Messages.h"
 
 class ClipboardBackend;
+class CompositingWatch;
 class Printer;
 class QWidget;
 class ScreenGrabber;
 
 // What the program asks of the desktop it runs on: message boxes, file dialogs, the
 // colour picker, the browser and mail program, the screens (their sizes, areas and
-// pixels), the clipboard, the printer, the keyboard and pointer, and the moment the
-// stored language is re-applied. One object serves all of them. app/ makes the real one (QtDesktop) at start-up and puts it in place;
+// pixels), the clipboard, the printer, the keyboard and pointer, whether a compositing
+// manager runs, and the moment the stored language is re-applied. One object serves
+// all of them. app/ makes the real one (QtDesktop) at start-up and puts it in place;
 // a test puts its own in place instead, and a fresh one is all its reset takes. The
 // program reaches the services through their own headers (Messages::Show,
 // FileDialogs::SaveFileName, KeyState::ControlKeyDown, ...), which ask this object.
@@ -65,6 +67,10 @@ class Desktop {
   // Starts following the space bar through the application's key events; needs the
   // application object.
   virtual void FollowSpaceBar() = 0;
+
+  // Whether a compositing manager shows per-pixel translucency, and when that changes
+  // (platform/NativeWindow.h); known without asking the window system each time.
+  virtual CompositingWatch& Compositing() = 0;
 
   // Re-applies the stored language by running `reapply` (settings/ hands it the
   // languages' re-application, which lies above this folder): it passes through here

@@ -1,5 +1,6 @@
 #include "platform/NativeWindow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -8,13 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/Desktop.h"
+#include "platform/QtDesktop.h"
+
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 #endif
 
+bool CompositingWatch::Composited(const QWidget*) { return true; }
+
+CompositingWatch& QtDesktop::Compositing() {
+  if (!compositing_) compositing_ = NativeWindow::WatchCompositing();
+  return *compositing_;
+}
+
 namespace NativeWindow {
+
+bool Composited(const QWidget* window) { return TheDesktop().Compositing().Composited(window); }
 
 #if QT_CONFIG(xcb)
 namespace {
@@ -33,34 +47,117 @@ xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name) {
   return atom;
 }
 
-// The number of the screen the window stands on; 0 for the default screen.
-int ScreenOf(xcb_connection_t* connection, const QWidget* window) {
-  const xcb_setup_t* setup = xcb_get_setup(connection);
-  if (!window || xcb_setup_roots_length(setup) < 2 || !window->testAttribute(Qt::WA_WState_Created)) return 0;
-  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
-      connection, xcb_get_geometry(connection, static_cast<xcb_window_t>(window->winId())), nullptr);
-  if (!geometry) return 0;
-  int number = 0, index = 0;
-  for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it), ++index)
-    if (it.data->root == geometry->root) number = index;
-  free(geometry);
-  return number;
+xcb_window_t RootOf(xcb_connection_t* connection, int screen) {
+  auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screen && it.rem > 1; ++i) xcb_screen_next(&it);
+  return it.data->root;
 }
+
+// The X server's answer, asked once for each screen, then followed by what the server
+// reports: a compositing manager announces itself by owning the selection
+// _NET_WM_CM_S<screen>, and the server's XFIXES extension reports every change of a
+// selection's owner (a new owner, the owner's window destroyed, its client gone). So a
+// turn that asks sends no request and waits for no reply. A server without XFIXES
+// reports nothing: then each question asks it.
+class XCompositingWatch final : public CompositingWatch, public QAbstractNativeEventFilter {
+ public:
+  explicit XCompositingWatch(xcb_connection_t* connection) : connection_(connection) {
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection_, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present) return;
+    selectionNotify_ = static_cast<std::uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+
+  bool Composited(const QWidget* window) override {
+    const int number = ScreenOf(window);
+    for (const Screen& screen : screens_)
+      if (screen.number == number) return screen.composited;
+    const std::string name = "_NET_WM_CM_S" + std::to_string(number);
+    const xcb_intern_atom_cookie_t atomAsked =
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.c_str());
+    // The server takes XFIXES requests only from a client that has told it the version
+    // it speaks: Qt has, with this same version, on this connection; telling it again
+    // rides on the same round trip.
+    xcb_xfixes_query_version_cookie_t versionAsked{};
+    if (selectionNotify_)
+      versionAsked = xcb_xfixes_query_version(connection_, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection_, atomAsked, nullptr);
+    const xcb_atom_t selection = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(atom);
+    if (selectionNotify_) free(xcb_xfixes_query_version_reply(connection_, versionAsked, nullptr));
+    if (selection == XCB_ATOM_NONE) return true;
+    // Followed before it is asked: a change after the answer is reported behind it.
+    if (selectionNotify_)
+      xcb_xfixes_select_selection_input(connection_, RootOf(connection_, number), selection,
+                                        XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection), nullptr);
+    if (!owner) return true;
+    const bool composited = owner->owner != XCB_NONE;
+    free(owner);
+    if (selectionNotify_) screens_.push_back({number, selection, composited});
+    return composited;
+  }
+
+  // Reads the owner changes of the screens' selections as Qt receives them; Qt, which
+  // follows selections too, still gets every event.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != selectionNotify_) return false;
+    const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+    const bool owned = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER && notify->owner != XCB_NONE;
+    for (Screen& screen : screens_) {
+      if (screen.selection != notify->selection || screen.composited == owned) continue;
+      screen.composited = owned;
+      emit Changed();
+    }
+    return false;
+  }
+
+ private:
+  struct Screen {
+    int number = 0;
+    xcb_atom_t selection = XCB_ATOM_NONE;
+    bool composited = true;
+  };
+
+  // The number of the screen the window stands on; 0 for the default screen. A window
+  // stays on the screen it was made on.
+  int ScreenOf(const QWidget* window) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    if (!window || xcb_setup_roots_length(setup) < 2 || !window->testAttribute(Qt::WA_WState_Created)) return 0;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (id == lastWindow_) return lastScreen_;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id), nullptr);
+    if (!geometry) return 0;
+    int number = 0, index = 0;
+    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it), ++index)
+      if (it.data->root == geometry->root) number = index;
+    free(geometry);
+    lastWindow_ = id;
+    lastScreen_ = number;
+    return number;
+  }
+
+  xcb_connection_t* connection_;
+  // The event code of XFIXES' SelectionNotify; 0 when the server has no XFIXES.
+  std::uint8_t selectionNotify_ = 0;
+  // The screens asked about, with what the server said and has reported since.
+  std::vector<Screen> screens_;
+  // The window last asked about, and its screen.
+  xcb_window_t lastWindow_ = XCB_WINDOW_NONE;
+  int lastScreen_ = 0;
+};
 
 }  // namespace
 
-bool Composited(const QWidget* window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection) return true;
-  // A compositing manager announces itself by owning _NET_WM_CM_S<screen>.
-  const xcb_atom_t atom = Atom(connection, "_NET_WM_CM_S" + std::to_string(ScreenOf(connection, window)));
-  if (atom == XCB_ATOM_NONE) return true;
-  xcb_get_selection_owner_reply_t* owner =
-      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr);
-  if (!owner) return true;
-  const bool composited = owner->owner != XCB_NONE;
-  free(owner);
-  return composited;
+std::unique_ptr<CompositingWatch> WatchCompositing() {
+  if (xcb_connection_t* connection = Connection()) return std::make_unique<XCompositingWatch>(connection);
+  return std::make_unique<CompositingWatch>();
 }
 
 void KeepOutOfTaskbar(QWidget& window) {
@@ -109,6 +206,10 @@ bool PassClicksThrough(QWidget& window, bool pass) {
   return true;
 }
 
+void Flush() {
+  if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
+}
+
 void Sync() {
   // A round trip: when the reply comes, the server has handled every request before it.
   if (xcb_connection_t* connection = Connection())
@@ -116,9 +217,10 @@ void Sync() {
 }
 
 #else
-bool Composited(const QWidget*) { return true; }
+std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
 void KeepOutOfTaskbar(QWidget&) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
+void Flush() {}
 void Sync() {}
 #endif
 

@@ -1,14 +1,37 @@
 #pragma once
 
+#include <QObject>
+#include <memory>
+
 class QWidget;
+
+// Whether a compositing manager shows per-pixel translucency, and when that changes.
+// The desktop keeps one (Desktop::Compositing); the real one learns the answer from the
+// window system once and then follows the events it sends as a manager comes or goes,
+// so that asking costs no request. This one is a desktop where nothing tells: always
+// composited, never changing.
+class CompositingWatch : public QObject {
+  Q_OBJECT
+ public:
+  // On the screen of the window (the default screen without one).
+  virtual bool Composited(const QWidget* window = nullptr);
+
+ signals:
+  // A compositing manager came or went.
+  void Changed();
+};
 
 // What the program asks of the X window system beyond Qt: each does nothing, or
 // answers as a desktop without these features would, on any other platform.
 namespace NativeWindow {
 
-// Whether a compositing manager shows per-pixel translucency on the screen of the
-// window (the default screen without one).
+// The desktop's answer (Desktop::Compositing): whether a compositing manager shows
+// per-pixel translucency on the screen of the window.
 bool Composited(const QWidget* window = nullptr);
+
+// The watch the real desktop keeps: on X11, one that follows the X server; elsewhere
+// the plain one.
+std::unique_ptr<CompositingWatch> WatchCompositing();
 
 // Keeps a window out of taskbars, pagers and window switchers. Only before the window
 // is mapped: the window manager drops these states whenever it is hidden.
@@ -17,6 +40,9 @@ void KeepOutOfTaskbar(QWidget& window);
 // Lets clicks on the window pass to the windows below, or takes them again, without
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);
+
+// Sends the window system the requests made so far, without waiting for it.
+void Flush();
 
 // Waits until the window system has handled every request sent so far.
 void Sync();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Desktop.h"
 #include "platform/NativeWindow.h"
 
 #if defined(__SSE2__)
@@ -232,7 +233,12 @@ QSize SizeOf(const std::shared_ptr<const Record>& record) {
 }  // namespace
 
 OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
-    : FloatingWindow(left, top, width, height, noActivate, topMost) {}
+    : FloatingWindow(left, top, width, height, noActivate, topMost) {
+  // A compositing manager that comes or goes switches the window between translucency
+  // and the cut shape at once: a translucent window on a screen no manager composes
+  // shows black where it should show through.
+  connect(&TheDesktop().Compositing(), &CompositingWatch::Changed, this, &OverlayWindow::Update);
+}
 
 void OverlayWindow::SetAlpha(double alpha) {
   if (!std::isnan(alpha)) alpha_ = std::clamp(alpha, 0.0, 1.0);
@@ -289,6 +295,9 @@ QRegion OverlayWindow::Changed() {
   std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
   std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
   const bool translucent = NativeWindow::Composited(this);
+  // The place just given goes to the window system now: the server resizes the window,
+  // most of a large step's work, while the pixels are composed here.
+  NativeWindow::Flush();
   const bool alike = translucent && !shaped_ && alpha_ == shownAlpha_ && shownPict_ && shownMask_ && pict &&
                      SizeOf(shownPict_) == SizeOf(pict) && SizeOf(pict) == SizeOf(mask) &&
                      SizeOf(shownMask_) == SizeOf(mask);

@@ -33,6 +33,7 @@ class QtDesktop : public Desktop {
   bool SpaceBarDown() override;
   QPoint PointerPosition() override;
   void FollowSpaceBar() override;
+  CompositingWatch& Compositing() override;
   void ReapplyStoredLanguage(const std::function<void()>& reapply) override { reapply(); }
 
  private:
@@ -41,6 +42,8 @@ class QtDesktop : public Desktop {
   std::unique_ptr<ScreenGrabber> screens_;
   std::unique_ptr<ClipboardBackend> clipboard_;
   std::unique_ptr<Printer> printing_;
+  // What the window system said of the compositing manager, and has reported since.
+  std::unique_ptr<CompositingWatch> compositing_;
   // Watches the application's key events for the space bar while this desktop serves.
   std::unique_ptr<QObject> spaceBarFollower_;
   bool spaceBarHeld_ = false;

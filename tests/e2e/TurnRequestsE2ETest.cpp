@@ -1,0 +1,535 @@
+// What the program asks of the X server while a user works, launched as a user
+// launches it and typed at through the X server: a border typed into its field and a
+// step of an edge drag send no request that a bare Qt window doing the same does not
+// send (the requests as the server's RECORD extension reports them); and a compositing
+// manager that comes or goes while the program runs switches its overlay between
+// translucency and the cut shape at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include "app/ModuleState.h"
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2ESupport.h"
+#include "e2e/XRequestRecord.h"
+#include "platform/widgets/TabPanel.h"
+#include "settings/SettingsFileFormat.h"
+#include "settings/SizeModes.h"
+
+namespace {
+
+using e2e::WaitUntil;
+using e2e::XRequest;
+using e2e::XRequestRecord;
+
+// A connection of the test's own to a display, as a window manager has: it finds a
+// process's windows, reads where they stand and whether they are cut to a shape, and
+// pings their owner.
+class Peer {
+ public:
+  explicit Peer(const QByteArray& display = QByteArray()) {
+    connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
+    if (xcb_connection_has_error(connection_)) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    // Answers to pings come back to the root window.
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+    ok_ = true;
+  }
+  ~Peer() { xcb_disconnect(connection_); }
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+
+  bool Ok() const { return ok_; }
+
+  xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+  }
+
+  std::vector<std::uint32_t> Property(xcb_window_t window, const char* name) {
+    std::vector<std::uint32_t> items;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr);
+    if (reply && reply->format == 32) {
+      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+      items.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return items;
+  }
+
+  bool HasType(xcb_window_t window, const char* type) {
+    const std::vector<std::uint32_t> types = Property(window, "_NET_WM_WINDOW_TYPE");
+    return std::find(types.begin(), types.end(), Atom(type)) != types.end();
+  }
+
+  // The viewable top-level windows of a process.
+  std::vector<xcb_window_t> WindowsOf(qint64 pid) {
+    std::vector<xcb_window_t> found;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+    if (!tree) return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      const std::vector<std::uint32_t> owner = Property(children[i], "_NET_WM_PID");
+      xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+          connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
+      if (!owner.empty() && owner[0] == static_cast<std::uint32_t>(pid) && attributes &&
+          attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+        found.push_back(children[i]);
+      free(attributes);
+    }
+    free(tree);
+    return found;
+  }
+
+  // Where a window stands on the screen, and its size.
+  QRect Geometry(xcb_window_t window) {
+    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+    const QRect geometry = size && at ? QRect(at->dst_x, at->dst_y, size->width, size->height) : QRect();
+    free(size);
+    free(at);
+    return geometry;
+  }
+
+  // Whether the window is cut to a shape of its own.
+  bool Shaped(xcb_window_t window) {
+    xcb_shape_query_extents_reply_t* extents =
+        xcb_shape_query_extents_reply(connection_, xcb_shape_query_extents(connection_, window), nullptr);
+    const bool shaped = extents && extents->bounding_shaped;
+    free(extents);
+    return shaped;
+  }
+
+  // Pings the window's owner twice and waits for both answers: everything sent to that
+  // client before has been read, and what it set off carried out.
+  bool Settle(xcb_window_t window) { return Ping(window) && Ping(window); }
+
+  bool Ping(xcb_window_t window) {
+    const std::uint32_t token = ++pings_;
+    const xcb_atom_t ping = Atom("_NET_WM_PING");
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom("WM_PROTOCOLS");
+    message.data.data32[0] = ping;
+    message.data.data32[1] = token;
+    message.data.data32[2] = window;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+    bool answered = false;
+    WaitUntil(
+        [&] {
+          while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+              const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event);
+              answered = answered || (reply->data.data32[0] == ping && reply->data.data32[1] == token);
+            }
+            free(event);
+          }
+          return answered;
+        },
+        10000);
+    return answered;
+  }
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  bool ok_ = false;
+  std::uint32_t pings_ = 0;
+};
+
+// The program, started with a fresh settings folder on the display named (the tests'
+// own when none is), whose default settings show the main window in its second size
+// mode, down to the border field; ended with the object.
+class Program {
+ public:
+  explicit Program(const QByteArray& display = QByteArray()) {
+    ControlModule::SettingsRecord record = ControlModule::CaptureSettings();
+    record.CWHeight = QLatin1String(kSizeModes[1].Name);
+    record.CWSaveLast = false;
+    QDir().mkpath(data_.filePath(QStringLiteral("Lunavarex")));
+    QFile defaults(data_.filePath(QStringLiteral("Lunavarex/default.lvx")));
+    if (defaults.open(QIODevice::WriteOnly)) defaults.write(ControlModule::EncodeSettings(record));
+    defaults.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(QStringLiteral(LX_PROGRAM), {});
+    process_.waitForStarted(10000);
+  }
+  ~Program() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(10000);
+  }
+
+  qint64 Pid() const { return process_.processId(); }
+
+  // Waits until its main window and its overlay show and it answers; the overlay is
+  // its one utility window once the splash has gone.
+  ::testing::AssertionResult WaitForWindows(Peer& x) {
+    const auto windows = [&] {
+      overlay = main = XCB_WINDOW_NONE;
+      int utilities = 0;
+      for (xcb_window_t w : x.WindowsOf(Pid())) {
+        if (x.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) {
+          overlay = w;
+          ++utilities;
+        } else if (x.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL")) {
+          main = w;
+        }
+      }
+      return utilities == 1 && main != XCB_WINDOW_NONE;
+    };
+    if (!WaitUntil(windows, 20000)) return ::testing::AssertionFailure() << "the program's windows never showed";
+    if (!x.Settle(main)) return ::testing::AssertionFailure() << "the program does not answer pings";
+    if (!windows()) return ::testing::AssertionFailure() << "the program shows more than its two windows";
+    return ::testing::AssertionSuccess();
+  }
+
+  xcb_window_t overlay = XCB_WINDOW_NONE;
+  xcb_window_t main = XCB_WINDOW_NONE;
+
+ private:
+  QTemporaryDir data_;
+  QProcess process_;
+};
+
+// The bare Qt yardstick, in this process, written as a Qt developer would write it with
+// Qt alone: a frameless, translucent window above the others that paints itself whole,
+// a translucent fill and a frame, and resizes itself to follow a drag of its right
+// edge; and a window with a line edit, where a number typed grows the first window by
+// that much on every side, as a border does.
+class BareOverlay : public QWidget {
+ public:
+  BareOverlay() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+    setAttribute(Qt::WA_TranslucentBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), QColor(255, 255, 255, 40));
+    painter.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    pressedAt_ = event->globalPosition().toPoint();
+    pressedSize_ = size();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    resize(pressedSize_.width() + event->globalPosition().toPoint().x() - pressedAt_.x(), pressedSize_.height());
+    update();
+  }
+
+ private:
+  QPoint pressedAt_;
+  QSize pressedSize_;
+};
+
+class BareField : public QWidget {
+ public:
+  explicit BareField(BareOverlay& overlay) : edit_(new QLineEdit(this)) {
+    edit_->setGeometry(10, 10, 66, 24);
+    resize(200, 60);
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [&overlay](const QString& text) {
+      const int border = text.toInt();
+      overlay.setGeometry(overlay.geometry().adjusted(-border, -border, border, border));
+      overlay.update();
+    });
+  }
+  QLineEdit& Edit() { return *edit_; }
+
+ private:
+  QLineEdit* edit_;
+};
+
+// The requests by name, counted.
+std::map<std::string, int> Counted(const std::vector<XRequest>& requests) {
+  std::map<std::string, int> counts;
+  for (const XRequest& r : requests) ++counts[r.name + (r.replied ? " (replied)" : "")];
+  return counts;
+}
+
+int RoundTrips(const std::vector<XRequest>& requests) {
+  return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const XRequest& r) { return r.replied; }));
+}
+
+// Prints what each sent, for the benchmarks' notes.
+void Report(const char* action, const std::vector<XRequest>& program, const std::vector<XRequest>& reference) {
+  const std::map<std::string, int> p = Counted(program), r = Counted(reference);
+  std::set<std::string> names;
+  for (const auto& [name, count] : p) names.insert(name);
+  for (const auto& [name, count] : r) names.insert(name);
+  std::printf("X requests of %s: program %zu (%d replied), bare Qt window %zu (%d replied)\n", action,
+              program.size(), RoundTrips(program), reference.size(), RoundTrips(reference));
+  for (const std::string& name : names)
+    std::printf("  %-40s %4d %4d\n", name.c_str(), p.count(name) ? p.at(name) : 0, r.count(name) ? r.at(name) : 0);
+  std::fflush(stdout);
+}
+
+// The program's requests of one kind that the reference never sent.
+::testing::AssertionResult NoRequestTheReferenceDoesNotSend(const std::vector<XRequest>& program,
+                                                            const std::vector<XRequest>& reference) {
+  std::set<std::string> sent;
+  for (const XRequest& r : reference) sent.insert(r.name);
+  std::set<std::string> more;
+  for (const XRequest& r : program)
+    if (!sent.count(r.name)) more.insert(r.name + (r.replied ? " (replied)" : ""));
+  if (more.empty()) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << "the program sent what the bare Qt window did not:";
+  for (const std::string& name : more) failure << " " << name;
+  return failure;
+}
+
+::testing::AssertionResult Xdotool(const QStringList& arguments) {
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (QProcess::execute(xdotool, arguments) == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
+}
+
+QStringList Words(const char* first, int x, int y) {
+  return {QLatin1String(first), QString::number(x), QString::number(y)};
+}
+
+class TurnRequestsE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ASSERT_TRUE(x_.Ok()) << "no connection to the display";
+  }
+  void TearDown() override {
+    if (qApp) ResetModuleState();
+  }
+
+  // Records what the client of `window` sends from the start of `action` until
+  // `done` holds and `settled` (that client's window) has answered two pings.
+  ::testing::AssertionResult Record(xcb_window_t window, xcb_window_t settled, const std::function<bool()>& action,
+                                    const std::function<bool()>& done, std::vector<XRequest>& requests) {
+    XRequestRecord record(window);
+    if (!record.Ok()) return ::testing::AssertionFailure() << "the display records no requests (RECORD)";
+    if (!record.Start()) return ::testing::AssertionFailure() << "the recording never started";
+    if (!action()) return ::testing::AssertionFailure() << "the action failed";
+    if (!WaitUntil(done, 10000)) return ::testing::AssertionFailure() << "the window never took its new place";
+    if (!x_.Settle(settled)) return ::testing::AssertionFailure() << "the client does not answer pings";
+    requests = record.Stop();
+    return ::testing::AssertionSuccess();
+  }
+
+  // A 7 typed into the border field, as a user types it: clicked, all selected,
+  // typed; recorded from the 7 on. The field is where the main window's layout puts it.
+  ::testing::AssertionResult TypeBorder(xcb_window_t windowOfClient, xcb_window_t settled, xcb_window_t overlay,
+                                        const QPoint& field, std::vector<XRequest>& requests) {
+    if (auto clicked = Xdotool(Words("mousemove", field.x(), field.y()) + QStringList{"click", "1"}); !clicked)
+      return clicked;
+    if (auto selected = Xdotool({"key", "--clearmodifiers", "ctrl+a"}); !selected) return selected;
+    if (!x_.Settle(settled)) return ::testing::AssertionFailure() << "the client does not answer pings";
+    const QRect before = x_.Geometry(overlay);
+    const QRect after = before.adjusted(-7, -7, 7, 7);
+    ::testing::AssertionResult recorded = Record(
+        windowOfClient, settled, [] { return static_cast<bool>(Xdotool({"type", "7"})); },
+        [&] { return x_.Geometry(overlay) == after; }, requests);
+    if (!recorded) {
+      const QRect now = x_.Geometry(overlay);
+      recorded << ": it stands at " << now.x() << "," << now.y() << " " << now.width() << "x" << now.height()
+               << ", not at " << after.x() << "," << after.y() << " " << after.width() << "x" << after.height();
+    }
+    return recorded;
+  }
+
+  // The right edge pressed two pixels inside, then one step of 5 pixels to the right;
+  // recorded from the step on.
+  ::testing::AssertionResult DragStep(xcb_window_t windowOfClient, xcb_window_t settled, xcb_window_t overlay,
+                                      std::vector<XRequest>& requests) {
+    const QRect before = x_.Geometry(overlay);
+    const QPoint press(before.right() - 1, before.center().y());
+    if (auto pressed = Xdotool(Words("mousemove", press.x(), press.y()) + QStringList{"mousedown", "1"}); !pressed)
+      return pressed;
+    const auto release = qScopeGuard([] { Xdotool({"mouseup", "1"}); });
+    if (!x_.Settle(settled)) return ::testing::AssertionFailure() << "the client does not answer pings";
+    return Record(
+        windowOfClient, settled,
+        [&] { return static_cast<bool>(Xdotool(Words("mousemove", press.x() + 5, press.y()))); },
+        [&] { return x_.Geometry(overlay).width() == before.width() + 5; }, requests);
+  }
+
+  // The program launched on the tests' display, with its windows found.
+  ::testing::AssertionResult Launch(Program& program) { return program.WaitForWindows(x_); }
+
+  // The border field's middle, on the screen, in the launched program's main window:
+  // where this process's main window, made by the same code, has it.
+  QPoint BorderFieldIn(xcb_window_t mainWindow) {
+    ControlWindow& w = ControlWindow::Instance();
+    // Laid out as the shown window is: the menu bar above, the first page in the panel.
+    if (w.layout()) w.layout()->activate();
+    w.TabPanel()->SetValue(0);
+    w.TabPanel()->Arrange();
+    const QPoint inWindow = w.CWBorder()->mapTo(&w, w.CWBorder()->rect().center());
+    return x_.Geometry(mainWindow).topLeft() + inWindow;
+  }
+
+  Peer x_;
+};
+
+// The overlay and the field of the bare Qt yardstick, shown: the overlay where the
+// program's stood before the action.
+struct Yardstick {
+  explicit Yardstick(const QRect& place) : fields(overlay) {
+    overlay.setGeometry(place);
+    overlay.show();
+    fields.move(40, 40);
+    fields.show();
+  }
+  bool Shown() { return QTest::qWaitForWindowExposed(&overlay) && QTest::qWaitForWindowExposed(&fields); }
+  xcb_window_t Overlay() { return static_cast<xcb_window_t>(overlay.winId()); }
+  xcb_window_t Fields() { return static_cast<xcb_window_t>(fields.winId()); }
+
+  BareOverlay overlay;
+  BareField fields;
+};
+
+TEST_F(TurnRequestsE2E, ATypedBorderSendsNoRequestABareQtWindowDoesNot) {
+  std::vector<XRequest> programs, bare;
+  QRect place;
+  {
+    Program program;
+    ASSERT_TRUE(Launch(program));
+    place = x_.Geometry(program.overlay);
+    ASSERT_TRUE(TypeBorder(program.main, program.main, program.overlay, BorderFieldIn(program.main), programs));
+  }
+  Yardstick yardstick(place);
+  ASSERT_TRUE(yardstick.Shown());
+  QLineEdit& edit = yardstick.fields.Edit();
+  ASSERT_TRUE(TypeBorder(yardstick.Fields(), yardstick.Fields(), yardstick.Overlay(),
+                         edit.mapToGlobal(edit.rect().center()), bare));
+
+  Report("a typed border", programs, bare);
+  EXPECT_TRUE(NoRequestTheReferenceDoesNotSend(programs, bare));
+  // What the program asked every turn until it followed the compositing manager.
+  for (const XRequest& r : programs) EXPECT_NE(r.name, "GetSelectionOwner") << "a round trip of the program's own";
+}
+
+TEST_F(TurnRequestsE2E, ADragStepSendsNoRequestABareQtWindowDoesNot) {
+  std::vector<XRequest> programs, bare;
+  QRect place;
+  {
+    Program program;
+    ASSERT_TRUE(Launch(program));
+    place = x_.Geometry(program.overlay);
+    ASSERT_TRUE(DragStep(program.main, program.main, program.overlay, programs));
+  }
+  Yardstick yardstick(place);
+  ASSERT_TRUE(yardstick.Shown());
+  ASSERT_TRUE(DragStep(yardstick.Overlay(), yardstick.Fields(), yardstick.Overlay(), bare));
+
+  Report("a drag step", programs, bare);
+  EXPECT_TRUE(NoRequestTheReferenceDoesNotSend(programs, bare));
+  for (const XRequest& r : programs) EXPECT_NE(r.name, "GetSelectionOwner") << "a round trip of the program's own";
+}
+
+// An X server of the test's own, on a display number it picks and tells, which no
+// other test's compositing manager reaches; it ends with the object.
+class OwnDisplay {
+ public:
+  OwnDisplay() {
+    server_.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, 10000))
+      name_ = ":" + number.trimmed();
+  }
+  ~OwnDisplay() {
+    server_.kill();
+    server_.waitForFinished(10000);
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+  const QByteArray& Name() const { return name_; }
+
+ private:
+  QProcess server_;
+  QByteArray name_;
+};
+
+// The program runs on a screen without a compositing manager, one starts, and later
+// ends: the overlay is cut to its shape, then shows through translucency, then is cut
+// again, each time without anything else happening in the program.
+TEST(CompositorComesAndGoesE2E, TheOverlaySwitchesBetweenTheCutShapeAndTranslucencyAtOnce) {
+  if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+  if (xcompmgr.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    GTEST_SKIP() << "needs Xvfb and xcompmgr";
+  const OwnDisplay screen;
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  Peer x(screen.Name());
+  ASSERT_TRUE(x.Ok());
+  Program program(screen.Name());
+  ASSERT_TRUE(program.WaitForWindows(x));
+  EXPECT_TRUE(WaitUntil([&] { return x.Shaped(program.overlay); }, 10000))
+      << "without a compositing manager the overlay is not cut to its shape";
+
+  QProcess manager;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen.Name()));
+  manager.setProcessEnvironment(environment);
+  manager.start(xcompmgr, {});
+  ASSERT_TRUE(manager.waitForStarted(10000));
+  const auto stop = qScopeGuard([&manager] {
+    manager.kill();
+    manager.waitForFinished(10000);
+  });
+  EXPECT_TRUE(WaitUntil([&] { return !x.Shaped(program.overlay); }, 20000))
+      << "the overlay stayed cut to its shape once a compositing manager ran";
+
+  manager.kill();
+  ASSERT_TRUE(manager.waitForFinished(10000));
+  EXPECT_TRUE(WaitUntil([&] { return x.Shaped(program.overlay); }, 20000))
+      << "the overlay stayed translucent once the compositing manager had gone";
+}
+
+}  // namespace
