@@ -169,6 +169,22 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   written.CWSaveLast = true;
   ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(written)));
   write("valid-as-written.lvx", CM::EncodeSettings(CM::CaptureSettings()));
+
+  // The same with values at their limits, where a limit that reading and writing draw
+  // differently shows: a grid of one pixel with no ring, fully transparent, in black,
+  // the overlay in the screen's corner.
+  CM::SettingsRecord limits = written;
+  limits.Option(OptionControls::Option::CWAspect) = LM::Text(LM::WordVariable2);
+  limits.Option(OptionControls::Option::CWBorder) = QStringLiteral("0");
+  limits.Option(OptionControls::Option::CWBrush) = QStringLiteral("1");
+  limits.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("1");
+  limits.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("1");
+  limits.CWTransparency = 0;
+  limits.Red = limits.Green = limits.Blue = 0;
+  limits.OverlayLeft = 0;
+  limits.OverlayTop = 0;
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(limits)));
+  write("valid-at-limits.lvx", CM::EncodeSettings(CM::CaptureSettings()));
 }
 
 }  // namespace
@@ -224,13 +240,13 @@ TEST_F(SettingsCorpusChecks, EverySeedPassesTheFuzzLoopsChecks) {
 // that such a file comes back byte for byte has something to check from the start.
 TEST_F(SettingsCorpusChecks, TheSeedsTheProgramWroteAreFilesItCouldHaveWritten) {
   settings_reader_checks::Session session;
-  for (const char* name : {"valid-factory.lvx", "valid-as-written.lvx"}) {
+  for (const char* name : {"valid-factory.lvx", "valid-as-written.lvx", "valid-at-limits.lvx"}) {
     SCOPED_TRACE(name);
     const QByteArray bytes = ReadAll(CorpusFolder() + QLatin1Char('/') + QLatin1String(name));
     EXPECT_EQ(session.WhyNotWritable(bytes), "");
     EXPECT_EQ(session.Check(bytes), std::vector<std::string>());
   }
-  EXPECT_EQ(session.Tally().WrittenAsRead, 2);
+  EXPECT_EQ(session.Tally().WrittenAsRead, 3);
 }
 
 TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {
