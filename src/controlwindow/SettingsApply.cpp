@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "controlwindow/OptionControls.h"
@@ -63,17 +64,13 @@ QString BorderToRead(const SettingsRecord& r) {
   return Grid.Border <= widest ? OC::Text(Option::CWBorder) : Format(widest, QStringLiteral("####"));
 }
 
-// How much of the overlay a screen must show, each way, for the mouse to take hold of
-// it: a pixel or two that happen to overlap a screen leave nothing to drag.
-constexpr int kOverlayGrip = 40;
-
 // The overlay's place is where it stood when the file was written, with the border the
 // file stores; it is judged at the size the whole file gives it.
 void PlaceOverlay(const SettingsRecord& r) {
   const int left = StoredPosition(r.OverlayLeft).value_or(Pictures.o->Left());
   const int top = StoredPosition(r.OverlayTop).value_or(Pictures.o->Top());
   const QRect stored(left, top, std::max(1, Pictures.o->Width()), std::max(1, Pictures.o->Height()));
-  if (GrippableOnSomeScreen(stored, kOverlayGrip)) {
+  if (OverlayPlaceUsable(stored)) {
     Pictures.o->Move(left, top);
   } else {
     const QPoint launch = OverlayLaunchPosition();
@@ -83,9 +80,7 @@ void PlaceOverlay(const SettingsRecord& r) {
 
 // 1.0 and 2.0 are placeholders: the window then stays where it is. A window that
 // has no place yet (the file is read at launch, before the window first shows) stands
-// where the factory reset would centre it. A place that leaves the window's title bar
-// or menu bar partly off the screens counts as off them: without those the window can
-// neither be moved nor reached through its menus.
+// where the factory reset would centre it.
 void PlaceMainWindow(const SettingsRecord& r) {
   QPoint place = OC::WindowPlaced() ? OC::WindowPlace() : MainWindowCentredPosition();
   // Stored as singles: these compare exactly.
@@ -93,19 +88,26 @@ void PlaceMainWindow(const SettingsRecord& r) {
     if (auto v = StoredPosition(r.WindowLeft)) place.setX(*v);
   if (r.WindowTop != 2.0)
     if (auto v = StoredPosition(r.WindowTop)) place.setY(*v);
-  if (!WhollyOnScreens(OC::WindowTitleAndMenuBar(place))) place = MainWindowCentredPosition();
+  if (!MainWindowPlaceUsable(place)) place = MainWindowCentredPosition();
   OC::PlaceWindow(place);
 }
 
+// The main window's coordinate as stored. Stored as itself, a window at x = 1 or y = 2
+// would read back as the placeholder, which leaves the window where it is: the next
+// single above it reads back as the same pixel.
+double StoredWindowCoordinate(int value, double placeholder) {
+  if (value != placeholder) return value;
+  return std::nextafter(static_cast<float>(placeholder), std::numeric_limits<float>::infinity());
+}
+
 // 3.0 and 4.0 are placeholders for the window's place, but its remembered place
-// takes them all the same. As for the main window, its place counts as on the screens
-// only with its title bar whole on them.
+// takes them all the same.
 void PlaceDataWindow(const SettingsRecord& r) {
   int left = Places.PositionDWLeft;
   int top = Places.PositionDWTop;
   if (auto v = StoredPosition(r.DataWindowLeft)) left = *v;
   if (auto v = StoredPosition(r.DataWindowTop)) top = *v;
-  if (!WhollyOnScreens(QRect(left, top, DataWindow::kWidth, TitleBarHeight(nullptr)))) {
+  if (!DataWindowPlaceUsable(QPoint(left, top))) {
     // Where the window opens when no place was ever stored.
     left = 100;
     top = 100;
@@ -115,6 +117,20 @@ void PlaceDataWindow(const SettingsRecord& r) {
 }
 
 }  // namespace
+
+// How much of the overlay a screen must show, each way, for the mouse to take hold of
+// it: a pixel or two that happen to overlap a screen leave nothing to drag.
+constexpr int kOverlayGrip = 40;
+
+bool OverlayPlaceUsable(const QRect& overlay) { return GrippableOnSomeScreen(overlay, kOverlayGrip); }
+
+// Without its title bar the window cannot be moved, and without its menu bar its menus
+// cannot be reached.
+bool MainWindowPlaceUsable(QPoint topLeft) { return WhollyOnScreens(OC::WindowTitleAndMenuBar(topLeft)); }
+
+bool DataWindowPlaceUsable(QPoint topLeft) {
+  return WhollyOnScreens(QRect(topLeft, QSize(DataWindow::kWidth, TitleBarHeight(nullptr))));
+}
 
 QPoint MainWindowCentredPosition() { return CentredOnMainScreen(OC::WindowContentSize()); }
 
@@ -135,8 +151,8 @@ SettingsRecord ReadSettingsFromWindows() {
   r.CWHeight = Figure.CWHeight;
   r.LanguageSetting = LanguageModule::Choice.LanguageSetting;
   r.CWCrossHair = Figure.CWCrossHair;
-  r.WindowLeft = OC::WindowPlace().x();
-  r.WindowTop = OC::WindowPlace().y();
+  r.WindowLeft = StoredWindowCoordinate(OC::WindowPlace().x(), 1.0);
+  r.WindowTop = StoredWindowCoordinate(OC::WindowPlace().y(), 2.0);
   // The coordinates window keeps its place in the module while it is not shown.
   r.DataWindowLeft = Places.PositionDWLeft;
   r.DataWindowTop = Places.PositionDWTop;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 #include "settings/SettingsFileFormat.h"
 
@@ -17,5 +18,15 @@ void WriteSettingsIntoWindows(const SettingsRecord& record);
 
 // Where the main window stands when centred on the main screen.
 QPoint MainWindowCentredPosition();
+
+// The usable-place rule: whether a window can be used where a settings file puts it.
+// A stored place that fails it is replaced by the window's launch or default place.
+// The overlay, at its place and size: one screen shows enough of it each way to take
+// hold of it with the mouse. The main window with its top-left corner there: its title
+// bar and menu bar whole on the screens. The coordinates window: its title bar whole
+// on the screens.
+bool OverlayPlaceUsable(const QRect& overlay);
+bool MainWindowPlaceUsable(QPoint topLeft);
+bool DataWindowPlaceUsable(QPoint topLeft);
 
 }  // namespace ControlModule

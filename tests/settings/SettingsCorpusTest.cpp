@@ -131,6 +131,60 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   write("damaged-foreign-png.lvx", QByteArray::fromHex("89504E470D0A1A0A0000000D4948445200000010000000100806000000") +
                                        QByteArray(200, '\0'));
   write("damaged-plain-text.lvx", QByteArray("This is a plain text file, not settings.\n").repeated(8));
+
+  // A file the program writes, with something of the user's in every field and the
+  // words of the language it names: reading it must give it back byte for byte.
+  CM::SettingsRecord english = factory;
+  english.LanguageSetting = QStringLiteral("English");
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(english)));
+  CM::SettingsRecord written = CM::CaptureSettings();
+  written.Option(OptionControls::Option::CWAspect) = LM::Text(LM::Word11);
+  written.Option(OptionControls::Option::CWAxisH) = LM::Text(LM::WordCenter);
+  written.Option(OptionControls::Option::CWAxisV) = LM::Text(LM::WordRight);
+  written.Option(OptionControls::Option::CWBorder) = QStringLiteral("20");
+  written.Option(OptionControls::Option::CWBorderType) = LM::Text(LM::WordLineDark);
+  written.Option(OptionControls::Option::CWBrush) = QStringLiteral("3");
+  written.Option(OptionControls::Option::CWProgressionH) = LM::Text(LM::WordOutward);
+  written.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("400");
+  written.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("400");
+  written.Option(OptionControls::Option::CWLineCountH) = QStringLiteral("5");
+  written.Option(OptionControls::Option::CWLineCountV) = QStringLiteral("3");
+  written.Option(OptionControls::Option::CWRatio) = LM::Text(LM::WordSqRoot2);
+  written.Option(OptionControls::Option::CWShape) = LM::Text(LM::WordTriangleInside);
+  written.CWTransparency = 45;
+  written.CWGridTitle = QStringLiteral("Golden\rratio");
+  written.CWGridFooter = QStringLiteral("footer");
+  written.CWIndicator = false;
+  written.OverlayLeft = 300;
+  written.OverlayTop = 200;
+  written.Red = 12;
+  written.Green = 200;
+  written.Blue = 90;
+  written.CWHeight = QStringLiteral("Advanced");
+  written.CWCrossHair = QStringLiteral("Diag-618a");
+  written.WindowLeft = 40;
+  written.WindowTop = 60;
+  written.DataWindowLeft = 500;
+  written.DataWindowTop = 520;
+  written.CWSaveLast = true;
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(written)));
+  write("valid-as-written.lvx", CM::EncodeSettings(CM::CaptureSettings()));
+
+  // The same with values at their limits, where a limit that reading and writing draw
+  // differently shows: a grid of one pixel with no ring, fully transparent, in black,
+  // the overlay in the screen's corner.
+  CM::SettingsRecord limits = written;
+  limits.Option(OptionControls::Option::CWAspect) = LM::Text(LM::WordVariable2);
+  limits.Option(OptionControls::Option::CWBorder) = QStringLiteral("0");
+  limits.Option(OptionControls::Option::CWBrush) = QStringLiteral("1");
+  limits.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("1");
+  limits.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("1");
+  limits.CWTransparency = 0;
+  limits.Red = limits.Green = limits.Blue = 0;
+  limits.OverlayLeft = 0;
+  limits.OverlayTop = 0;
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(limits)));
+  write("valid-at-limits.lvx", CM::EncodeSettings(CM::CaptureSettings()));
 }
 
 }  // namespace
@@ -162,6 +216,38 @@ class SettingsCorpusChecks : public FreshStateTest {
   QTemporaryDir dataHome_;
   std::optional<ScopedEnvironment> useDataHome_;
 };
+
+// Each seed as the fuzz loop takes it, in one program put back at its start before
+// each: no fault, and the start's own settings put the program back whole every time,
+// so a finding reproduces from its file alone.
+TEST_F(SettingsCorpusChecks, EverySeedPassesTheFuzzLoopsChecks) {
+  settings_reader_checks::Session session;
+  QDirIterator it(CorpusFolder(), QDir::Files);
+  int files = 0;
+  while (it.hasNext()) {
+    const QString path = it.next();
+    SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+    ++files;
+    for (const std::string& fault : session.Check(ReadAll(path))) ADD_FAILURE() << fault;
+    session.Reset();
+    EXPECT_EQ(session.DifferenceFromStart(), "");
+    EXPECT_EQ(session.Relaunches(), 0) << session.LastRelaunch();
+  }
+  EXPECT_GE(files, 10);
+}
+
+// The seeds the program wrote itself are files it could have written, so the check
+// that such a file comes back byte for byte has something to check from the start.
+TEST_F(SettingsCorpusChecks, TheSeedsTheProgramWroteAreFilesItCouldHaveWritten) {
+  settings_reader_checks::Session session;
+  for (const char* name : {"valid-factory.lvx", "valid-as-written.lvx", "valid-at-limits.lvx"}) {
+    SCOPED_TRACE(name);
+    const QByteArray bytes = ReadAll(CorpusFolder() + QLatin1Char('/') + QLatin1String(name));
+    EXPECT_EQ(session.WhyNotWritable(bytes), "");
+    EXPECT_EQ(session.Check(bytes), std::vector<std::string>());
+  }
+  EXPECT_EQ(session.Tally().WrittenAsRead, 3);
+}
 
 TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {
   QDirIterator it(CorpusFolder(), QDir::Files);

@@ -477,6 +477,19 @@ TEST_F(StoredNumbers, PlaceholderCoordinatesLeaveTheMainWindow) {
   EXPECT_EQ(CM::Places.PositionDWTop, 4);
 }
 
+// A main window that stands where a placeholder would say comes back there: its file
+// does not hold the placeholder.
+TEST_F(StoredNumbers, AMainWindowAtThePlaceholdersPlaceComesBackThere) {
+  for (const QPoint at : {QPoint(1, 300), QPoint(300, 2), QPoint(1, 2)}) {
+    SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+    Cw().move(at);
+    const QByteArray saved = CM::EncodeSettings(CM::CaptureSettings());
+    Cw().move(500, 400);
+    ASSERT_TRUE(CM::ReadSettingsBytes(saved));
+    EXPECT_EQ(Cw().pos(), at);
+  }
+}
+
 TEST_F(StoredNumbers, OldRectanglePlaceholderBecomesTheRectangleWord) {
   WriteKit::SetText(Cw().CWShape(), LM::Text(LM::WordSpiral));
   Read([](CM::SettingsRecord& r) { r.Option(OptionControls::Option::CWShape) = QStringLiteral("ExtraPString4"); });
