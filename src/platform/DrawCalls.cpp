@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -216,17 +218,6 @@ void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
   }
 }
 
-void PaintText(QImage& band, const QRect& area, const TextCall& c, const QRect& box) {
-  const QRect within = box & area;
-  QPainter painter(&band);
-  painter.translate(-area.left(), -area.top());
-  painter.setClipRect(within);
-  painter.setFont(c.Font);
-  painter.setPen(QColor::fromRgb(c.Argb));
-  for (const TextLine& line : c.Lines)
-    if (line.Ink.intersects(within)) painter.drawText(QPointF(line.X, line.Y), line.Text);
-}
-
 void PaintImage(const Rows& rows, const ImageCall& c, const QRect& box) {
   const QRect r = box & rows.Area;
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -250,11 +241,17 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
   return false;
 }
 
-void Paint(const DrawCall& call, QImage& band, const QRect& area) {
-  if (!call.Box.intersects(area)) return;
-  const Rows rows{reinterpret_cast<std::uint32_t*>(band.bits()), band.bytesPerLine() / 4, area};
+CallPainter::CallPainter(QImage& band, const QRect& area)
+    : band_(band), area_(area), bits_(reinterpret_cast<std::uint32_t*>(band.bits())), stride_(band.bytesPerLine() / 4) {}
+
+CallPainter::~CallPainter() = default;
+
+void CallPainter::Paint(const DrawCall& call) {
+  if (!call.Box.intersects(area_)) return;
+  const DrawCall* before = std::exchange(last_, &call);
+  const Rows rows{bits_, stride_, area_};
   if (const auto* c = std::get_if<FillCall>(&call.What)) {
-    const QRect r = call.Box & area;
+    const QRect r = call.Box & area_;
     for (int y = r.top(); y <= r.bottom(); ++y) rows.Run(y, r.left(), r.right(), c->Argb);
   } else if (const auto* c = std::get_if<LineCall>(&call.What)) {
     // 64-bit products suffice while every coordinate stays within 2^28; beyond that
@@ -270,8 +267,49 @@ void Paint(const DrawCall& call, QImage& band, const QRect& area) {
   } else if (const auto* c = std::get_if<ArcCall>(&call.What)) {
     PaintArc(rows, *c, call.Box);
   } else if (const auto* c = std::get_if<TextCall>(&call.What)) {
-    PaintText(band, area, *c, call.Box);
+    if (before && before->What.index() == call.What.index() && *before == call) {
+      if (!settled_) settled_ = PaintTextAgain(*c, call.Box);
+      return;
+    }
+    PaintText(*c, call.Box);
   } else if (const auto* c = std::get_if<ImageCall>(&call.What)) {
     PaintImage(rows, *c, call.Box);
   }
+  settled_ = false;
+}
+
+bool CallPainter::PaintTextAgain(const TextCall& text, const QRect& box) {
+  const QRect r = box & area_;
+  std::vector<std::uint32_t> before;
+  before.reserve(static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()));
+  const auto row = [&](int y) { return bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left()); };
+  for (int y = r.top(); y <= r.bottom(); ++y) before.insert(before.end(), row(y), row(y) + r.width());
+  PaintText(text, box);
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    if (!std::equal(row(y), row(y) + r.width(), before.begin() + static_cast<std::ptrdiff_t>(y - r.top()) * r.width()))
+      return false;
+  return true;
+}
+
+// The painter's state is set for each call as a painter of its own would have it: the
+// call's box as the clip, its font and its colour.
+void CallPainter::PaintText(const TextCall& c, const QRect& box) {
+  const QRect within = box & area_;
+  if (!text_) {
+    text_ = std::make_unique<QPainter>(&band_);
+    text_->translate(-area_.left(), -area_.top());
+  }
+  QPainter& painter = *text_;
+  painter.setClipRect(within);
+  if (!textSet_ || font_ != c.Font) {
+    painter.setFont(c.Font);
+    font_ = c.Font;
+  }
+  if (!textSet_ || argb_ != c.Argb) {
+    painter.setPen(QColor::fromRgb(c.Argb));
+    argb_ = c.Argb;
+  }
+  textSet_ = true;
+  for (const TextLine& line : c.Lines)
+    if (line.Ink.intersects(within)) painter.drawText(QPointF(line.X, line.Y), line.Text);
 }

@@ -6,10 +6,14 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "platform/Color.h"
+
+class QPainter;
 
 // The drawing calls a picture keeps (see Picture), and their rasterisers.
 //
@@ -78,8 +82,23 @@ struct TextLine {
   QRect Ink;
   friend bool operator==(const TextLine&, const TextLine&) = default;
 };
+// A font that a call can move without the chance of failing, so that the calls of a
+// record move, not copy, when their vector grows: QFont has no move constructor, and its
+// copy only shares its data.
+struct CallFont : QFont {
+  CallFont() = default;
+  CallFont(const QFont& font) : QFont(font) {}  // NOLINT: stands for the QFont it holds
+  CallFont(const CallFont&) = default;
+  CallFont(CallFont&& other) noexcept : QFont(other) {}
+  CallFont& operator=(const CallFont&) = default;
+  CallFont& operator=(CallFont&& other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~CallFont() = default;
+};
 struct TextCall {
-  QFont Font;
+  CallFont Font;
   std::uint32_t Argb = 0;
   std::vector<TextLine> Lines;
   friend bool operator==(const TextCall&, const TextCall&) = default;
@@ -101,7 +120,38 @@ struct DrawCall {
   // The one colour the call paints in, when it paints in one and opaquely.
   bool PaintsOnlyIn(std::uint32_t argb) const;
 };
+static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
-// Paints the call's pixels that lie in area into band, a 32-bit image of area's size
-// whose top left pixel stands for area's top left on the picture.
-void Paint(const DrawCall& call, QImage& band, const QRect& area);
+// Paints calls into band, a 32-bit image of area's size whose top left pixel stands for
+// area's top left on the picture: of each call, the pixels that lie in area, in the
+// order they come. Texts are drawn through one painter, made when the first comes. A
+// text that comes again right after itself, and changed nothing the last time it was
+// drawn, changes nothing again and is not drawn: a label drawn a thousand times over
+// itself is drawn until its antialiased edge stops changing.
+class CallPainter {
+ public:
+  CallPainter(QImage& band, const QRect& area);
+  ~CallPainter();
+  CallPainter(const CallPainter&) = delete;
+  CallPainter& operator=(const CallPainter&) = delete;
+
+  void Paint(const DrawCall& call);
+
+ private:
+  void PaintText(const TextCall& text, const QRect& box);
+  // Draws the text again and answers whether that changed no pixel.
+  bool PaintTextAgain(const TextCall& text, const QRect& box);
+
+  QImage& band_;
+  QRect area_;
+  std::uint32_t* bits_;
+  qsizetype stride_;  // in pixels
+  std::unique_ptr<QPainter> text_;
+  // The font and colour the painter has, once a text has set them.
+  bool textSet_ = false;
+  QFont font_;
+  std::uint32_t argb_ = 0;
+  // The call painted last, and whether it is a text that changed nothing when drawn again.
+  const DrawCall* last_ = nullptr;
+  bool settled_ = false;
+};

@@ -112,6 +112,38 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
   for (; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
 }
 
+// The frame pixel for each red of the mask, over a picture of one colour.
+using FrameOfMask = std::array<std::uint32_t, 256>;
+
+FrameOfMask FramesOver(std::uint32_t pict, const OpacityTable& table) {
+  FrameOfMask frames{};
+  for (std::uint32_t red = 0; red < 256; ++red) frames[red] = ComposePixel(pict, red << 16, table);
+  return frames;
+}
+
+// ComposeRow where the picture is one colour: one look-up a pixel, four white or four
+// black mask pixels at once.
+void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i red = _mm_set1_epi32(0x00ff0000);
+  const __m128i hidden = _mm_set1_epi32(static_cast<int>(frames[255]));
+  const __m128i shown = _mm_set1_epi32(static_cast<int>(frames[0]));
+  for (; x + 4 <= width; x += 4) {
+    const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
+    auto* target = reinterpret_cast<__m128i*>(out + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(maskRed, red)) == 0xffff) {
+      _mm_storeu_si128(target, hidden);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(maskRed, _mm_setzero_si128())) == 0xffff) {
+      _mm_storeu_si128(target, shown);
+    } else {
+      for (int k = 0; k < 4; ++k) out[x + k] = frames[(m[x + k] >> 16) & 0xffu];
+    }
+  }
+#endif
+  for (; x < width; ++x) out[x] = frames[(m[x] >> 16) & 0xffu];
+}
+
 // A 32-bit image over rows of buffer, which grows to hold them.
 QImage BandOf(std::vector<std::uint32_t>& buffer, const QSize& size) {
   const std::size_t pixels = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
@@ -120,10 +152,6 @@ QImage BandOf(std::vector<std::uint32_t>& buffer, const QSize& size) {
                 QImage::Format_RGB32);
 }
 
-// Rows of a band: enough that the picture's and the mask's stay in the caches, and
-// not so few that the calls are gone through for every few rows.
-constexpr int kBandPixels = 1 << 15;
-constexpr int kBandRows = 16;
 // Spans this close are composed as one.
 constexpr int kJoin = 16;
 
@@ -135,22 +163,27 @@ void AddSpans(const Record* record, const QRect& band, std::vector<std::pair<int
   if (!record) return;
   if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band))
     spans.emplace_back(band.left(), band.right());
-  for (const DrawCall& call : record->Calls) {
-    const QRect& box = call.Box;
-    if (box.bottom() < band.top() || box.top() > band.bottom()) continue;
-    const int first = std::max(box.left(), band.left()), last = std::min(box.right(), band.right());
-    if (first > last) continue;
+  ForCallsMeeting(*record, band, [&](const DrawCall& call) {
+    const int first = std::max(call.Box.left(), band.left()), last = std::min(call.Box.right(), band.right());
     if (!spans.empty() && first <= spans.back().second + kJoin && last >= spans.back().first - kJoin)
       spans.back() = {std::min(first, spans.back().first), std::max(last, spans.back().second)};
     else
       spans.emplace_back(first, last);
-  }
+  });
+}
+
+// The band of rows from top within area: up to the end of the records' band of rows
+// (kIndexRows), so that it meets only the calls the records' index lists for it.
+QRect BandFrom(const QRect& area, int top) {
+  const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
+  return QRect(area.left(), top, area.width(), end - top);
 }
 
 // Composes area of the records into target at `to`: a band of rows at a time, made in
 // bandPict and bandMask. Where neither record holds more than its one colour, the
-// frame is that colour's frame pixel, filled without reading the bands. The mask
-// hides wherever it has no pixels.
+// frame is that colour's frame pixel, filled without reading the bands; where only the
+// picture holds nothing more, its band is not made and its colour is composed with the
+// mask's band. The mask hides wherever it has no pixels.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, std::vector<std::uint32_t>& bandPict,
                     std::vector<std::uint32_t>& bandMask) {
@@ -163,12 +196,16 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     else
       std::fill_n(out, count, plain);
   };
+  const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
+  const FrameOfMask framesOver = FramesOver(pictColour, table);
   std::vector<std::pair<int, int>> spans;
-  const int rows = std::max(kBandRows, kBandPixels / area.width());
-  for (int top = area.top(); top <= area.bottom(); top += rows) {
-    const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() - top + 1));
+  for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
+    const QRect band = BandFrom(area, top);
     spans.clear();
     AddSpans(pict, band, spans);
+    // No pixels of its own, no call, the band within it (AddSpans adds a span for
+    // each): the picture is its colour over all of the band.
+    const bool pictPlain = spans.empty();
     AddSpans(mask, band, spans);
     // Sorted and joined where they overlap or a short gap parts them.
     std::sort(spans.begin(), spans.end());
@@ -189,11 +226,11 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
       const int skip = (first - band.left()) * 4;
       QImage pSpan(p.bits() + skip, columns.width(), columns.height(), p.bytesPerLine(), p.format());
       QImage mSpan(m.bits() + skip, columns.width(), columns.height(), m.bytesPerLine(), m.format());
-      PaintBeneath(pict, pSpan, columns, 0xFF000000u);
+      if (!pictPlain) PaintBeneath(pict, pSpan, columns, 0xFF000000u);
       PaintBeneath(mask, mSpan, columns, 0xFFFFFFFFu);
     }
     if (!spans.empty()) {
-      PaintCalls(pict, p, band);
+      if (!pictPlain) PaintCalls(pict, p, band);
       PaintCalls(mask, m, band);
     }
     for (int y = 0; y < band.height(); ++y) {
@@ -204,7 +241,10 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
       for (const auto& [first, last] : spans) {
         const int from = first - band.left();
         fill(out + done, from - done);
-        ComposeRow(pRow + from, mRow + from, out + from, last - first + 1, table);
+        if (pictPlain)
+          ComposeRowOver(framesOver, mRow + from, out + from, last - first + 1);
+        else
+          ComposeRow(pRow + from, mRow + from, out + from, last - first + 1, table);
         done = last - band.left() + 1;
       }
       fill(out + done, band.width() - done);
@@ -360,9 +400,8 @@ void OverlayWindow::ApplyFallbackShape() {
   std::vector<QRect> rects;
   std::vector<std::pair<int, int>> runs, previous;
   std::size_t rowStart = 0;  // the rects of the row above
-  const int rows = std::max(1, kBandPixels / std::max(1, size.width()));
-  for (int top = 0; top < size.height(); top += rows) {
-    const QRect band(0, top, size.width(), std::min(rows, size.height() - top));
+  for (int top = 0; top < size.height(); top += kIndexRows) {
+    const QRect band = BandFrom(QRect(QPoint(), size), top);
     QImage m = BandOf(bandMask_, band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
     for (int y = band.top(); y <= band.bottom(); ++y) {

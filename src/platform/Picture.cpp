@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include <QGuiApplication>
 #include <QHashFunctions>
 #include <algorithm>
 #include <unordered_map>
@@ -12,15 +13,13 @@ Record Blank(int width, int height, std::uint32_t background) {
   record.Width = width;
   record.Height = height;
   record.Background = background;
+  record.Others = MarkedCells(width, height);
   return record;
 }
 
 // Pictures made since the start, for the cost tests and benchmarks, which count by
 // differences.
 long long picturesMade = 0;
-
-// Calls in other colours than the background's that a record keeps the boxes of.
-constexpr std::size_t kFewOthers = 64;
 
 // A view of the rows of image that stand for rect, when image stands for area.
 QImage Within(QImage& image, const QRect& area, const QRect& rect) {
@@ -57,7 +56,103 @@ bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call) {
   return true;
 }
 
+// Each call's place under the bands its box reaches, counted first so that the index
+// is two flat arrays.
+CallsByRows IndexByRows(const Record& record) {
+  CallsByRows index;
+  const int bands = (record.Height + kIndexRows - 1) / kIndexRows;
+  const auto bandsOf = [&](const QRect& box) {
+    return std::pair(std::clamp(box.top(), 0, record.Height - 1) / kIndexRows,
+                     std::clamp(box.bottom(), 0, record.Height - 1) / kIndexRows);
+  };
+  // How many calls each band holds, as the difference to the band before.
+  std::vector<std::int64_t> change(static_cast<std::size_t>(bands) + 1, 0);
+  for (const DrawCall& call : record.Calls) {
+    const auto [first, last] = bandsOf(call.Box);
+    ++change[first];
+    --change[last + 1];
+  }
+  index.Start.assign(static_cast<std::size_t>(bands) + 1, 0);
+  std::int64_t held = 0;
+  for (int b = 0; b < bands; ++b) {
+    held += change[b];
+    index.Start[b + 1] = index.Start[b] + static_cast<std::uint32_t>(held);
+  }
+  index.At.resize(index.Start[bands]);
+  std::vector<std::uint32_t> next(index.Start.begin(), index.Start.end() - 1);
+  for (std::uint32_t i = 0; i < record.Calls.size(); ++i) {
+    const auto [first, last] = bandsOf(record.Calls[i].Box);
+    for (int b = first; b <= last; ++b) index.At[next[b]++] = i;
+  }
+  return index;
+}
+
 }  // namespace
+
+// Lines of text kept before the measures start afresh: far more than the labels of the
+// largest grid.
+constexpr std::size_t kManyLines = 1 << 14;
+
+std::size_t TextMeasures::Hash::operator()(const FontKey& k) const { return qHashMulti(0, k.Family, k.PixelSize); }
+std::size_t TextMeasures::Hash::operator()(const LineKey& k) const { return qHashMulti(0, k.FontId, k.Text); }
+
+const TextMeasures::Font& TextMeasures::FontOf(const QString& family, int pixelSize) {
+  const QFont application = QGuiApplication::font();
+  if (!(application == application_) || application.resolveMask() != application_.resolveMask()) {
+    fonts_.clear();
+    lines_.clear();
+    application_ = application;
+  }
+  const FontKey key{family, pixelSize};
+  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  QFont font = application;
+  if (!family.isEmpty()) font.setFamily(family);
+  font.setPixelSize(pixelSize);
+  const int id = static_cast<int>(fonts_.size());
+  return fonts_.emplace(key, Font{font, QFontMetricsF(font, &device_), id}).first->second;
+}
+
+const TextMeasures::Line& TextMeasures::Measure(const Font& font, const QString& text) {
+  if (lines_.size() >= kManyLines) lines_.clear();
+  LineKey key{font.Id, text};
+  if (const auto found = lines_.find(key); found != lines_.end()) return found->second;
+  const Line line{font.Metrics.horizontalAdvance(text), font.Metrics.boundingRect(text)};
+  return lines_.emplace(std::move(key), line).first->second;
+}
+
+MarkedCells::MarkedCells(int width, int height)
+    : width_(width),
+      height_(height),
+      cellWidth_(std::max(1, (width + 63) / 64)),
+      cellHeight_(std::max(1, (height + 63) / 64)) {}
+
+bool MarkedCells::Cells(const QRect& box, std::uint64_t& columns, int& firstRow, int& lastRow) const {
+  const int left = std::max(box.left(), 0), right = std::min(box.right(), width_ - 1);
+  const int top = std::max(box.top(), 0), bottom = std::min(box.bottom(), height_ - 1);
+  if (left > right || top > bottom) return false;
+  const int first = left / cellWidth_, last = right / cellWidth_;
+  columns = (last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1) & ~((std::uint64_t{1} << first) - 1);
+  firstRow = top / cellHeight_;
+  lastRow = bottom / cellHeight_;
+  return true;
+}
+
+void MarkedCells::Mark(const QRect& box) {
+  std::uint64_t columns = 0;
+  int first = 0, last = -1;
+  if (!Cells(box, columns, first, last)) return;
+  for (int row = first; row <= last; ++row) rows_[row] |= columns;
+}
+
+bool MarkedCells::Meet(const QRect& box) const {
+  if (width_ <= 0 || height_ <= 0) return true;  // cells of no picture: nothing is known
+  std::uint64_t columns = 0;
+  int first = 0, last = -1;
+  if (!Cells(box, columns, first, last)) return false;
+  for (int row = first; row <= last; ++row)
+    if (rows_[row] & columns) return true;
+  return false;
+}
 
 void PaintBeneath(const Record* record, QImage& band, const QRect& area, std::uint32_t outside) {
   const QRect inside = record ? area & QRect(0, 0, record->Width, record->Height) : QRect();
@@ -77,8 +172,8 @@ void PaintCalls(const Record* record, QImage& band, const QRect& area) {
   const QRect inside = record ? area & QRect(0, 0, record->Width, record->Height) : QRect();
   if (inside.isEmpty()) return;
   QImage view = Within(band, area, inside);
-  for (const DrawCall& call : record->Calls)
-    if (call.Box.bottom() >= inside.top() && call.Box.top() <= inside.bottom()) Paint(call, view, inside);
+  CallPainter painter(view, inside);
+  ForCallsMeeting(*record, inside, [&](const DrawCall& call) { painter.Paint(call); });
 }
 
 std::vector<QRect> Differences(const Record* before, const Record* after) {
@@ -142,6 +237,13 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
 
 Picture::Picture(Record record) : record_(std::make_shared<Record>(std::move(record))) {}
 
+// The record is handed out as it stands: what is drawn next goes to a copy while it is
+// held, so its index stays true.
+std::shared_ptr<const Record> Picture::Drawn() const {
+  if (!record_->Rows && !record_->Calls.empty()) record_->Rows = std::make_shared<const CallsByRows>(IndexByRows(*record_));
+  return record_;
+}
+
 long long Picture::MadeCount() { return picturesMade; }
 
 QImage Picture::Image() const {
@@ -156,7 +258,8 @@ QImage& Picture::Image() {
   if (!record.Calls.empty() || record.Base.isNull()) {
     QImage pixels = std::as_const(*this).Image();
     record.Calls.clear();
-    record.Others.clear();
+    record.Others = MarkedCells(record.Width, record.Height);
+    record.Rows.reset();
     record.Base = std::move(pixels);
   }
   return record.Base;
@@ -168,15 +271,19 @@ Record& Picture::Writable() {
   return *record_;
 }
 
-void Picture::Clear(std::uint32_t argb) { record_ = std::make_shared<Record>(Blank(Width(), Height(), argb)); }
+// A redraw clears the picture and then draws about as many calls as the one before.
+void Picture::Clear(std::uint32_t argb) {
+  auto fresh = std::make_shared<Record>(Blank(Width(), Height(), argb));
+  fresh->Calls.reserve(record_->Calls.size());
+  record_ = std::move(fresh);
+}
 
 void Picture::Add(DrawCall call) {
   const Record& now = *record_;
   const bool inBackground = now.Base.isNull() && call.PaintsOnlyIn(now.Background);
-  if (inBackground && now.Others.size() <= kFewOthers &&
-      std::none_of(now.Others.begin(), now.Others.end(), [&](const QRect& r) { return r.intersects(call.Box); }))
-    return;
+  if (inBackground && !now.Others.Meet(call.Box)) return;
   Record& record = Writable();
-  if (!inBackground && record.Others.size() <= kFewOthers) record.Others.push_back(call.Box);
+  record.Rows.reset();
+  if (!inBackground) record.Others.Mark(call.Box);
   if (!JoinsTheFillBefore(record.Calls, call)) record.Calls.push_back(std::move(call));
 }

@@ -1,15 +1,52 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
+#include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/DrawCalls.h"
 
 // The largest side a picture may have; larger requests make no picture at all.
 inline constexpr int kMaxPictureSide = 16384;
+
+// Where calls in colours other than a record's background lie, in cells: the picture
+// cut into at most 64 x 64 cells, and a cell marked when such a call's box meets it.
+// A call in the background colour that meets no marked cell lands where every pixel is
+// still the background, and changes none. Marking or asking costs a word per row of
+// cells the box crosses, whatever was drawn before. Cells of no picture meet every box.
+class MarkedCells {
+ public:
+  MarkedCells() = default;
+  MarkedCells(int width, int height);
+  void Mark(const QRect& box);
+  bool Meet(const QRect& box) const;
+
+ private:
+  // The cells' columns and rows a box meets, as a mask of columns and a range of rows;
+  // false when it misses the picture.
+  bool Cells(const QRect& box, std::uint64_t& columns, int& firstRow, int& lastRow) const;
+  int width_ = 0, height_ = 0;
+  int cellWidth_ = 1, cellHeight_ = 1;
+  std::array<std::uint64_t, 64> rows_{};
+};
+
+// Rows of a record are indexed in bands of this many, from the picture's top.
+inline constexpr int kIndexRows = 16;
+
+// The calls of a record by the rows they reach: for each band of kIndexRows rows from
+// the top, the places in Calls of the calls whose boxes reach into it, in their order.
+struct CallsByRows {
+  std::vector<std::uint32_t> Start;  // band b's calls are At[Start[b]] .. At[Start[b + 1] - 1]
+  std::vector<std::uint32_t> At;
+};
 
 // What was drawn on a picture since it was last cleared: its size, what lies beneath
 // the calls (one colour, or pixels given), and the calls in their order.
@@ -19,10 +56,35 @@ struct Record {
   std::uint32_t Background = 0xFF000000u;
   QImage Base;  // when not null: the pixels beneath the calls, of the picture's size
   std::vector<DrawCall> Calls;
-  // The boxes of the calls in colours other than Background: a call in the background
-  // colour elsewhere changes no pixel and is not kept. Past a few, every call is kept.
-  std::vector<QRect> Others;
+  // Where calls in colours other than Background lie: a call in the background colour
+  // elsewhere changes no pixel and is not kept.
+  MarkedCells Others;
+  // The calls by their rows, once the record is handed out (Picture::Drawn); none
+  // while calls are still added.
+  std::shared_ptr<const CallsByRows> Rows;
 };
+
+// Calls f on each call of the record whose box meets area, in their order: through the
+// record's index where area's rows lie within one band of it, else through every call.
+template <typename F>
+void ForCallsMeeting(const Record& record, const QRect& area, F&& f) {
+  const auto meets = [&area](const QRect& box) {
+    return box.left() <= area.right() && area.left() <= box.right() && box.top() <= area.bottom() &&
+           area.top() <= box.bottom();
+  };
+  const int band = area.top() >= 0 ? area.top() / kIndexRows : -1;
+  if (record.Rows && band >= 0 && area.bottom() / kIndexRows == band &&
+      band + 1 < static_cast<int>(record.Rows->Start.size())) {
+    const CallsByRows& rows = *record.Rows;
+    for (std::uint32_t k = rows.Start[band]; k < rows.Start[band + 1]; ++k) {
+      const DrawCall& call = record.Calls[rows.At[k]];
+      if (meets(call.Box)) f(call);
+    }
+    return;
+  }
+  for (const DrawCall& call : record.Calls)
+    if (meets(call.Box)) f(call);
+}
 
 // Paints the record's pixels that lie in area into band, a 32-bit image of area's size
 // whose top left pixel stands for area's top left; outside the record, `outside`. In
@@ -39,6 +101,49 @@ inline void PaintRecord(const Record* record, QImage& band, const QRect& area, s
 // both make, paints the same pixels in both: only the boxes of the other calls count,
 // or everything where the size or what lies beneath differ.
 std::vector<QRect> Differences(const Record* before, const Record* after);
+
+// Text as a picture measures it, on its font device: fonts by family and pixel size,
+// and the advance and bounds of a line of text in one of them, each worked out once
+// and kept, so that a redraw that draws the same labels again works none of them out
+// anew. What it gives is what Qt's font metrics give. It starts afresh when the
+// application's font changes, and when it holds many lines.
+class TextMeasures {
+ public:
+  struct Line {
+    double Advance = 0;  // QFontMetricsF::horizontalAdvance
+    QRectF Bounds;       // QFontMetricsF::boundingRect
+  };
+  // The application's font in family (its own where empty) at pixelSize pixels, with
+  // its metrics on the device.
+  struct Font {
+    QFont Value;
+    QFontMetricsF Metrics;
+    int Id;  // names the font among those kept
+  };
+  const Font& FontOf(const QString& family, int pixelSize);
+  const Line& Measure(const Font& font, const QString& text);
+  QPaintDevice* Device() { return &device_; }
+
+ private:
+  struct FontKey {
+    QString Family;
+    int PixelSize;
+    friend bool operator==(const FontKey&, const FontKey&) = default;
+  };
+  struct LineKey {
+    int FontId;
+    QString Text;
+    friend bool operator==(const LineKey&, const LineKey&) = default;
+  };
+  struct Hash {
+    std::size_t operator()(const FontKey& k) const;
+    std::size_t operator()(const LineKey& k) const;
+  };
+  QImage device_{1, 1, QImage::Format_RGB32};
+  QFont application_;  // the application's font the fonts were made from
+  std::unordered_map<FontKey, Font, Hash> fonts_;
+  std::unordered_map<LineKey, Line, Hash> lines_;
+};
 
 // A 32-bit picture, kept as what was drawn on it (a Record) and turned into pixels where
 // they are read: Image() for all of them, PaintRecord for a band. Pictures are held
@@ -66,14 +171,16 @@ class Picture {
   // are what lies beneath whatever is drawn next. The reference holds until then.
   QImage& Image();
 
-  // What was drawn, as it stands; the record stays as it is when more is drawn.
-  std::shared_ptr<const Record> Drawn() const { return record_; }
+  // What was drawn, as it stands, its calls indexed by their rows; the record stays as
+  // it is when more is drawn.
+  std::shared_ptr<const Record> Drawn() const;
 
   // For the drawing surface: every pixel in one colour, or one call more.
   void Clear(std::uint32_t argb);
   void Add(DrawCall call);
-  // The device text is measured and laid out for.
-  QPaintDevice* FontDevice() { return &fontDevice_; }
+  // The device text is measured and laid out for, and what was measured on it.
+  QPaintDevice* FontDevice() { return text_.Device(); }
+  TextMeasures& Text() { return text_; }
 
   // Pictures made so far in this process, for tests and benchmarks that count them.
   static long long MadeCount();
@@ -81,7 +188,7 @@ class Picture {
  private:
   Record& Writable();
   std::shared_ptr<Record> record_;
-  QImage fontDevice_{1, 1, QImage::Format_RGB32};
+  TextMeasures text_;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;

@@ -33,9 +33,11 @@ void Fill(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, std::uint3
   Add(picture, Box(picture, left, top, right, bottom), FillCall{argb});
 }
 
-QFontMetricsF MetricsFor(const QFont& font, const PicturePtr& picture) {
-  if (picture) return QFontMetricsF(font, picture->FontDevice());
-  return QFontMetricsF(font);
+// QFont takes whole pixel sizes; the bound keeps an absurd size from asking the
+// rasteriser for glyphs larger than any picture.
+int PixelSizeOf(double textSize) {
+  const double size = std::isfinite(textSize) ? std::round(textSize) : 12.0;
+  return static_cast<int>(std::clamp(size, 1.0, 4096.0));
 }
 
 // The lines a paragraph (no line breaks) falls into at the given width: breaks at
@@ -61,9 +63,11 @@ QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDev
 
 // A line of text at its place, with the pixels it may paint: its glyphs' bounds,
 // widened for the antialiasing that spills past them.
-TextLine Place(const QFontMetricsF& metrics, const QString& line, double x, double baseline) {
-  const QRectF ink = metrics.boundingRect(line).united(
-      QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(line), metrics.ascent() + metrics.descent()));
+TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure, const QString& line, double x,
+               double baseline) {
+  const QFontMetricsF& metrics = font.Metrics;
+  const QRectF ink =
+      measure.Bounds.united(QRectF(0, -metrics.ascent(), measure.Advance, metrics.ascent() + metrics.descent()));
   return {line, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect()};
 }
 
@@ -151,19 +155,21 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
 QFont Surface::Font() const {
   QFont font = QGuiApplication::font();
   if (!TextFont.isEmpty()) font.setFamily(TextFont);
-  // QFont takes whole pixel sizes; the bound keeps an absurd size from asking the
-  // rasteriser for glyphs larger than any picture.
-  double size = std::isfinite(TextSize) ? std::round(TextSize) : 12.0;
-  font.setPixelSize(static_cast<int>(std::clamp(size, 1.0, 4096.0)));
+  font.setPixelSize(PixelSizeOf(TextSize));
   return font;
+}
+
+const TextMeasures::Font& Surface::MeasuredFont() const {
+  return picture_->Text().FontOf(TextFont, PixelSizeOf(TextSize));
 }
 
 void Surface::DrawString(const QString& text, double x, double y, double wrapWidth) {
   if (!picture_ || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
   const int width = picture_->Width(), height = picture_->Height();
-  const QFont font = Font();
+  TextMeasures& measures = picture_->Text();
+  const TextMeasures::Font& font = MeasuredFont();
   QPaintDevice* device = picture_->FontDevice();
-  const QFontMetricsF metrics(font, device);
+  const QFontMetricsF& metrics = font.Metrics;
   const double lineStep = metrics.ascent() + metrics.descent();
   const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
 
@@ -173,51 +179,52 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   std::vector<TextLine> placed;
   double baseline = y;
   for (const QString& paragraph : normal.split(u'\n')) {
-    const QStringList lines = wrap ? WrapParagraph(paragraph, font, device, wrapWidth) : QStringList{paragraph};
+    const QStringList lines = wrap ? WrapParagraph(paragraph, font.Value, device, wrapWidth) : QStringList{paragraph};
     for (const QString& line : lines) {
       // Lines wholly above, below or beside the picture are skipped; this also keeps
       // far-off coordinates away from the rasteriser.
-      const bool visible = baseline + lineStep > 0 && baseline - lineStep < height && x < width && !line.isEmpty() &&
-                           x + metrics.horizontalAdvance(line) > 0;
-      if (visible) placed.push_back(Place(metrics, line, x, baseline));
+      const bool near = baseline + lineStep > 0 && baseline - lineStep < height && x < width && !line.isEmpty();
+      const TextMeasures::Line* measure = near ? &measures.Measure(font, line) : nullptr;
+      if (measure && x + measure->Advance > 0) placed.push_back(Place(font, *measure, line, x, baseline));
       baseline += lineStep;
       if (baseline - lineStep > height) break;
     }
     if (baseline - lineStep > height) break;
   }
-  AddText(*picture_, font, ForeColor, std::move(placed));
+  AddText(*picture_, font.Value, ForeColor, std::move(placed));
 }
 
 void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
   if (!picture_ || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
-  const QFont font = Font();
-  const QFontMetricsF metrics(font, picture_->FontDevice());
+  const TextMeasures::Font& font = MeasuredFont();
+  const QFontMetricsF& metrics = font.Metrics;
   QString line = text;
   line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   line.replace(u'\r', u' ');
   line.replace(u'\n', u' ');
   if (std::isfinite(width) && width > 0) line = metrics.elidedText(line, Qt::ElideRight, width);
   const double lineStep = metrics.ascent() + metrics.descent();
-  if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= picture_->Height() || x >= picture_->Width() ||
-      x + metrics.horizontalAdvance(line) <= 0)
-    return;
-  AddText(*picture_, font, ForeColor, {Place(metrics, line, x, y)});
+  if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= picture_->Height() || x >= picture_->Width()) return;
+  const TextMeasures::Line& measure = picture_->Text().Measure(font, line);
+  if (x + measure.Advance <= 0) return;
+  AddText(*picture_, font.Value, ForeColor, {Place(font, measure, line, x, y)});
 }
 
 double Surface::StringWidth(const QString& text) const {
   if (!qGuiApp) return 0;
-  return MetricsFor(Font(), picture_).horizontalAdvance(text);
+  if (picture_) return picture_->Text().Measure(MeasuredFont(), text).Advance;
+  return QFontMetricsF(Font()).horizontalAdvance(text);
 }
 
 double Surface::TextHeight() const {
   if (!qGuiApp) return 0;
-  const QFontMetricsF metrics = MetricsFor(Font(), picture_);
+  const QFontMetricsF metrics = picture_ ? MeasuredFont().Metrics : QFontMetricsF(Font());
   return metrics.ascent() + metrics.descent();
 }
 
 double Surface::TextAscent() const {
   if (!qGuiApp) return 0;
-  return MetricsFor(Font(), picture_).ascent();
+  return picture_ ? MeasuredFont().Metrics.ascent() : QFontMetricsF(Font()).ascent();
 }
 
 Color Surface::Pixel(int x, int y) const {

@@ -83,5 +83,7 @@ class Surface {
 
  private:
   QFont Font() const;
+  // The font with its measures, kept by the picture (see TextMeasures).
+  const TextMeasures::Font& MeasuredFont() const;
   PicturePtr picture_;
 };

@@ -1,0 +1,342 @@
+// A picture handed out for showing lists its calls by the bands of rows they reach, and
+// a band paints only the calls listed for it. Whatever was drawn, each band, each part
+// of a band and each pixel holds the pixels of the whole picture, painted call by call
+// over all of it; and so does the overlay's frame, composed band by band.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/OverlayWindow.h"
+#include "platform/Surface.h"
+
+namespace {
+
+constexpr int kW = 240;
+constexpr int kH = 100;  // bands of 16 rows from the top; the last one has 4
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+const Color kBlack = Color::FromHex(0x000000);
+
+struct Drawing {
+  const char* name;
+  std::function<void(Surface&)> draw;
+};
+
+// Drawings that meet the bands' edges in every way: within one band, across an edge,
+// on an edge's first or last row, across all, nothing at all, and partly or wholly
+// off the picture.
+std::vector<Drawing> EdgeDrawings() {
+  return {
+      {"a fill within one band", [](Surface& s) { s.FillRect(10, 34, 50, 6); }},
+      {"a fill across a band's edge", [](Surface& s) { s.FillRect(10, 12, 50, 8); }},
+      {"lines on a band's first and last rows",
+       [](Surface& s) {
+         s.DrawLine(0, 16, kW - 1, 16);
+         s.DrawLine(0, 31, kW - 1, 31);
+         s.DrawLine(5, 47, 5, 48);
+       }},
+      {"a line down every band", [](Surface& s) { s.DrawLine(100, 0, 100, kH - 1); }},
+      {"a fat pen hanging into the next band",
+       [](Surface& s) {
+         s.PenWidth = 3;
+         s.PenHeight = 5;
+         s.DrawLine(20, 13, 200, 13);
+       }},
+      {"calls of no height and pens of none",
+       [](Surface& s) {
+         s.FillRect(30, 40, 20, 0);
+         s.PenHeight = 0;
+         s.DrawLine(0, 50, kW - 1, 50);
+         s.PenHeight = 1;
+         s.DrawLine(0, 63, kW - 1, 63);
+       }},
+      {"calls partly above, below and beside the picture",
+       [](Surface& s) {
+         s.PenHeight = 8;
+         s.DrawLine(-20, -5, kW + 20, -5);
+         s.PenHeight = 1;
+         s.FillRect(-50, 90, kW + 100, 40);
+         s.DrawLine(-30, 70, 60, 120);
+         s.DrawOval(200, 80, 80, 50);
+       }},
+      {"calls wholly off the picture",
+       [](Surface& s) {
+         s.FillRect(0, kH + 5, kW, 10);
+         s.FillRect(-40, 10, 30, 30);
+         s.DrawLine(0, -9, kW - 1, -9);
+         s.DrawLine(5, 30, 5, 35);  // on it, among them
+       }},
+      {"shapes and a diagonal across many bands",
+       [](Surface& s) {
+         s.DrawLine(3, 2, 230, 97);
+         s.DrawOval(40, 10, 90, 70);
+         ArcShape arc;
+         arc.BorderColor = kBlack;
+         arc.BorderWidth = 3;
+         arc.ArcAngle = 4;
+         arc.Width = 60;
+         arc.Height = 44;
+         s.DrawObject(arc, 170, 50);
+       }},
+      {"text across a band's edge",
+       [](Surface& s) {
+         s.TextSize = 11;
+         s.DrawString(QStringLiteral("1.618 Phi"), 20, 20);
+         s.DrawString(QStringLiteral("38.2%"), 120, 66);
+       }},
+      {"fills that join across bands",
+       [](Surface& s) {
+         for (int y = 5; y < 60; ++y) s.DrawLine(150, y, 170, y);
+       }},
+  };
+}
+
+// Many calls, as a grid of many lines with labels draws them: lines every few pixels
+// each way in two colours and pens, the labels among them, and a few diagonals.
+void ManyCalls(Surface& s) {
+  std::mt19937 random(8053);
+  for (int k = 0; k < 1600; ++k) {
+    s.ForeColor = k % 7 == 3 ? Color::FromHex(0x808080) : kBlack;
+    s.PenWidth = s.PenHeight = 1 + static_cast<int>(random() % 2);
+    const int at = static_cast<int>(random() % (kW + 20)) - 10;
+    switch (k % 8) {
+      case 0:
+      case 1:
+      case 2: s.DrawLine(at, 0, at, kH - 1); break;
+      case 3:
+      case 4: s.DrawLine(0, at % (kH + 10) - 5, kW - 1, at % (kH + 10) - 5); break;
+      case 5: s.FillRect(at, at % kH - 3, 7, static_cast<int>(random() % 30)); break;
+      case 6: s.DrawLine(at, 0, kW - 1 - at, kH - 1); break;
+      default:
+        s.TextSize = 9;
+        if (qGuiApp) s.DrawString(QString::number(at), at, at % kH);
+        break;
+    }
+  }
+}
+
+// The picture's pixels, painted over the whole of it at once.
+QImage Whole(const Record& record) {
+  QImage whole(record.Width, record.Height, QImage::Format_RGB32);
+  PaintRecord(&record, whole, whole.rect(), 0);
+  return whole;
+}
+
+// Parts of each band of 16 rows: all of it, a few narrow columns, its last row, a
+// few pixels of its first.
+std::vector<QRect> PartsOfBands(const Record& record) {
+  std::vector<QRect> parts;
+  for (int top = 0; top < record.Height; top += 16) {
+    const int rows = std::min(16, record.Height - top);
+    for (const QRect& part : {QRect(0, top, record.Width, rows), QRect(95, top, 11, rows),
+                              QRect(0, top + rows - 1, record.Width, 1), QRect(record.Width - 3, top, 3, 1)})
+      parts.push_back(part);
+  }
+  return parts;
+}
+
+// Each part of a band is given, through the record's index, the calls whose boxes meet
+// it, in their order: those a walk through every call finds.
+void ExpectBandsListTheCallsTheyMeet(const Record& record) {
+  ASSERT_TRUE(record.Calls.empty() || record.Rows) << "a record handed out has its index";
+  for (const QRect& part : PartsOfBands(record)) {
+    std::vector<const DrawCall*> listed, walked;
+    ForCallsMeeting(record, part, [&](const DrawCall& call) { listed.push_back(&call); });
+    for (const DrawCall& call : record.Calls)
+      if (call.Box.intersects(part)) walked.push_back(&call);
+    ASSERT_EQ(listed, walked) << "rows " << part.top() << " to " << part.bottom() << ", columns " << part.left()
+                              << " to " << part.right();
+  }
+}
+
+// Every band of the record, a few narrow parts of each and some single pixels, painted
+// on their own, hold the whole picture's pixels.
+void ExpectBandsHoldTheWhole(const Record& record, const QImage& whole) {
+  ExpectBandsListTheCallsTheyMeet(record);
+  for (const QRect& part : PartsOfBands(record)) {
+    QImage band(part.size(), QImage::Format_RGB32);
+    PaintRecord(&record, band, part, 0);
+    ASSERT_TRUE(band == whole.copy(part)) << "rows " << part.top() << " to " << part.bottom() << ", columns "
+                                          << part.left() << " to " << part.right();
+  }
+}
+
+// The same drawing on an overlay's picture (the grid's colour beneath, the lines in it
+// and in another colour) and on its mask (black on white): the frame the window
+// composes band by band is the compose of the whole pictures.
+void ExpectFrameIsTheWholeCompose(const std::function<void(Surface&)>& draw) {
+  OverlayWindow w(0, 0, kW, kH, false, true);
+  Surface pict(Picture::Create(kW, kH));
+  Surface mask(Picture::Create(kW, kH));
+  pict.ForeColor = Color::FromHex(0x2080F0);
+  mask.ForeColor = Color::FromHex(0xFFFFFF);
+  pict.FillRect(0, 0, kW, kH);
+  mask.FillRect(0, 0, kW, kH);
+  pict.ForeColor = Color::FromHex(0xE0A000);
+  mask.ForeColor = kBlack;
+  draw(pict);
+  draw(mask);
+  w.SetPict(pict.Target());
+  w.SetMask(mask.Target());
+  w.SetAlpha(0.75);
+  w.Update();
+  QImage whole;
+  OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.75, whole);
+  ASSERT_TRUE(w.Frame() == whole);
+}
+
+}  // namespace
+
+TEST(PictureBands, EachBandHoldsThePixelsOfTheWholePicture) {
+  for (const Drawing& d : EdgeDrawings()) {
+    SCOPED_TRACE(d.name);
+    Surface s(Picture::Create(kW, kH));
+    s.ForeColor = Color::FromHex(kWhite & 0xFFFFFFu);
+    s.FillRect(0, 0, kW, kH);
+    s.ForeColor = kBlack;
+    d.draw(s);
+    const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+    const QImage whole = Whole(*drawn);
+    ExpectBandsHoldTheWhole(*drawn, whole);
+    for (const QPoint& p : {QPoint(100, 0), QPoint(100, 99), QPoint(15, 16), QPoint(15, 15), QPoint(5, 47)})
+      ASSERT_EQ(s.Pixel(p.x(), p.y()).Argb(), whole.pixel(p) | 0xFF000000u) << p.x() << "," << p.y();
+    ExpectFrameIsTheWholeCompose(d.draw);
+  }
+}
+
+TEST(PictureBands, ARecordOfManyCallsHoldsThePixelsOfTheWholePicture) {
+  Surface s(Picture::Create(kW, kH));
+  s.ForeColor = Color::FromHex(0xFFFFFF);
+  s.FillRect(0, 0, kW, kH);
+  ManyCalls(s);
+  const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+  ASSERT_GT(drawn->Calls.size(), 1000u);
+  ExpectBandsHoldTheWhole(*drawn, Whole(*drawn));
+  ExpectFrameIsTheWholeCompose(ManyCalls);
+}
+
+// A record handed out, and then drawn on further: the one held keeps its calls and
+// bands, and the picture's next record lists what came since, a fill that grew into
+// the next band by joining the one before it included.
+TEST(PictureBands, WhatIsDrawnAfterARecordWasHandedOutIsListedInItsBands) {
+  struct Step {
+    const char* name;
+    bool held;  // the record handed out is still held when the next call comes
+  };
+  for (const Step& step : {Step{"held", true}, Step{"let go", false}}) {
+    SCOPED_TRACE(step.name);
+    Surface s(Picture::Create(kW, kH));
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, kW, kH);
+    s.ForeColor = kBlack;
+    s.FillRect(10, 4, 40, 8);  // rows 4..11, in the first band
+    s.DrawLine(0, 50, kW - 1, 50);
+    s.FillRect(60, 20, 10, 10);
+    std::shared_ptr<const Record> before = s.Target()->Drawn();
+    const QImage wholeBefore = Whole(*before);
+    if (!step.held) before.reset();
+    // Joins the fill before it: rows 20..39, across the edge at row 32.
+    s.FillRect(60, 30, 10, 10);
+    s.DrawLine(7, 0, 7, kH - 1);
+    const std::shared_ptr<const Record> after = s.Target()->Drawn();
+    QImage expected(kW, kH, QImage::Format_RGB32);
+    expected.fill(kWhite);
+    for (const QRect& r : {QRect(10, 4, 40, 8), QRect(0, 50, kW, 1), QRect(60, 20, 10, 20), QRect(7, 0, 1, kH)})
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) expected.setPixel(x, y, 0xFF000000u);
+    ASSERT_TRUE(Whole(*after) == expected);
+    ExpectBandsHoldTheWhole(*after, expected);
+    if (before) ExpectBandsHoldTheWhole(*before, wholeBefore);
+  }
+}
+
+// A call in the picture's own colour is left out only where nothing of another colour
+// lies beneath it: touching one pixel of a line is enough to keep it, at every place
+// of that pixel in the coarse cells the picture keeps of such calls (a cell is
+// 1/64 of a side).
+TEST(PictureBands, ACallInTheBackgroundColourIsKeptWhereItTouchesAnotherColour) {
+  constexpr int kSide = 640;  // cells of 10 x 10 pixels
+  struct Touch {
+    const char* name;
+    QRect black;  // drawn first
+    QPoint white;  // then a 1 x 1 fill in the background colour, on the black
+  };
+  const Touch touches[] = {
+      {"the line's first pixel at a cell's left edge", QRect(20, 5, 30, 1), QPoint(20, 5)},
+      {"the line's last pixel at a cell's right edge", QRect(20, 5, 30, 1), QPoint(49, 5)},
+      {"the line's last row at a cell's bottom", QRect(5, 20, 1, 20), QPoint(5, 39)},
+      {"the picture's last pixel", QRect(600, 639, 40, 1), QPoint(639, 639)},
+      {"a line one pixel high at a cell's top", QRect(0, 30, kSide, 1), QPoint(333, 30)},
+  };
+  for (const Touch& t : touches) {
+    SCOPED_TRACE(t.name);
+    Surface s(Picture::Create(kSide, kSide));
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, kSide, kSide);
+    s.ForeColor = kBlack;
+    s.FillRect(t.black.left(), t.black.top(), t.black.width(), t.black.height());
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(t.white.x(), t.white.y(), 1, 1);
+    EXPECT_EQ(s.Pixel(t.white.x(), t.white.y()).Argb(), kWhite);
+    // Its neighbour along the line stays black.
+    const QPoint next = t.black.width() > 1 ? QPoint(t.white.x() == t.black.left() ? t.white.x() + 1 : t.white.x() - 1,
+                                                     t.white.y())
+                                            : QPoint(t.white.x(), t.white.y() - 1);
+    EXPECT_EQ(s.Pixel(next.x(), next.y()).Argb(), 0xFF000000u);
+  }
+}
+
+// A label drawn again and again where it stands, as a figure marks its far edge at every
+// line, darkens its antialiased edge with each drawing: the picture holds the pixels of
+// QPainter drawing it that many times over what lies beneath, in every band it
+// crosses, whether the drawings follow one another or lines come between them.
+TEST(PictureBands, ALabelDrawnManyTimesOverItselfHoldsThePixelsOfEachDrawing) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  constexpr int kSide = 64;
+  struct Case {
+    const char* name;
+    int times;
+    bool linesBetween;  // a line across the label between two drawings
+  };
+  const Case cases[] = {{"once", 1, false}, {"twice", 2, false}, {"sixty times", 60, false},
+                        {"sixty times, lines between", 60, true}};
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(13);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The label across the edge between the first two bands; a black line beneath part of it.
+    const QPointF at(3.5, 22);
+    QImage expected(kSide, kSide, QImage::Format_RGB32);
+    expected.fill(kWhite);
+    for (int x = 0; x < kSide; ++x) expected.setPixel(x, 20, 0xFF000000u);
+    Surface s(Picture::Create(kSide, kSide));
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, kSide, kSide);
+    s.ForeColor = kBlack;
+    s.DrawLine(0, 20, kSide - 1, 20);
+    s.TextSize = 13;
+    for (int k = 0; k < c.times; ++k) {
+      s.ForeColor = Color::FromHex(0x806040);
+      s.DrawString(QStringLiteral("38.2%"), at.x(), at.y());
+      QPainter painter(&expected);
+      painter.setFont(font);
+      painter.setPen(QColor::fromRgb(0xFF806040u));
+      painter.drawText(at, QStringLiteral("38.2%"));
+      if (c.linesBetween) {
+        s.ForeColor = Color::FromHex(0x2020FF);
+        s.DrawLine(0, 12 + k % 8, kSide - 1, 12 + k % 8);
+        painter.fillRect(QRect(0, 12 + k % 8, kSide, 1), QColor::fromRgb(0xFF2020FFu));
+      }
+    }
+    const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+    ASSERT_TRUE(Whole(*drawn) == expected);
+    ExpectBandsHoldTheWhole(*drawn, expected);
+  }
+}
