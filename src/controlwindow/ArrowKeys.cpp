@@ -108,12 +108,9 @@ bool ControlWindow::Event_KeyDown(const QString& key) {
   if (o) {
     o->SetTop(o->Top() + top);
     o->SetLeft(o->Left() + left);
+    // The module's sizes follow the window's.
     o->ApplyWidth(static_cast<long long>(o->Width()) + dw);
-    CM::Grid.OverlayWidth += dw;
-    CM::Grid.GridWidth += dw;
     o->ApplyHeight(static_cast<long long>(o->Height()) + dh);
-    CM::Grid.OverlayHeight += dh;
-    CM::Grid.GridHeight += dh;
   }
   const QString pattern = QStringLiteral("####");
   OptionControls::Write(Option::CWLineCountH, Format(NewCount(wCWLineCountH, d.CountH), pattern));

@@ -14,11 +14,17 @@ namespace {
 
 constexpr int kWidestLine = 30;
 
+// Inside its limit an arrow steps the field, whose handler applies the value. At the
+// limit it changes nothing: the setting stays what the field shows (a typed line of 45
+// stays 45), so that the overlay is laid out for the border in force and a settings
+// file stores what reads back as the values in force.
 void ArrowUp(DigitField* field, UpDownArrows* arrows, int& setting, int limit) {
+  if (FieldValue::Size(field) >= limit) return;
   NumberRowSteps::Arrow(field, arrows, setting, +1, limit, FieldValue::Size);
 }
 
 void ArrowDown(DigitField* field, UpDownArrows* arrows, int& setting) {
+  if (FieldValue::Size(field) <= 0) return;
   NumberRowSteps::Arrow(field, arrows, setting, -1, 0, FieldValue::Size);
 }
 

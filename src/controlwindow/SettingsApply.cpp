@@ -57,8 +57,9 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
 // carries, so that the grid written after it is never cut.
 QString BorderToRead(const SettingsRecord& r) {
   const QString& stored = r.Option(Option::CWBorder);
-  const int widest =
-      WidestBorder(FieldNumber(r.Option(Option::CWGridWidth)), FieldNumber(r.Option(Option::CWGridHeight)));
+  // The file's grid as the limits leave it, at least a pixel each way.
+  const QSize grid = LimitedSize(FieldNumber(r.Option(Option::CWGridWidth)), FieldNumber(r.Option(Option::CWGridHeight)));
+  const int widest = WidestBorder(grid.width(), grid.height());
   const int border = FieldNumber(stored);
   if (border >= 0 && border <= widest) return stored;
   return Grid.Border <= widest ? OC::Text(Option::CWBorder) : Format(widest, QStringLiteral("####"));
@@ -203,26 +204,27 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
     ReapplyStoredLanguage();
     WriteOptionWordsAgain(r);
   }
-  OC::Write(Option::CWBorder, heldBorder);
-  // As the handler took it: a grid that the aspect lock has made taller than the file
-  // says may carry less.
-  heldBorder = OC::Text(Option::CWBorder);
   Figure.GridColor = Color::FromRgb(r.Red, r.Green, r.Blue);
   OC::RepaintSwatch();
   if (Pictures.o) Pictures.o->RedrawGrid();
   OC::ApplySizeMode(true);
-  Grid.Border = FieldNumber(heldBorder);
   // The grid's size as stored, not as the size fields show it now: the orientation
   // comes after the sizes in the file, and its handler swaps a size that disagrees
   // with it, while the aspect lock has sized the height for the orientation of
   // before. A portrait grid would come back turned or shrunk.
   Grid.GridWidth = FieldNumber(r.Option(Option::CWGridWidth));
   Grid.GridHeight = FieldNumber(r.Option(Option::CWGridHeight));
+  if (Pictures.o) {
+    // The grid within the limits around the ring in force, the module's sizes with it;
+    // under the aspect lock the height then follows the width.
+    Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
+    Pictures.o->ResizeGrid(0, 0);
+  }
+  // The held border once the grid it rings is in force: its handler takes as much of it
+  // as that grid carries (a grid the aspect lock has made taller than the file says may
+  // carry less), whatever the handlers before did to the border.
+  OC::Write(Option::CWBorder, heldBorder);
   if (!Pictures.o) return;
-  Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
-  Grid.OverlayWidth = Pictures.o->Width();
-  Grid.OverlayHeight = Pictures.o->Height();
-  Pictures.o->ResizeGrid(0, 0);
   // The overlay takes its place once nothing moves it any more: writing the held
   // border back moves it by the ring's change, and a line wider than twice that
   // border has widened the ring on the way (a line 5000 wide to 2500 on each side).

@@ -41,12 +41,13 @@ void ControlWindow::CWBrush_TextChange() {
   // The ring grows no wider than the grid can carry within the size limits.
   const int raised = std::min(half, WidestBorder(CM::Grid.GridWidth, CM::Grid.GridHeight));
   if (CM::Grid.Border < raised) {
-    const int oldBorder = CM::Grid.Border;
+    const int growth = 2 * (raised - CM::Grid.Border);
     CM::Grid.Border = raised;
-    // Border is stored first, so the border field's handler finds no change to apply.
-    WriteKit::SetText(CWBorder(), Format(CM::Grid.Border, QStringLiteral("####")));
     CM::Grid.GridXYOrigin = CM::Grid.Border - half;
-    if (CM::Pictures.o) CM::Pictures.o->ResizeGrid(2 * (CM::Grid.Border - oldBorder), 2 * (CM::Grid.Border - oldBorder));
+    // The overlay grows by the ring's growth before the border field shows it, so the
+    // field's handler finds the border and the overlay it asks for already in force.
+    if (CM::Pictures.o) CM::Pictures.o->ResizeGrid(growth, growth);
+    WriteKit::SetText(CWBorder(), Format(CM::Grid.Border, QStringLiteral("####")));
   }
   if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
@@ -54,13 +55,16 @@ void ControlWindow::CWBrush_TextChange() {
 void ControlWindow::CWBorder_TextChange() {
   const int oldBorder = CM::Grid.Border;
   // A ring is at least nothing and at most what the grid in force can carry within the
-  // size limits: a wider one would have the limits cut the overlay and the grid with
-  // it, and a narrower one would be no ring. So the grid keeps its size, the field
-  // shows the border in force, and a settings file stores what reads back as the
-  // overlay in force.
+  // size limits: a wider one would leave the grid less than the limits allow, and a
+  // narrower one would be no ring. So the grid keeps its size, the field shows the
+  // border in force, and a settings file stores what reads back as the overlay in
+  // force.
   const int asked = FieldValue::Size(CWBorder());
   CM::Grid.Border = std::clamp(asked, 0, WidestBorder(CM::Grid.GridWidth, CM::Grid.GridHeight));
-  if (CM::Grid.Border != asked) WriteKit::SetText(CWBorder(), Format(CM::Grid.Border, QStringLiteral("####")));
+  // Like the size fields, the field then shows the number in force (a file may store
+  // any text).
+  const QString shown = Format(CM::Grid.Border, QStringLiteral("####"));
+  if (CWBorder()->text() != shown) WriteKit::SetText(CWBorder(), shown);
   CM::Grid.GridXYOrigin = CM::Grid.Border - HalfWidth(CM::Grid.Brush);
   if (!CM::Pictures.o) return;
   // The ring changes by the same amount on every side; the grid stays where it is. The

@@ -49,16 +49,16 @@ void Run(const ViewPreset& row) {
 
   OC::WriteSaveLast(false);
 
-  CM::Grid.GridWidth = row.Width;
-  CM::Grid.GridHeight = row.Height;
-  if (o) {
-    o->ApplyWidth(row.Width);
-    o->ApplyHeight(row.Height);
+  if (!o) {
+    CM::Grid.GridWidth = row.Width;
+    CM::Grid.GridHeight = row.Height;
+    CM::Grid.OverlayWidth = row.Width;
+    CM::Grid.OverlayHeight = row.Height;
+    return;
   }
-  CM::Grid.OverlayWidth = row.Width;
-  CM::Grid.OverlayHeight = row.Height;
-
-  if (!o) return;
+  // The overlay takes the row's size around the border in force; the module's sizes
+  // follow it.
+  o->ApplySize(row.Width, row.Height);
   o->SetVisible(true);
   o->Show(0);
   // Takes the border off the overlay's size for the grid and, under a fixed aspect,

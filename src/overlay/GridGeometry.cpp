@@ -12,12 +12,6 @@ namespace CM = ControlModule;
 
 namespace {
 
-// Sizes are worked in 64 bits and brought back into the Integer range, so that no
-// border or size that reaches here can overflow.
-int Saturate(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, -kIntLimit, kIntLimit));
-}
-
 // The grid height the aspect lock gives a grid width: width x Aspect in landscape,
 // width / Aspect in portrait.
 int LockedHeight(int gridWidth) {
@@ -56,19 +50,42 @@ bool OnRecordedCentre(const MyOverlay& o) {
 bool MyOverlay::AspectLocked() { return CM::Grid.Aspect != 0 && std::isfinite(CM::Grid.Aspect); }
 
 void MyOverlay::ApplySize(long long width, long long height) {
+  // The grid the size asks for inside the ring in force is at least a pixel each way
+  // and within the limits on its own; a ring that grid cannot carry within the limits
+  // narrows to the widest it can. So the grid asked for is kept wherever the limits
+  // allow it, and the overlay is always the grid plus the ring.
+  const int border = CM::Grid.Border;
+  const QSize grid = LimitedSize(width - 2LL * border, height - 2LL * border);
+  const int ring = std::clamp(border, 0, WidestBorder(grid.width(), grid.height()));
+  const QSize size = grid + QSize(2 * ring, 2 * ring);
+  if (ring != border) {
+    CM::Grid.Border = ring;
+    CM::Grid.GridXYOrigin = ring - static_cast<int>(std::floor(CM::Grid.Brush / 2.0));
+  }
+  CM::Grid.OverlayWidth = size.width();
+  CM::Grid.OverlayHeight = size.height();
+  CM::Grid.GridWidth = grid.width();
+  CM::Grid.GridHeight = grid.height();
+
   // One change of size, not one per side: the window system shows each.
-  const QSize size = LimitedSize(width, height);
   const QSize before(Width(), Height());
-  if (size == before) return;
   // While Control is held a change of size keeps the overlay's centre: the one recorded
   // while the overlay stands on it, so that steps of odd sizes do not creep, else the
   // one it has as the change starts. A side that keeps its size keeps its place.
   const bool keepCentre = KeyState::ControlKeyDown();
-  if (keepCentre && !OnRecordedCentre(*this)) GridCenter();
-  SetSize(size.width(), size.height());
-  if (!keepCentre) return;
-  Move(size.width() == before.width() ? Left() : Int(CM::Grid.GridCenterX - size.width() / 2.0),
-       size.height() == before.height() ? Top() : Int(CM::Grid.GridCenterY - size.height() / 2.0));
+  if (size != before) {
+    if (keepCentre && !OnRecordedCentre(*this)) GridCenter();
+    SetSize(size.width(), size.height());
+    if (keepCentre)
+      Move(size.width() == before.width() ? Left() : Int(CM::Grid.GridCenterX - size.width() / 2.0),
+           size.height() == before.height() ? Top() : Int(CM::Grid.GridCenterY - size.height() / 2.0));
+  }
+  if (ring == border) return;
+  // The grid keeps its place on the screen while the ring narrows around it (the
+  // centre, held by Control, is the grid's already). The border field shows the ring
+  // in force; its handler finds the border it shows already applied.
+  if (!keepCentre) Move(Left() + border - ring, Top() + border - ring);
+  OptionsView::Write(OptionsView::Option::CWBorder, Format(ring, QStringLiteral("####")));
 }
 
 void MyOverlay::ResizeGrid(int dw, int dh) {
@@ -80,16 +97,9 @@ void MyOverlay::ResizeGrid(int dw, int dh) {
   } else {
     newH = static_cast<long long>(Height()) + dh;
   }
+  // Sets the module's sizes with the window's.
   ApplySize(newW, newH);
-  const int w = Width();
-  const int h = Height();
-
-  PicturesAtSize(*this, w, h);
-
-  CM::Grid.OverlayWidth = w;
-  CM::Grid.OverlayHeight = h;
-  CM::Grid.GridWidth = Saturate(w - 2LL * CM::Grid.Border);
-  CM::Grid.GridHeight = Saturate(h - 2LL * CM::Grid.Border);
+  PicturesAtSize(*this, Width(), Height());
 
   // Under the aspect lock the width field's handler re-creates the grid, which
   // takes the height from the new width.
@@ -104,14 +114,9 @@ void MyOverlay::RecreateGrid() {
     CM::Grid.GridHeight = LockedHeight(CM::Grid.GridWidth);
     ApplyHeight(2LL * CM::Grid.Border + CM::Grid.GridHeight);
   }
+  // At the window's size: the module's sizes follow it.
   ApplySize(Width(), Height());
-
   PicturesAtSize(*this, Width(), Height());
-
-  CM::Grid.OverlayWidth = Width();
-  CM::Grid.OverlayHeight = Height();
-  CM::Grid.GridWidth = Saturate(Width() - 2LL * CM::Grid.Border);
-  CM::Grid.GridHeight = Saturate(Height() - 2LL * CM::Grid.Border);
 
   WriteSizeFields();
 

@@ -54,7 +54,12 @@ class MyOverlay : public OverlayWindow {
   // one that is not finite leaves the height free).
   static bool AspectLocked();
 
-  // The one place where the overlay window takes a new size, within the size limits.
+  // The one place where the overlay window takes a new size: width x height asked for
+  // around the border in force. The grid inside is at least 1 x 1 and within the size
+  // limits on its own (past the area its width stays and its height is the largest that
+  // fits); a border that grid cannot carry within the limits narrows to the widest it
+  // can, the grid keeping its place. The module's sizes and border follow, and the
+  // border field shows a narrowed border.
   void ApplySize(long long width, long long height);
   void ApplyWidth(long long width) { ApplySize(width, Height()); }
   void ApplyHeight(long long height) { ApplySize(Width(), height); }

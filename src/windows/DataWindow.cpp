@@ -342,10 +342,9 @@ void ControlModule::DataWindowOpenSub() {
   if (window->isVisible()) {
     window->hide();
     Places.VisibleStatusDW = false;
-    // The border field's handler applies the width at once; BorderSize then lays the
-    // overlay out round it.
+    // The border field's handler applies the width at once, as far as the grid in force
+    // carries it; BorderSize then lays the overlay out round it.
     OptionsView::Write(OptionsView::Option::CWBorder, Format(Counters.BorderHold, QStringLiteral("####")));
-    Grid.Border = Counters.BorderHold;
     if (Pictures.o) Pictures.o->BorderSize(Grid.Border);
   } else {
     Counters.BorderHold = Grid.Border;

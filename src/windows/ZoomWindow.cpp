@@ -33,13 +33,14 @@ QFont Tahoma() { return KitFont(QStringLiteral("Tahoma"), kTextSize); }
 // What the zoom would make of the overlay, worked in doubles so that no factor can
 // overflow: whether it stays within the size limits.
 bool ZoomFits(double dw, double dh, double border) {
-  const double gridW = CM::Grid.GridWidth + dw;
-  double gridH = CM::Grid.GridHeight + dh;
+  // The grid keeps at least a pixel each way.
+  const double gridW = std::max(1.0, CM::Grid.GridWidth + dw);
+  double gridH = std::max(1.0, CM::Grid.GridHeight + dh);
   // Under the aspect lock the height follows the new width.
   if (MyOverlay::AspectLocked())
-    gridH = Round(gridW * std::pow(CM::Grid.Aspect, static_cast<double>(1 - 2 * CM::Grid.Orientation)));
-  const double w = std::max(1.0, gridW + 2 * border);
-  const double h = std::max(1.0, gridH + 2 * border);
+    gridH = std::max(1.0, Round(gridW * std::pow(CM::Grid.Aspect, static_cast<double>(1 - 2 * CM::Grid.Orientation))));
+  const double w = gridW + 2 * border;
+  const double h = gridH + 2 * border;
   const OverlaySizeLimits& limits = SizeLimits();
   if (!std::isfinite(w) || !std::isfinite(h)) return false;
   if (w > limits.Side || h > limits.Side) return false;

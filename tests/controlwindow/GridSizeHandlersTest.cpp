@@ -254,9 +254,9 @@ TEST_F(GridSizeTest, ShiftWheelMovesTheOverlayOnePixel) {
   EXPECT_EQ(O().Top(), 300);
 }
 
-// The wheels pass 0: the overlay stays at least a pixel and the fields show what it
-// got. With a border of 5 the grid size goes down to 1 - 2 x 5.
-TEST_F(GridSizeTest, WheelsBelowZeroLeaveAOnePixelOverlay) {
+// The wheels pass 0: the grid stays at least a pixel and the fields show what it got.
+// With a border of 5 the overlay goes down to 1 + 2 x 5.
+TEST_F(GridSizeTest, WheelsBelowZeroLeaveAOnePixelGrid) {
   WriteKit::SetQuietly(Cw().CWGridWidth(), QStringLiteral("1"));
   Cw().CWGridWidth_MouseWheel(0, 0, 0, 1);
   EXPECT_EQ(O().Width(), 1);
@@ -266,7 +266,7 @@ TEST_F(GridSizeTest, WheelsBelowZeroLeaveAOnePixelOverlay) {
     const char* start;
     int overlay, grid;
   };
-  const Case cases[] = {{"0", 9, -1}, {"-8", 1, -9}, {"-9", 1, -9}, {"-99999", 1, -9}};
+  const Case cases[] = {{"0", 11, 1}, {"-8", 11, 1}, {"-9", 11, 1}, {"-99999", 11, 1}};
   for (const Case& c : cases) {
     MakeGrid(324, 200, 5, 1);
     WriteKit::SetQuietly(Cw().CWBorder(), QStringLiteral("5"));

@@ -29,8 +29,8 @@ class LineWidthBorderTest : public RowHandlerTest {
 using Handler = void (ControlWindow::*)();
 
 // Inside the limit the arrow writes the field, whose handler applies the value; at the
-// limit the setting takes the limit while the field, the overlay and the picture stay.
-TEST_F(LineWidthBorderTest, ArrowsStepInsideTheirLimitsAndStoreTheLimitAtThem) {
+// limit nothing changes: the setting, the field, the overlay and the picture stay.
+TEST_F(LineWidthBorderTest, ArrowsStepInsideTheirLimitsAndStopAtThem) {
   struct Case {
     const char* name;
     Handler arrow;
@@ -45,17 +45,17 @@ TEST_F(LineWidthBorderTest, ArrowsStepInsideTheirLimitsAndStoreTheLimitAtThem) {
       {"line width up", &ControlWindow::CWBrushArrow_Up, true, "1", true, "2", 2, true},
       {"line width up to 30", &ControlWindow::CWBrushArrow_Up, true, "29", true, "30", 30, true},
       {"line width up at 30", &ControlWindow::CWBrushArrow_Up, true, "30", true, "30", 30, false},
-      {"line width up at a typed 45", &ControlWindow::CWBrushArrow_Up, true, "45", true, "45", 30, false},
-      {"line width up at 999", &ControlWindow::CWBrushArrow_Up, true, "999", false, "999", 30, false},
+      {"line width up at a typed 45", &ControlWindow::CWBrushArrow_Up, true, "45", true, "45", 45, false},
+      {"line width up at 999", &ControlWindow::CWBrushArrow_Up, true, "999", false, "999", 1, false},
       {"line width up from -5", &ControlWindow::CWBrushArrow_Up, true, "-5", true, "-4", -4, true},
       {"line width down to 0", &ControlWindow::CWBrushArrow_Down, true, "1", true, "0", 0, true},
       {"line width down at 0", &ControlWindow::CWBrushArrow_Down, true, "0", true, "0", 0, false},
-      {"line width down, empty", &ControlWindow::CWBrushArrow_Down, true, "", false, "", 0, false},
-      {"line width down at -5", &ControlWindow::CWBrushArrow_Down, true, "-5", false, "-5", 0, false},
+      {"line width down, empty", &ControlWindow::CWBrushArrow_Down, true, "", false, "", 1, false},
+      {"line width down at -5", &ControlWindow::CWBrushArrow_Down, true, "-5", false, "-5", 1, false},
       {"border up", &ControlWindow::CWBorderArrow_Up, false, "0", true, "1", 1, true},
       {"border up to the screen", &ControlWindow::CWBorderArrow_Up, false, "1079", true, "1080", 1080, true},
-      {"border up at the screen", &ControlWindow::CWBorderArrow_Up, false, "1080", false, "1080", 1080, false},
-      {"border up at 99999", &ControlWindow::CWBorderArrow_Up, false, "99999", false, "99999", 1080, false},
+      {"border up at the screen", &ControlWindow::CWBorderArrow_Up, false, "1080", false, "1080", 0, false},
+      {"border up at 99999", &ControlWindow::CWBorderArrow_Up, false, "99999", false, "99999", 0, false},
       {"border down", &ControlWindow::CWBorderArrow_Down, false, "10", true, "9", 9, true},
       {"border down to 0", &ControlWindow::CWBorderArrow_Down, false, "1", true, "0", 0, true},
       {"border down at 0", &ControlWindow::CWBorderArrow_Down, false, "0", true, "0", 0, false},

@@ -1,7 +1,8 @@
 // Keys typed on the keyboard, through the X server to the window that has the input
 // focus, as a user types them: the menus' shortcuts leave the overlay where it stands
 // after a typed size and work while the overlay or a secondary window has the focus,
-// and a border typed wider than the grid can carry stops at the widest it can.
+// a border typed wider than the grid can carry stops at the widest it can, and a
+// width typed too wide for the border narrows the border.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -209,6 +210,22 @@ TEST_F(KeyboardE2E, ABorderTypedTooWideStopsAtTheWidestTheGridCarries) {
   ASSERT_TRUE(Key("Tab"));
   EXPECT_TRUE(WaitUntil([] { return Geometry(O()) == QRect(600, 300, 324, 200); }, 3000));
   EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("200"));
+}
+
+// The same limits and 9999 typed as the border (593), then 600 typed as the grid's
+// width: a 600 x 200 grid carries a ring of at most 530 (1660 x 1260 = 2,091,600
+// pixels; 531 makes 1662 x 1262 = 2,097,444), so the border narrows to 530 and the
+// grid keeps the width typed, its height and its place.
+TEST_F(KeyboardE2E, AWidthTypedTooWideForTheBorderNarrowsTheBorder) {
+  const LoweredSizeLimits lowered(2048, 2048LL * 1024);
+  ASSERT_TRUE(TypeInto(Cw().CWBorder(), "9999"));
+  ASSERT_TRUE(WaitUntil([] { return Cw().CWBorder()->text() == QLatin1String("593"); }, 3000));
+  ASSERT_TRUE(TypeInto(Cw().CWGridWidth(), "600"));
+  EXPECT_TRUE(WaitUntil([] { return Cw().CWBorder()->text() == QLatin1String("530"); }, 3000))
+      << Cw().CWBorder()->text().toStdString();
+  EXPECT_EQ(Cw().CWGridWidth()->text(), QStringLiteral("600"));
+  EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("200"));
+  EXPECT_EQ(Geometry(O()), QRect(600 - 530, 300 - 530, 1660, 1260));
 }
 
 }  // namespace

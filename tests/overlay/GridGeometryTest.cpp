@@ -39,7 +39,7 @@ TEST_F(GridGeometryTest, ResizeGridByDifferences) {
       {0, 0, 0, 10, -5, 334, 195},
       {0, 0, 0, 0, 0, 324, 200},
       {0, 0, 0, -1000, 0, 1, 200},          // never below one pixel
-      {0, 0, 5, -1000, -1000, 1, 1},        // grid sides become 1 - 2 x border
+      {0, 0, 5, -1000, -1000, 11, 11},      // a grid of a pixel inside the ring
       {0, 0, 5, 10, -5, 344, 205},
       {0.6180340051651001, 0, 0, 0, 0, 324, 200},  // 324 x 0.618034 = 200.243
       {0.6180340051651001, 1, 0, 0, 0, 324, 524},  // 324 / 0.618034 = 524.243
@@ -63,12 +63,14 @@ TEST_F(GridGeometryTest, ResizeGridByDifferences) {
   }
 }
 
-TEST_F(GridGeometryTest, NegativeGridAfterALargeShrinkWithABorder) {
+// However far the overlay is shrunk, the grid keeps a pixel inside the ring.
+TEST_F(GridGeometryTest, ALargeShrinkWithABorderLeavesAGridOfAPixel) {
   MakeGrid(324, 200, 5, 1);
   O().ResizeGrid(-1000, 0);
-  EXPECT_EQ(O().Width(), 1);
-  EXPECT_EQ(CM::Grid.GridWidth, -9);
-  EXPECT_EQ(Cw().CWGridWidth()->text().toInt(), -9);
+  EXPECT_EQ(O().Width(), 11);
+  EXPECT_EQ(CM::Grid.Border, 5);
+  EXPECT_EQ(CM::Grid.GridWidth, 1);
+  EXPECT_EQ(Cw().CWGridWidth()->text(), QStringLiteral("1"));
 }
 
 TEST_F(GridGeometryTest, RecreateGridKeepsTheSizeOrTakesTheAspectHeight) {
@@ -108,7 +110,7 @@ TEST_F(GridGeometryTest, SizeFieldsDriveTheOverlayThroughTheirHandlers) {
       {0, 0, "0", nullptr, 1, 200, "1"},      // an overlay is never narrower than a pixel
       {0, 0, "", nullptr, 1, 200, "1"},
       {0, 0, "abc", nullptr, 1, 200, "1"},
-      {0, 12, "0", nullptr, 24, 224, "0"},    // the border alone
+      {0, 12, "0", nullptr, 25, 224, "1"},    // a pixel of grid inside the ring
       {0.5, 0, "300", nullptr, 300, 150, "300"},
       {0.5, 0, "300", "999", 300, 150, "300"},  // typed heights snap back to the aspect
       {0.5, 0, "0", nullptr, 1, 1, "1"},
@@ -125,31 +127,34 @@ TEST_F(GridGeometryTest, SizeFieldsDriveTheOverlayThroughTheirHandlers) {
   }
 }
 
-// Each side of the overlay stops at the largest picture side; the fields then show
-// the grid the overlay really got.
+// Each side of the grid stops at the largest picture side, and a grid that wide or
+// tall carries no ring; the fields then show the grid the overlay really got.
 TEST_F(GridGeometryTest, OverlaySidesStopAtTheLargestPictureSide) {
   MakeGrid(324, 200, 10, 1);
   WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("99999"));
-  ExpectConsistent(kMaxPictureSide, 220);
-  EXPECT_EQ(Cw().CWGridWidth()->text(), QString::number(kMaxPictureSide - 20));
+  EXPECT_EQ(CM::Grid.Border, 0);
+  ExpectConsistent(kMaxPictureSide, 200);
+  EXPECT_EQ(Cw().CWGridWidth()->text(), QString::number(kMaxPictureSide));
+  EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("0"));
 
   WriteKit::SetText(Cw().CWGridWidth(), QStringLiteral("300"));
   WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("1e300"));
-  ExpectConsistent(320, kMaxPictureSide);
+  ExpectConsistent(300, kMaxPictureSide);
 
   MakeGrid(300, 200, 10, 1);
   O().ResizeGrid(1 << 30, 0);
-  ExpectConsistent(kMaxPictureSide, 220);
+  ExpectConsistent(kMaxPictureSide, 200);
   O().ResizeGrid(-(1 << 30), -(1 << 30));
   ExpectConsistent(1, 1);
 
   MakeGrid(300, 200, 10, 1);
-  CM::Grid.Aspect = 1e-300;  // a lock that asks for no height at all
+  CM::Grid.Aspect = 1e-300;  // a lock that asks for no height at all: a row is left
   O().ResizeGrid(0, 0);
-  ExpectConsistent(320, 20);
+  ExpectConsistent(320, 21);
   CM::Grid.Aspect = 1e300;   // ... and one that asks for more than any picture
   O().ResizeGrid(0, 0);
-  ExpectConsistent(320, kMaxPictureSide);
+  EXPECT_EQ(CM::Grid.Border, 0);
+  ExpectConsistent(300, kMaxPictureSide);
 }
 
 TEST_F(GridGeometryTest, BorderSizeGrowsTheRingAroundTheSameGrid) {

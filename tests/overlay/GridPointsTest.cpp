@@ -185,7 +185,9 @@ TEST_F(GridPointsTest, LabelsNearTheLeftEdgeAndOnDegenerateGrids) {
   EXPECT_EQ(HeightLabel().x, 2);
   EXPECT_TRUE(Drawn({first, HeightLabel()}));
 
-  MakeGrid(324, 0, 28, 1);
+  // No size gives a grid of no height any more; the labels still meet one.
+  MakeGrid(324, 1, 28, 1);
+  CM::Grid.GridHeight = 0;
   Fresh();
   CM::Pictures.o->Memory().GridPointY = QStringLiteral("100");
   Row(1);

@@ -206,7 +206,7 @@ TEST_F(MouseHandlingTest, AspectLockedEdgesDriveTheWidth) {
 
 // The height fix of a locked edge asks for no redraw: the grid shows as the resize
 // left it. Where the size limit stops the overlay short of the height the lock asks
-// for, the fix records the lock's height, but the grid was drawn to the limit.
+// for, the grid's height is the limit's, as the window has it and the grid was drawn.
 TEST_F(MouseHandlingTest, AspectLockedEdgeDrawsTheGridAsTheResizeLeftIt) {
   LoweredSizeLimits limits(400, 400 * 400);
   MakeGrid(324, 200, 0, 1);
@@ -221,7 +221,7 @@ TEST_F(MouseHandlingTest, AspectLockedEdgeDrawsTheGridAsTheResizeLeftIt) {
   O().Event_MouseDragged(0, 0);
   EXPECT_EQ(O().Width(), 330);
   EXPECT_EQ(O().Height(), 400);
-  EXPECT_EQ(CM::Grid.GridHeight, 660);  // Round(330 x 2), as the fix records it
+  EXPECT_EQ(CM::Grid.GridHeight, 400);  // not Round(330 x 2) = 660, past the limit
   // The grid rectangle's bottom edge on the last row the pictures have.
   for (int x : {1, 100, 328}) EXPECT_TRUE(MaskBlack(x, 399)) << x;
   CM::Grid.Orientation = 0;

@@ -112,10 +112,14 @@ TEST_F(OverlaySizeLimits, EveryRoadToANewSizeEndsWithinTheLimits) {
   WriteKit::SetText(Cw().CWBorder(), QStringLiteral("9999"));
   EXPECT_TRUE(within());
   EXPECT_EQ(CM::Grid.Border, 100);
-  WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("99999"));  // a typed size
+  // A typed size: the grid keeps its width and takes the largest height beside it that
+  // fits, 666 (200,000 / 300), and a grid so large carries no ring (302 x 668 is past
+  // the area).
+  WriteKit::SetText(Cw().CWGridHeight(), QStringLiteral("99999"));
   EXPECT_TRUE(within());
-  EXPECT_EQ(O().Width(), 500);
-  EXPECT_EQ(O().Height(), 400);  // 200,000 / 500
+  EXPECT_EQ(CM::Grid.Border, 0);
+  EXPECT_EQ(O().Width(), 300);
+  EXPECT_EQ(O().Height(), 666);
 }
 
 }  // namespace
