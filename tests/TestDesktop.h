@@ -55,6 +55,8 @@ class TestDesktop : public QtDesktop {
   std::function<bool(const QUrl&)> OnOpenLink;
   std::function<QSize()> OnMainScreenSize;
   std::function<QList<QRect>()> OnScreenAreas;
+  // The screens' available areas; without an answer, the screens' areas as answered.
+  std::function<QList<QRect>()> OnAvailableAreas;
   std::function<bool()> OnControlKey;
   std::function<bool()> OnShiftKey;
   std::function<bool()> OnOptionKey;
@@ -85,6 +87,10 @@ class TestDesktop : public QtDesktop {
   bool OpenLink(const QUrl& url) override { return OnOpenLink ? OnOpenLink(url) : QtDesktop::OpenLink(url); }
   QSize MainScreenSize() override { return OnMainScreenSize ? OnMainScreenSize() : QtDesktop::MainScreenSize(); }
   QList<QRect> ScreenAreas() override { return OnScreenAreas ? OnScreenAreas() : QtDesktop::ScreenAreas(); }
+  QList<QRect> AvailableAreas() override {
+    if (OnAvailableAreas) return OnAvailableAreas();
+    return OnScreenAreas ? OnScreenAreas() : QtDesktop::AvailableAreas();
+  }
   ScreenGrabber& Screens() override { return ScreensInPlace ? *ScreensInPlace : QtDesktop::Screens(); }
   ClipboardBackend& Clipboard() override { return ClipboardInPlace ? *ClipboardInPlace : QtDesktop::Clipboard(); }
   Printer& Printing() override { return PrinterInPlace ? *PrinterInPlace : QtDesktop::Printing(); }

@@ -3,6 +3,7 @@
 #include "controlwindow/ArrowKeys.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 #include <array>
 
 #include "controlwindow/ControlWindow.h"
@@ -69,6 +70,26 @@ QString KeyText(const QKeyEvent* event) {
   }
 }
 
+bool IsArrow(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Qt offers a key event to the focused control first and then, while it is left
+// unaccepted, to each parent up to the window: an arrow this filter holds back from
+// its control goes on, unaccepted, to the control's parents.
+class ArrowsPassBy : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (!IsArrow(static_cast<QKeyEvent*>(event)->key())) return false;
+    event->ignore();
+    return true;
+  }
+};
+
 bool ModifierAlone(int key) {
   switch (key) {
     case Qt::Key_Shift:
@@ -87,6 +108,8 @@ bool ModifierAlone(int key) {
 }
 
 }  // namespace
+
+void ArrowKeys::PassToWindow(QWidget* control) { control->installEventFilter(new ArrowsPassBy(control)); }
 
 bool ControlWindow::Event_KeyDown(const QString& key) {
   MyOverlay* o = CM::Pictures.o.get();

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // What an arrow key pressed on the main window changes: with Shift the overlay moves
 // a pixel, with the space bar held the edge on the arrow's side moves out a pixel,
 // with Option the opposite edge moves in a pixel, and with none of them up and right
@@ -30,5 +32,11 @@ struct Changes {
 
 // The changes of that key code under that modifier; nothing for a code that is no arrow.
 Changes For(int code, Modifier modifier);
+
+// The control's arrow keys, pressed alone or with any modifier, pass it by on their way
+// to its window, whose keys run the table above. For the controls that take the
+// focus but have no use of their own for the arrows: Qt's buttons and check boxes
+// would move the focus with them and never hand them on.
+void PassToWindow(QWidget* control);
 
 }  // namespace ArrowKeys

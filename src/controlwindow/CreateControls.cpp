@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "controlwindow/ArrowKeys.h"
 #include "controlwindow/ControlTable.h"
 #include "controlwindow/ControlWindow.h"
 #include "platform/BinaryStream.h"
@@ -199,6 +200,12 @@ struct MadeAs<QCheckBox> {
 void GiveWay(QWidget*, const Row&) {}
 void GiveWay(FitLabel* label, const Row& row) { label->SetElideMode(row.With.Elide); }
 
+// The kinds that take the focus with no use for the arrow keys, which are then the
+// window's. The text fields, option boxes and text areas keep theirs for editing, the
+// slider its step of one, and the tab bar turns its pages with them.
+template <typename W>
+constexpr bool kLeavesArrowsToWindow = std::is_same_v<W, IconButton> || std::is_same_v<W, QCheckBox>;
+
 template <typename W>
 void Make(ControlWindow& window, const Row& row, ControlTable::Slot<W> member) {
   QWidget* parent = row.On == ControlTable::Page::Window
@@ -220,6 +227,7 @@ void Make(ControlWindow& window, const Row& row, ControlTable::Slot<W> member) {
   if (row.With.Hidden) control->setVisible(false);
   window.*member = control;
   Bind(&window, control, row.Handles);
+  if constexpr (kLeavesArrowsToWindow<W>) ArrowKeys::PassToWindow(control);
 }
 
 }  // namespace
@@ -236,4 +244,11 @@ void ControlWindow::CreateControls() {
             [](const Row* a, const Row* b) { return a->With.TabStop < b->With.TabStop; });
   for (std::size_t i = 1; i < tabStops.size(); ++i)
     QWidget::setTabOrder(ControlTable::Made(*this, *tabStops[i - 1]), ControlTable::Made(*this, *tabStops[i]));
+
+  // The window opens with the focus on the tab panel, where a click on a tab or a page
+  // leaves it, and where neither the arrows nor the space bar held with them do
+  // anything of their own. Left to Qt, the first activation would hand the focus to the
+  // first control that the Tab key reaches, the size-mode button, which the space bar
+  // presses.
+  wTabPanel->setFocus(Qt::OtherFocusReason);
 }

@@ -22,6 +22,15 @@ ControlWindow& Cw() { return ControlWindow::Instance(); }
   {Option::name, #name, SettingsField(Option::name), rows, \
    [] { return static_cast<QObject*>(ControlWindow::Instance().name()); }}
 
+// The whole window on the screen, title bar and frame included. Until the window has
+// a frame on the screen, its title bar is taken at the style's height for one.
+QRect WindowFrame() {
+  const ControlWindow& w = Cw();
+  const QRect frame = w.frameGeometry();
+  const int belowContent = frame.bottom() - w.geometry().bottom();
+  return QRect(frame.topLeft(), QSize(frame.width(), TitleBarHeight(&w) + w.height() + belowContent));
+}
+
 QComboBox* BoxOf(Option id) { return qobject_cast<QComboBox*>(Entry(id).Control()); }
 QLineEdit* FieldOf(Option id) { return qobject_cast<QLineEdit*>(Entry(id).Control()); }
 
@@ -94,6 +103,10 @@ void ApplySizeMode(bool restored) {
   if (!mode) return;
   // The tab panel follows the window's content size.
   Cw().SetSize(restored && mode->RestoredWidth ? mode->RestoredWidth : ControlModule::Figure.CWWidth, mode->Height);
+  // The window grows down (and right): one that no longer fits there moves up (and
+  // left) to stand whole in the room its screen leaves to windows.
+  const QPoint kept = KeptWholeOnScreen(WindowFrame());
+  if (kept != WindowPlace()) PlaceWindow(kept);
 }
 
 void ShowWindow() {

@@ -63,7 +63,9 @@ QSize WindowContentSize();
 QRect WindowTitleAndMenuBar(QPoint topLeft);
 // Gives the window the size of the mode ControlModule::Figure.CWHeight names: stepped to
 // by the size-mode button, or restored by a settings file (the icon mode then shows
-// the icon column alone). Another name leaves the window as it is.
+// the icon column alone). Another name leaves the window as it is. A window the mode
+// makes too tall or wide for the room below or right of it moves up or left, to stand
+// whole on its screen's available area.
 void ApplySizeMode(bool restored);
 // The main window's always-on-top state, as the window extensions give it.
 bool WindowTopmost();

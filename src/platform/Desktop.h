@@ -47,10 +47,12 @@ class Desktop {
   // (platform/Links.h).
   virtual bool OpenLink(const QUrl& url) = 0;
 
-  // The main screen's size and every screen's area, in logical pixels from the main
-  // screen's top left (platform/Screen.h, platform/ScreenAreas.h).
+  // The main screen's size, every screen's area, and the part of each that the
+  // desktop's panels leave to windows (in the same order), in logical pixels from the
+  // main screen's top left (platform/Screen.h, platform/ScreenAreas.h).
   virtual QSize MainScreenSize() = 0;
   virtual QList<QRect> ScreenAreas() = 0;
+  virtual QList<QRect> AvailableAreas() = 0;
 
   // The screens' pixels, the clipboard and the printer, each a small object of its own
   // (platform/ScreenCapture.h, platform/Clipboard.h, platform/Printing.h).

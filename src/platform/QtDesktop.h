@@ -24,6 +24,7 @@ class QtDesktop : public Desktop {
   bool OpenLink(const QUrl& url) override;
   QSize MainScreenSize() override;
   QList<QRect> ScreenAreas() override;
+  QList<QRect> AvailableAreas() override;
   ScreenGrabber& Screens() override;
   ClipboardBackend& Clipboard() override;
   Printer& Printing() override;

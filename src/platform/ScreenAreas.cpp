@@ -19,6 +19,53 @@ QList<QRect> QtDesktop::ScreenAreas() {
   return areas;
 }
 
+QList<QRect> AvailableAreas() { return TheDesktop().AvailableAreas(); }
+
+QList<QRect> QtDesktop::AvailableAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen) areas << screen->availableGeometry();
+  return areas;
+}
+
+namespace {
+
+// Whether the areas together show all of the rectangle; with no area known, anything may stand.
+bool WhollyIn(const QList<QRect>& areas, const QRect& area) {
+  if (areas.isEmpty()) return true;
+  QRegion all;
+  for (const QRect& a : areas) all += a;
+  return (QRegion(area) - all).isEmpty();
+}
+
+}  // namespace
+
+QPoint KeptWholeOnScreen(const QRect& frame) {
+  const QList<QRect> available = AvailableAreas();
+  // A window whole on the screens' rooms stays, across the join of two screens too.
+  if (WhollyIn(available, frame)) return frame.topLeft();
+  const QList<QRect> screens = ScreenAreas();
+  qsizetype most = -1;
+  long long shown = 0;
+  for (qsizetype i = 0; i < screens.size() && i < available.size(); ++i) {
+    const QRect part = screens[i].intersected(frame);
+    const long long area = static_cast<long long>(part.width()) * part.height();
+    if (area > shown) {
+      shown = area;
+      most = i;
+    }
+  }
+  if (most < 0) return frame.topLeft();
+  const QRect room = available[most];
+  // The room's far edge less the frame's size, but not past the room's near edge; and
+  // never further down or right than the window stands.
+  const auto kept = [](int at, int size, int nearEdge, int farEdge) {
+    return std::min(at, std::max(nearEdge, farEdge + 1 - size));
+  };
+  return {kept(frame.left(), frame.width(), room.left(), room.right()),
+          kept(frame.top(), frame.height(), room.top(), room.bottom())};
+}
+
 bool OnSomeScreen(const QRect& area) {
   const QList<QRect> areas = ScreenAreas();
   // With no screen known there is nothing to measure against: anything may stand.
@@ -28,13 +75,7 @@ bool OnSomeScreen(const QRect& area) {
   return false;
 }
 
-bool WhollyOnScreens(const QRect& area) {
-  const QList<QRect> areas = ScreenAreas();
-  if (areas.isEmpty()) return true;
-  QRegion screens;
-  for (const QRect& screen : areas) screens += screen;
-  return (QRegion(area) - screens).isEmpty();
-}
+bool WhollyOnScreens(const QRect& area) { return WhollyIn(ScreenAreas(), area); }
 
 bool GrippableOnSomeScreen(const QRect& area, int grip) {
   const QList<QRect> areas = ScreenAreas();

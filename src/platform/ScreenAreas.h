@@ -9,6 +9,17 @@ class QWidget;
 // (0, 0), as the desktop in place tells them (platform/Desktop.h).
 QList<QRect> ScreenAreas();
 
+// The part of each screen that the desktop's panels and docks leave to windows, in
+// the order of ScreenAreas.
+QList<QRect> AvailableAreas();
+
+// Where a window whose frame is `frame` stands whole on the screens' available parts:
+// where it stands when they show all of it; else on the available part of the
+// screen that shows most of it: moved up by what lies below that part and left by
+// what lies right of it, never so far as to take its top or left edge out of it.
+// A window is never moved down or right, and one on no screen stays where it is.
+QPoint KeptWholeOnScreen(const QRect& frame);
+
 // Whether any part of the rectangle lies on some screen.
 bool OnSomeScreen(const QRect& area);
 // Whether the screens show all of the rectangle (across the join of two screens too).

@@ -1,9 +1,13 @@
 // The main window's arrow keys: the table of changes by key and modifier, the order in
-// which modifiers count, and what a key press does to the overlay and the fields.
+// which modifiers count, what a key press does to the overlay and the fields, and
+// which of the window's controls leave the arrows to it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QSlider>
+#include <QTest>
 
 #include "TestDesktop.h"
 #include "controlwindow/ArrowKeys.h"
@@ -233,6 +237,133 @@ TEST_F(ArrowKeysOnWindow, TheSpaceBarIsFollowedAndLetGoWithTheKeyboard) {
   QApplicationStateChangeEvent away(Qt::ApplicationInactive);
   QCoreApplication::sendEvent(qApp, &away);
   EXPECT_FALSE(KeyState::SpaceBarDown());
+}
+
+// The window shown and active, the keys reaching it as the keyboard sends them: first
+// to the control with the focus, and on to the window only when that control leaves
+// them. The window starts in its tallest mode, so that every row shows.
+class ArrowKeysThroughTheFocus : public ArrowKeysOnWindow {
+ protected:
+  void SetUp() override {
+    ArrowKeysOnWindow::SetUp();
+    Cw().SetSize(190, 702);
+    Cw().show();
+    Cw().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
+  }
+  // The program reads Control from the last key event it took; none stays held.
+  void TearDown() override {
+    QTest::keyRelease(&Cw(), Qt::Key_Control, Qt::NoModifier);
+    QTest::keyRelease(&Cw(), Qt::Key_Shift, Qt::NoModifier);
+    ArrowKeysOnWindow::TearDown();
+  }
+  static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+  static QString CountH() { return Cw().CWLineCountH()->text(); }
+  static QString CountV() { return Cw().CWLineCountV()->text(); }
+};
+
+// Before anything is clicked or tabbed to, and after the page keys have shown another
+// page and the first again, the arrows re-count the lines: from 1 and 1, up and up
+// give 3 horizontal lines, right 2 vertical ones, down and left 2 and 1. The space
+// bar, held to enlarge the grid with the arrows, finds no button to press.
+TEST_F(ArrowKeysThroughTheFocus, FromTheStartAndAfterThePageKeysTheArrowsAreTheWindows) {
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  Type(Qt::Key_Up);
+  Type(Qt::Key_Up);
+  Type(Qt::Key_Right);
+  EXPECT_EQ(CountH(), QStringLiteral("3"));
+  EXPECT_EQ(CountV(), QStringLiteral("2"));
+  EXPECT_EQ(Cw().TabPanel()->Value(), 0);
+
+  Type(Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_EQ(Cw().TabPanel()->Value(), 1);
+  Type(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Cw().TabPanel()->Value(), 0);
+  Type(Qt::Key_Down);
+  Type(Qt::Key_Left);
+  EXPECT_EQ(CountH(), QStringLiteral("2"));
+  EXPECT_EQ(CountV(), QStringLiteral("1"));
+  EXPECT_EQ(Cw().TabPanel()->Value(), 0);
+
+  // The space bar held with up pushes the top edge out a pixel, and presses nothing.
+  const QRect before = O().geometry();
+  QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
+  HoldSpace(true);
+  Type(Qt::Key_Up);
+  QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+  HoldSpace(false);
+  O().FlushRender();  // the window takes its place when the turn ends
+  EXPECT_EQ(O().geometry(), before.adjusted(0, -1, 0, 0));
+  EXPECT_EQ(CM::Figure.CWHeight, QLatin1String("Basic")) << "the space bar pressed the size-mode button";
+  EXPECT_EQ(Cw().Height(), 702);
+}
+
+// With the focus on a control of the window, its arrows reach the window unless the
+// control has a use of its own for them: a button or a check box has none, and keeps
+// the focus and its state; a text field keeps left and right (and Shift+Right) for
+// its cursor and leaves up and down; an option box steps its rows and moves its
+// cursor, a text area its caret, and the slider steps by one.
+TEST_F(ArrowKeysThroughTheFocus, OnlyControlsWithAUseOfTheirOwnKeepTheArrows) {
+  struct Case {
+    const char* control;
+    int page;
+    const char* reaches;  // for Up, Right, Down, Left and Shift+Right: 1 the window, 0 not
+  };
+  const Case cases[] = {
+      {"CWAppWidthBttn", 0, "11111"}, {"CWCrossBttn", 0, "11111"},    {"CWIndicator", 1, "11111"},
+      {"CWSaveLast", 1, "11111"},     {"TabPanel", 0, "11111"},       {"CWLineCountH", 0, "10100"},
+      {"CWAxisH", 0, "00000"},        {"CWTransparency", 0, "00000"}, {"CWGridTitle", 1, "00000"},
+  };
+  // From the table: the changes of the horizontal and vertical counts and of the
+  // overlay's left edge.
+  const struct {
+    Qt::Key key;
+    bool shift;
+    int h, v, left;
+  } arrows[] = {{Qt::Key_Up, false, 1, 0, 0},
+                {Qt::Key_Right, false, 0, 1, 0},
+                {Qt::Key_Down, false, -1, 0, 0},
+                {Qt::Key_Left, false, 0, -1, 0},
+                {Qt::Key_Right, true, 0, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    QWidget* control = Cw().findChild<QWidget*>(QLatin1String(c.control));
+    ASSERT_NE(control, nullptr);
+    Cw().TabPanel()->SetValue(c.page);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    const auto* check = qobject_cast<QCheckBox*>(control);
+    const bool ticked = check && check->isChecked();
+    const QString mode = CM::Figure.CWHeight;
+    WriteKit::SetText(Cw().CWLineCountH(), QStringLiteral("5"));
+    WriteKit::SetText(Cw().CWLineCountV(), QStringLiteral("5"));
+    WriteKit::SetValue(Cw().CWTransparency(), 50);
+    for (std::size_t i = 0; i < std::size(arrows); ++i) {
+      const auto& arrow = arrows[i];
+      SCOPED_TRACE(testing::Message() << arrow.key << (arrow.shift ? " with Shift" : ""));
+      const bool reaches = c.reaches[i] == '1';
+      const int h = CountH().toInt();
+      const int v = CountV().toInt();
+      const int left = O().Left();
+      HoldKeys(false, false, arrow.shift);
+      Type(arrow.key, arrow.shift ? Qt::ShiftModifier : Qt::NoModifier);
+      HoldKeys(false, false, false);
+      EXPECT_EQ(CountH().toInt(), reaches ? h + arrow.h : h);
+      EXPECT_EQ(CountV().toInt(), reaches ? v + arrow.v : v);
+      EXPECT_EQ(O().Left(), reaches ? left + arrow.left : left);
+      EXPECT_EQ(QApplication::focusWidget(), control) << "the arrow moved the focus";
+    }
+    EXPECT_EQ(CM::Figure.CWHeight, mode) << "an arrow pressed the size-mode button";
+    if (check) {
+      EXPECT_EQ(check->isChecked(), ticked) << "an arrow ticked the check box";
+    }
+    // The slider: up and right a step up, down and left a step down, Shift+Right up.
+    if (control == Cw().CWTransparency()) {
+      EXPECT_EQ(Cw().CWTransparency()->value(), 50 + 1 + 1 - 1 - 1 + 1);
+    }
+  }
 }
 
 }  // namespace
