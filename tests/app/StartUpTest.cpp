@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FreshStateFixture.h"
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "app/App.h"
 #include "controlwindow/ControlWindow.h"
@@ -32,12 +33,14 @@ namespace {
 // menu bar's overflow icon differs from the style's own.
 [[noreturn]] void StartToFirstFrameAndExit() {
   StartUp();
-  const bool shown = QTest::qWaitFor([] {
-    const auto& o = ControlModule::Pictures.o;
-    return o && o->isVisible() && !o->Frame().isNull();
-  });
-  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::Pictures.o.get()) ||
-      !QTest::qWaitForWindowExposed(&ControlWindow::Instance()))
+  const bool shown = QTest::qWaitFor(
+      [] {
+        const auto& o = ControlModule::Pictures.o;
+        return o && o->isVisible() && !o->Frame().isNull();
+      },
+      kPatienceMs);
+  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::Pictures.o.get(), kPatienceMs) ||
+      !QTest::qWaitForWindowExposed(&ControlWindow::Instance(), kPatienceMs))
     _exit(2);
   // Painted now, whatever the event order.
   ControlWindow::Instance().repaint();
@@ -77,12 +80,15 @@ TEST(StartUpDeathTest, FirstOverlayFrameLoadsNoImageFormatPlugin) {
 // with what differed on standard error.
 [[noreturn]] void StartAndExitWithThePicturesRead() {
   StartUp();
-  const bool shown = QTest::qWaitFor([] {
-    const auto& o = ControlModule::Pictures.o;
-    return o && o->isVisible() && !o->Frame().isNull();
-  });
+  const bool shown = QTest::qWaitFor(
+      [] {
+        const auto& o = ControlModule::Pictures.o;
+        return o && o->isVisible() && !o->Frame().isNull();
+      },
+      kPatienceMs);
   ControlWindow& window = ControlWindow::Instance();
-  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::Pictures.o.get()) || !QTest::qWaitForWindowExposed(&window))
+  if (!shown || !QTest::qWaitForWindowExposed(ControlModule::Pictures.o.get(), kPatienceMs) ||
+      !QTest::qWaitForWindowExposed(&window, kPatienceMs))
     _exit(2);
   window.repaint();
 
@@ -153,10 +159,12 @@ TEST(StartUpDeathTest, ReadsThePicturesOfWhatItDraws) {
   };
   Desk().OnMainScreenSize = [] { return QSize(1440, 900); };
   StartUp();
-  const bool shown = QTest::qWaitFor([] {
-    const auto& o = ControlModule::Pictures.o;
-    return o && o->isVisible() && !o->Frame().isNull();
-  });
+  const bool shown = QTest::qWaitFor(
+      [] {
+        const auto& o = ControlModule::Pictures.o;
+        return o && o->isVisible() && !o->Frame().isNull();
+      },
+      kPatienceMs);
   if (!shown) _exit(2);
   QStringList wrong;
   if (asked == 0) wrong << QStringLiteral("never asked");

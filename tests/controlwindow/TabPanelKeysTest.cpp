@@ -14,6 +14,7 @@
 #include <QTest>
 #include <vector>
 
+#include "Patience.h"
 #include "controlwindow/RowHandlerFixture.h"
 #include "platform/widgets/TabPanel.h"
 #include "settings/SettingsFileFormat.h"
@@ -63,7 +64,7 @@ class TabPanelKeys : public ::testing::Test {
     third_->setGeometry(10, 40, 60, 20);
     window_.show();
     window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_, kPatienceMs));
   }
   void TearDown() override { LetGoOfModifiers(&window_); }
 
@@ -181,7 +182,7 @@ class MainWindowKeys : public RowHandlerTest {
     Cw().SetSize(190, 277);
     Cw().show();
     Cw().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw(), kPatienceMs));
   }
   void TearDown() override {
     LetGoOfModifiers(&Cw());

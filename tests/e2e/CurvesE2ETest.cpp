@@ -100,7 +100,7 @@ class CurvesE2E : public ::testing::Test {
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
     below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kWhite);
     below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kWhite); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kWhite); }, kPatienceMs))
         << "the window below never showed";
 
     ControlWindow& cw = ControlWindow::Instance();
@@ -132,7 +132,7 @@ class CurvesE2E : public ::testing::Test {
     CM::Pictures.o->ApplySize(gw + 24, gh + 24);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
-    if (!WaitUntil([&] { return Near(Capture(kLeft + x, kTop + y, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+    if (!WaitUntil([&] { return Near(Capture(kLeft + x, kTop + y, 1, 1).pixel(0, 0), kGrid.Argb()); }, kPatienceMs))
       return ::testing::AssertionFailure() << "the overlay never showed";
     return ::testing::AssertionSuccess();
   }
@@ -152,7 +152,7 @@ class CurvesE2E : public ::testing::Test {
           shot = Capture(kLeft, kTop, w, h);
           return Probe(shot, row) && Probe(shot, column);
         },
-        3000);
+        kPatienceMs);
     SaveArtifact(shot, artifact);
     EXPECT_TRUE(Probe(shot, row));
     EXPECT_TRUE(Probe(shot, column));

@@ -79,7 +79,7 @@ class DataWindowE2E : public ::testing::Test {
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
     below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
     below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs))
         << "the window below never showed";
 
     // Below the grid, where the settings would put it: a window made anew at the
@@ -99,7 +99,7 @@ class DataWindowE2E : public ::testing::Test {
     CM::Figure.ProgressionV = 2;
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return CM::Pictures.o->isVisible(); }, 3000));
+    ASSERT_TRUE(WaitUntil([] { return CM::Pictures.o->isVisible(); }, kPatienceMs));
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
@@ -159,7 +159,7 @@ TEST_F(DataWindowE2E, ListsNameTheLinesTheScreenShows) {
       return !shot.isNull() && LinedRows(shot, probeColumn) == wantRows &&
              LinedColumns(shot, probeRow) == wantColumns;
     };
-    WaitUntil(matches, 3000);
+    WaitUntil(matches, kPatienceMs);
     SaveArtifact(shot, QStringLiteral("data-window-%1-e2e.png").arg(QLatin1String(step.name)));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(Listed(LinedRows(shot, probeColumn)), Listed(wantRows)) << dw->DWCoordinatesY()->text().toStdString();

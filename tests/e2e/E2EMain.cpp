@@ -40,7 +40,7 @@ bool DisplayAgreesOnCompositor() {
   const xcb_atom_t selection = atom->atom;
   free(atom);
   const bool want = expected == e2e::Compositor::Running;
-  return e2e::WaitUntil([&] { return CompositorRuns(connection, selection) == want; }, 10000);
+  return e2e::WaitUntil([&] { return CompositorRuns(connection, selection) == want; }, kPatienceMs);
 }
 
 }  // namespace

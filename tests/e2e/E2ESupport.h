@@ -21,6 +21,7 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+#include "Patience.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
@@ -101,7 +102,7 @@ inline bool DeliverPending() {
     SyncWithServer();
     Marker marker;
     QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), std::numeric_limits<int>::min());
-    if (!WaitUntil([&marker] { return marker.arrived; }, 5000)) return false;
+    if (!WaitUntil([&marker] { return marker.arrived; }, kPatienceMs)) return false;
   }
   return true;
 }
@@ -146,7 +147,7 @@ inline bool ScreenShows(QWidget& window, QImage* shown = nullptr) {
         shot = Capture(window.x(), window.y(), window.width(), window.height());
         return PixelsApart(shot.convertToFormat(QImage::Format_RGB32), drawn) == 0;
       },
-      3000);
+      kPatienceMs);
   if (shown) *shown = shot;
   return same;
 }
@@ -209,13 +210,13 @@ inline ::testing::AssertionResult ShowPlainGridOver(std::unique_ptr<BelowWindow>
                                                     QRgb belowColour, int left, int top, const Color& grid) {
   below = std::make_unique<BelowWindow>(area, belowColour);
   below->show();
-  if (!WaitUntil([&] { return Near(Capture(left, top, 1, 1).pixel(0, 0), belowColour); }, 3000))
+  if (!WaitUntil([&] { return Near(Capture(left, top, 1, 1).pixel(0, 0), belowColour); }, kPatienceMs))
     return ::testing::AssertionFailure() << "the window below never showed";
   MakePlainOverlay(left, top);
   SetPlainGrid(12, 324, 200, grid);
   ControlModule::Pictures.o->RecreateGrid();
   ControlModule::Pictures.o->UpdateShow();
-  if (!WaitUntil([&] { return Near(Capture(left + 12, top + 60, 1, 1).pixel(0, 0), grid.Argb()); }, 3000))
+  if (!WaitUntil([&] { return Near(Capture(left + 12, top + 60, 1, 1).pixel(0, 0), grid.Argb()); }, kPatienceMs))
     return ::testing::AssertionFailure() << "the overlay never showed";
   return ::testing::AssertionSuccess();
 }

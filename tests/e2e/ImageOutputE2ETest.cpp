@@ -92,7 +92,7 @@ class ImageOutputE2E : public ::testing::Test {
 
     below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
     below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs))
         << "the window below never showed";
 
     e2e::MakePlainOverlay(kLeft, kTop);
@@ -104,10 +104,12 @@ class ImageOutputE2E : public ::testing::Test {
     CM::Figure.BorderType = LM::Text(LM::WordLineLight);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+    ASSERT_TRUE(
+        WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, kPatienceMs))
         << "the overlay never showed";
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
-    ASSERT_TRUE(WaitUntil([this] { return FramePixels(framed_ = Capture(kLeft, kTop, kWidth, kHeight)) > 0; }, 3000))
+    ASSERT_TRUE(
+        WaitUntil([this] { return FramePixels(framed_ = Capture(kLeft, kTop, kWidth, kHeight)) > 0; }, kPatienceMs))
         << "the frame never showed";
     SaveArtifact(framed_, "image-output-e2e-framed.png");
   }
@@ -122,7 +124,7 @@ class ImageOutputE2E : public ::testing::Test {
 
   // The screen shows the overlay with its frame again.
   bool FrameBackOnScreen() {
-    return WaitUntil([this] { return Capture(kLeft, kTop, kWidth, kHeight) == framed_; }, 3000);
+    return WaitUntil([this] { return Capture(kLeft, kTop, kWidth, kHeight) == framed_; }, kPatienceMs);
   }
 
   QTemporaryDir files_;
@@ -170,7 +172,7 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
   int presses = below_->presses;
   ASSERT_EQ(moveTo(174), 0);
   ASSERT_EQ(click(), 0);
-  EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, 3000)) << "the click did not pass";
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, kPatienceMs)) << "the click did not pass";
 
   lock->click();
   ASSERT_FALSE(CM::Mouse.GridLockStatus);
@@ -179,15 +181,18 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
   // The overlay sees the pointer arrive, then the press.
   CM::Mouse.BorderSelect.clear();
   ASSERT_EQ(moveTo(180), 0);
-  ASSERT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, 3000)) << "the overlay did not see the pointer";
+  ASSERT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, kPatienceMs))
+      << "the overlay did not see the pointer";
   CM::Mouse.BorderSelect.clear();
   ASSERT_EQ(click(), 0);
-  EXPECT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, 3000)) << "the overlay did not get the click";
+  EXPECT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, kPatienceMs))
+      << "the overlay did not get the click";
   // A later click beside the overlay reaches the window below: once it has arrived,
   // the one on the overlay would have too, had it passed.
   ASSERT_EQ(moveTo(-20), 0);
   ASSERT_EQ(click(), 0);
-  EXPECT_TRUE(WaitUntil([&] { return below_->presses > presses; }, 3000)) << "the click beside the overlay did not arrive";
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses > presses; }, kPatienceMs))
+      << "the click beside the overlay did not arrive";
   EXPECT_EQ(below_->presses, presses + 1) << "the click on the unlocked overlay went through";
 }
 

@@ -61,7 +61,7 @@ QImage CaptureMenu(const QMenu* menu, const QMenuBar* bar) {
 
 bool OpenFromBar(QMenuBar* bar, QMenu* menu) {
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-  return e2e::WaitUntil([menu] { return menu->isVisible(); }, 3000);
+  return e2e::WaitUntil([menu] { return menu->isVisible(); }, kPatienceMs);
 }
 
 class LanguageScreenshotsE2E : public ::testing::Test {
@@ -73,7 +73,7 @@ class LanguageScreenshotsE2E : public ::testing::Test {
     w.move(40, 40);
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
     // A language's option reset redraws the grid; the grid itself is not what these
     // pictures are about.
     e2e::MakeOverlay(500, 200);
@@ -126,7 +126,7 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     PaletteWindow* palette = SingleWindow<PaletteWindow>::Instance();
     ASSERT_TRUE(e2e::WaitUntil(
         [&] { return palette->isVisible() && palette->windowHandle() && palette->windowHandle()->isExposed(); },
-        3000));
+        kPatienceMs));
     QImage paletteShot;
     EXPECT_TRUE(e2e::ScreenShows(*palette, &paletteShot)) << "the screen does not show the palette window";
     e2e::SaveArtifact(paletteShot, QStringLiteral("Texts-%1-Palette.png").arg(name));

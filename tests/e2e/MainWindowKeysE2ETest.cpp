@@ -50,9 +50,9 @@ TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
   w.move(40, 40);
   w.show();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
   w.CWLineCountH()->setFocus();
-  ASSERT_TRUE(e2e::WaitUntil([&w] { return w.CWLineCountH()->hasFocus(); }, 3000));
+  ASSERT_TRUE(e2e::WaitUntil([&w] { return w.CWLineCountH()->hasFocus(); }, kPatienceMs));
   const QByteArray before = CM::EncodeSettings(CM::CaptureSettings());
   // A key the window handles as its own rewrites the number fields, whose handlers
   // redraw the grid: no page key may come to that.
@@ -69,7 +69,7 @@ TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.keys);
     ASSERT_TRUE(Type(step.keys));
-    EXPECT_TRUE(e2e::WaitUntil([&] { return w.TabPanel()->Value() == step.page; }, 3000))
+    EXPECT_TRUE(e2e::WaitUntil([&] { return w.TabPanel()->Value() == step.page; }, kPatienceMs))
         << "the panel shows page " << w.TabPanel()->Value();
   }
   e2e::SaveArtifact(e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height()),

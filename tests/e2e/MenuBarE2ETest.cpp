@@ -43,7 +43,7 @@ bool ShowsAsDrawn(QWidget* widget) {
 // not come.
 ::testing::AssertionResult Shown(std::initializer_list<QWidget*> widgets) {
   const std::vector<QWidget*> all(widgets);
-  if (e2e::WaitUntil([&all] { return std::all_of(all.begin(), all.end(), ShowsAsDrawn); }, 3000))
+  if (e2e::WaitUntil([&all] { return std::all_of(all.begin(), all.end(), ShowsAsDrawn); }, kPatienceMs))
     return ::testing::AssertionSuccess();
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   for (QWidget* widget : all)
@@ -61,7 +61,7 @@ QImage CaptureMenus(const QList<QMenu*>& menus, const QMenuBar* bar) {
 // Opens a menu of the bar by clicking its title.
 QMenu* OpenFromBar(QMenuBar* bar, QMenu* menu) {
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-  e2e::WaitUntil([menu] { return menu->isVisible(); }, 3000);
+  e2e::WaitUntil([menu] { return menu->isVisible(); }, kPatienceMs);
   return menu;
 }
 
@@ -81,7 +81,7 @@ bool LineShows(QMenu* menu, QAction* separator) {
 // Closes an open menu and waits until its window has gone.
 ::testing::AssertionResult Close(QMenu* menu) {
   menu->hide();
-  if (e2e::WaitUntil([menu] { return !menu->isVisible(); }, 3000)) return ::testing::AssertionSuccess();
+  if (e2e::WaitUntil([menu] { return !menu->isVisible(); }, kPatienceMs)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << menu->objectName().toStdString() << " stayed open";
 }
 
@@ -89,7 +89,7 @@ bool LineShows(QMenu* menu, QAction* separator) {
 QMenu* OpenSubmenu(QMenu* parent, QMenu* sub) {
   parent->setActiveAction(sub->menuAction());
   QTest::keyClick(parent, Qt::Key_Right);
-  e2e::WaitUntil([sub] { return sub->isVisible(); }, 3000);
+  e2e::WaitUntil([sub] { return sub->isVisible(); }, kPatienceMs);
   return sub;
 }
 
@@ -102,7 +102,7 @@ class MenuBarE2E : public ::testing::Test {
     w.move(40, 40);
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
     e2e::MakeOverlay(400, 200);
     CM::Grid.Border = 0;
     CM::Grid.Aspect = 0;
@@ -110,7 +110,7 @@ class MenuBarE2E : public ::testing::Test {
     CM::Grid.GridHeight = 224;
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(e2e::WaitUntil([] { return CM::Pictures.o->isVisible(); }, 3000));
+    ASSERT_TRUE(e2e::WaitUntil([] { return CM::Pictures.o->isVisible(); }, kPatienceMs));
   }
   // The tests after these meet the program as it starts: no border, no lock, the
   // menus closed.
@@ -146,7 +146,7 @@ TEST_F(MenuBarE2E, MenusOpenWithTheirEntriesAndPictures) {
   e2e::SaveArtifact(CaptureMenus({view, diagonals}, bar), QStringLiteral("Menu-View-Diagonals.png"));
   QMenu* spirals = OpenSubmenu(view, menus.Menu(QStringLiteral("ViewSpirals")));
   ASSERT_TRUE(spirals->isVisible());
-  EXPECT_TRUE(e2e::WaitUntil([diagonals] { return !diagonals->isVisible(); }, 3000));
+  EXPECT_TRUE(e2e::WaitUntil([diagonals] { return !diagonals->isVisible(); }, kPatienceMs));
   EXPECT_TRUE(Shown({spirals}));
   e2e::SaveArtifact(CaptureMenus({view, spirals}, bar), QStringLiteral("Menu-View-Spirals.png"));
   ASSERT_TRUE(Close(view));
@@ -168,10 +168,10 @@ TEST_F(MenuBarE2E, MenusOpenWithTheirEntriesAndPictures) {
 TEST_F(MenuBarE2E, TheLockShortcutLocksTheGrid) {
   ControlWindow& w = ControlWindow::Instance();
   QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(e2e::WaitUntil([] { return CM::Mouse.GridLockStatus; }, 3000));
+  EXPECT_TRUE(e2e::WaitUntil([] { return CM::Mouse.GridLockStatus; }, kPatienceMs));
   EXPECT_TRUE(CM::Pictures.o->IgnoreMouseClicks());
   QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(e2e::WaitUntil([] { return !CM::Mouse.GridLockStatus; }, 3000));
+  EXPECT_TRUE(e2e::WaitUntil([] { return !CM::Mouse.GridLockStatus; }, kPatienceMs));
   EXPECT_FALSE(CM::Pictures.o->IgnoreMouseClicks());
 }
 
@@ -185,7 +185,7 @@ TEST_F(MenuBarE2E, ABorderPickedFromTheMenuRingsTheGrid) {
   ASSERT_TRUE(border->isVisible());
   QAction* fifty = menus.Item(QStringLiteral("BorderPixels50"));
   QTest::mouseClick(border, Qt::LeftButton, Qt::NoModifier, border->actionGeometry(fifty).center());
-  ASSERT_TRUE(e2e::WaitUntil([] { return CM::Grid.Border == 50; }, 3000));
+  ASSERT_TRUE(e2e::WaitUntil([] { return CM::Grid.Border == 50; }, kPatienceMs));
   EXPECT_EQ(CM::Pictures.o->Width(), before.width() + 100);
   EXPECT_EQ(CM::Pictures.o->Height(), before.height() + 100);
   EXPECT_EQ(CM::Pictures.o->Left(), before.left() - 50);
@@ -284,36 +284,36 @@ TEST_F(MenuBarE2E, F10OpensTheFileMenuAfterEachLanguageIsChosen) {
     ASSERT_TRUE(act->isVisible());
     QAction* item = menus.Item(QLatin1String(c.item));
     QTest::mouseClick(act, Qt::LeftButton, Qt::NoModifier, act->actionGeometry(item).center());
-    ASSERT_TRUE(e2e::WaitUntil([&c] { return LM::Choice.LanguageSetting == QLatin1String(c.name); }, 3000));
-    ASSERT_TRUE(e2e::WaitUntil([act] { return !act->isVisible(); }, 3000));
+    ASSERT_TRUE(e2e::WaitUntil([&c] { return LM::Choice.LanguageSetting == QLatin1String(c.name); }, kPatienceMs));
+    ASSERT_TRUE(e2e::WaitUntil([act] { return !act->isVisible(); }, kPatienceMs));
     // The title as the language gives it: no access key.
     EXPECT_EQ(file->title(), TextOf(c.table, 395));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
 
     ASSERT_TRUE(Type(xdotool, "F10"));
-    ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, 3000)) << "F10 opened no menu";
+    ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, kPatienceMs)) << "F10 opened no menu";
     EXPECT_TRUE(Shown({bar, file}));
     e2e::SaveArtifact(CaptureMenus({file}, bar), QStringLiteral("F10-%1-FileMenu.png").arg(QLatin1String(c.name)));
     ASSERT_TRUE(Type(xdotool, "Escape"));
-    EXPECT_TRUE(e2e::WaitUntil([file] { return !file->isVisible(); }, 3000)) << "Escape left the menu open";
+    EXPECT_TRUE(e2e::WaitUntil([file] { return !file->isVisible(); }, kPatienceMs)) << "Escape left the menu open";
     // Escape leaves the bar holding the keyboard with File marked, as the bar does after
     // a click; a second Escape gives the keyboard back to the window.
     ASSERT_TRUE(Type(xdotool, "Escape"));
-    EXPECT_TRUE(e2e::WaitUntil([bar] { return bar->activeAction() == nullptr; }, 3000));
+    EXPECT_TRUE(e2e::WaitUntil([bar] { return bar->activeAction() == nullptr; }, kPatienceMs));
   }
 
   // The column of icons the "Icons" size mode restores: every title sits in the bar's
   // overflow button, and F10 opens the File menu below the bar, Right the next one.
   w.SetSize(28, 702);
   ASSERT_TRUE(Type(xdotool, "F10"));
-  ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, 3000)) << "F10 opened no menu";
+  ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, kPatienceMs)) << "F10 opened no menu";
   EXPECT_TRUE(Shown({bar, file}));
   e2e::SaveArtifact(CaptureMenus({file}, bar), QStringLiteral("F10-Icons-FileMenu.png"));
   QMenu* view = menus.ViewMenu();
   ASSERT_TRUE(Type(xdotool, "Right"));
-  EXPECT_TRUE(e2e::WaitUntil([file, view] { return view->isVisible() && !file->isVisible(); }, 3000));
+  EXPECT_TRUE(e2e::WaitUntil([file, view] { return view->isVisible() && !file->isVisible(); }, kPatienceMs));
   ASSERT_TRUE(Type(xdotool, "Escape"));
-  EXPECT_TRUE(e2e::WaitUntil([view] { return !view->isVisible(); }, 3000));
+  EXPECT_TRUE(e2e::WaitUntil([view] { return !view->isVisible(); }, kPatienceMs));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(OptionListE2E, RatioShapeAndAspectListsShowTheirWordsWhole) {
   ControlWindow& w = ControlWindow::Instance();
   w.SetSize(190, 418);
   w.show();
-  ASSERT_TRUE(e2e::WaitUntil([&] { return w.isVisible() && w.CWRatio()->isVisible(); }, 3000));
+  ASSERT_TRUE(e2e::WaitUntil([&] { return w.isVisible() && w.CWRatio()->isVisible(); }, kPatienceMs));
 
   struct List {
     const char* name;
@@ -34,22 +34,17 @@ TEST(OptionListE2E, RatioShapeAndAspectListsShowTheirWordsWhole) {
     const QRect before = box->geometry();
     box->showPopup();
     QAbstractItemView* view = box->view();
-    ASSERT_TRUE(e2e::WaitUntil([&] { return view->window()->isVisible(); }, 3000));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return view->window()->isVisible(); }, kPatienceMs));
     const QFontMetrics metrics = view->fontMetrics();
     for (const QString& word : box->Rows())
       EXPECT_GE(view->viewport()->width(), metrics.horizontalAdvance(word)) << word.toStdString();
     EXPECT_EQ(box->geometry(), before);
 
-    // The box and its open list together.
+    // The box and its open list together, once the screen shows the list as drawn.
+    EXPECT_TRUE(e2e::ScreenShows(*view->window())) << "the open list never reached the screen";
     const QRect shown = view->window()->geometry().united(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
-    QImage shot;
-    e2e::WaitUntil(
-        [&] {
-          PicturePtr picture = ScreenshotRect(shown.x(), shown.y(), shown.width(), shown.height());
-          shot = picture ? picture->Image() : QImage();
-          return false;
-        },
-        300);
+    PicturePtr picture = ScreenshotRect(shown.x(), shown.y(), shown.width(), shown.height());
+    const QImage shot = picture ? picture->Image() : QImage();
     e2e::SaveArtifact(shot, QStringLiteral("OptionList-%1.png").arg(QLatin1String(list.name)));
     box->hidePopup();
     EXPECT_EQ(box->geometry(), before);

@@ -173,7 +173,7 @@ class XClient {
           }
           return answered;
         },
-        5000);
+        kPatienceMs);
     return answered;
   }
 
@@ -219,11 +219,11 @@ auto StartProgram(QProcess& program, const QProcessEnvironment& environment) {
   program.setProcessEnvironment(environment);
   program.setProcessChannelMode(QProcess::ForwardedChannels);
   program.start(QStringLiteral(LX_PROGRAM), {});
-  program.waitForStarted(5000);
+  program.waitForStarted(kPatienceMs);
   return qScopeGuard([&program] {
     if (program.state() == QProcess::NotRunning) return;
     program.kill();
-    program.waitForFinished(5000);
+    program.waitForFinished(kPatienceMs);
   });
 }
 
@@ -238,7 +238,7 @@ class OwnDisplay {
                          QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                          QStringLiteral("tcp")});
     QByteArray number;
-    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, 10000))
+    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, kPatienceMs))
       name_ = ":" + number.trimmed();
   }
   ~OwnDisplay() { End(); }
@@ -252,7 +252,7 @@ class OwnDisplay {
   bool End() {
     if (server_.state() == QProcess::NotRunning) return true;
     server_.kill();
-    return server_.waitForFinished(5000);
+    return server_.waitForFinished(kPatienceMs);
   }
 
  private:
@@ -302,7 +302,7 @@ class OverlayCloseE2E : public ::testing::Test {
       mainWindow = *main;
       return true;
     };
-    if (!WaitUntil(launched, 10000)) return ::testing::AssertionFailure() << "the program's windows never showed";
+    if (!WaitUntil(launched, kPatienceMs)) return ::testing::AssertionFailure() << "the program's windows never showed";
     if (!x_->Settle(mainWindow)) return ::testing::AssertionFailure() << "the program does not answer pings";
     std::vector<xcb_window_t> tools = x_->ViewableWindowsOf(pid);
     tools.erase(std::remove_if(tools.begin(), tools.end(), [&](xcb_window_t w) { return !isOverlay(w); }),
@@ -328,7 +328,7 @@ TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTas
   overlay.SetMask(mask);
   overlay.UpdateShow();
   const auto shows = [] { return e2e::Near(Capture(kOverlayRect).pixel(100, 50), kPictColour); };
-  ASSERT_TRUE(WaitUntil(shows, 3000)) << "the overlay never showed";
+  ASSERT_TRUE(WaitUntil(shows, kPatienceMs)) << "the overlay never showed";
   auto window = static_cast<xcb_window_t>(overlay.winId());
   EXPECT_TRUE(OutOfTaskbarAndPager(*x_, window));
 
@@ -340,7 +340,7 @@ TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTas
   EXPECT_TRUE(overlay.isVisible());
   EXPECT_TRUE(x_->Viewable(window));
   QImage shot;
-  WaitUntil([&] { return e2e::Near((shot = Capture(kOverlayRect)).pixel(100, 50), kPictColour); }, 2000);
+  WaitUntil([&] { return e2e::Near((shot = Capture(kOverlayRect)).pixel(100, 50), kPictColour); }, kPatienceMs);
   SaveArtifact(shot, "overlay-close-e2e-after-close-request.png");
   EXPECT_TRUE(e2e::Near(shot.pixel(100, 50), kPictColour)) << "the overlay no longer shows";
   overlay.removeEventFilter(&closes);
@@ -348,16 +348,16 @@ TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTas
   // Hidden and shown again: the window manager has dropped the states of the withdrawn
   // window, and the overlay sets them anew.
   overlay.hide();
-  ASSERT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, kPatienceMs));
   x_->DeleteProperty(window, "_NET_WM_STATE");
   overlay.Show(0);
   window = static_cast<xcb_window_t>(overlay.winId());
-  ASSERT_TRUE(WaitUntil([&] { return x_->Viewable(window); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return x_->Viewable(window); }, kPatienceMs));
   EXPECT_TRUE(OutOfTaskbarAndPager(*x_, window));
 
   // The program's own close still closes it.
   overlay.Close();
-  EXPECT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, kPatienceMs));
   EXPECT_FALSE(overlay.isVisible());
 }
 
@@ -381,7 +381,7 @@ TEST_F(OverlayCloseE2E, ProgramsOverlaySurvivesACloseRequestAndTheProgramStillQu
   SaveArtifact(Capture(screen), "overlay-close-e2e-program.png");
 
   x_->SendProtocol(mainWindow, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
-  EXPECT_TRUE(program.waitForFinished(10000)) << "closing the main window did not end the program";
+  EXPECT_TRUE(program.waitForFinished(kPatienceMs)) << "closing the main window did not end the program";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
 }
@@ -419,7 +419,7 @@ TEST_F(OverlayCloseE2E, AbsurdStoredSizesLeaveTheProgramAnswering) {
   SaveArtifact(Capture(screen), "overlay-absurd-sizes-e2e.png");
 
   x_->SendProtocol(mainWindow, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
-  EXPECT_TRUE(program.waitForFinished(5000)) << "the program did not end within five seconds of the close request";
+  EXPECT_TRUE(program.waitForFinished(kPatienceMs)) << "the program did not end after the close request";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
 }
 
@@ -451,12 +451,12 @@ TEST_F(OverlayCloseE2E, StoredMainWindowPlaceSurvivesLaunchAndQuit) {
   xcb_window_t mainWindow = XCB_WINDOW_NONE;
   ASSERT_TRUE(WaitForWindows(program.processId(), overlay, mainWindow));
   const QPoint stored(300, 200);
-  WaitUntil([&] { return x_->Position(mainWindow) == stored; }, 2000);
+  WaitUntil([&] { return x_->Position(mainWindow) == stored; }, kPatienceMs);
   EXPECT_EQ(x_->Position(mainWindow), stored) << "the main window does not show where the settings put it";
   SaveArtifact(Capture(QGuiApplication::primaryScreen()->geometry()), "overlay-close-e2e-main-window-place.png");
 
   x_->SendProtocol(mainWindow, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
-  ASSERT_TRUE(program.waitForFinished(10000)) << "closing the main window did not end the program";
+  ASSERT_TRUE(program.waitForFinished(kPatienceMs)) << "closing the main window did not end the program";
   QFile last(lastPath);
   ASSERT_TRUE(last.open(QIODevice::ReadOnly));
   const std::optional<ControlModule::SettingsRecord> quit = ControlModule::DecodeSettings(last.readAll());
@@ -508,7 +508,7 @@ TEST(ProgramDisplayE2E, AMainWindowStoredOnTheScreensLastPixelComesUpWholeOnIt) 
     }
     return false;
   };
-  ASSERT_TRUE(WaitUntil(shown, 15000)) << "the main window never showed";
+  ASSERT_TRUE(WaitUntil(shown, kPatienceMs)) << "the main window never showed";
   ASSERT_TRUE(x.Settle(mainWindow)) << "the program does not answer pings";
   const QRect shownAt = x.Geometry(mainWindow);
   EXPECT_TRUE(QRect(0, 0, 1440, 900).contains(shownAt))
@@ -560,11 +560,11 @@ TEST(ProgramDisplayE2E, TheProgramEndsWithoutACrashWhenItsDisplayGoesAway) {
   const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
   ASSERT_FALSE(xcb_connection_has_error(connection)) << "no connection to " << display.toStdString();
   // The main window and the overlay.
-  ASSERT_TRUE(WaitUntil([&] { return WindowsShowing(connection) >= 2; }, 15000))
+  ASSERT_TRUE(WaitUntil([&] { return WindowsShowing(connection) >= 2; }, kPatienceMs))
       << "the program's windows never showed";
 
   ASSERT_TRUE(server.End());
-  ASSERT_TRUE(program.waitForFinished(10000)) << "the program outlived its display";
+  ASSERT_TRUE(program.waitForFinished(kPatienceMs)) << "the program outlived its display";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed as its display went away";
 }
 

@@ -126,7 +126,7 @@ class OverlayE2E : public ::testing::Test {
     below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelowColour);
     overlay_ = std::make_unique<CountingOverlay>();
     below_->show();
-    ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(5, 5), kBelowColour); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(5, 5), kBelowColour); }, kPatienceMs))
         << "the window below never showed";
   }
 
@@ -136,7 +136,7 @@ class OverlayE2E : public ::testing::Test {
     overlay_->SetMask(BandedMask());
     overlay_->SetAlpha(1);
     overlay_->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(30, 50), kPictColour); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(30, 50), kPictColour); }, kPatienceMs))
         << "the overlay never showed";
   }
 
@@ -160,14 +160,14 @@ TEST_F(OverlayE2E, CompositedOverlayShowsPictureThroughMaskAndAlpha) {
     }
   };
   QImage shot;
-  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), expected); }, 2000);
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), expected); }, kPatienceMs);
   SaveArtifact(shot, "overlay-e2e-composited.png");
   EXPECT_TRUE(EveryPixel(shot, expected));
 
   overlay_->SetAlpha(0);
   overlay_->Update();
   const auto belowOnly = [](int, QRgb got) { return e2e::Near(got, kBelowColour); };
-  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, 2000);
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, kPatienceMs);
   EXPECT_TRUE(EveryPixel(shot, belowOnly)) << "alpha 0 must show the window below everywhere";
 }
 
@@ -179,14 +179,14 @@ TEST_F(OverlayE2E, ShapedFallbackWithoutCompositor) {
 
   const auto expected = [](int band, QRgb got) { return e2e::Near(got, band == 1 ? kBelowColour : kPictColour); };
   QImage shot;
-  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), expected); }, 2000);
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), expected); }, kPatienceMs);
   SaveArtifact(shot, "overlay-e2e-shaped.png");
   EXPECT_TRUE(EveryPixel(shot, expected));
 
   overlay_->SetAlpha(0);
   overlay_->Update();
   const auto belowOnly = [](int, QRgb got) { return e2e::Near(got, kBelowColour); };
-  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, 2000);
+  WaitUntil([&] { return EveryPixel(shot = CaptureOverlayArea(), belowOnly); }, kPatienceMs);
   EXPECT_TRUE(EveryPixel(shot, belowOnly));
 }
 
@@ -196,7 +196,7 @@ TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
   overlay_->SetPict(Filled(kPictColour));
   overlay_->SetMask(Filled(0xFF000000));
   overlay_->UpdateShow();
-  ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(100, 50), kPictColour); }, 3000));
+  ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(100, 50), kPictColour); }, kPatienceMs));
 
   ShowHideCounter showHide;
   overlay_->installEventFilter(&showHide);
@@ -209,13 +209,13 @@ TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
 
   overlay_->SetIgnoreMouseClicks(true);
   ASSERT_EQ(click(), 0);
-  EXPECT_TRUE(WaitUntil([&] { return below_->presses == 1; }, 2000)) << "the click did not pass through";
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses == 1; }, kPatienceMs)) << "the click did not pass through";
   EXPECT_EQ(overlay_->presses, 0);
   EXPECT_TRUE(overlay_->isVisible());
 
   overlay_->SetIgnoreMouseClicks(false);
   ASSERT_EQ(click(), 0);
-  EXPECT_TRUE(WaitUntil([&] { return overlay_->presses == 1; }, 2000)) << "the overlay did not get the click";
+  EXPECT_TRUE(WaitUntil([&] { return overlay_->presses == 1; }, kPatienceMs)) << "the overlay did not get the click";
   // The one click reached the overlay: whatever the server sent the window below for
   // it has been sent by now, and is handled once the server has answered a round trip.
   EXPECT_TRUE(e2e::DeliverPending());

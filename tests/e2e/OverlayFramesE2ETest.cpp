@@ -113,6 +113,21 @@ class OverlayFramesE2E : public ::testing::Test {
   std::unique_ptr<e2e::BelowWindow> below_;
 };
 
+// Until the watch has taken this many pictures after a state reached the screen, the
+// program stays idle in it: every state is seen, however slowly the machine runs.
+constexpr int kPicturesOfEachState = 3;
+
+// Lets the program end the turn that took it to a new state, then keeps it idle there
+// until the watch has taken enough pictures of that state.
+::testing::AssertionResult HoldUntilSeen(const ScreenWatch& watch) {
+  if (!WaitUntil([] { return !CM::Pictures.o->RenderPending(); }, kPatienceMs))
+    return ::testing::AssertionFailure() << "the turn never ended";
+  const int seen = watch.Pictures();
+  if (!WaitUntil([&] { return watch.Pictures() >= seen + kPicturesOfEachState; }, kPatienceMs))
+    return ::testing::AssertionFailure() << "the watch took " << watch.Pictures() - seen << " pictures";
+  return ::testing::AssertionSuccess();
+}
+
 // View presets, which hide the overlay while their handlers redraw it and then show it
 // at a new size, and typed sizes, each followed by a pause in which the program is
 // idle: every picture of the screen taken meanwhile shows the grid.
@@ -120,15 +135,16 @@ TEST_F(OverlayFramesE2E, PresetsAndTypedSizesNeverShowAFrameWithoutTheGrid) {
   ScreenWatch watch(kWatched);
   const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
   for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
     CWMenu::Instance().Item(QLatin1String(presets[round % 2]))->trigger();
-    WaitUntil([] { return false; }, 40);
+    ASSERT_TRUE(HoldUntilSeen(watch));
     QLineEdit* width = ControlWindow::Instance().CWGridWidth();
     WriteKit::SetText(width, QString::number(round % 2 ? 300 : 340));
-    WaitUntil([] { return false; }, 40);
+    ASSERT_TRUE(HoldUntilSeen(watch));
   }
   watch.Stop();
   e2e::SaveArtifact(watch.FirstWithoutGrid(), QStringLiteral("overlay-frames-e2e-without-grid.png"));
-  EXPECT_GT(watch.Pictures(), 24) << "too few pictures to tell";
+  EXPECT_GE(watch.Pictures(), 24 * kPicturesOfEachState) << "too few pictures to tell";
   EXPECT_EQ(watch.WithoutGrid(), 0) << "of " << watch.Pictures() << " pictures";
 }
 
@@ -145,7 +161,31 @@ TEST_F(OverlayFramesE2E, ACopyRightAfterAPresetHoldsTheGrid) {
     if (round == 0) e2e::SaveArtifact(copied, QStringLiteral("overlay-frames-e2e-copied.png"));
     ASSERT_FALSE(copied.isNull()) << "nothing was copied";
     EXPECT_TRUE(ShowsGrid(copied)) << "the copy shows no grid";
-    WaitUntil([] { return false; }, 40);
+    ASSERT_TRUE(WaitUntil([] { return !CM::Pictures.o->RenderPending(); }, kPatienceMs));
+  }
+}
+
+// The same after the user has hidden the grid: the preset shows it again, and the copy
+// taken in the same instant holds it. The grid's window is mapped anew there, and the
+// copy is taken before the window system has exposed it: the copy shows the screen
+// without the grid. Enabled once a window put on the screen for a capture is painted
+// there whether or not it was showing before.
+TEST_F(OverlayFramesE2E, DISABLED_ACopyRightAfterAPresetThatShowsTheHiddenGridHoldsTheGrid) {
+  const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    CWMenu::Instance().Item(QStringLiteral("GridVisible"))->trigger();
+    ASSERT_TRUE(WaitUntil([] { return !CM::Pictures.o->RenderPending() && !CM::Pictures.o->isVisible(); }, kPatienceMs))
+        << "the grid did not hide";
+    e2e::SyncWithServer();
+    Clipboard::SetText(QStringLiteral("before"));
+    CWMenu::Instance().Item(QLatin1String(presets[round % 2]))->trigger();
+    CWMenu::Instance().Item(QStringLiteral("ImageCopy"))->trigger();
+    const QImage copied = Clipboard::Picture().convertToFormat(QImage::Format_RGB32);
+    if (round == 0) e2e::SaveArtifact(copied, QStringLiteral("overlay-frames-e2e-copied-after-hiding.png"));
+    ASSERT_FALSE(copied.isNull()) << "nothing was copied";
+    EXPECT_TRUE(ShowsGrid(copied)) << "the copy shows no grid";
+    ASSERT_TRUE(WaitUntil([] { return !CM::Pictures.o->RenderPending(); }, kPatienceMs));
   }
 }
 

@@ -83,7 +83,7 @@ class OverlayGridE2E : public ::testing::Test {
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
     below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, 3000))
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs))
         << "the window below never showed";
 
     // As the launch makes it, then a known grid.
@@ -91,7 +91,8 @@ class OverlayGridE2E : public ::testing::Test {
     e2e::SetPlainGrid(kBorder, 324, 200, kGrid);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, 3000))
+    ASSERT_TRUE(
+        WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, kPatienceMs))
         << "the overlay never showed";
     // The overlay shows the grid through per-pixel translucency where a compositing
     // manager runs, and as a window cut to the mask's shape where none does; the lines
@@ -116,7 +117,7 @@ class OverlayGridE2E : public ::testing::Test {
   // the drag and puts the arrow cursor back.
   ::testing::AssertionResult Release() {
     Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-    if (!WaitUntil([] { return CM::Pictures.o->cursor().shape() == Qt::ArrowCursor; }, 2000))
+    if (!WaitUntil([] { return CM::Pictures.o->cursor().shape() == Qt::ArrowCursor; }, kPatienceMs))
       return ::testing::AssertionFailure() << "the overlay did not handle the release";
     return ::testing::AssertionSuccess();
   }
@@ -125,11 +126,11 @@ class OverlayGridE2E : public ::testing::Test {
   ::testing::AssertionResult PressAt(int x, int y, const char* zone) {
     const QString want = QString::fromLatin1(zone);
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-    if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, 2000))
+    if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, kPatienceMs))
       return ::testing::AssertionFailure() << "moving over the overlay did not select " << zone;
     CM::Mouse.BorderSelect.clear();  // only the press can set it again
     Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
-    if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, 2000))
+    if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, kPatienceMs))
       return ::testing::AssertionFailure() << "the press did not select " << zone;
     return ::testing::AssertionSuccess();
   }
@@ -144,7 +145,7 @@ TEST_F(OverlayGridE2E, GridShowsLineForLineOverTheWindowBelow) {
     shot = Capture(kLeft, kTop, 348, 224);
     return GridOnScreen(shot, 60, 50) && GridOnScreen(shot, 300, 180);
   };
-  const bool shown = WaitUntil(ok, 3000);
+  const bool shown = WaitUntil(ok, kPatienceMs);
   SaveArtifact(shot, "overlay-grid-e2e.png");
   EXPECT_TRUE(shown);
   EXPECT_TRUE(GridOnScreen(shot, 60, 50));
@@ -166,7 +167,7 @@ TEST_F(OverlayGridE2E, OutwardGridShowsLineForLine) {
     shot = Capture(kLeft, kTop, 348, 224);
     return GridOnScreen(shot, 60, 50, rows, columns) && GridOnScreen(shot, 300, 180, rows, columns);
   };
-  const bool shown = WaitUntil(ok, 3000);
+  const bool shown = WaitUntil(ok, kPatienceMs);
   SaveArtifact(shot, "overlay-outward-e2e.png");
   EXPECT_TRUE(shown);
   EXPECT_TRUE(GridOnScreen(shot, 60, 50, rows, columns));
@@ -182,7 +183,8 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   // Inside the grid: the move area.
   ASSERT_TRUE(PressAt(kLeft + 174, kTop + 112, "AppTop"));
   Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174 + 40), QString::number(kTop + 112 + 30)});
-  EXPECT_TRUE(WaitUntil([] { return CM::Pictures.o->Left() == kLeft + 40 && CM::Pictures.o->Top() == kTop + 30; }, 3000))
+  EXPECT_TRUE(
+      WaitUntil([] { return CM::Pictures.o->Left() == kLeft + 40 && CM::Pictures.o->Top() == kTop + 30; }, kPatienceMs))
       << "overlay at " << CM::Pictures.o->Left() << "," << CM::Pictures.o->Top();
   ASSERT_TRUE(Release());
   EXPECT_EQ(CM::Pictures.o->Width(), 348);
@@ -190,8 +192,8 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   EXPECT_EQ(CM::Grid.GridCenterY, kTop + 30 + 112);
 
   QImage moved;
-  const bool followed =
-      WaitUntil([&] { return bool(GridOnScreen(moved = Capture(kLeft + 40, kTop + 30, 348, 224), 60, 50)); }, 3000);
+  const bool followed = WaitUntil(
+      [&] { return bool(GridOnScreen(moved = Capture(kLeft + 40, kTop + 30, 348, 224), 60, 50)); }, kPatienceMs);
   SaveArtifact(moved, "overlay-grid-e2e-moved.png");
   EXPECT_TRUE(followed) << "the grid did not move with the overlay: " << GridOnScreen(moved, 60, 50).message();
 
@@ -200,7 +202,8 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   const int top = CM::Pictures.o->Top();
   ASSERT_TRUE(PressAt(left + 346, top + 112, "Right"));
   Xdo({QStringLiteral("mousemove"), QString::number(left + 346 + 30), QString::number(top + 112)});
-  EXPECT_TRUE(WaitUntil([] { return CM::Pictures.o->Width() == 378; }, 3000)) << "width " << CM::Pictures.o->Width();
+  EXPECT_TRUE(WaitUntil([] { return CM::Pictures.o->Width() == 378; }, kPatienceMs))
+      << "width " << CM::Pictures.o->Width();
   ASSERT_TRUE(Release());
   EXPECT_EQ(CM::Pictures.o->Left(), left);
   EXPECT_EQ(CM::Grid.GridWidth, 354);
@@ -212,7 +215,7 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
     wide = Capture(left, top, 378, 224);
     return !wide.isNull() && Near(wide.pixel(12 + 353, 50), kGrid.Argb()) && Near(wide.pixel(12 + 354, 50), kBelow);
   };
-  EXPECT_TRUE(WaitUntil(farEdge, 3000));
+  EXPECT_TRUE(WaitUntil(farEdge, kPatienceMs));
   SaveArtifact(wide, "overlay-grid-e2e-resized.png");
 }
 
@@ -226,7 +229,7 @@ TEST_F(OverlayGridE2E, LockedGridLetsAClickThroughToTheWindowBelow) {
   const int presses = below_->presses;
   Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174), QString::number(kTop + 112), QStringLiteral("click"),
        QStringLiteral("1")});
-  EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, 3000)) << "the click did not pass";
+  EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, kPatienceMs)) << "the click did not pass";
   EXPECT_EQ(CM::Pictures.o->Left(), kLeft);
   EXPECT_EQ(CM::Pictures.o->Top(), kTop);
   EXPECT_TRUE(CM::Pictures.o->isVisible());

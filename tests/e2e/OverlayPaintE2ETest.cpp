@@ -88,12 +88,12 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
     int x = CM::Pictures.o->Left() + (zone.x < 0 ? CM::Pictures.o->Width() + zone.x : zone.x);
     int y = CM::Pictures.o->Top() + (zone.y < 0 ? CM::Pictures.o->Height() + zone.y : zone.y);
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-    ASSERT_TRUE(WaitUntil([&] { return CM::Mouse.BorderSelect == QLatin1String(zone.name); }, 2000))
+    ASSERT_TRUE(WaitUntil([&] { return CM::Mouse.BorderSelect == QLatin1String(zone.name); }, kPatienceMs))
         << "the pointer over the overlay selected " << CM::Mouse.BorderSelect.toStdString();
     EventCounter buttons;
     CM::Pictures.o->installEventFilter(&buttons);
     Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
-    ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, 3000)) << "the press did not reach the overlay";
+    ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, kPatienceMs)) << "the press did not reach the overlay";
     const bool resizes = QLatin1String(zone.name) != QLatin1String("AppTop");
     for (int step = 1; step <= 3; ++step) {
       SCOPED_TRACE(step);
@@ -105,7 +105,8 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       x += zone.dx;
       y += zone.dy;
       Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-      EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->geometry() != before && (!resizes || counter.paints > 0); }, 3000));
+      EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->geometry() != before && (!resizes || counter.paints > 0); },
+                            kPatienceMs));
       // Whatever else the step would paint or change has come once everything sent so
       // far is handled.
       EXPECT_TRUE(e2e::DeliverPending());
@@ -118,15 +119,18 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       EXPECT_EQ(counter.resizes, resizes ? 1 : 0);
     }
     Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-    EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, 3000)) << "the release did not reach the overlay";
+    EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, kPatienceMs))
+        << "the release did not reach the overlay";
     CM::Pictures.o->removeEventFilter(&buttons);
   }
   QImage shot;
   const QRect place = CM::Pictures.o->geometry();
-  WaitUntil([&] {
-    shot = Capture(place.x(), place.y(), place.width(), place.height());
-    return !shot.isNull() && Near(shot.pixel(12, 60), kGrid.Argb());
-  }, 3000);
+  WaitUntil(
+      [&] {
+        shot = Capture(place.x(), place.y(), place.width(), place.height());
+        return !shot.isNull() && Near(shot.pixel(12, 60), kGrid.Argb());
+      },
+      kPatienceMs);
   e2e::SaveArtifact(shot, QStringLiteral("overlay-paint-e2e-dragged.png"));
   EXPECT_TRUE(Near(shot.pixel(12, 60), kGrid.Argb())) << "the grid's left edge after the drags";
 }
@@ -164,11 +168,11 @@ TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
   int x = CM::Pictures.o->Left() + CM::Pictures.o->Width() - 3;
   int y = CM::Pictures.o->Top() + CM::Pictures.o->Height() - 3;
   Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-  ASSERT_TRUE(WaitUntil([] { return CM::Mouse.BorderSelect == QLatin1String("BottomRight"); }, 2000));
+  ASSERT_TRUE(WaitUntil([] { return CM::Mouse.BorderSelect == QLatin1String("BottomRight"); }, kPatienceMs));
   EventCounter buttons;
   CM::Pictures.o->installEventFilter(&buttons);
   Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
-  ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, 3000)) << "the press did not reach the overlay";
+  ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, kPatienceMs)) << "the press did not reach the overlay";
   const QSize start(CM::Pictures.o->Width(), CM::Pictures.o->Height());
   QImage shot;
   for (int step = 1; step <= 6; ++step) {
@@ -177,13 +181,17 @@ TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
     y += 15;
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
     const QSize wanted = start + QSize(25 * step, 15 * step);
-    EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->size() == wanted; }, 3000))
+    EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->size() == wanted; }, kPatienceMs))
         << "the overlay is " << CM::Pictures.o->width() << "x" << CM::Pictures.o->height();
-    EXPECT_TRUE(WaitUntil([&] { return PixelsOffTheFrame(&shot, {x, y}) == 0; }, 3000))
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return PixelsOffTheFrame(&shot, {x, y}) == 0;
+        },
+        kPatienceMs))
         << PixelsOffTheFrame(&shot, {x, y}) << " pixels on the screen are not the overlay's frame";
   }
   Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-  EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, 3000)) << "the release did not reach the overlay";
+  EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, kPatienceMs)) << "the release did not reach the overlay";
   CM::Pictures.o->removeEventFilter(&buttons);
   e2e::SaveArtifact(shot, QStringLiteral("overlay-paint-e2e-grown.png"));
 }

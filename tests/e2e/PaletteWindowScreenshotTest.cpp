@@ -19,7 +19,7 @@ TEST(PaletteWindowScreenshot, ShowsThePaletteItComputed) {
   WriteKit::SetValue(w->SliderColor1(), 20);
   WriteKit::SetValue(w->SliderColor2(), 150);
   ASSERT_TRUE(e2e::WaitUntil([&] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); },
-                             3000));
+                             kPatienceMs));
   QImage shot;
   ASSERT_TRUE(e2e::ScreenShows(*w, &shot)) << "the screen does not show the window as it draws itself";
   ASSERT_EQ(shot.size(), QSize(1020, 395));

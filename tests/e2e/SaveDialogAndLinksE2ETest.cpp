@@ -58,7 +58,7 @@ TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnd
   const auto removeFolder = qScopeGuard([&folder] { folder.removeRecursively(); });
   Desk().OnSaveDialog = nullptr;
   PaletteWindow* palette = SingleWindow<PaletteWindow>::Instance();
-  ASSERT_TRUE(e2e::WaitUntil([palette] { return palette->isVisible(); }, 3000));
+  ASSERT_TRUE(e2e::WaitUntil([palette] { return palette->isVisible(); }, kPatienceMs));
 
   bool answered = false;
   QTimer::singleShot(0, [&] {
@@ -68,16 +68,16 @@ TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnd
           dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
           return dialog && dialog->isVisible();
         },
-        3000);
+        kPatienceMs);
     if (!dialog) return;
     dialog->setDirectory(folder.path());
     dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog)) return;
+    if (!QTest::qWaitForWindowActive(dialog, kPatienceMs)) return;
     e2e::SaveArtifact(dialog->grab().toImage(), QStringLiteral("palette-save-dialog.png"));
     answered = QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
                                            QStringLiteral("Return")}) == 0;
     // A dialog the key did not reach is closed, so that the test goes on.
-    if (!e2e::WaitUntil([dialog] { return !dialog->isVisible(); }, 3000)) dialog->reject();
+    if (!e2e::WaitUntil([dialog] { return !dialog->isVisible(); }, kPatienceMs)) dialog->reject();
   });
   palette->SavePaletteBttn_Action();
   ASSERT_TRUE(answered) << "the save dialog did not come up";
@@ -105,7 +105,8 @@ TEST_F(SaveDialogAndLinksE2E, AHelpLinkWhoseBrowserFailsSaysSoWithTheAddress) {
   ControlWindow::Instance();
   CWMenu::Instance().Item(QStringLiteral("HelpOnline"))->trigger();
   const QString address = QStringLiteral("\nhttps://lunavarex.example.com/help.htm");
-  const bool said = e2e::WaitUntil([this, &address] { return !messages_.empty() && messages_[0].endsWith(address); }, 5000);
+  const bool said =
+      e2e::WaitUntil([this, &address] { return !messages_.empty() && messages_[0].endsWith(address); }, kPatienceMs);
 
   for (const auto& [name, value] : saved) {
     if (value) {

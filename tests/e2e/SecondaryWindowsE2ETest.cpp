@@ -82,7 +82,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     if (!HasDisplay()) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
     below_ = std::make_unique<e2e::BelowWindow>(QRect(0, 0, 1280, 800), kBelow);
     below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(5, 5, 1, 1).pixel(0, 0), kBelow); }, 3000));
+    ASSERT_TRUE(WaitUntil([] { return Near(Capture(5, 5, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs));
 
     ControlWindow& cw = ControlWindow::Instance();
     cw.show();
@@ -109,7 +109,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     CM::Pictures.o->SetAlpha(1);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return FrameOnScreen(); }, 3000)) << "the overlay never showed its frame";
+    ASSERT_TRUE(WaitUntil([] { return FrameOnScreen(); }, kPatienceMs)) << "the overlay never showed its frame";
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
@@ -157,7 +157,7 @@ TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
   EXPECT_FALSE(Near(shot.pixel(m), kBelow, 8));
   // Afterwards the frame is back, on the screen and in the settings.
   EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineDark));
-  EXPECT_TRUE(WaitUntil([] { return FrameOnScreen(); }, 3000)) << "the frame did not come back";
+  EXPECT_TRUE(WaitUntil([] { return FrameOnScreen(); }, kPatienceMs)) << "the frame did not come back";
   EXPECT_EQ(ControlWindow::Instance().TabPanel()->Value(), 0);
 }
 

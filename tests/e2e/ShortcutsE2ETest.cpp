@@ -34,7 +34,7 @@ using e2e::WaitUntil;
 
 // Where the overlay stands on the screen once the turn that moved it has ended.
 QRect Geometry(MyOverlay& overlay) {
-  WaitUntil([&overlay] { return !overlay.RenderPending(); }, 3000);
+  WaitUntil([&overlay] { return !overlay.RenderPending(); }, kPatienceMs);
   return overlay.geometry();
 }
 
@@ -61,7 +61,7 @@ class KeyboardE2E : public ::testing::Test {
     O().ApplySize(324, 200);
     O().RecreateGrid();
     O().UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return O().isVisible(); }, 3000));
+    ASSERT_TRUE(WaitUntil([] { return O().isVisible(); }, kPatienceMs));
     ASSERT_TRUE(ToTheFront(&w));
   }
 
@@ -92,14 +92,14 @@ class KeyboardE2E : public ::testing::Test {
     if (QProcess::execute(xdotool_, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                      QStringLiteral("click"), QStringLiteral("1")}) != 0)
       return ::testing::AssertionFailure() << "xdotool could not click";
-    if (WaitUntil([window] { return window->isActiveWindow(); }, 3000)) return ::testing::AssertionSuccess();
+    if (WaitUntil([window] { return window->isActiveWindow(); }, kPatienceMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << window->objectName().toStdString() << " did not take the focus";
   }
 
   static ::testing::AssertionResult ToTheFront(QWidget* window) {
     window->raise();
     window->activateWindow();
-    if (QTest::qWaitForWindowActive(window)) return ::testing::AssertionSuccess();
+    if (QTest::qWaitForWindowActive(window, kPatienceMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << window->objectName().toStdString() << " never became active";
   }
 
@@ -111,7 +111,7 @@ class KeyboardE2E : public ::testing::Test {
     field->selectAll();
     if (auto typed = TypeText(number); !typed) return typed;
     if (auto tab = Key("Tab"); !tab) return tab;
-    if (!WaitUntil([field] { return !field->hasFocus(); }, 3000))
+    if (!WaitUntil([field] { return !field->hasFocus(); }, kPatienceMs))
       return ::testing::AssertionFailure() << "Tab left the focus in the field";
     Cw().setFocus();
     return ::testing::AssertionSuccess();
@@ -133,26 +133,26 @@ TEST_F(KeyboardE2E, ShortcutsThatReadOrHideLeaveTheOverlayWhereItStands) {
     CM::Mouse.ImageX = CM::Mouse.ImageY = -1;
     ASSERT_TRUE(ToTheFront(&Cw()));
     ASSERT_TRUE(Key(keys));
-    ASSERT_TRUE(WaitUntil([] { return CM::Mouse.ImageX != -1; }, 3000)) << "the shortcut took no picture";
+    ASSERT_TRUE(WaitUntil([] { return CM::Mouse.ImageX != -1; }, kPatienceMs)) << "the shortcut took no picture";
     EXPECT_EQ(QPoint(CM::Mouse.ImageX, CM::Mouse.ImageY), grid.topLeft());
     EXPECT_EQ(Geometry(O()), grid);
   }
   ASSERT_TRUE(ToTheFront(&Cw()));
   ASSERT_TRUE(Key("ctrl+h"));
-  ASSERT_TRUE(WaitUntil([] { return !O().isVisible(); }, 3000));
+  ASSERT_TRUE(WaitUntil([] { return !O().isVisible(); }, kPatienceMs));
   ASSERT_TRUE(ToTheFront(&Cw()));
   ASSERT_TRUE(Key("ctrl+h"));
-  ASSERT_TRUE(WaitUntil([] { return O().isVisible(); }, 3000));
+  ASSERT_TRUE(WaitUntil([] { return O().isVisible(); }, kPatienceMs));
   EXPECT_EQ(Geometry(O()), grid);
 
   // The coordinates window rings the grid with 28 pixels and gives the ring back.
   ASSERT_TRUE(ToTheFront(&Cw()));
   ASSERT_TRUE(Key("ctrl+d"));
-  ASSERT_TRUE(WaitUntil([] { return DataWindow::Exists() && DataWindow::Instance()->isVisible(); }, 3000));
+  ASSERT_TRUE(WaitUntil([] { return DataWindow::Exists() && DataWindow::Instance()->isVisible(); }, kPatienceMs));
   EXPECT_EQ(Geometry(O()), grid.adjusted(-28, -28, 28, 28));
   ASSERT_TRUE(ToTheFront(&Cw()));
   ASSERT_TRUE(Key("ctrl+d"));
-  ASSERT_TRUE(WaitUntil([] { return !DataWindow::Instance()->isVisible(); }, 3000));
+  ASSERT_TRUE(WaitUntil([] { return !DataWindow::Instance()->isVisible(); }, kPatienceMs));
   EXPECT_EQ(Geometry(O()), grid);
   e2e::SaveArtifact(e2e::Capture(grid.x(), grid.y(), grid.width(), grid.height()),
                     QStringLiteral("shortcuts-overlay-in-place.png"));
@@ -165,17 +165,17 @@ TEST_F(KeyboardE2E, ShortcutsWorkWhileTheOverlayOrASecondaryWindowHasTheFocus) {
   ASSERT_TRUE(ClickOn(&O(), QPoint(160, 100)));
   CM::Mouse.ImageX = -1;
   ASSERT_TRUE(Key("ctrl+c"));
-  EXPECT_TRUE(WaitUntil([] { return CM::Mouse.ImageX == 600; }, 3000)) << "Ctrl+C copied nothing";
+  EXPECT_TRUE(WaitUntil([] { return CM::Mouse.ImageX == 600; }, kPatienceMs)) << "Ctrl+C copied nothing";
   ASSERT_TRUE(ClickOn(&O(), QPoint(160, 100)));
   ASSERT_TRUE(Key("ctrl+h"));
-  EXPECT_TRUE(WaitUntil([] { return !O().isVisible(); }, 3000)) << "Ctrl+H left the grid showing";
+  EXPECT_TRUE(WaitUntil([] { return !O().isVisible(); }, kPatienceMs)) << "Ctrl+H left the grid showing";
 
   ZoomWindow* zoom = SingleWindow<ZoomWindow>::Instance();
   zoom->move(300, 600);
-  ASSERT_TRUE(WaitUntil([zoom] { return zoom->isVisible(); }, 3000));
+  ASSERT_TRUE(WaitUntil([zoom] { return zoom->isVisible(); }, kPatienceMs));
   ASSERT_TRUE(ClickOn(zoom, QPoint(zoom->width() - 4, zoom->height() - 4)));
   ASSERT_TRUE(Key("ctrl+h"));
-  EXPECT_TRUE(WaitUntil([] { return O().isVisible(); }, 3000)) << "Ctrl+H did not show the grid";
+  EXPECT_TRUE(WaitUntil([] { return O().isVisible(); }, kPatienceMs)) << "Ctrl+H did not show the grid";
   // The zoom factor field keeps Ctrl+Z for itself: it undoes the typing, and the zoom
   // entry's command does not run.
   QLineEdit* factor = zoom->ZoomFactorPercent();
@@ -183,10 +183,11 @@ TEST_F(KeyboardE2E, ShortcutsWorkWhileTheOverlayOrASecondaryWindowHasTheFocus) {
   factor->setFocus();
   factor->selectAll();
   ASSERT_TRUE(TypeText("150"));
-  ASSERT_TRUE(WaitUntil([factor] { return factor->text() == QLatin1String("150"); }, 3000));
+  ASSERT_TRUE(WaitUntil([factor] { return factor->text() == QLatin1String("150"); }, kPatienceMs));
   QSignalSpy zoomed(CWMenu::Instance().Item(QStringLiteral("ViewZoom")), &QAction::triggered);
   ASSERT_TRUE(Key("ctrl+z"));
-  EXPECT_TRUE(WaitUntil([factor, before] { return factor->text() == before; }, 3000)) << factor->text().toStdString();
+  EXPECT_TRUE(WaitUntil([factor, before] { return factor->text() == before; }, kPatienceMs))
+      << factor->text().toStdString();
   EXPECT_EQ(zoomed.count(), 0);
 }
 
@@ -197,7 +198,7 @@ TEST_F(KeyboardE2E, ShortcutsWorkWhileTheOverlayOrASecondaryWindowHasTheFocus) {
 TEST_F(KeyboardE2E, ABorderTypedTooWideStopsAtTheWidestTheGridCarries) {
   const LoweredSizeLimits lowered(2048, 2048LL * 1024);
   ASSERT_TRUE(TypeInto(Cw().CWBorder(), "9999"));
-  EXPECT_TRUE(WaitUntil([] { return Cw().CWBorder()->text() == QLatin1String("593"); }, 3000))
+  EXPECT_TRUE(WaitUntil([] { return Cw().CWBorder()->text() == QLatin1String("593"); }, kPatienceMs))
       << Cw().CWBorder()->text().toStdString();
   EXPECT_EQ(Cw().CWGridWidth()->text(), QStringLiteral("324"));
   EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("200"));
@@ -208,7 +209,7 @@ TEST_F(KeyboardE2E, ABorderTypedTooWideStopsAtTheWidestTheGridCarries) {
   Cw().CWBorder()->selectAll();
   ASSERT_TRUE(TypeText("0"));
   ASSERT_TRUE(Key("Tab"));
-  EXPECT_TRUE(WaitUntil([] { return Geometry(O()) == QRect(600, 300, 324, 200); }, 3000));
+  EXPECT_TRUE(WaitUntil([] { return Geometry(O()) == QRect(600, 300, 324, 200); }, kPatienceMs));
   EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("200"));
 }
 

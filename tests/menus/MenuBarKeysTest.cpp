@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "Patience.h"
 #include "controlwindow/RowHandlerFixture.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuCommands.h"
@@ -25,7 +26,7 @@ class MenuBarKeysTest : public RowHandlerTest {
     RowHandlerTest::SetUp();
     Cw().show();
     Cw().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw(), kPatienceMs));
     Cw().CWLineCountH()->setFocus();
   }
 
@@ -144,14 +145,14 @@ TEST_F(MenuBarKeysTest, ADialogAndAControlThatClaimsF10KeepIt) {
     dialog.activateWindow();
     // A window counts as active while a window it carries is; the dialog itself
     // must be the one.
-    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, kPatienceMs));
     field->setFocus();
     Press(Qt::Key_F10);
     EXPECT_EQ(OpenMenu(), nullptr);
     EXPECT_FALSE(menus.FileMenu()->isVisible());
     dialog.close();
     Cw().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw(), kPatienceMs));
   }
 
   auto* claiming = new F10Field(Cw().centralWidget());

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTest>
 
+#include "Patience.h"
 #include "RecordingClipboard.h"
 #include "TestDesktop.h"
 #include "overlay/MyOverlay.h"
@@ -53,7 +54,7 @@ class ShortcutTest : public SettingsTest {
     if (CM::Pictures.o) CM::Pictures.o->FlushRender();
     if (Cw().isMinimized()) Cw().showNormal();
     Cw().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Cw(), kPatienceMs));
   }
 
   ClipboardRecord record_;

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "menus/CWMenu.h"
 #include "menus/MenuTable.h"
@@ -36,7 +37,7 @@ namespace {
   if (ControlModule::Pictures.o) ControlModule::Pictures.o->FlushRender();
   window->show();
   window->activateWindow();
-  if (QTest::qWaitForWindowActive(window)) return ::testing::AssertionSuccess();
+  if (QTest::qWaitForWindowActive(window, kPatienceMs)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << window->objectName().toStdString() << " never became active";
 }
 

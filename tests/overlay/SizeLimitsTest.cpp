@@ -82,6 +82,33 @@ TEST(SizeLimits, WidestBorderAroundAGrid) {
   for (const Case& c : cases) EXPECT_EQ(WidestBorder(c.w, c.h), c.widest) << c.w << " x " << c.h;
 }
 
+// A grid side below a pixel (as a damaged file or a border wider than the overlay
+// leaves it): an overlay side the ring leaves below a pixel counts as the one pixel
+// it is raised to, so the ring grows until the overlay it makes passes a limit.
+TEST(SizeLimits, WidestBorderAroundAGridSideBelowAPixel) {
+  struct Case {
+    long long w, h;
+    int side;
+    long long area;
+    int widest;
+  };
+  const Case cases[] = {
+      // 2b - 100 a side: 30 x 30 = 900 fits the area of 1000, 32 x 32 = 1024 does not.
+      {-100, -100, 100, 1000, 65},
+      // 2b - 20000 a side: 5760 x 5760 is the 8K area exactly.
+      {-20000, -20000, 16384, 33177600, 12880},
+      {-100, -100, 16384, 33177600, 2930},
+      {0, 0, 16384, 33177600, 2880},
+      // (2b - 5) x (2b + 1): 27 x 33 = 891 fits, 29 x 35 = 1015 does not.
+      {-5, 1, 100, 1000, 16},
+      {1, -5, 100, 1000, 16},
+  };
+  for (const Case& c : cases) {
+    const LoweredSizeLimits limits(c.side, c.area);
+    EXPECT_EQ(WidestBorder(c.w, c.h), c.widest) << c.w << " x " << c.h << " within " << c.side << ", " << c.area;
+  }
+}
+
 class OverlaySizeLimits : public OverlayTest {};
 
 // Whatever asks for the size, the overlay window, its pictures and the module's

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/FileDialogs.h"
 
@@ -26,8 +27,8 @@ struct Question {
 
 // Runs the real save dialog for `proposed`, accepts the name it proposes each time the
 // dialog shows, and answers the questions it asks with `answers` in turn; a dialog that
-// asks more often than that is cancelled. Anything still open after a few seconds is
-// closed, so nothing hangs.
+// asks more often than that is cancelled. Anything still open once the test's patience
+// has run out is closed, so nothing hangs.
 QString SaveAnswering(const QString& proposed, const std::vector<QMessageBox::StandardButton>& answers,
                       std::vector<Question>& asked) {
   Desk().OnSaveDialog = nullptr;
@@ -37,7 +38,7 @@ QString SaveAnswering(const QString& proposed, const std::vector<QMessageBox::St
   QTimer look;
   look.setInterval(10);
   QObject::connect(&look, &QTimer::timeout, [&] {
-    if (waited.elapsed() > 5000) {
+    if (waited.elapsed() > kPatienceMs) {
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
       return;
     }

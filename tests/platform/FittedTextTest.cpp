@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "Patience.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"
@@ -51,6 +52,17 @@ TEST(FittedText, ElidedKeepsWhatTellsTextsApart) {
       {"Líneas Vert", metrics, 50, Qt::ElideMiddle, "L", "ert"},
       {"G", bold, 5, Qt::ElideRight, "G", "G"},
       {"Gyorsbillentyűk", metrics, 1, Qt::ElideRight, "Gyorsbillentyűk", "Gyorsbillentyűk"},
+      // Room for the ellipsis but for no letter beside it: an ellipsis alone tells
+      // nothing, so the text shows whole, from either end.
+      {"Gyorsbillentyűk", metrics, Width(metrics, QString(kEllipsis)), Qt::ElideRight, "Gyorsbillentyűk",
+       "Gyorsbillentyűk"},
+      {"Gyorsbillentyűk", metrics, Width(metrics, QStringLiteral("G") + kEllipsis) - 1, Qt::ElideRight,
+       "Gyorsbillentyűk", "Gyorsbillentyűk"},
+      {"Gyorsbillentyűk", metrics, Width(metrics, QString(kEllipsis)), Qt::ElideMiddle, "Gyorsbillentyűk",
+       "Gyorsbillentyűk"},
+      {"Gyorsbillentyűk", metrics, Width(metrics, QString(kEllipsis)), Qt::ElideLeft, "Gyorsbillentyűk",
+       "Gyorsbillentyűk"},
+      {"Gyorsbillentyűk", metrics, Width(metrics, QStringLiteral("G") + kEllipsis), Qt::ElideRight, "G", "\u2026"},
   };
   for (const Case& c : cases) {
     const QString text = QString::fromUtf8(c.text);
@@ -66,6 +78,21 @@ TEST(FittedText, ElidedKeepsWhatTellsTextsApart) {
   }
 }
 
+// However little room a text with a number has, it shows every digit: elided down to
+// its number, or whole. Where the words before the number keep none of their letters
+// beside it, an ellipsis at the text's end would take the number ("F…" for both
+// "Farbton 1" and "Farbton 2"): the text shows whole instead.
+TEST(FittedText, NoRoomCostsATextADigit) {
+  const QFontMetrics bold(KitFont(QStringLiteral("Tahoma"), 11, true));
+  for (const char* text : {"Farbton 1", "Hue 2", "Színárnyalat 0,382-ként", "Linea 12"}) {
+    const QString whole = QString::fromUtf8(text);
+    for (int room = 1; room <= Width(bold, whole); ++room) {
+      const QString shown = FittedText::Elided(whole, bold, room);
+      EXPECT_EQ(Digits(shown), Digits(whole)) << text << " in " << room << " shows " << shown.toStdString();
+    }
+  }
+}
+
 // A text laid from the left fits when its letters do, though the blank side of its
 // last letter stands past the room; a centred text, cut on both sides, only when its
 // advance fits.
@@ -75,10 +102,34 @@ TEST(FittedText, ATextFromTheLeftFitsWhenItsLettersDo) {
   const int room = Width(metrics, text) - 1;
   ASSERT_LE(std::ceil(QFontMetricsF(metrics).tightBoundingRect(text).right() - 1e-6), room)
       << "the last letter of the example has no blank side in this face";
-  EXPECT_TRUE(FittedText::Fits(text, metrics, room, Qt::AlignLeft));
-  EXPECT_FALSE(FittedText::Fits(text, metrics, room, Qt::AlignHCenter));
-  EXPECT_FALSE(FittedText::Fits(text, metrics, room - 1, Qt::AlignLeft));
-  EXPECT_TRUE(FittedText::Fits(text, metrics, Width(metrics, text), Qt::AlignHCenter));
+  // Laid from the right, the text's blank side stands inside the room and its first
+  // letter is pushed past the room's left edge: like a centred text, it fits only by
+  // its advance.
+  struct Case {
+    Qt::Alignment alignment;
+    int room;
+    bool fits;
+  };
+  const Case cases[] = {
+      {Qt::AlignLeft, room, true},        {Qt::AlignLeft | Qt::AlignVCenter, room, true},
+      {Qt::AlignLeft, room - 1, false},   {Qt::AlignHCenter, room, false},
+      {Qt::AlignRight, room, false},      {Qt::AlignRight | Qt::AlignVCenter, room, false},
+      {Qt::AlignHCenter, room + 1, true}, {Qt::AlignRight, room + 1, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FittedText::Fits(text, metrics, c.room, c.alignment), c.fits)
+        << "alignment " << int(c.alignment) << " in " << c.room;
+
+  // A label shows the same: whole from the left, elided from the right.
+  QWidget window;
+  auto* label = new FitLabel(text, &window);
+  label->setFont(KitFont(QStringLiteral("Tahoma"), 11));
+  label->setGeometry(0, 0, room, 20);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(label->ShownText(), text);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_NE(label->ShownText(), text);
+  EXPECT_TRUE(label->ShownText().endsWith(kEllipsis)) << label->ShownText().toStdString();
 }
 
 // The room a control shows its text in ends at the edge of its parents and where a
@@ -128,7 +179,7 @@ TEST(FittedText, ControlsKeepTheirWholeTextAndShowItAsTheirTooltip) {
   button->setText(text);
   HelpTag::Set(label, QStringLiteral("Shows the indicators"));
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kPatienceMs));
 
   EXPECT_EQ(label->text(), text);
   EXPECT_EQ(check->text(), text);

@@ -1,3 +1,4 @@
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/KeyState.h"
 
@@ -18,7 +19,7 @@ TEST_F(KeyStateTest, ControlFollowsTheKeyEventsTheProgramReceives) {
   QWidget widget;
   widget.resize(20, 20);
   widget.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, kPatienceMs));
   QWindow* window = widget.windowHandle();
   ASSERT_NE(window, nullptr);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/Links.h"
 #include "platform/Messages.h"
@@ -97,12 +98,18 @@ class SystemOpenerTest : public LinksTest {
 
   // An xdg-open that ends at once with this exit code.
   void InstallXdgOpen(int exitCode) {
-    QFile script(bin_.filePath(QStringLiteral("xdg-open")));
+    InstallScript(QStringLiteral("xdg-open"), "exit " + QByteArray::number(exitCode) + '\n');
+  }
+
+  // A shell script of that name in the test's own folder of programs.
+  void InstallScript(const QString& name, const QByteArray& body) {
+    QFile script(bin_.filePath(name));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QByteArray("#!/bin/sh\nexit ") + QByteArray::number(exitCode) + '\n');
+    script.write("#!/bin/sh\n" + body);
     script.close();
     ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   }
+  QString BinPath(const QString& name) const { return bin_.filePath(name); }
 
   // Waits for a message that ends with the address as shown.
   ::testing::AssertionResult SaysSo(const char* shown) {
@@ -110,7 +117,7 @@ class SystemOpenerTest : public LinksTest {
     const auto said = [&] {
       return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.endsWith(tail); });
     };
-    const bool came = QTest::qWaitFor(said, 10000);
+    const bool came = QTest::qWaitFor(said, kPatienceMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (came) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no message for " << shown;
@@ -120,6 +127,26 @@ class SystemOpenerTest : public LinksTest {
   QTemporaryDir bin_;
   std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
+
+// BROWSER names a web browser: a mail link never goes to it. With no xdg-open, a web
+// page goes to the browser and the mail link does not, whatever its answer would be:
+// here a browser that notes what it is given and ends with an error, so that each link
+// it is given says so in a message.
+TEST_F(SystemOpenerTest, AMailLinkNeverGoesToTheBrowser) {
+  const QString given = BinPath(QStringLiteral("given.txt"));
+  InstallScript(QStringLiteral("browser"), "echo \"$1\" >> '" + QFile::encodeName(given) + "'\nexit 4\n");
+  qputenv("BROWSER", QFile::encodeName(BinPath(QStringLiteral("browser"))));
+  Links::Open(Links::MailAddress());
+  Links::Open(Links::Faq());
+  EXPECT_TRUE(SaysSo("https://lunavarex.example.com/faq.htm"));
+  EXPECT_TRUE(SaysSo("support@lunavarex.example.com"));
+  for (const QString& message : messages)
+    if (message.endsWith(QLatin1String("support@lunavarex.example.com")))
+      EXPECT_FALSE(message.contains(QLatin1String("ended with an error"))) << "the browser ran for the mail link";
+  QFile record(given);
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+  EXPECT_EQ(record.readAll(), QByteArray("https://lunavarex.example.com/faq.htm\n"));
+}
 
 TEST_F(SystemOpenerTest, ABrowserThatFailsSaysSoWithTheAddress) {
   qputenv("BROWSER", "/bin/true");

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "FreshStateFixture.h"
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/KeyState.h"
 #include "platform/OverlayWindow.h"
@@ -260,10 +261,21 @@ void SendAt(QWidget& w, QEvent::Type type, QPoint staleLocal, QPoint onScreen, Q
   QCoreApplication::sendEvent(&w, &event);
 }
 
-void ProcessEventsFor(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+// Lets the event loop come round: every event posted so far is delivered, with what
+// it posts in turn, and the window has ended any turn asked for. What a test checks
+// afterwards has happened, or will not come of what was done before.
+::testing::AssertionResult Settled(const FloatingWindow* w = nullptr) {
+  const bool ended = QTest::qWaitFor(
+      [w] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return !w || !w->RenderPending();
+      },
+      kPatienceMs);
+  if (!ended) return ::testing::AssertionFailure() << "the window's turn never ended";
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  return ::testing::AssertionSuccess();
 }
 
 PicturePtr FilledPicture(int w, int h, QRgb colour) {
@@ -340,7 +352,7 @@ TEST(OverlayWindowTest, FrameChangesOnlyAtUpdate) {
   w.SetAlpha(0);
   w.Move(60, 70);
   w.SetLeft(61);
-  ProcessEventsFor(20);
+  ASSERT_TRUE(Settled(&w));
   EXPECT_EQ(FramePixel(w.Frame(), 2, 2), 0xFF336699u);
 
   w.Update();
@@ -404,6 +416,19 @@ QImage WholeCompose(const Surface& pict, const Surface& mask, double alpha) {
   return whole;
 }
 
+// Pixels of the window's backing store that differ from `whole`; -1 when the window has
+// no store of images. (An RGB32 store, as the offscreen platform gives, ignores the
+// alpha.)
+int PixelsOffTheStore(QWidget& w, const QImage& whole) {
+  const auto* store = w.backingStore() ? dynamic_cast<const QImage*>(w.backingStore()->paintDevice()) : nullptr;
+  if (!store || store->width() < whole.width() || store->height() < whole.height()) return -1;
+  const QRgb ignored = store->hasAlphaChannel() ? 0u : 0xFF000000u;
+  int off = 0;
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x) off += ((store->pixel(x, y) ^ whole.pixel(x, y)) & ~ignored) != 0;
+  return off;
+}
+
 }  // namespace
 
 // The overlay composes only what changed, or the pictures' layouts where they know
@@ -447,7 +472,7 @@ TEST(OverlayWindowTest, ThePaintsLeaveTheWholeComposeInTheWindow) {
   w.SetMask(mask.Target());
   w.SetAlpha(0.7);
   w.UpdateShow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
   std::mt19937 random(4320);
   std::uint32_t seed = 0;
   for (int round = 0; round < 60; ++round) {
@@ -472,16 +497,8 @@ TEST(OverlayWindowTest, ThePaintsLeaveTheWholeComposeInTheWindow) {
       DrawRound(pict, mask, round, seed);
     }
     w.Update();
-    ProcessEventsFor(10);
-    const auto* store = dynamic_cast<const QImage*>(w.backingStore()->paintDevice());
-    ASSERT_NE(store, nullptr);
-    const QImage whole = WholeCompose(pict, mask, 0.7);
-    const QRgb ignored = store->hasAlphaChannel() ? 0u : 0xFF000000u;
-    int off = 0;
-    for (int y = 0; y < whole.height(); ++y)
-      for (int x = 0; x < whole.width(); ++x)
-        off += ((store->pixel(x, y) ^ whole.pixel(x, y)) & ~ignored) != 0;
-    ASSERT_EQ(off, 0) << "round " << round;
+    ASSERT_TRUE(Settled(&w));
+    ASSERT_EQ(PixelsOffTheStore(w, WholeCompose(pict, mask, 0.7)), 0) << "round " << round;
   }
 }
 
@@ -543,7 +560,7 @@ TEST(OverlayWindowTest, UpdateAndPaintWithMissingOrMismatchedPictures) {
   w.Update();
   EXPECT_TRUE(w.Frame().isNull());
   w.Show(0);
-  ProcessEventsFor(20);
+  ASSERT_TRUE(Settled(&w));
   w.SetMask(FilledPicture(40, 30, 0xFF000000));
   w.Update();
   EXPECT_TRUE(w.Frame().isNull());
@@ -598,13 +615,13 @@ TEST(OverlayWindowTest, RefusesTheWindowSystemsCloseButNotTheProgramsOwn) {
   w.SetPict(FilledPicture(30, 30, 0xFF000000));
   w.SetMask(FilledPicture(30, 30, 0xFF000000));
   w.UpdateShow();
-  ProcessEventsFor(5);
+  ASSERT_TRUE(Settled(&w));
   ASSERT_NE(w.windowHandle(), nullptr);
   QWindow* native = w.windowHandle();
 
   for (int request = 0; request < 2; ++request) {
     EXPECT_FALSE(WindowSystemClose(w));
-    ProcessEventsFor(5);
+    ASSERT_TRUE(Settled(&w));
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.windowHandle(), native);
     EXPECT_TRUE(native->isVisible()) << "the native window was closed under the widget";
@@ -628,7 +645,7 @@ TEST(OverlayWindowTest, IgnoreMouseClicksTogglesWithoutHidingTheWindow) {
   w.SetPict(FilledPicture(50, 50, 0xFF000000));
   w.SetMask(FilledPicture(50, 50, 0xFF000000));
   w.UpdateShow();
-  ProcessEventsFor(20);
+  ASSERT_TRUE(Settled(&w));
   ShowHideCounter counter;
   w.installEventFilter(&counter);
   QWindow* native = w.windowHandle();
@@ -636,7 +653,7 @@ TEST(OverlayWindowTest, IgnoreMouseClicksTogglesWithoutHidingTheWindow) {
 
   for (bool ignore : {true, false, true, true, false}) {
     w.SetIgnoreMouseClicks(ignore);
-    ProcessEventsFor(5);
+    ASSERT_TRUE(Settled(&w));
     EXPECT_EQ(w.IgnoreMouseClicks(), ignore);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(native->isVisible());
@@ -802,7 +819,7 @@ TEST_F(ScreenCaptureTest, CaptureReachingPastTheScreenIsBlackBeyondIt) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     shot = ScreenshotRect(geometry.right() - 39, geometry.top(), 80, 20);
-  } while ((!shot || shot->Image().pixel(5, 5) != 0xFF20C040u) && timer.elapsed() < 3000);
+  } while ((!shot || shot->Image().pixel(5, 5) != 0xFF20C040u) && timer.elapsed() < kPatienceMs);
   ASSERT_TRUE(shot);
   ASSERT_EQ(QSize(shot->Width(), shot->Height()), QSize(80, 20));
   EXPECT_EQ(shot->Image().pixel(5, 5), 0xFF20C040u);
@@ -848,9 +865,14 @@ TEST(OverlayWindowRender, ARenderAskedForRunsOnceBeforeAnythingReadsItsResults) 
     std::function<QRgb(RenderingWindow&)> read;
   };
   const Case cases[] = {
-      {"the loop", [](RenderingWindow& w) { ProcessEventsFor(5); return w.Pict()->Image().pixel(1, 1); }},
+      {"the loop",
+       [](RenderingWindow& w) {
+         EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.RenderPending(); }, kPatienceMs)) << "the loop never came round";
+         return w.Pict()->Image().pixel(1, 1);
+       }},
       {"the frame", [](RenderingWindow& w) { return FramePixel(w.Frame(), 1, 1); }},
-      {"a paint", [](RenderingWindow& w) {
+      {"a paint",
+       [](RenderingWindow& w) {
          QImage shown(w.size(), QImage::Format_ARGB32_Premultiplied);
          w.render(&shown);
          return shown.pixel(1, 1);
@@ -867,7 +889,7 @@ TEST(OverlayWindowRender, ARenderAskedForRunsOnceBeforeAnythingReadsItsResults) 
     EXPECT_EQ(w.RenderCount(), 1);
     // Nothing more to run: a later change shows only when asked for.
     w.colour = 0xFF405060;
-    ProcessEventsFor(5);
+    ASSERT_TRUE(Settled(&w));
     EXPECT_EQ(c.read(w), 0xFF102030u);
     EXPECT_EQ(w.renders, 1);
   }
@@ -882,7 +904,7 @@ TEST(OverlayWindowRender, AWindowGoneTakesItsPendingRenderWithIt) {
     w.AskToPresent();
   }
   EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
-  ProcessEventsFor(5);
+  ASSERT_TRUE(Settled());
   EXPECT_EQ(std::as_const(*pict).Image().pixel(1, 1), 0xFF000000u);
 }
 
@@ -912,15 +934,15 @@ TEST(OverlayWindowRender, AChangeRepaintsOnlyWhatItChanged) {
   w.SetPict(pict);
   w.SetMask(mask);
   w.UpdateShow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); }, kPatienceMs));
   const auto paintsOf = [&](const std::function<void()>& change) {
-    ProcessEventsFor(10);
+    EXPECT_TRUE(Settled(&w));
     w.painted.clear();
     change();
     w.Update();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); })) << "nothing painted";
-    ProcessEventsFor(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.painted.empty(); }, kPatienceMs)) << "nothing painted";
+    EXPECT_TRUE(Settled(&w));
     QRegion all;
     for (const QRegion& r : w.painted) all += r;
     return all;
@@ -943,4 +965,117 @@ TEST(OverlayWindowRender, AChangeRepaintsOnlyWhatItChanged) {
             }),
             QRegion(w.rect()));
   EXPECT_EQ(FramePixel(w.Frame(), 60, 40), 0xFF102030u);
+}
+
+namespace {
+
+// A shown window of PaintRecordingWindow's size with a grid of lines on its picture and
+// a mask that shows some of them fully, some partly and hides the rest.
+struct ShownGrid {
+  Surface pict{Picture::Create(120, 80)};
+  Surface mask{Picture::Create(120, 80)};
+
+  explicit ShownGrid(PaintRecordingWindow& w, double alpha) {
+    pict.ForeColor = Color::FromHex(0x336699);
+    mask.ForeColor = Color::FromHex(0xFFFFFF);
+    pict.FillRect(0, 0, 120, 80);
+    mask.FillRect(0, 0, 120, 80);
+    pict.ForeColor = Color::FromHex(0xE0A020);
+    const std::uint32_t greys[] = {0x000000, 0x808080, 0x404040};
+    for (int k = 0; k < 6; ++k) {
+      mask.ForeColor = Color::FromHex(greys[k % 3]);
+      for (Surface* s : {&pict, &mask}) {
+        s->DrawLine(10 + 20 * k, 0, 10 + 20 * k, 79);
+        s->DrawLine(0, 8 + 13 * k, 119, 8 + 13 * k);
+      }
+    }
+    w.SetPict(pict.Target());
+    w.SetMask(mask.Target());
+    w.SetAlpha(alpha);
+    w.UpdateShow();
+  }
+};
+
+}  // namespace
+
+// The transparency scales every pixel the overlay shows: a change of it alone, with the
+// same pictures, paints the whole window anew, and the window then holds the whole
+// compose at the new transparency; with a small drawing besides, too.
+TEST(OverlayWindowRender, AChangeOfTransparencyAloneRepaintsEverything) {
+  PaintRecordingWindow w;
+  ShownGrid grid(w, 0.9);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
+  ASSERT_TRUE(Settled(&w));
+  ASSERT_EQ(PixelsOffTheStore(w, WholeCompose(grid.pict, grid.mask, 0.9)), 0);
+  struct Step {
+    double alpha;
+    bool drawToo;  // a small rect drawn in the same turn
+  };
+  for (const Step& step : {Step{0.5, false}, Step{0.2, false}, Step{1.0, true}, Step{0.35, true}}) {
+    SCOPED_TRACE(step.alpha);
+    ASSERT_TRUE(Settled(&w));
+    w.painted.clear();
+    w.SetAlpha(step.alpha);
+    if (step.drawToo) {
+      grid.pict.ForeColor = Color::FromHex(0x20C040);
+      grid.mask.ForeColor = Color::FromHex(0x000000);
+      for (Surface* s : {&grid.pict, &grid.mask}) s->FillRect(50, 30, 6, 4);
+    }
+    w.Update();
+    ASSERT_TRUE(Settled(&w));
+    QRegion painted;
+    for (const QRegion& r : w.painted) painted += r;
+    EXPECT_EQ(painted, QRegion(w.rect()));
+    EXPECT_EQ(PixelsOffTheStore(w, WholeCompose(grid.pict, grid.mask, step.alpha)), 0)
+        << "pixels on the screen keep the transparency before";
+  }
+}
+
+// The turn's end gives the window system the window's new place and size and the pixels
+// the turn drew together: once it has ended the window stands at its new place and its
+// store already holds the new drawing, with no paint left to come in a later turn (the
+// screen would show the new place with the old pixels meanwhile, or the reverse).
+TEST(OverlayWindowRender, TheTurnsEndPaintsTogetherWithThePlace) {
+  PaintRecordingWindow w;
+  ShownGrid grid(w, 0.8);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
+  struct Step {
+    const char* name;
+    QRect place;  // where the window is to stand
+  };
+  const Step steps[] = {
+      {"moved", QRect(60, 45, 120, 80)},
+      {"moved again", QRect(30, 70, 120, 80)},
+      {"in place", QRect(30, 70, 120, 80)},
+      {"moved and grown", QRect(25, 65, 140, 90)},
+  };
+  std::uint32_t colour = 0x10A0F0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_TRUE(Settled(&w));
+    w.painted.clear();
+    // One turn: a new drawing, on new pictures where the size changes, and a new place;
+    // then the turn's end.
+    if (step.place.size() != w.size()) {
+      const QSize size = step.place.size();
+      grid.pict = Surface(Picture::Create(size.width(), size.height()));
+      grid.mask = Surface(Picture::Create(size.width(), size.height()));
+      grid.pict.ForeColor = Color::FromHex(0x336699);
+      grid.mask.ForeColor = Color::FromHex(0x808080);
+      for (Surface* s : {&grid.pict, &grid.mask}) s->FillRect(0, 0, size.width(), size.height());
+      w.SetPict(grid.pict.Target());
+      w.SetMask(grid.mask.Target());
+    }
+    grid.pict.ForeColor = Color::FromHex(colour += 0x102010);
+    grid.mask.ForeColor = Color::FromHex(0x000000);
+    for (Surface* s : {&grid.pict, &grid.mask}) s->FillRect(40, 20, 30, 25);
+    w.Move(step.place.left(), step.place.top());
+    w.SetSize(step.place.width(), step.place.height());
+    w.Update();
+    w.FlushRender();
+    EXPECT_EQ(w.geometry(), step.place);
+    EXPECT_FALSE(w.painted.empty()) << "the turn ended with the paint still to come";
+    EXPECT_EQ(PixelsOffTheStore(w, WholeCompose(grid.pict, grid.mask, 0.8)), 0)
+        << "the window took its place with the pixels of the turn before";
+  }
 }

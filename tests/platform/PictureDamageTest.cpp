@@ -204,6 +204,80 @@ TEST(PictureDamage, DifferencesNameTheCallsThatChangedOnly) {
   EXPECT_EQ(Differences(nullptr, before.get()), (std::vector<QRect>{QRect(0, 0, 100, 60)}));
 }
 
+// Two fills in one colour, one after the other, paint their own pixels and no other:
+// fills that touch or overlap may make one rectangle, but fills that merely come close
+// (a pixel apart, or meeting at a corner) leave the pixels between them as they were.
+// Each pair is drawn on an empty picture and over a call of another colour, and
+// redrawn without the second fill, which must report every pixel that changes.
+TEST(PictureDamage, SameColourFillsPaintOnlyTheirOwnPixels) {
+  struct Case {
+    const char* name;
+    QRect first, second;
+  };
+  const Case cases[] = {
+      {"side by side, touching", QRect(10, 10, 5, 8), QRect(15, 10, 4, 8)},
+      {"side by side, a column apart", QRect(10, 10, 5, 8), QRect(16, 10, 4, 8)},
+      {"side by side, a column apart, the second first", QRect(16, 10, 4, 8), QRect(10, 10, 5, 8)},
+      {"lines a column apart", QRect(20, 0, 1, 30), QRect(22, 0, 1, 30)},
+      {"above and below, touching", QRect(10, 10, 6, 3), QRect(10, 13, 6, 2)},
+      {"above and below, a row apart", QRect(10, 10, 6, 3), QRect(10, 14, 6, 2)},
+      {"above and below, a row apart, the second first", QRect(10, 14, 6, 2), QRect(10, 10, 6, 3)},
+      {"lines a row apart", QRect(0, 12, 40, 1), QRect(0, 14, 40, 1)},
+      {"overlapping", QRect(10, 10, 6, 6), QRect(13, 10, 6, 6)},
+      {"one inside the other", QRect(10, 10, 10, 10), QRect(12, 12, 3, 3)},
+      {"meeting at a corner", QRect(10, 10, 4, 4), QRect(14, 14, 4, 4)},
+      {"side by side, rows apart", QRect(10, 10, 4, 4), QRect(14, 16, 4, 4)},
+      {"side by side, one taller", QRect(10, 10, 4, 4), QRect(14, 10, 4, 6)},
+  };
+  constexpr int kSide = 40;
+  constexpr std::uint32_t kFill = 0xFF000000u;
+  constexpr std::uint32_t kUnder = 0xFF3060A0u;
+  // The pixels of the fills painted one by one, by their definition: columns
+  // left..left+width-1, rows top..top+height-1.
+  const auto expected = [](bool under, const std::vector<QRect>& fills) {
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(kBackground);
+    if (under)
+      for (int y = 0; y < kSide; ++y) image.setPixel(y, y, kUnder);
+    for (const QRect& fill : fills)
+      for (int y = fill.top(); y <= fill.bottom(); ++y)
+        for (int x = fill.left(); x <= fill.right(); ++x) image.setPixel(x, y, kFill);
+    return image;
+  };
+  const auto draw = [](Surface& s, bool under, const std::vector<QRect>& fills) {
+    s.ForeColor = Color::FromHex(kBackground & 0xFFFFFFu);
+    s.FillRect(0, 0, kSide, kSide);
+    if (under) {
+      s.ForeColor = Color::FromHex(kUnder & 0xFFFFFFu);
+      s.DrawLine(0, 0, kSide - 1, kSide - 1);
+    }
+    s.ForeColor = Color::FromHex(kFill & 0xFFFFFFu);
+    for (const QRect& fill : fills) s.FillRect(fill.x(), fill.y(), fill.width(), fill.height());
+  };
+  for (const Case& c : cases) {
+    for (const bool under : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (under ? ", over a diagonal" : ""));
+      Surface s(Picture::Create(kSide, kSide));
+      draw(s, under, {c.first, c.second});
+      EXPECT_TRUE(std::as_const(*s.Target()).Image() == expected(under, {c.first, c.second}));
+      // The same drawing, shown, then drawn again with the second fill gone: every
+      // pixel that differs lies in a reported change.
+      const std::shared_ptr<const Record> shown = s.Target()->Drawn();
+      const QImage before = std::as_const(*s.Target()).Image();
+      draw(s, under, {c.first});
+      const QImage after = std::as_const(*s.Target()).Image();
+      EXPECT_TRUE(after == expected(under, {c.first}));
+      QRegion changes;
+      for (const QRect& r : Differences(shown.get(), s.Target()->Drawn().get())) changes += r;
+      for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+          if (before.pixel(x, y) != after.pixel(x, y)) {
+            ASSERT_TRUE(changes.contains(QPoint(x, y))) << "pixel " << x << "," << y << " changed unreported";
+          }
+    }
+  }
+}
+
 // The calls are painted together, a band of rows at a time, on top of a clear of every
 // pixel: whatever their order, colours and overlaps, and with text amid them, the
 // pixels are those of painting each call at once.

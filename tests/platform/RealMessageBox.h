@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/Messages.h"
 
@@ -22,7 +23,7 @@ struct ShownBox {
 };
 
 // Runs `action` with the real message box in place and answers the first box that
-// opens, after noting what it shows. A box that does not come within a few seconds
+// opens, after noting what it shows. A box that does not come within the test's patience
 // is given up on; anything modal still open then is closed, so nothing hangs.
 inline ShownBox AnswerTheRealBox(const std::function<void()>& action) {
   ShownBox seen;
@@ -47,7 +48,7 @@ inline ShownBox AnswerTheRealBox(const std::function<void()>& action) {
       box->done(QMessageBox::Ok);
       return;
     }
-    if (waited.elapsed() > 5000)
+    if (waited.elapsed() > kPatienceMs)
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
   look.start();

@@ -1,6 +1,8 @@
 #include "platform/Surface.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -623,6 +625,69 @@ TEST_F(SurfaceTest, TextStandsOnItsBaseline) {
   EXPECT_LE(ink.box.left, 5 + 4);
   EXPECT_GT(ink.strong, 0);  // the stems are solid in the pen colour
   EXPECT_LE(ink.box.right, 5 + int(std::ceil(s.StringWidth(QStringLiteral("H")))));
+}
+
+// Text is antialiased: the soft edges of its glyphs reach into pixels their outlines
+// only touch, and in some faces and sizes past the bounds the face gives for them (the
+// bar of a monospaced face at large sizes). Every such pixel is painted, as a painter
+// paints the same text unclipped in the surface's font (the application's family, or
+// TextFont, at the size in whole pixels) with the baseline's left end at the point
+// given, wherever that falls between pixels.
+TEST_F(SurfaceTest, TextPaintsEveryPixelItsGlyphsTouch) {
+  struct Case {
+    const char* text;
+    double size;
+    double x, y;
+    const char* family;  // nullptr: the application's
+  };
+  const Case cases[] = {
+      {"H", 16, 5, 30, nullptr},
+      {"1.618", 11, 3.3, 20.7, nullptr},
+      {"Wg", 23, 10.5, 40.5, nullptr},
+      {"fj/Q", 37, 7.75, 50.25, nullptr},
+      {"(Ø)", 31, 20.2, 45, nullptr},
+      {"0,382-ként", 13, 2.5, 30, nullptr},
+      {"ƒ_y", 29, 6.6, 40, nullptr},
+      {"AVOW", 48, 0.4, 60.6, nullptr},
+      {"é", 60, 30.5, 70.5, nullptr},
+      {"|", 72, 20, 100, "DejaVu Sans Mono"},
+      {"1|2", 76, 20.75, 110.8, "DejaVu Sans Mono"},
+      {"Ŧ", 76, 40, 100, "DejaVu Sans Condensed"},
+  };
+  constexpr int kW = 200, kH = 140;
+  const QStringList families = QFontDatabase::families();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " at " << c.size << (c.family ? " in " : "")
+                                    << (c.family ? c.family : ""));
+    if (c.family && !families.contains(QLatin1String(c.family))) continue;
+    const QString text = QString::fromUtf8(c.text);
+    Surface s = Make(kW, kH);
+    s.TextSize = c.size;
+    if (c.family) s.TextFont = QLatin1String(c.family);
+    s.DrawString(text, c.x, c.y);
+
+    QImage expected(kW, kH, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QFont font = QGuiApplication::font();
+    if (c.family) font.setFamily(QLatin1String(c.family));
+    font.setPixelSize(static_cast<int>(std::round(c.size)));
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(c.x, c.y), text);
+    painter.end();
+
+    const QImage drawn = std::as_const(*s.Target()).Image();
+    PixelSet missing, extra;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const QRgb want = expected.pixel(x, y) & 0xFFFFFFu;
+        const QRgb got = drawn.pixel(x, y) & 0xFFFFFFu;
+        if (want != got) (got == 0 ? missing : extra).insert({x, y});
+      }
+    EXPECT_TRUE(missing.empty()) << "glyph pixels left unpainted: " << Show(missing);
+    EXPECT_TRUE(extra.empty()) << "pixels painted where no glyph is: " << Show(extra);
+  }
 }
 
 TEST_F(SurfaceTest, TextMeasures) {

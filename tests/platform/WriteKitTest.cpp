@@ -17,6 +17,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Patience.h"
+
 namespace {
 
 // One kind of control with the ways code and user change it. Values are small
@@ -346,7 +348,7 @@ bool ShowFocused(QComboBox& box) {
   box.show();
   box.activateWindow();
   box.lineEdit()->setFocus();
-  return QTest::qWaitForWindowActive(&box);
+  return QTest::qWaitForWindowActive(&box, kPatienceMs);
 }
 
 TEST(WriteKitTest, OptionBoxTypingInsertsNoRowAndCompletesCaseSensitively) {

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QMenuBar>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -459,6 +460,58 @@ TEST_F(StoredNumbers, APlaceIsUsableOnlyWithEnoughOfTheWindowOnTheScreens) {
     });
     EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), c.overlayKept ? c.stored : QPoint(855, 338));
     EXPECT_EQ(Cw().pos(), c.windowKept ? c.stored : QPoint(625, 311));
+  }
+}
+
+// An overlay narrower and lower than the 40 pixels the mouse needs is usable where
+// all of it shows; the main window only where its menu bar shows whole below its title
+// bar, at the bottom of the screen as at its sides.
+TEST_F(StoredNumbers, ASmallOverlayAndTheMainWindowsMenuBarCountWhole) {
+  using OptionControls::Option;
+  const auto smallGrid = [](CM::SettingsRecord& r) {
+    r.Option(Option::CWAspect) = LM::Text(LM::WordVariable2);
+    r.Option(Option::CWGridWidth) = QStringLiteral("20");
+    r.Option(Option::CWGridHeight) = QStringLiteral("16");
+    r.Option(Option::CWBorder) = QStringLiteral("2");
+  };
+  Read(smallGrid);
+  ASSERT_EQ(QSize(CM::Pictures.o->Width(), CM::Pictures.o->Height()), QSize(24, 20));
+  struct OverlayCase {
+    QPoint stored;
+    bool kept;
+  };
+  const OverlayCase overlays[] = {
+      {{500, 400}, true}, {{0, 0}, true},       {{1416, 880}, true},   // wholly on the screen
+      {{-1, 0}, false},   {{1417, 880}, false}, {{1416, 881}, false},  // a column or a row off it
+  };
+  for (const OverlayCase& c : overlays) {
+    SCOPED_TRACE(testing::Message() << "overlay at " << c.stored.x() << ", " << c.stored.y());
+    Read([&](CM::SettingsRecord& r) {
+      smallGrid(r);
+      r.OverlayLeft = c.stored.x();
+      r.OverlayTop = c.stored.y();
+    });
+    EXPECT_EQ(QPoint(CM::Pictures.o->Left(), CM::Pictures.o->Top()), c.kept ? c.stored : QPoint(855, 338));
+  }
+
+  // The title bar, then the menu bar below it, must end within the screen's 900 rows.
+  const QMenuBar* bar = Cw().menuBar();
+  ASSERT_NE(bar, nullptr);
+  const int menuBar = bar->height();
+  ASSERT_GT(menuBar, 0);
+  const int lowest = 900 - TitleBarHeight(&Cw()) - menuBar;
+  struct WindowCase {
+    int top;
+    bool kept;
+  };
+  for (const WindowCase& c :
+       {WindowCase{lowest, true}, WindowCase{lowest + 1, false}, WindowCase{lowest + menuBar, false}}) {
+    SCOPED_TRACE(testing::Message() << "main window at top " << c.top << ", the lowest usable " << lowest);
+    Read([&](CM::SettingsRecord& r) {
+      r.WindowLeft = 100;
+      r.WindowTop = c.top;
+    });
+    EXPECT_EQ(Cw().pos(), c.kept ? QPoint(100, c.top) : QPoint(625, 311));
   }
 }
 

@@ -28,6 +28,15 @@ qsizetype NumberStart(const QString& text) {
 
 bool KeepsALetter(const QString& elided) { return !elided.isEmpty() && elided != QString(kEllipsis); }
 
+// The digits of a text, in order: a text elided past one of them reads as another
+// text ("F…" for both "Farbton 1" and "Farbton 2").
+QString DigitsOf(const QString& text) {
+  QString digits;
+  for (const QChar c : text)
+    if (c.isDigit()) digits += c;
+  return digits;
+}
+
 // What a text with shortcut marks shows: "&&" is one ampersand, a lone "&" marks the
 // shortcut letter and takes no room.
 QString WithoutMarks(const QString& text) {
@@ -63,7 +72,7 @@ QString Elided(const QString& text, const QFontMetrics& metrics, int room, Qt::T
     if (KeepsALetter(head)) return head + tail;
   }
   const QString elided = metrics.elidedText(text, mode, room, flags);
-  return KeepsALetter(elided) ? elided : text;
+  return KeepsALetter(elided) && DigitsOf(elided) == DigitsOf(text) ? elided : text;
 }
 
 QRect LineIn(const QRect& rect, const QFontMetrics& metrics, Qt::Alignment alignment) {
