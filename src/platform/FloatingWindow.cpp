@@ -110,7 +110,12 @@ void FloatingWindow::EndTurn() {
     place_.reset();
     // Qt's geometry is the window's own, as the place is, and it is kept where the window
     // stands: a place it already has asks nothing of the window system.
-    if (place != geometry()) setGeometry(place);
+    // A change of size alone asks for no move.
+    if (place.topLeft() == geometry().topLeft()) {
+      if (place.size() != size()) resize(place.size());
+    } else {
+      setGeometry(place);
+    }
     shown_.Ask(place.topLeft());
   }
   const QRegion changed = Changed();
