@@ -1,11 +1,16 @@
 #include "platform/FloatingWindow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/KeyState.h"
 #include "platform/NativeWindow.h"
@@ -18,8 +23,23 @@ int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
 
 }  // namespace
 
+// The X server's events reach the window's place before Qt reads them (see WindowPlace).
+class FloatingWindow::PlaceFollower final : public QAbstractNativeEventFilter {
+ public:
+  explicit PlaceFollower(FloatingWindow& window) : window_(window), roots_(WindowPlace::DisplayRoots()) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (const WId id = window_.internalWinId(); id != 0 && type == "xcb_generic_event_t")
+      window_.shown_.Follow(message, static_cast<std::uint32_t>(id), roots_);
+    return false;
+  }
+
+ private:
+  FloatingWindow& window_;
+  const std::vector<std::uint32_t> roots_;
+};
+
 FloatingWindow::FloatingWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), shown_(QPoint(left, top)) {
   Qt::WindowFlags flags = windowFlags();
   if (topMost) flags |= Qt::WindowStaysOnTopHint;
   if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
@@ -32,6 +52,10 @@ FloatingWindow::FloatingWindow(int left, int top, int width, int height, bool no
   setMouseTracking(true);
   setGeometry(left, top, ClampSide(width), ClampSide(height));
   gate_ = std::make_shared<RenderGate>([this] { EndTurn(); });
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    follower_ = std::make_unique<PlaceFollower>(*this);
+    QCoreApplication::instance()->installNativeEventFilter(follower_.get());
+  }
 }
 
 // What is pending goes with the window: nothing runs on a window half taken down.
@@ -64,8 +88,7 @@ void FloatingWindow::SetSize(int width, int height) {
   Place(QRect(Place().topLeft(), QSize(ClampSide(width), ClampSide(height))));
 }
 
-// The place is the window's corner with any frame the window system gives it, as
-// QWidget::pos() has it, and its size.
+// The place is the window's own corner on the screen, and its size.
 void FloatingWindow::Place(const QRect& place) {
   place_ = place;
   AskToPresent();
@@ -85,12 +108,15 @@ void FloatingWindow::EndTurn() {
   if (place_) {
     const QRect place = *place_;
     place_.reset();
-    if (place.size() == size())
-      move(place.topLeft());
-    else if (place.topLeft() == pos())
-      resize(place.size());
-    else
-      setGeometry(QRect(place.topLeft() + (geometry().topLeft() - pos()), place.size()));
+    // Qt's geometry is the window's own, as the place is, and it is kept where the window
+    // stands: a place it already has asks nothing of the window system.
+    // A change of size alone asks for no move.
+    if (place.topLeft() == geometry().topLeft()) {
+      if (place.size() != size()) resize(place.size());
+    } else {
+      setGeometry(place);
+    }
+    shown_.Ask(place.topLeft());
   }
   const QRegion changed = Changed();
   if (visible_) {

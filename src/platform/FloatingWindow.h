@@ -6,15 +6,20 @@
 #include <memory>
 #include <optional>
 
+#include "platform/WindowPlace.h"
+
 class RenderGate;
 
 // A borderless window floating above the others, as the overlay and the splash are.
 //
-// Its place, size and visibility are what was asked for last: they reach the window
-// system together, once per turn of the event loop (or at once, FlushRender), with a
-// repaint of what the turn changed (Changed), so that the screen never shows a window
-// between two states of one user action. A window that draws its own content does so in
-// Render(), which runs when asked for (AskToPresent) the same way.
+// Its place is where the window's own top-left corner stands on the screen (never a
+// window manager's frame round it), as the program asked for it last and the window
+// system reported it (see WindowPlace), with or without a window manager; its size and
+// visibility are what was asked for last. What is asked for reaches the window system
+// together, once per turn of the event loop (or at once, FlushRender), with a repaint of
+// what the turn changed (Changed), so that the screen never shows a window between two
+// states of one user action. A window that draws its own content does so in Render(),
+// which runs when asked for (AskToPresent) the same way.
 //
 // Mouse: a press answered true is followed by drag events while the button is held
 // (positions from the pointer on the screen and the place the window is to have) and a
@@ -76,14 +81,19 @@ class FloatingWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  class PlaceFollower;
+
   void EndTurn();
   void ApplyInputShape();
-  QRect Place() const { return place_ ? *place_ : QRect(pos(), size()); }
+  QRect Place() const { return place_ ? *place_ : QRect(shown_.At(), size()); }
   void Place(const QRect& place);
 
   std::shared_ptr<RenderGate> gate_;
   // Asked for and not yet given to the window system.
   std::optional<QRect> place_;
+  // Where the window stands, and what reads the X server's reports of it for that.
+  WindowPlace shown_;
+  std::unique_ptr<PlaceFollower> follower_;
   std::optional<bool> visible_;
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
