@@ -101,11 +101,15 @@ QRect WindowTitleAndMenuBar(QPoint topLeft) {
 void ApplySizeMode(bool restored) {
   const SizeMode* mode = SizeModeNamed(ControlModule::Figure.CWHeight);
   if (!mode) return;
+  const QSize before = WindowFrame().size();
   // The tab panel follows the window's content size.
   Cw().SetSize(restored && mode->RestoredWidth ? mode->RestoredWidth : ControlModule::Figure.CWWidth, mode->Height);
   // The window grows down (and right): one that no longer fits there moves up (and
-  // left) to stand whole in the room its screen leaves to windows.
-  const QPoint kept = KeptWholeOnScreen(WindowFrame());
+  // left) to stand whole in the room its screen leaves to windows. A window the mode
+  // did not make larger stays where the user or a settings file put it.
+  const QRect frame = WindowFrame();
+  if (frame.height() <= before.height() && frame.width() <= before.width()) return;
+  const QPoint kept = KeptWholeOnScreen(frame);
   if (kept != WindowPlace()) PlaceWindow(kept);
 }
 
