@@ -153,9 +153,9 @@ inline std::string NotWritable(const QByteArray& bytes, const stored_fields::Sto
   if (bytes.size() != f.End) return "bytes after field 41";
   for (int field = 1; field <= SF::kFieldCount; ++field) {
     const SF::Stored& s = f[field];
-    if (SF::Spec(field).Kind == SF::Encoding::Text && s.AsText().toUtf8() != s.Text)
+    if (SF::Layout(field).Kind == SF::Encoding::Text && s.AsText().toUtf8() != s.Text)
       return SF::Name(field) + " is no UTF-8";
-    if (SF::Spec(field).Kind == SF::Encoding::Boolean && s.Byte > 1) return SF::Name(field) + " is no 00 or 01";
+    if (SF::Layout(field).Kind == SF::Encoding::Boolean && s.Byte > 1) return SF::Name(field) + " is no 00 or 01";
   }
   if (f[SF::kTopmost].Byte != 0) return "a window kept on top";
   const auto whole = [&f](int field, double low, double high) {

@@ -20,7 +20,7 @@ namespace stored_fields {
 
 enum class Encoding { Text, Single, Boolean, Byte };
 
-struct FieldSpec {
+struct FieldLayout {
   const char* Name;
   Encoding Kind;
 };
@@ -28,7 +28,7 @@ struct FieldSpec {
 inline constexpr int kFieldCount = 41;
 
 // Fields 1 to 41 in file order (index 0 is field 1).
-inline constexpr std::array<FieldSpec, kFieldCount> kFields = {{
+inline constexpr std::array<FieldLayout, kFieldCount> kFields = {{
     {"CWAspect", Encoding::Text},        {"CWAxisH", Encoding::Text},
     {"CWAxisV", Encoding::Text},         {"CWBorder", Encoding::Text},
     {"CWBorderType", Encoding::Text},    {"CWBrush", Encoding::Text},
@@ -61,7 +61,7 @@ enum FieldNumber : int {
   kExtraTrue, kExtra1, kExtra2, kExtra3
 };
 
-inline const FieldSpec& Spec(int field) { return kFields[static_cast<std::size_t>(field - 1)]; }
+inline const FieldLayout& Layout(int field) { return kFields[static_cast<std::size_t>(field - 1)]; }
 
 // One field's value: a text as its UTF-8 bytes, a single as its bits, a boolean or a
 // byte as its byte.
@@ -89,7 +89,7 @@ inline std::optional<StoredFile> Walk(const QByteArray& bytes) {
   const auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
   for (int field = 1; field <= kFieldCount; ++field) {
     Stored& s = file.Fields[static_cast<std::size_t>(field - 1)];
-    switch (Spec(field).Kind) {
+    switch (Layout(field).Kind) {
       case Encoding::Text: {
         if (left() < 1) return std::nullopt;
         const qsizetype length = byteAt(at);
@@ -174,7 +174,7 @@ inline Stored FromRecord(const ControlModule::SettingsRecord& r, int field) {
 
 // How a field's value reads in a fault's description.
 inline std::string Describe(int field, const Stored& s) {
-  switch (Spec(field).Kind) {
+  switch (Layout(field).Kind) {
     case Encoding::Text: return "\"" + s.AsText().toStdString() + "\" (" + s.Text.toHex(' ').toStdString() + ")";
     case Encoding::Single: {
       char bits[16];
@@ -187,14 +187,14 @@ inline std::string Describe(int field, const Stored& s) {
   return {};
 }
 
-inline std::string Name(int field) { return "field " + std::to_string(field) + " (" + Spec(field).Name + ")"; }
+inline std::string Name(int field) { return "field " + std::to_string(field) + " (" + Layout(field).Name + ")"; }
 
 // Whether the program's record holds the field as the file stores it: texts as their
 // characters (bytes that are no UTF-8 read as U+FFFD), singles as stored, a boolean
 // as true for any byte but 00.
 inline bool ReadAsStored(int field, const Stored& stored, const ControlModule::SettingsRecord& r) {
   const Stored got = FromRecord(r, field);
-  switch (Spec(field).Kind) {
+  switch (Layout(field).Kind) {
     case Encoding::Text: return QString::fromUtf8(got.Text) == stored.AsText();
     case Encoding::Single: {
       const double a = stored.AsSingle();
