@@ -26,6 +26,7 @@
 #include <xcb/xcb.h>
 
 #include "e2e/E2ESupport.h"
+#include "e2e/OwnDisplay.h"
 #include "e2e/XPeer.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
@@ -34,6 +35,7 @@
 namespace {
 
 using e2e::SaveArtifact;
+using e2e::OwnDisplay;
 using e2e::WaitUntil;
 using e2e::XPeer;
 
@@ -84,39 +86,6 @@ auto StartProgram(QProcess& program, const QProcessEnvironment& environment) {
     program.waitForFinished(kPatienceMs);
   });
 }
-
-// An X server of the test's own, of the size given, on a display number it picks and
-// tells; it ends with the object, or earlier by End().
-class OwnDisplay {
- public:
-  explicit OwnDisplay(const QString& size) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) return;
-    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-    QByteArray number;
-    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, kPatienceMs))
-      name_ = ":" + number.trimmed();
-  }
-  ~OwnDisplay() { End(); }
-  OwnDisplay(const OwnDisplay&) = delete;
-  OwnDisplay& operator=(const OwnDisplay&) = delete;
-
-  static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
-  // The display's name as DISPLAY takes it; empty when the server never named one.
-  const QByteArray& Name() const { return name_; }
-  // Stops the server; true once it has ended.
-  bool End() {
-    if (server_.state() == QProcess::NotRunning) return true;
-    server_.kill();
-    return server_.waitForFinished(kPatienceMs);
-  }
-
- private:
-  QProcess server_;
-  QByteArray name_;
-};
 
 class OverlayCloseE2E : public ::testing::Test {
  protected:

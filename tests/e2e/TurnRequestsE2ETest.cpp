@@ -35,6 +35,7 @@
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
+#include "e2e/OwnDisplay.h"
 #include "e2e/XPeer.h"
 #include "e2e/XRequestRecord.h"
 #include "platform/widgets/TabPanel.h"
@@ -43,12 +44,14 @@
 
 namespace {
 
+using e2e::OwnDisplay;
 using e2e::WaitUntil;
 using e2e::XPeer;
 using e2e::XRequest;
 using e2e::XRequestRecord;
 
-// How long the program and this process may take to answer a ping.
+// How long the program and this process may take to answer a ping, and the test's own
+// X server to name its display or to end.
 constexpr int kAnswerMs = 10000;
 
 // Whether the window is cut to a shape of its own.
@@ -358,32 +361,6 @@ TEST_F(TurnRequestsE2E, ADragStepSendsNoRequestABareQtWindowDoesNot) {
   for (const XRequest& r : programs) EXPECT_NE(r.name, "GetSelectionOwner") << "a round trip of the program's own";
 }
 
-// An X server of the test's own, on a display number it picks and tells, which no
-// other test's compositing manager reaches; it ends with the object.
-class OwnDisplay {
- public:
-  OwnDisplay() {
-    server_.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QByteArray number;
-    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, 10000))
-      name_ = ":" + number.trimmed();
-  }
-  ~OwnDisplay() {
-    server_.kill();
-    server_.waitForFinished(10000);
-  }
-  OwnDisplay(const OwnDisplay&) = delete;
-  OwnDisplay& operator=(const OwnDisplay&) = delete;
-
-  const QByteArray& Name() const { return name_; }
-
- private:
-  QProcess server_;
-  QByteArray name_;
-};
-
 // The program runs on a screen without a compositing manager, one starts, and later
 // ends: the overlay is cut to its shape, then shows through translucency, then is cut
 // again, each time without anything else happening in the program.
@@ -392,7 +369,7 @@ TEST(CompositorComesAndGoesE2E, TheOverlaySwitchesBetweenTheCutShapeAndTransluce
   const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
   if (xcompmgr.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
     GTEST_SKIP() << "needs Xvfb and xcompmgr";
-  const OwnDisplay screen;
+  const OwnDisplay screen(QStringLiteral("1024x768"), kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
   XPeer x(screen.Name(), kAnswerMs);
   ASSERT_TRUE(x.Ok());
