@@ -18,15 +18,12 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <map>
 #include <optional>
-#include <string>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "e2e/E2ESupport.h"
+#include "e2e/XPeer.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace e2e {
@@ -40,13 +37,7 @@ class LaunchedProgram {
   // Starts the program with an empty settings folder; with `defaults`, that folder
   // holds them as the default settings file, which the launch reads.
   explicit LaunchedProgram(const std::optional<ControlModule::SettingsRecord>& defaults = std::nullopt) {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_) || !data_.isValid()) return;
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    // Answers to pings come back to the root window, to those watching its structure.
-    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection_);
+    if (!x_.Ok() || !data_.isValid()) return;
     if (defaults) {
       QDir().mkpath(data_.filePath(QStringLiteral("Lunavarex")));
       QFile file(data_.filePath(QStringLiteral("Lunavarex/default.lvx")));
@@ -65,7 +56,6 @@ class LaunchedProgram {
       process_.kill();
       process_.waitForFinished(kAnswerMs);
     }
-    if (connection_) xcb_disconnect(connection_);
   }
   LaunchedProgram(const LaunchedProgram&) = delete;
   LaunchedProgram& operator=(const LaunchedProgram&) = delete;
@@ -83,10 +73,10 @@ class LaunchedProgram {
       bool tool = false;
       for (xcb_window_t w : Windows()) {
         // Read in one go: a splash closed between the listing and this read has none.
-        const std::vector<std::uint32_t> types = Property(w, "_NET_WM_WINDOW_TYPE");
-        if (Has(types, "_NET_WM_WINDOW_TYPE_UTILITY")) {
+        const std::vector<std::uint32_t> types = x_.Property(w, "_NET_WM_WINDOW_TYPE");
+        if (x_.Has(types, "_NET_WM_WINDOW_TYPE_UTILITY")) {
           tool = true;
-        } else if (Has(types, "_NET_WM_WINDOW_TYPE_NORMAL")) {
+        } else if (x_.Has(types, "_NET_WM_WINDOW_TYPE_NORMAL")) {
           main_ = w;
         }
       }
@@ -97,7 +87,7 @@ class LaunchedProgram {
     if (!Settle()) return ::testing::AssertionFailure() << "the program does not answer";
     std::vector<xcb_window_t> tools;
     for (xcb_window_t w : Windows())
-      if (Has(Property(w, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_UTILITY")) tools.push_back(w);
+      if (x_.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) tools.push_back(w);
     if (tools.size() != 1u) return ::testing::AssertionFailure() << tools.size() << " tool windows show";
     overlay_ = tools.front();
     return ::testing::AssertionSuccess();
@@ -107,16 +97,16 @@ class LaunchedProgram {
   // set off: two pings answered in a row (Qt answers a ping as it reads it, and handles
   // the keys read with it only after).
   ::testing::AssertionResult Settle() {
-    if (Ping() && Ping()) return ::testing::AssertionSuccess();
+    if (x_.Settle(main_)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the program does not answer pings";
   }
 
   // Gives the main window the keyboard, as a window manager does when the user turns
   // to it without a click.
   ::testing::AssertionResult FocusMainWindow() {
-    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, main_, XCB_CURRENT_TIME);
-    xcb_flush(connection_);
-    if (!WaitUntil([&] { return FocusedWindow() == main_; }, kAnswerMs))
+    xcb_set_input_focus(x_.Connection(), XCB_INPUT_FOCUS_PARENT, main_, XCB_CURRENT_TIME);
+    xcb_flush(x_.Connection());
+    if (!WaitUntil([&] { return x_.FocusedWindow() == main_; }, kAnswerMs))
       return ::testing::AssertionFailure() << "the main window did not take the keyboard";
     return Settle();
   }
@@ -141,27 +131,20 @@ class LaunchedProgram {
   }
 
   // Where the window's own area (a window manager's frame left out) stands on the screen.
-  QRect Geometry(xcb_window_t window) {
-    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
-    const QRect rect = size && at ? QRect(at->dst_x, at->dst_y, size->width, size->height) : QRect();
-    free(size);
-    free(at);
-    return rect;
-  }
+  QRect Geometry(xcb_window_t window) { return x_.Geometry(window); }
 
   // The window's own pixels, as the program last drew them, whatever lies over it and
   // whenever a compositing manager gets to showing them.
   QImage Image(xcb_window_t window) {
-    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    xcb_connection_t* connection = x_.Connection();
+    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     if (!size) return {};
     const int w = size->width;
     const int h = size->height;
     const bool alpha = size->depth == 32;
     free(size);
     xcb_get_image_reply_t* image = xcb_get_image_reply(
-        connection_, xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, w, h, ~0u), nullptr);
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, w, h, ~0u), nullptr);
     if (!image) return {};
     QImage copy;
     if (xcb_get_image_data_length(image) == w * h * 4)
@@ -205,114 +188,17 @@ class LaunchedProgram {
   }
 
  private:
-  xcb_atom_t Atom(const char* name) {
-    if (const auto known = atoms_.find(name); known != atoms_.end()) return known->second;
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    atoms_[name] = atom;
-    return atom;
-  }
-
-  std::vector<std::uint32_t> Property(xcb_window_t window, const char* name) {
-    std::vector<std::uint32_t> items;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr);
-    if (reply && reply->format == 32) {
-      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-      items.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    return items;
-  }
-
-  bool Has(const std::vector<std::uint32_t>& items, const char* atom) {
-    const xcb_atom_t wanted = Atom(atom);
-    for (std::uint32_t item : items)
-      if (item == wanted) return true;
-    return false;
-  }
-
-  bool Viewable(xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(reply);
-    return viewable;
-  }
-
-  // The program's viewable top-level windows: children of the root, or, under a window
-  // manager, of the frames it puts them in.
-  std::vector<xcb_window_t> Windows() {
-    std::vector<xcb_window_t> found;
-    const auto pid = static_cast<std::uint32_t>(process_.processId());
-    const std::function<void(xcb_window_t, int)> walk = [&](xcb_window_t parent, int depth) {
-      xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
-      if (!tree) return;
-      const xcb_window_t* children = xcb_query_tree_children(tree);
-      for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-        const std::vector<std::uint32_t> owner = Property(children[i], "_NET_WM_PID");
-        if (!owner.empty()) {
-          if (owner[0] == pid && Viewable(children[i])) found.push_back(children[i]);
-        } else if (depth < 3) {
-          walk(children[i], depth + 1);
-        }
-      }
-      free(tree);
-    };
-    walk(root_, 0);
-    return found;
-  }
-
-  xcb_window_t FocusedWindow() {
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_WINDOW_NONE};
-    free(reply);
-    return focus;
-  }
-
-  // A window manager's ping to the main window; true once the program has answered it.
-  bool Ping() {
-    const std::uint32_t token = ++pings_;
-    const xcb_atom_t ping = Atom("_NET_WM_PING");
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = main_;
-    message.type = Atom("WM_PROTOCOLS");
-    message.data.data32[0] = ping;
-    message.data.data32[1] = token;
-    message.data.data32[2] = main_;
-    xcb_send_event(connection_, 0, main_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection_);
-    bool answered = false;
-    WaitUntil(
-        [&] {
-          while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-              const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event);
-              answered = answered || (reply->data.data32[0] == ping && reply->data.data32[1] == token);
-            }
-            free(event);
-          }
-          return answered;
-        },
-        kAnswerMs);
-    return answered;
-  }
+  // The program's viewable top-level windows.
+  std::vector<xcb_window_t> Windows() { return x_.WindowsOf(process_.processId()); }
 
   QTemporaryDir data_;
   QProcess process_;
   bool started_ = false;
-  xcb_connection_t* connection_ = nullptr;
-  xcb_window_t root_ = XCB_WINDOW_NONE;
+  // Watches the program as a window manager does; a ping's answer may take as long as
+  // any other.
+  XPeer x_{QByteArray(), kAnswerMs};
   xcb_window_t main_ = XCB_WINDOW_NONE;
   xcb_window_t overlay_ = XCB_WINDOW_NONE;
-  std::uint32_t pings_ = 0;
-  std::map<std::string, xcb_atom_t> atoms_;
 };
 
 }  // namespace e2e

@@ -20,13 +20,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "e2e/E2ESupport.h"
+#include "e2e/OwnDisplay.h"
+#include "e2e/XPeer.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ScreenCapture.h"
 #include "settings/SettingsFileFormat.h"
@@ -34,155 +35,14 @@
 namespace {
 
 using e2e::SaveArtifact;
+using e2e::OwnDisplay;
 using e2e::WaitUntil;
+using e2e::XPeer;
 
 using e2e::kBelowColour;
 using e2e::kBelowRect;
 using e2e::kOverlayRect;
 using e2e::kPictColour;
-
-// A connection of its own to the display, as a window manager or a taskbar has: it
-// reads the windows' properties and sends them the window manager's messages.
-class XClient {
- public:
-  // On the display the tests run on, or on the one named.
-  explicit XClient(const QByteArray& display = QByteArray()) {
-    connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
-    if (xcb_connection_has_error(connection_)) return;
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    // Answers to pings come back to the root window, sent (by Qt) to those watching
-    // its structure.
-    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection_);
-    ok_ = true;
-  }
-  ~XClient() { xcb_disconnect(connection_); }
-  XClient(const XClient&) = delete;
-  XClient& operator=(const XClient&) = delete;
-
-  bool Ok() const { return ok_; }
-
-  xcb_atom_t Atom(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return atom;
-  }
-
-  // The 32-bit items of a property (atoms, windows, cardinals).
-  std::vector<std::uint32_t> Property(xcb_window_t window, const char* name) {
-    std::vector<std::uint32_t> items;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr);
-    if (reply && reply->format == 32) {
-      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-      items.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    return items;
-  }
-
-  bool Has(xcb_window_t window, const char* property, const char* atom) {
-    const std::vector<std::uint32_t> items = Property(window, property);
-    return std::find(items.begin(), items.end(), Atom(atom)) != items.end();
-  }
-
-  // What a window manager does when a window is withdrawn.
-  void DeleteProperty(xcb_window_t window, const char* name) {
-    xcb_delete_property(connection_, window, Atom(name));
-    xcb_flush(connection_);
-  }
-
-  // Where a window stands on the screen, and its size.
-  QRect Geometry(xcb_window_t window) {
-    xcb_get_geometry_reply_t* reply =
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
-    const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
-    free(reply);
-    return QRect(Position(window), size);
-  }
-
-  // The top-left corner of a window on the screen.
-  QPoint Position(xcb_window_t window) {
-    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
-    const QPoint at = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
-    free(reply);
-    return at;
-  }
-
-  bool Viewable(xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(reply);
-    return viewable;
-  }
-
-  // The viewable top-level windows of a process.
-  std::vector<xcb_window_t> ViewableWindowsOf(qint64 pid) {
-    std::vector<xcb_window_t> found;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
-    if (!tree) return found;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-      const std::vector<std::uint32_t> owner = Property(children[i], "_NET_WM_PID");
-      if (!owner.empty() && owner[0] == static_cast<std::uint32_t>(pid) && Viewable(children[i]))
-        found.push_back(children[i]);
-    }
-    free(tree);
-    return found;
-  }
-
-  // A window manager's message: WM_PROTOCOLS with the protocol's atom.
-  void SendProtocol(xcb_window_t window, const char* protocol, std::uint32_t stamp) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = Atom("WM_PROTOCOLS");
-    message.data.data32[0] = Atom(protocol);
-    message.data.data32[1] = stamp;
-    message.data.data32[2] = window;
-    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection_);
-  }
-
-  // Pings the window's owner and waits for its answer: everything sent to that client
-  // before has then been read. Two pings in a row: what the earlier messages caused has
-  // also been carried out (Qt acts on a close request after it has read the whole batch).
-  // The window pinged should be one that stays, not the one under test.
-  bool Settle(xcb_window_t window) { return Ping(window) && Ping(window); }
-
-  bool Ping(xcb_window_t window) {
-    const std::uint32_t token = ++pings_;
-    const xcb_atom_t ping = Atom("_NET_WM_PING");
-    SendProtocol(window, "_NET_WM_PING", token);
-    bool answered = false;
-    WaitUntil(
-        [&] {
-          while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-              const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event);
-              answered = answered || (reply->data.data32[0] == ping && reply->data.data32[1] == token);
-            }
-            free(event);
-          }
-          return answered;
-        },
-        kPatienceMs);
-    return answered;
-  }
-
- private:
-  xcb_connection_t* connection_ = nullptr;
-  xcb_window_t root_ = XCB_WINDOW_NONE;
-  bool ok_ = false;
-  std::uint32_t pings_ = 0;
-};
 
 class CloseCounter : public QObject {
  public:
@@ -198,7 +58,7 @@ QImage Capture(const QRect& r) {
   return shot ? shot->Image() : QImage();
 }
 
-::testing::AssertionResult OutOfTaskbarAndPager(XClient& x, xcb_window_t window) {
+::testing::AssertionResult OutOfTaskbarAndPager(XPeer& x, xcb_window_t window) {
   for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
     if (!x.Has(window, "_NET_WM_STATE", state)) return ::testing::AssertionFailure() << "no " << state;
   return ::testing::AssertionSuccess();
@@ -227,45 +87,12 @@ auto StartProgram(QProcess& program, const QProcessEnvironment& environment) {
   });
 }
 
-// An X server of the test's own, of the size given, on a display number it picks and
-// tells; it ends with the object, or earlier by End().
-class OwnDisplay {
- public:
-  explicit OwnDisplay(const QString& size) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) return;
-    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-    QByteArray number;
-    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, kPatienceMs))
-      name_ = ":" + number.trimmed();
-  }
-  ~OwnDisplay() { End(); }
-  OwnDisplay(const OwnDisplay&) = delete;
-  OwnDisplay& operator=(const OwnDisplay&) = delete;
-
-  static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
-  // The display's name as DISPLAY takes it; empty when the server never named one.
-  const QByteArray& Name() const { return name_; }
-  // Stops the server; true once it has ended.
-  bool End() {
-    if (server_.state() == QProcess::NotRunning) return true;
-    server_.kill();
-    return server_.waitForFinished(kPatienceMs);
-  }
-
- private:
-  QProcess server_;
-  QByteArray name_;
-};
-
 class OverlayCloseE2E : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    x_ = std::make_unique<XClient>();
+    x_ = std::make_unique<XPeer>();
     ASSERT_TRUE(x_->Ok()) << "no connection to the display";
   }
 
@@ -279,23 +106,20 @@ class OverlayCloseE2E : public ::testing::Test {
   // answer; the overlay is its one tool window left.
   ::testing::AssertionResult WaitForWindows(qint64 pid, xcb_window_t& overlay, xcb_window_t& mainWindow) {
     const auto isOverlay = [&](xcb_window_t w) {
-      return x_->Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY");
+      return x_->HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY");
     };
     // The main window is told by its types, read in one go: a splash closed between
     // the listing of the windows and that read has none left, and is taken for no
     // window of the program's.
     const auto isMain = [&](xcb_window_t w) {
       const std::vector<std::uint32_t> types = x_->Property(w, "_NET_WM_WINDOW_TYPE");
-      const auto has = [&](const char* type) {
-        return std::find(types.begin(), types.end(), x_->Atom(type)) != types.end();
-      };
-      return has("_NET_WM_WINDOW_TYPE_NORMAL") && !has("_NET_WM_WINDOW_TYPE_UTILITY");
+      return x_->Has(types, "_NET_WM_WINDOW_TYPE_NORMAL") && !x_->Has(types, "_NET_WM_WINDOW_TYPE_UTILITY");
     };
     // The splash is a tool window too and closes as the overlay launches: once both the
     // main window and a tool window show and the program has answered, the tool window
     // left is the overlay.
     const auto launched = [&] {
-      const std::vector<xcb_window_t> windows = x_->ViewableWindowsOf(pid);
+      const std::vector<xcb_window_t> windows = x_->WindowsOf(pid);
       const auto tool = std::find_if(windows.begin(), windows.end(), isOverlay);
       const auto main = std::find_if(windows.begin(), windows.end(), isMain);
       if (tool == windows.end() || main == windows.end()) return false;
@@ -304,7 +128,7 @@ class OverlayCloseE2E : public ::testing::Test {
     };
     if (!WaitUntil(launched, kPatienceMs)) return ::testing::AssertionFailure() << "the program's windows never showed";
     if (!x_->Settle(mainWindow)) return ::testing::AssertionFailure() << "the program does not answer pings";
-    std::vector<xcb_window_t> tools = x_->ViewableWindowsOf(pid);
+    std::vector<xcb_window_t> tools = x_->WindowsOf(pid);
     tools.erase(std::remove_if(tools.begin(), tools.end(), [&](xcb_window_t w) { return !isOverlay(w); }),
                 tools.end());
     if (tools.size() != 1u) return ::testing::AssertionFailure() << "more than the overlay's tool window shows";
@@ -312,7 +136,7 @@ class OverlayCloseE2E : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  std::unique_ptr<XClient> x_;
+  std::unique_ptr<XPeer> x_;
 };
 
 TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTaskbar) {
@@ -495,13 +319,12 @@ TEST(ProgramDisplayE2E, AMainWindowStoredOnTheScreensLastPixelComesUpWholeOnIt) 
   const auto stopProgram = StartProgram(program, ProgramEnvironment(data.path(), display));
   ASSERT_EQ(program.state(), QProcess::Running);
 
-  XClient x(display);
+  XPeer x(display);
   ASSERT_TRUE(x.Ok()) << "no connection to " << display.toStdString();
   xcb_window_t mainWindow = XCB_WINDOW_NONE;
   const auto shown = [&] {
-    for (xcb_window_t w : x.ViewableWindowsOf(program.processId())) {
-      if (x.Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL") &&
-          !x.Has(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY")) {
+    for (xcb_window_t w : x.WindowsOf(program.processId())) {
+      if (x.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL") && !x.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) {
         mainWindow = w;
         return true;
       }

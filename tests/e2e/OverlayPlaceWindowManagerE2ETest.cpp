@@ -18,19 +18,19 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "e2e/E2ESupport.h"
+#include "e2e/XPeer.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
 
 using e2e::WaitUntil;
+using e2e::XPeer;
 
 // Launches of the program per test. The place went wrong in about one quit of
 // twenty-five under openbox, mostly on a busy machine; a launch takes under a second.
@@ -40,111 +40,22 @@ constexpr int kLaunches = 25;
 const QPoint kDrag(45, 27);
 constexpr int kDragSteps = 9;
 
-// A connection of the test's own to the display, as a pager has: the program's windows
-// inside the frames the window manager puts them in, and where each stands.
-class Pager {
- public:
-  Pager() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) return;
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    ok_ = true;
-  }
-  ~Pager() { xcb_disconnect(connection_); }
-  Pager(const Pager&) = delete;
-  Pager& operator=(const Pager&) = delete;
-
-  bool Ok() const { return ok_; }
-
-  xcb_atom_t Atom(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return atom;
-  }
-
-  std::vector<std::uint32_t> Property(xcb_window_t window, const char* name) {
-    std::vector<std::uint32_t> items;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr);
-    if (reply && reply->format == 32) {
-      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-      items.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    return items;
-  }
-
-  bool HasType(xcb_window_t window, const char* type) {
-    const std::vector<std::uint32_t> types = Property(window, "_NET_WM_WINDOW_TYPE");
-    return std::find(types.begin(), types.end(), Atom(type)) != types.end();
-  }
-
-  // Where the window stands on the screen, as xwininfo tells it, and its size; an
-  // empty rectangle for a window that is gone.
-  QRect Geometry(xcb_window_t window) {
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
-    xcb_get_geometry_reply_t* size =
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
-    const QRect geometry = at && size ? QRect(at->dst_x, at->dst_y, size->width, size->height) : QRect();
-    free(at);
-    free(size);
-    return geometry;
-  }
-
-  // The process's viewable windows: children of the root window, or of a window
-  // manager's frame there.
-  std::vector<xcb_window_t> WindowsOf(qint64 pid) {
-    std::vector<xcb_window_t> found;
-    Collect(root_, static_cast<std::uint32_t>(pid), 3, found);
-    return found;
-  }
-
-  // Waits until the window manager has given `window` the focus: keys typed then reach it.
-  bool Focused(xcb_window_t window) {
-    return WaitUntil(
-        [&] {
-          const std::vector<std::uint32_t> active = Property(root_, "_NET_ACTIVE_WINDOW");
-          return !active.empty() && active[0] == window;
-        },
-        10000);
-  }
-
- private:
-  void Collect(xcb_window_t parent, std::uint32_t pid, int depth, std::vector<xcb_window_t>& found) {
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
-    if (!tree) return;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    const std::vector<xcb_window_t> all(children, children + xcb_query_tree_children_length(tree));
-    free(tree);
-    for (xcb_window_t child : all) {
-      xcb_get_window_attributes_reply_t* attributes =
-          xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, child), nullptr);
-      const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-      free(attributes);
-      if (!viewable) continue;
-      const std::vector<std::uint32_t> owner = Property(child, "_NET_WM_PID");
-      if (!owner.empty() && owner[0] == pid)
-        found.push_back(child);
-      else if (depth > 1)
-        Collect(child, pid, depth - 1, found);
-    }
-  }
-
-  xcb_connection_t* connection_ = nullptr;
-  xcb_window_t root_ = XCB_WINDOW_NONE;
-  bool ok_ = false;
-};
+// Waits until the window manager has given `window` the focus: keys typed then reach it.
+bool Focused(XPeer& pager, xcb_window_t window) {
+  return WaitUntil(
+      [&] {
+        const std::vector<std::uint32_t> active = pager.Property(pager.Root(), "_NET_ACTIVE_WINDOW");
+        return !active.empty() && active[0] == window;
+      },
+      10000);
+}
 
 QString At(const QPoint& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
 // One launch of the program on the test's display, with a settings folder of its own.
 class Launch {
  public:
-  Launch(Pager& pager, QString* failure) : pager_(pager), failure_(*failure) {}
+  Launch(XPeer& pager, QString* failure) : pager_(pager), failure_(*failure) {}
   ~Launch() {
     if (program_.state() == QProcess::NotRunning) return;
     program_.kill();
@@ -180,7 +91,7 @@ class Launch {
     };
     if (!WaitUntil([&] { return !windows(false).empty() && !windows(true).empty(); }, 20000))
       return Fail(QStringLiteral("the program's windows never showed"));
-    if (!pager_.Focused(windows(false).front())) return Fail(QStringLiteral("the main window never took the focus"));
+    if (!Focused(pager_, windows(false).front())) return Fail(QStringLiteral("the main window never took the focus"));
     std::vector<xcb_window_t> tools;
     if (!WaitUntil([&] { return (tools = windows(true)).size() == 1u; }, 10000)) return Fail(QStringLiteral("%1 tool windows show").arg(tools.size()));
     overlay_ = tools.front();
@@ -221,7 +132,7 @@ class Launch {
   }
 
  private:
-  Pager& pager_;
+  XPeer& pager_;
   QString& failure_;
   QTemporaryDir data_;
   QProcess program_;
@@ -261,7 +172,7 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
   }
 
   QString xdotool_;
-  Pager pager_;
+  XPeer pager_;
 };
 
 TEST_F(OverlayPlaceWindowManagerE2E, CtrlQRightAfterAClickInTheGridSavesWhereTheOverlayStands) {

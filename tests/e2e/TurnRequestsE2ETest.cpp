@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +35,8 @@
 #include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
+#include "e2e/OwnDisplay.h"
+#include "e2e/XPeer.h"
 #include "e2e/XRequestRecord.h"
 #include "platform/widgets/TabPanel.h"
 #include "settings/SettingsFileFormat.h"
@@ -43,135 +44,25 @@
 
 namespace {
 
+using e2e::OwnDisplay;
 using e2e::WaitUntil;
+using e2e::XPeer;
 using e2e::XRequest;
 using e2e::XRequestRecord;
 
-// A connection of the test's own to a display, as a window manager has: it finds a
-// process's windows, reads where they stand and whether they are cut to a shape, and
-// pings their owner.
-class Peer {
- public:
-  explicit Peer(const QByteArray& display = QByteArray()) {
-    connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
-    if (xcb_connection_has_error(connection_)) return;
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    // Answers to pings come back to the root window.
-    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection_);
-    ok_ = true;
-  }
-  ~Peer() { xcb_disconnect(connection_); }
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
+// How long the program and this process may take to answer a ping, and the test's own
+// X server to name its display or to end.
+constexpr int kAnswerMs = 10000;
 
-  bool Ok() const { return ok_; }
-
-  xcb_atom_t Atom(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return atom;
-  }
-
-  std::vector<std::uint32_t> Property(xcb_window_t window, const char* name) {
-    std::vector<std::uint32_t> items;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr);
-    if (reply && reply->format == 32) {
-      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-      items.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    return items;
-  }
-
-  bool HasType(xcb_window_t window, const char* type) {
-    const std::vector<std::uint32_t> types = Property(window, "_NET_WM_WINDOW_TYPE");
-    return std::find(types.begin(), types.end(), Atom(type)) != types.end();
-  }
-
-  // The viewable top-level windows of a process.
-  std::vector<xcb_window_t> WindowsOf(qint64 pid) {
-    std::vector<xcb_window_t> found;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
-    if (!tree) return found;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-      const std::vector<std::uint32_t> owner = Property(children[i], "_NET_WM_PID");
-      xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-          connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
-      if (!owner.empty() && owner[0] == static_cast<std::uint32_t>(pid) && attributes &&
-          attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-        found.push_back(children[i]);
-      free(attributes);
-    }
-    free(tree);
-    return found;
-  }
-
-  // Where a window stands on the screen, and its size.
-  QRect Geometry(xcb_window_t window) {
-    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
-    const QRect geometry = size && at ? QRect(at->dst_x, at->dst_y, size->width, size->height) : QRect();
-    free(size);
-    free(at);
-    return geometry;
-  }
-
-  // Whether the window is cut to a shape of its own.
-  bool Shaped(xcb_window_t window) {
-    xcb_shape_query_extents_reply_t* extents =
-        xcb_shape_query_extents_reply(connection_, xcb_shape_query_extents(connection_, window), nullptr);
-    const bool shaped = extents && extents->bounding_shaped;
-    free(extents);
-    return shaped;
-  }
-
-  // Pings the window's owner twice and waits for both answers: everything sent to that
-  // client before has been read, and what it set off carried out.
-  bool Settle(xcb_window_t window) { return Ping(window) && Ping(window); }
-
-  bool Ping(xcb_window_t window) {
-    const std::uint32_t token = ++pings_;
-    const xcb_atom_t ping = Atom("_NET_WM_PING");
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = Atom("WM_PROTOCOLS");
-    message.data.data32[0] = ping;
-    message.data.data32[1] = token;
-    message.data.data32[2] = window;
-    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection_);
-    bool answered = false;
-    WaitUntil(
-        [&] {
-          while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-              const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event);
-              answered = answered || (reply->data.data32[0] == ping && reply->data.data32[1] == token);
-            }
-            free(event);
-          }
-          return answered;
-        },
-        10000);
-    return answered;
-  }
-
- private:
-  xcb_connection_t* connection_ = nullptr;
-  xcb_window_t root_ = XCB_WINDOW_NONE;
-  bool ok_ = false;
-  std::uint32_t pings_ = 0;
-};
+// Whether the window is cut to a shape of its own.
+bool Shaped(XPeer& x, xcb_window_t window) {
+  xcb_connection_t* connection = x.Connection();
+  xcb_shape_query_extents_reply_t* extents =
+      xcb_shape_query_extents_reply(connection, xcb_shape_query_extents(connection, window), nullptr);
+  const bool shaped = extents && extents->bounding_shaped;
+  free(extents);
+  return shaped;
+}
 
 // The program, started with a fresh settings folder on the display named (the tests'
 // own when none is), whose default settings show the main window in its second size
@@ -205,7 +96,7 @@ class Program {
 
   // Waits until its main window and its overlay show and it answers; the overlay is
   // its one utility window once the splash has gone.
-  ::testing::AssertionResult WaitForWindows(Peer& x) {
+  ::testing::AssertionResult WaitForWindows(XPeer& x) {
     const auto windows = [&] {
       overlay = main = XCB_WINDOW_NONE;
       int utilities = 0;
@@ -411,7 +302,7 @@ class TurnRequestsE2E : public ::testing::Test {
     return x_.Geometry(mainWindow).topLeft() + inWindow;
   }
 
-  Peer x_;
+  XPeer x_{QByteArray(), kAnswerMs};
 };
 
 // The overlay and the field of the bare Qt yardstick, shown: the overlay where the
@@ -470,32 +361,6 @@ TEST_F(TurnRequestsE2E, ADragStepSendsNoRequestABareQtWindowDoesNot) {
   for (const XRequest& r : programs) EXPECT_NE(r.name, "GetSelectionOwner") << "a round trip of the program's own";
 }
 
-// An X server of the test's own, on a display number it picks and tells, which no
-// other test's compositing manager reaches; it ends with the object.
-class OwnDisplay {
- public:
-  OwnDisplay() {
-    server_.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QByteArray number;
-    if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, 10000))
-      name_ = ":" + number.trimmed();
-  }
-  ~OwnDisplay() {
-    server_.kill();
-    server_.waitForFinished(10000);
-  }
-  OwnDisplay(const OwnDisplay&) = delete;
-  OwnDisplay& operator=(const OwnDisplay&) = delete;
-
-  const QByteArray& Name() const { return name_; }
-
- private:
-  QProcess server_;
-  QByteArray name_;
-};
-
 // The program runs on a screen without a compositing manager, one starts, and later
 // ends: the overlay is cut to its shape, then shows through translucency, then is cut
 // again, each time without anything else happening in the program.
@@ -504,13 +369,13 @@ TEST(CompositorComesAndGoesE2E, TheOverlaySwitchesBetweenTheCutShapeAndTransluce
   const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
   if (xcompmgr.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
     GTEST_SKIP() << "needs Xvfb and xcompmgr";
-  const OwnDisplay screen;
+  const OwnDisplay screen(QStringLiteral("1024x768"), kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-  Peer x(screen.Name());
+  XPeer x(screen.Name(), kAnswerMs);
   ASSERT_TRUE(x.Ok());
   Program program(screen.Name());
   ASSERT_TRUE(program.WaitForWindows(x));
-  EXPECT_TRUE(WaitUntil([&] { return x.Shaped(program.overlay); }, 10000))
+  EXPECT_TRUE(WaitUntil([&] { return Shaped(x, program.overlay); }, 10000))
       << "without a compositing manager the overlay is not cut to its shape";
 
   QProcess manager;
@@ -523,12 +388,12 @@ TEST(CompositorComesAndGoesE2E, TheOverlaySwitchesBetweenTheCutShapeAndTransluce
     manager.kill();
     manager.waitForFinished(10000);
   });
-  EXPECT_TRUE(WaitUntil([&] { return !x.Shaped(program.overlay); }, 20000))
+  EXPECT_TRUE(WaitUntil([&] { return !Shaped(x, program.overlay); }, 20000))
       << "the overlay stayed cut to its shape once a compositing manager ran";
 
   manager.kill();
   ASSERT_TRUE(manager.waitForFinished(10000));
-  EXPECT_TRUE(WaitUntil([&] { return x.Shaped(program.overlay); }, 20000))
+  EXPECT_TRUE(WaitUntil([&] { return Shaped(x, program.overlay); }, 20000))
       << "the overlay stayed translucent once the compositing manager had gone";
 }
 
