@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "../BackingStoreRoom.h"
+#include "../ReferenceScene.h"
 #include "../PaintWatch.h"
 #include "BorderPlaces.h"
 
@@ -36,17 +37,7 @@ class Overlay : public QWidget {
 
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), QColor(255, 255, 255, 40));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-    for (const double f : {0.381966, 0.5, 0.618034}) {
-      const int x = static_cast<int>(f * width());
-      const int y = static_cast<int>(f * height());
-      painter.drawLine(x, 0, x, height() - 1);
-      painter.drawLine(0, y, width() - 1, y);
-    }
+    PaintReferenceScene(painter, rect());
   }
 
  private:

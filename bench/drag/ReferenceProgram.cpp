@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "../BackingStoreRoom.h"
+#include "../ReferenceScene.h"
 
 namespace {
 
@@ -30,18 +31,7 @@ class DragWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), QColor(255, 255, 255, 40));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-    // Golden sections and halves of each side: a grid of a few lines.
-    for (const double f : {0.381966, 0.5, 0.618034}) {
-      const int x = static_cast<int>(f * width());
-      const int y = static_cast<int>(f * height());
-      painter.drawLine(x, 0, x, height() - 1);
-      painter.drawLine(0, y, width() - 1, y);
-    }
+    PaintReferenceScene(painter, rect());
   }
 
   void mousePressEvent(QMouseEvent* event) override {
