@@ -26,10 +26,12 @@ struct Rows {
     left = std::max<i64>(left, Area.left());
     right = std::min<i64>(right, Area.right());
     if (left > right) return;
-    std::uint32_t* p = Bits + (y - Area.top()) * Stride + (left - Area.left());
-    // In blocks of a fixed size, which the compiler turns into vector stores; a plain
-    // loop or std::fill_n of 32-bit values stays scalar at the project's level.
-    const i64 count = right - left + 1;
+    Fill(Bits + (y - Area.top()) * Stride + (left - Area.left()), right - left + 1, argb);
+  }
+
+  // In blocks of a fixed size, which the compiler turns into vector stores; a plain
+  // loop or std::fill_n of 32-bit values stays scalar at the project's level.
+  static void Fill(std::uint32_t* p, i64 count, std::uint32_t argb) {
     i64 i = 0;
     for (; i + 16 <= count; i += 16)
       for (int k = 0; k < 16; ++k) p[i + k] = argb;
@@ -251,8 +253,17 @@ void CallPainter::Paint(const DrawCall& call) {
   const DrawCall* before = std::exchange(last_, &call);
   const Rows rows{bits_, stride_, area_};
   if (const auto* c = std::get_if<FillCall>(&call.What)) {
+    // Row after row straight down the band: a grid's lines one pixel wide cost a store a
+    // row, not a run's bounds each.
     const QRect r = call.Box & area_;
-    for (int y = r.top(); y <= r.bottom(); ++y) rows.Run(y, r.left(), r.right(), c->Argb);
+    std::uint32_t* p = bits_ + (r.top() - area_.top()) * stride_ + (r.left() - area_.left());
+    const int width = r.width();
+    for (int y = r.top(); y <= r.bottom(); ++y, p += stride_) {
+      if (width == 1)
+        *p = c->Argb;
+      else
+        Rows::Fill(p, width, c->Argb);
+    }
   } else if (const auto* c = std::get_if<LineCall>(&call.What)) {
     // 64-bit products suffice while every coordinate stays within 2^28; beyond that
     // (saturated or absurd values) the same formulas run in 128 bits.

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 
@@ -121,8 +123,8 @@ FrameOfMask FramesOver(std::uint32_t pict, const OpacityTable& table) {
   return frames;
 }
 
-// ComposeRow where the picture is one colour: one look-up a pixel, four white or four
-// black mask pixels at once.
+// ComposeRow where the picture is one colour: one look-up a pixel, four mask pixels
+// that each hide or show wholly (a grid's lines every few columns) at once.
 void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width) {
   int x = 0;
 #if defined(__SSE2__)
@@ -132,10 +134,10 @@ void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint
   for (; x + 4 <= width; x += 4) {
     const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
     auto* target = reinterpret_cast<__m128i*>(out + x);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(maskRed, red)) == 0xffff) {
-      _mm_storeu_si128(target, hidden);
-    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(maskRed, _mm_setzero_si128())) == 0xffff) {
-      _mm_storeu_si128(target, shown);
+    const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
+    const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
+    if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
+      _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(hides, hidden), _mm_and_si128(shows, shown)));
     } else {
       for (int k = 0; k < 4; ++k) out[x + k] = frames[(m[x + k] >> 16) & 0xffu];
     }
@@ -155,20 +157,65 @@ QImage BandOf(std::vector<std::uint32_t>& buffer, const QSize& size) {
 // Spans this close are composed as one.
 constexpr int kJoin = 16;
 
-// The runs of a band's columns where a record holds more than its one colour: its
-// calls' boxes, or everything where it has pixels of its own or the band reaches past it.
-// A call's span joins the one before where they overlap or nearly: the lines of a
-// figure come in order, and a grid of many lines leaves few spans to sort.
-void AddSpans(const Record* record, const QRect& band, std::vector<std::pair<int, int>>& spans) {
+using Spans = std::vector<std::pair<int, int>>;
+
+// The runs of a band's columns where a record may hold other than its one colour: the
+// boxes of its calls that paint in another, or everything where it has pixels of its
+// own or the band reaches past it. A call in the record's colour paints that colour
+// where nothing else lies, and adds none. A call's span joins the one before where they
+// overlap or nearly: the lines of a figure come in order, and a grid of many lines
+// leaves few spans to sort.
+void AddSpans(const Record* record, const QRect& band, Spans& spans) {
   if (!record) return;
-  if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band))
+  if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band)) {
     spans.emplace_back(band.left(), band.right());
+    return;
+  }
   ForCallsMeeting(*record, band, [&](const DrawCall& call) {
+    if (call.PaintsOnlyIn(record->Background)) return;
     const int first = std::max(call.Box.left(), band.left()), last = std::min(call.Box.right(), band.right());
     if (!spans.empty() && first <= spans.back().second + kJoin && last >= spans.back().first - kJoin)
       spans.back() = {std::min(first, spans.back().first), std::max(last, spans.back().second)};
     else
       spans.emplace_back(first, last);
+  });
+}
+
+// Sorted, and joined where they overlap or a short gap parts them.
+void Join(Spans& spans) {
+  std::sort(spans.begin(), spans.end());
+  std::size_t joined = 0;
+  for (const auto& span : spans) {
+    if (joined > 0 && span.first - spans[joined - 1].second <= kJoin)
+      spans[joined - 1].second = std::max(spans[joined - 1].second, span.second);
+    else
+      spans[joined++] = span;
+  }
+  spans.resize(joined);
+}
+
+// Whether columns first..last meet one of the sorted spans.
+bool MeetsSpans(const Spans& spans, int first, int last) {
+  const auto after = std::upper_bound(spans.begin(), spans.end(), std::pair(last, INT_MAX));
+  return after != spans.begin() && std::prev(after)->second >= first;
+}
+
+// The record's pixels of band within spans (from AddSpans) painted into image, which
+// stands for band: what lies beneath, then the calls. A call in the record's colour
+// that meets no span lands where every pixel is that colour already, and is left out.
+void PaintWithin(const Record* record, QImage& image, const QRect& band, const Spans& spans, std::uint32_t outside) {
+  if (spans.empty()) return;
+  for (const auto& [first, last] : spans) {
+    const QRect columns(first, band.top(), last - first + 1, band.height());
+    QImage part(image.bits() + (first - band.left()) * 4, columns.width(), columns.height(), image.bytesPerLine(),
+                image.format());
+    PaintBeneath(record, part, columns, outside);
+  }
+  if (!record) return;
+  CallPainter painter(image, band);
+  ForCallsMeeting(*record, band, [&](const DrawCall& call) {
+    if (!call.PaintsOnlyIn(record->Background) || MeetsSpans(spans, call.Box.left(), call.Box.right()))
+      painter.Paint(call);
   });
 }
 
@@ -179,11 +226,17 @@ QRect BandFrom(const QRect& area, int top) {
   return QRect(area.left(), top, area.width(), end - top);
 }
 
+// A run of a band's columns to compose: with the picture's pixels, or over its colour.
+struct Run {
+  int First, Last;
+  bool Pict;
+};
+
 // Composes area of the records into target at `to`: a band of rows at a time, made in
-// bandPict and bandMask. Where neither record holds more than its one colour, the
-// frame is that colour's frame pixel, filled without reading the bands; where only the
-// picture holds nothing more, its band is not made and its colour is composed with the
-// mask's band. The mask hides wherever it has no pixels.
+// bandPict and bandMask. Each record is made only where it may hold more than its one
+// colour (AddSpans); where neither does, the frame is the colours' frame pixel, filled
+// without reading the bands, and where only the mask does, the picture's colour is
+// composed with the mask's band. The mask hides wherever it has no pixels.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, std::vector<std::uint32_t>& bandPict,
                     std::vector<std::uint32_t>& bandMask) {
@@ -198,54 +251,46 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
   };
   const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
   const FrameOfMask framesOver = FramesOver(pictColour, table);
-  std::vector<std::pair<int, int>> spans;
+  Spans pictSpans, spans;
+  std::vector<Run> runs;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
     const QRect band = BandFrom(area, top);
-    spans.clear();
-    AddSpans(pict, band, spans);
-    // No pixels of its own, no call, the band within it (AddSpans adds a span for
-    // each): the picture is its colour over all of the band.
-    const bool pictPlain = spans.empty();
+    pictSpans.clear();
+    AddSpans(pict, band, pictSpans);
+    Join(pictSpans);
+    spans = pictSpans;
     AddSpans(mask, band, spans);
-    // Sorted and joined where they overlap or a short gap parts them.
-    std::sort(spans.begin(), spans.end());
-    std::size_t joined = 0;
-    for (const auto& span : spans) {
-      if (joined > 0 && span.first - spans[joined - 1].second <= kJoin)
-        spans[joined - 1].second = std::max(spans[joined - 1].second, span.second);
-      else
-        spans[joined++] = span;
-    }
-    spans.resize(joined);
-    QImage p = BandOf(bandPict, band.size());
-    QImage m = BandOf(bandMask, band.size());
-    // The calls paint within their boxes, which the spans hold: beneath them only the
-    // spans need painting.
+    Join(spans);
+    // Each span of either, cut where the picture's spans begin and end; each span of
+    // the picture lies within one of them.
+    runs.clear();
+    auto p = pictSpans.begin();
     for (const auto& [first, last] : spans) {
-      const QRect columns(first, band.top(), last - first + 1, band.height());
-      const int skip = (first - band.left()) * 4;
-      QImage pSpan(p.bits() + skip, columns.width(), columns.height(), p.bytesPerLine(), p.format());
-      QImage mSpan(m.bits() + skip, columns.width(), columns.height(), m.bytesPerLine(), m.format());
-      if (!pictPlain) PaintBeneath(pict, pSpan, columns, 0xFF000000u);
-      PaintBeneath(mask, mSpan, columns, 0xFFFFFFFFu);
+      int from = first;
+      for (; p != pictSpans.end() && p->first <= last; ++p) {
+        if (p->first > from) runs.push_back({from, p->first - 1, false});
+        runs.push_back({p->first, p->second, true});
+        from = p->second + 1;
+      }
+      if (from <= last) runs.push_back({from, last, false});
     }
-    if (!spans.empty()) {
-      if (!pictPlain) PaintCalls(pict, p, band);
-      PaintCalls(mask, m, band);
-    }
+    QImage pictBand = BandOf(bandPict, band.size());
+    QImage maskBand = BandOf(bandMask, band.size());
+    PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
+    PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
     for (int y = 0; y < band.height(); ++y) {
       std::uint32_t* out = reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + top - area.top() + y)) + to.x();
-      const auto* pRow = reinterpret_cast<const std::uint32_t*>(p.constScanLine(y));
-      const auto* mRow = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y));
+      const auto* pRow = reinterpret_cast<const std::uint32_t*>(pictBand.constScanLine(y));
+      const auto* mRow = reinterpret_cast<const std::uint32_t*>(maskBand.constScanLine(y));
       int done = 0;  // columns from the band's left
-      for (const auto& [first, last] : spans) {
-        const int from = first - band.left();
+      for (const Run& run : runs) {
+        const int from = run.First - band.left();
         fill(out + done, from - done);
-        if (pictPlain)
-          ComposeRowOver(framesOver, mRow + from, out + from, last - first + 1);
+        if (run.Pict)
+          ComposeRow(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table);
         else
-          ComposeRow(pRow + from, mRow + from, out + from, last - first + 1, table);
-        done = last - band.left() + 1;
+          ComposeRowOver(framesOver, mRow + from, out + from, run.Last - run.First + 1);
+        done = run.Last - band.left() + 1;
       }
       fill(out + done, band.width() - done);
     }

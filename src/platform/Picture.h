@@ -38,8 +38,11 @@ class MarkedCells {
   std::array<std::uint64_t, 64> rows_{};
 };
 
-// Rows of a record are indexed in bands of this many, from the picture's top.
-inline constexpr int kIndexRows = 16;
+// Rows of a record are indexed in bands of this many, from the picture's top: the
+// overlay composes a band at a time, and a call down many bands is visited once in each
+// (a grid's thousand lines a band), while a band of the widest picture stays within a
+// core's cache.
+inline constexpr int kIndexRows = 32;
 
 // The calls of a record by the rows they reach: for each band of kIndexRows rows from
 // the top, the places in Calls of the calls whose boxes reach into it, in their order.

@@ -8,18 +8,20 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/OverlayWindow.h"
+#include "platform/Picture.h"
 #include "platform/Surface.h"
 
 namespace {
 
 constexpr int kW = 240;
-constexpr int kH = 100;  // bands of 16 rows from the top; the last one has 4
+constexpr int kH = 3 * kIndexRows + 4;  // bands of kIndexRows rows from the top; the last one has 4
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 const Color kBlack = Color::FromHex(0x000000);
@@ -35,19 +37,19 @@ struct Drawing {
 std::vector<Drawing> EdgeDrawings() {
   return {
       {"a fill within one band", [](Surface& s) { s.FillRect(10, 34, 50, 6); }},
-      {"a fill across a band's edge", [](Surface& s) { s.FillRect(10, 12, 50, 8); }},
+      {"a fill across a band's edge", [](Surface& s) { s.FillRect(10, kIndexRows - 4, 50, 8); }},
       {"lines on a band's first and last rows",
        [](Surface& s) {
-         s.DrawLine(0, 16, kW - 1, 16);
-         s.DrawLine(0, 31, kW - 1, 31);
-         s.DrawLine(5, 47, 5, 48);
+         s.DrawLine(0, kIndexRows, kW - 1, kIndexRows);
+         s.DrawLine(0, 2 * kIndexRows - 1, kW - 1, 2 * kIndexRows - 1);
+         s.DrawLine(5, 2 * kIndexRows - 1, 5, 2 * kIndexRows);
        }},
       {"a line down every band", [](Surface& s) { s.DrawLine(100, 0, 100, kH - 1); }},
       {"a fat pen hanging into the next band",
        [](Surface& s) {
          s.PenWidth = 3;
          s.PenHeight = 5;
-         s.DrawLine(20, 13, 200, 13);
+         s.DrawLine(20, kIndexRows - 3, 200, kIndexRows - 3);
        }},
       {"calls of no height and pens of none",
        [](Surface& s) {
@@ -88,7 +90,7 @@ std::vector<Drawing> EdgeDrawings() {
       {"text across a band's edge",
        [](Surface& s) {
          s.TextSize = 11;
-         s.DrawString(QStringLiteral("1.618 Phi"), 20, 20);
+         s.DrawString(QStringLiteral("1.618 Phi"), 20, kIndexRows + 4);
          s.DrawString(QStringLiteral("38.2%"), 120, 66);
        }},
       {"fills that join across bands",
@@ -129,12 +131,12 @@ QImage Whole(const Record& record) {
   return whole;
 }
 
-// Parts of each band of 16 rows: all of it, a few narrow columns, its last row, a
+// Parts of each band of kIndexRows rows: all of it, a few narrow columns, its last row, a
 // few pixels of its first.
 std::vector<QRect> PartsOfBands(const Record& record) {
   std::vector<QRect> parts;
-  for (int top = 0; top < record.Height; top += 16) {
-    const int rows = std::min(16, record.Height - top);
+  for (int top = 0; top < record.Height; top += kIndexRows) {
+    const int rows = std::min(kIndexRows, record.Height - top);
     for (const QRect& part : {QRect(0, top, record.Width, rows), QRect(95, top, 11, rows),
                               QRect(0, top + rows - 1, record.Width, 1), QRect(record.Width - 3, top, 3, 1)})
       parts.push_back(part);
@@ -208,6 +210,124 @@ TEST(PictureBands, EachBandHoldsThePixelsOfTheWholePicture) {
     for (const QPoint& p : {QPoint(100, 0), QPoint(100, 99), QPoint(15, 16), QPoint(15, 15), QPoint(5, 47)})
       ASSERT_EQ(s.Pixel(p.x(), p.y()).Argb(), whole.pixel(p) | 0xFF000000u) << p.x() << "," << p.y();
     ExpectFrameIsTheWholeCompose(d.draw);
+  }
+}
+
+// The frame a window composes band by band, pixel for pixel what the documented rule
+// makes of the whole pictures, each painted call by call: the picture's pixel with
+// opacity alpha x (255 - the mask's red) / 255, premultiplied. The window makes a
+// record's pixels only where it may hold more than its colour; these drawings put calls
+// in the records' own colours where other colours lie and where none do.
+TEST(PictureBands, TheFrameHoldsWhatCallsInTheRecordsOwnColoursPaint) {
+  constexpr int kSide = 5 * kIndexRows + 7;
+  const Color pictColour = Color::FromHex(0x2080F0), grey = Color::FromHex(0xEEEEEE);
+  const Color white = Color::FromHex(0xFFFFFF);
+  // A grid of lines every few columns in the picture's colour, and black on the mask.
+  const auto grid = [&](Surface& pict, Surface& mask, int step) {
+    for (int x = 3; x < kSide; x += step) {
+      pict.ForeColor = pictColour;
+      pict.DrawLine(x, 0, x, kSide - 1);
+      mask.ForeColor = kBlack;
+      mask.DrawLine(x, 0, x, kSide - 1);
+    }
+    for (int y = 2; y < kSide; y += 3 * step) {
+      pict.ForeColor = pictColour;
+      pict.DrawLine(0, y, kSide - 1, y);
+      mask.ForeColor = kBlack;
+      mask.DrawLine(0, y, kSide - 1, y);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Surface& pict, Surface& mask)> draw;
+  };
+  const Case cases[] = {
+      {"a grid in the picture's colour over grey bars down the sides and along the top",
+       [&](Surface& pict, Surface& mask) {
+         for (Surface* s : {&pict, &mask}) {
+           s->ForeColor = grey;
+           s->PenWidth = 5;
+           s->PenHeight = 12;
+           s->DrawLine(1, 1, kSide - 6, 1);
+           s->DrawLine(1, 1, 1, kSide - 6);
+           s->DrawLine(kSide - 6, 1, kSide - 6, kSide - 6);
+           s->PenWidth = s->PenHeight = 1;
+         }
+         grid(pict, mask, 4);
+       }},
+      {"lines in the picture's colour crossing one grey fill in the last band",
+       [&](Surface& pict, Surface& mask) {
+         pict.ForeColor = grey;
+         pict.FillRect(40, kSide - 5, 30, 3);
+         grid(pict, mask, 20);
+       }},
+      {"lines in the picture's colour with nothing else beneath them",
+       [&](Surface& pict, Surface& mask) { grid(pict, mask, 3); }},
+      {"labels in the picture's colour over lines of another, across the bands' edges",
+       [&](Surface& pict, Surface& mask) {
+         for (int k = 1; k <= 4; ++k) {
+           pict.ForeColor = Color::FromHex(0xE0A000);
+           pict.DrawLine(0, k * kIndexRows - 1, kSide - 1, k * kIndexRows - 1);
+           mask.ForeColor = kBlack;
+           mask.DrawLine(0, k * kIndexRows - 1, kSide - 1, k * kIndexRows - 1);
+           for (Surface* s : {&pict, &mask}) {
+             s->ForeColor = s == &pict ? pictColour : kBlack;
+             s->TextSize = 11;
+             if (qGuiApp) s->DrawString(QStringLiteral("61.8%"), 10 + 30 * k, k * kIndexRows + 5);
+           }
+         }
+       }},
+      {"white on the mask, over its black lines and where there are none",
+       [&](Surface& pict, Surface& mask) {
+         grid(pict, mask, 5);
+         mask.ForeColor = white;
+         mask.FillRect(20, 10, 40, 2 * kIndexRows);
+         mask.DrawLine(kSide - 9, 0, kSide - 9, kSide - 1);
+         mask.FillRect(0, kSide - 3, kSide, 3);
+       }},
+      {"a picture with pixels of its own beneath lines in its colour",
+       [&](Surface& pict, Surface& mask) {
+         QImage& pixels = pict.Target()->Image();
+         for (int y = 0; y < kSide; y += 7)
+           for (int x = 0; x < kSide; ++x) pixels.setPixel(x, y, 0xFF10A050u);
+         grid(pict, mask, 6);
+       }},
+      {"calls reaching past the pictures' edges in their own colours",
+       [&](Surface& pict, Surface& mask) {
+         pict.ForeColor = grey;
+         pict.DrawLine(-10, kIndexRows, kSide + 10, kIndexRows);
+         pict.ForeColor = pictColour;
+         pict.PenWidth = pict.PenHeight = 3;
+         pict.DrawLine(-5, -5, kSide + 5, kSide + 5);
+         pict.FillRect(kSide - 2, -4, 10, kSide + 8);
+         grid(pict, mask, 7);
+       }},
+  };
+  constexpr double kAlpha = 0.75;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OverlayWindow w(0, 0, kSide, kSide, false, true);
+    Surface pict(Picture::Create(kSide, kSide));
+    Surface mask(Picture::Create(kSide, kSide));
+    pict.ForeColor = pictColour;
+    mask.ForeColor = white;
+    pict.FillRect(0, 0, kSide, kSide);
+    mask.FillRect(0, 0, kSide, kSide);
+    c.draw(pict, mask);
+    w.SetPict(pict.Target());
+    w.SetMask(mask.Target());
+    w.SetAlpha(kAlpha);
+    w.Update();
+    const QImage p = std::as_const(*pict.Target()).Image(), m = std::as_const(*mask.Target()).Image();
+    const QImage frame = w.Frame();
+    ASSERT_EQ(frame.size(), QSize(kSide, kSide));
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const QRgb shown = p.pixel(x, y);
+        const int opacity = static_cast<int>(std::lround(kAlpha * (255 - qRed(m.pixel(x, y)))));
+        const QRgb expected = qPremultiply(qRgba(qRed(shown), qGreen(shown), qBlue(shown), opacity));
+        ASSERT_EQ(frame.pixel(x, y), expected) << "at " << x << "," << y;
+      }
   }
 }
 
@@ -312,15 +432,15 @@ TEST(PictureBands, ALabelDrawnManyTimesOverItselfHoldsThePixelsOfEachDrawing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The label across the edge between the first two bands; a black line beneath part of it.
-    const QPointF at(3.5, 22);
+    const QPointF at(3.5, kIndexRows + 6);
     QImage expected(kSide, kSide, QImage::Format_RGB32);
     expected.fill(kWhite);
-    for (int x = 0; x < kSide; ++x) expected.setPixel(x, 20, 0xFF000000u);
+    for (int x = 0; x < kSide; ++x) expected.setPixel(x, kIndexRows + 4, 0xFF000000u);
     Surface s(Picture::Create(kSide, kSide));
     s.ForeColor = Color::FromHex(0xFFFFFF);
     s.FillRect(0, 0, kSide, kSide);
     s.ForeColor = kBlack;
-    s.DrawLine(0, 20, kSide - 1, 20);
+    s.DrawLine(0, kIndexRows + 4, kSide - 1, kIndexRows + 4);
     s.TextSize = 13;
     for (int k = 0; k < c.times; ++k) {
       s.ForeColor = Color::FromHex(0x806040);
@@ -331,8 +451,8 @@ TEST(PictureBands, ALabelDrawnManyTimesOverItselfHoldsThePixelsOfEachDrawing) {
       painter.drawText(at, QStringLiteral("38.2%"));
       if (c.linesBetween) {
         s.ForeColor = Color::FromHex(0x2020FF);
-        s.DrawLine(0, 12 + k % 8, kSide - 1, 12 + k % 8);
-        painter.fillRect(QRect(0, 12 + k % 8, kSide, 1), QColor::fromRgb(0xFF2020FFu));
+        s.DrawLine(0, kIndexRows - 4 + k % 8, kSide - 1, kIndexRows - 4 + k % 8);
+        painter.fillRect(QRect(0, kIndexRows - 4 + k % 8, kSide, 1), QColor::fromRgb(0xFF2020FFu));
       }
     }
     const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
