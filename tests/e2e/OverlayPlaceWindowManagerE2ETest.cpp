@@ -422,7 +422,7 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhile
               tools = MadeBy(x, program, "_NET_WM_WINDOW_TYPE_UTILITY");
               return main != XCB_WINDOW_NONE && !tools.empty();
             },
-            20000))
+            kPatienceMs))
       return launch.Fail(QStringLiteral("the program's windows were never made"));
     // Once it has answered, it has made them all.
     if (!x.Settle(main)) return launch.Fail(QStringLiteral("the program does not answer"));
@@ -435,8 +435,8 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhile
     xcb_window_t frame = XCB_WINDOW_NONE;
     QElapsedTimer waited;
     waited.start();
-    while (frame == XCB_WINDOW_NONE && waited.elapsed() < 20000) {
-      xcb_generic_event_t* event = NextEvent(x.Connection(), 20000 - static_cast<int>(waited.elapsed()));
+    while (frame == XCB_WINDOW_NONE && waited.elapsed() < kPatienceMs) {
+      xcb_generic_event_t* event = NextEvent(x.Connection(), kPatienceMs - static_cast<int>(waited.elapsed()));
       if (!event) break;
       if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
         const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
