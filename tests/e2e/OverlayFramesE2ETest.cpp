@@ -166,11 +166,10 @@ TEST_F(OverlayFramesE2E, ACopyRightAfterAPresetHoldsTheGrid) {
 }
 
 // The same after the user has hidden the grid: the preset shows it again, and the copy
-// taken in the same instant holds it. The grid's window is mapped anew there, and the
-// copy is taken before the window system has exposed it: the copy shows the screen
-// without the grid. Enabled once a window put on the screen for a capture is painted
-// there whether or not it was showing before.
-TEST_F(OverlayFramesE2E, DISABLED_ACopyRightAfterAPresetThatShowsTheHiddenGridHoldsTheGrid) {
+// taken in the same instant holds it. The grid's window is mapped anew there: the copy
+// waits until the window system has exposed it, Qt has painted it and the compositing
+// manager has put it on the screen.
+TEST_F(OverlayFramesE2E, ACopyRightAfterAPresetThatShowsTheHiddenGridHoldsTheGrid) {
   const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
