@@ -8,6 +8,7 @@
 
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/RedrawHold.h"
 #include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
@@ -165,11 +166,14 @@ SettingsRecord ReadSettingsFromWindows() {
 
 void WriteSettingsIntoWindows(const SettingsRecord& r) {
   const QString languageBefore = LanguageModule::Choice.LanguageSetting;
-
   // Each write runs the control's handler before the next field: the size fields'
   // handlers size the overlay from the border just set. Later handlers may widen the
   // border; the closing steps restore its text as written.
   QString heldBorder;
+  // Each of these handlers redraws the grid from the state it leaves, and none reads
+  // what a redraw made: the state they all leave is drawn once, before the closing
+  // steps, whose redraws then start from what a redraw at every handler left.
+  std::optional<RedrawHold> hold(std::in_place);
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > OC::kLeadingOptionFields) continue;
     if (c.Id != Option::CWBorder) {
@@ -198,9 +202,13 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   // Field 37 changes nothing: the window extensions never keep a window on top.
   OC::SetWindowTopmost(r.Topmost);
 
+  hold.reset();
+
   // Closing steps.
   if (LanguageModule::Choice.LanguageSetting != QLatin1String("English") ||
       LanguageModule::Choice.LanguageSetting != languageBefore) {
+    // The refill and the words written again redraw at each box; drawn once after them.
+    const RedrawHold refill;
     ReapplyStoredLanguage();
     WriteOptionWordsAgain(r);
   }
