@@ -224,7 +224,9 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   Grid.GridHeight = FieldNumber(r.Option(Option::CWGridHeight));
   if (Pictures.o) {
     // The grid within the limits around the ring in force, the module's sizes with it;
-    // under the aspect lock the height then follows the width.
+    // under the aspect lock the height then follows the width. Each size field's
+    // handler redraws; drawn once after them.
+    const RedrawHold sizes;
     Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
     Pictures.o->ResizeGrid(0, 0);
   }
