@@ -170,10 +170,9 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   // handlers size the overlay from the border just set. Later handlers may widen the
   // border; the closing steps restore its text as written.
   QString heldBorder;
-  // Each of these handlers redraws the grid from the state it leaves, and none reads
-  // what a redraw made: the state they all leave is drawn once, before the closing
-  // steps, whose redraws then start from what a redraw at every handler left.
-  std::optional<RedrawHold> hold(std::in_place);
+  // The file-order writes redraw at each handler, held back by nothing: a redraw of an
+  // oval on an axis it cannot place keeps the place the redraw before it left, and
+  // before the shape is written that redraw drew another figure.
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > OC::kLeadingOptionFields) continue;
     if (c.Id != Option::CWBorder) {
@@ -202,12 +201,11 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   // Field 37 changes nothing: the window extensions never keep a window on top.
   OC::SetWindowTopmost(r.Topmost);
 
-  hold.reset();
-
   // Closing steps.
   if (LanguageModule::Choice.LanguageSetting != QLatin1String("English") ||
       LanguageModule::Choice.LanguageSetting != languageBefore) {
-    // The refill and the words written again redraw at each box; drawn once after them.
+    // The refill and the words written again redraw at each box, every option but the
+    // words already in force; drawn once after them.
     const RedrawHold refill;
     ReapplyStoredLanguage();
     WriteOptionWordsAgain(r);
@@ -225,7 +223,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   if (Pictures.o) {
     // The grid within the limits around the ring in force, the module's sizes with it;
     // under the aspect lock the height then follows the width. Each size field's
-    // handler redraws; drawn once after them.
+    // handler redraws, the figure and options as they will stand; drawn once after them.
     const RedrawHold sizes;
     Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
     Pictures.o->ResizeGrid(0, 0);
@@ -233,7 +231,11 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   // The held border once the grid it rings is in force: its handler takes as much of it
   // as that grid carries (a grid the aspect lock has made taller than the file says may
   // carry less), whatever the handlers before did to the border.
-  OC::Write(Option::CWBorder, heldBorder);
+  {
+    // Its handler's chain redraws at each size it passes; drawn once at its end.
+    const RedrawHold border;
+    OC::Write(Option::CWBorder, heldBorder);
+  }
   if (!Pictures.o) return;
   // The overlay takes its place once nothing moves it any more: writing the held
   // border back moves it by the ring's change, and a line wider than twice that

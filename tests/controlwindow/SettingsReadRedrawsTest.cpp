@@ -1,6 +1,7 @@
-// A settings file read draws the overlay once, at its end, where each handler the read
-// runs used to draw it: what the program then shows, lists and writes must be what
-// drawing at every handler gave. A redraw leaves memory for the next one (the last
+// A settings file read holds back the redraws of its closing steps' handler chains (the
+// language refill, the size writes, the border) and draws the overlay once after each,
+// where each handler used to draw it: what the program then shows, lists and writes
+// must be what drawing at every handler gave. A redraw leaves memory for the next one (the last
 // label drawn decides whether the next redraw's first label is drawn, the coordinate
 // lists), so the comparison runs whole sequences of reads, the
 // coordinates window hidden and shown, with labelled grids and grids of a few pixels
@@ -100,7 +101,7 @@ class SettingsReadRedraws : public SettingsTest {
   }
 };
 
-TEST_F(SettingsReadRedraws, OneRedrawAtTheEndShowsListsAndWritesWhatARedrawAtEveryHandlerDid) {
+TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandlerDid) {
   std::vector<QByteArray> files;
   std::vector<std::string> names;
   QStringList corpus;
@@ -112,9 +113,11 @@ TEST_F(SettingsReadRedraws, OneRedrawAtTheEndShowsListsAndWritesWhatARedrawAtEve
     names.push_back(QFileInfo(path).fileName().toStdString());
   }
   ASSERT_GE(files.size(), 10u);
-  std::mt19937 random(20261215);
+  // Among these, random file 87 is an oval whose axis words the empty language leaves
+  // unplaced: drawn once for all the file-order writes, its ovals stand elsewhere.
+  std::mt19937 random(777);
   const CM::SettingsRecord base = CM::CaptureSettings();
-  for (int i = 0; i < 24; ++i) {
+  for (int i = 0; i < 100; ++i) {
     files.push_back(RandomSettingsFile(random, base));
     names.push_back("random file " + std::to_string(i));
     // Read twice in a row, as the fuzz loop's reset reads the start's file again.
