@@ -113,8 +113,8 @@ TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandler
     names.push_back(QFileInfo(path).fileName().toStdString());
   }
   ASSERT_GE(files.size(), 10u);
-  // Among these, random file 87 is an oval whose axis words the empty language leaves
-  // unplaced: drawn once for all the file-order writes, its ovals stand elsewhere.
+  // Among these, random file 87 (ovals, an empty language name) comes out with other
+  // pixels when the file-order writes are drawn once for all of them.
   std::mt19937 random(777);
   const CM::SettingsRecord base = CM::CaptureSettings();
   for (int i = 0; i < 100; ++i) {
