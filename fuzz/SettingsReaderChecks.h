@@ -46,6 +46,7 @@
 #include "overlay/OverlayLaunch.h"
 #include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
+#include "platform/ScreenAreas.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
@@ -143,7 +144,8 @@ inline std::vector<std::string> InForceFaults() {
 //   Only; Spiral and Face: Phi), and not the old rectangle placeholder;
 // - the title with carriage returns between its lines, as the writer stores them;
 // - the main window's place not the placeholder (1, 2) of either coordinate, and each
-//   window's place usable by the program's rule, the overlay at the size it has.
+//   window's place usable by the program's rule, the overlay at the size it has; the
+//   main window, at the size its size mode gives it, whole in the room for windows.
 // Every other text, number and name is stored as read and written as held.
 // Returns why the file is none, or an empty text when it is one.
 inline std::string NotWritable(const QByteArray& bytes, const stored_fields::StoredFile& f) {
@@ -217,6 +219,12 @@ inline std::string NotWritable(const QByteArray& bytes, const stored_fields::Sto
   };
   if (f[SF::kWindowLeft].AsSingle() == 1.0 || f[SF::kWindowTop].AsSingle() == 2.0) return "the placeholder place";
   if (!CM::MainWindowPlaceUsable(at(SF::kWindowLeft, SF::kWindowTop))) return "a main window place out of use";
+  // A size mode that makes the window larger moves it up or left until it stands whole
+  // in the room its screen leaves to windows; whether it grew depends on the window of
+  // before, so a place that the window in force does not fill whole there is none.
+  if (const QPoint place = at(SF::kWindowLeft, SF::kWindowTop);
+      KeptWholeOnScreen(QRect(place, OptionControls::WindowFrameSize())) != place)
+    return "a main window that its size mode moves to stand whole";
   if (!CM::DataWindowPlaceUsable(at(SF::kDataWindowLeft, SF::kDataWindowTop)))
     return "a coordinates window place out of use";
   if (!CM::OverlayPlaceUsable(QRect(at(SF::kOverlayLeft, SF::kOverlayTop), QSize(ow, oh))))

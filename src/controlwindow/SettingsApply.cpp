@@ -8,6 +8,7 @@
 
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/RedrawHold.h"
 #include "overlay/SizeLimits.h"
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
@@ -165,11 +166,13 @@ SettingsRecord ReadSettingsFromWindows() {
 
 void WriteSettingsIntoWindows(const SettingsRecord& r) {
   const QString languageBefore = LanguageModule::Choice.LanguageSetting;
-
   // Each write runs the control's handler before the next field: the size fields'
   // handlers size the overlay from the border just set. Later handlers may widen the
   // border; the closing steps restore its text as written.
   QString heldBorder;
+  // The file-order writes redraw at each handler, held back by nothing: a redraw of an
+  // oval on an axis it cannot place keeps the place the redraw before it left, and
+  // before the shape is written that redraw drew another figure.
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > OC::kLeadingOptionFields) continue;
     if (c.Id != Option::CWBorder) {
@@ -201,6 +204,9 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   // Closing steps.
   if (LanguageModule::Choice.LanguageSetting != QLatin1String("English") ||
       LanguageModule::Choice.LanguageSetting != languageBefore) {
+    // The refill and the words written again redraw at each box, every option but the
+    // words already in force; drawn once after them.
+    const RedrawHold refill;
     ReapplyStoredLanguage();
     WriteOptionWordsAgain(r);
   }
@@ -216,14 +222,20 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   Grid.GridHeight = FieldNumber(r.Option(Option::CWGridHeight));
   if (Pictures.o) {
     // The grid within the limits around the ring in force, the module's sizes with it;
-    // under the aspect lock the height then follows the width.
+    // under the aspect lock the height then follows the width. Each size field's
+    // handler redraws, the figure and options as they will stand; drawn once after them.
+    const RedrawHold sizes;
     Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
     Pictures.o->ResizeGrid(0, 0);
   }
   // The held border once the grid it rings is in force: its handler takes as much of it
   // as that grid carries (a grid the aspect lock has made taller than the file says may
   // carry less), whatever the handlers before did to the border.
-  OC::Write(Option::CWBorder, heldBorder);
+  {
+    // Its handler's chain redraws at each size it passes; drawn once at its end.
+    const RedrawHold border;
+    OC::Write(Option::CWBorder, heldBorder);
+  }
   if (!Pictures.o) return;
   // The overlay takes its place once nothing moves it any more: writing the held
   // border back moves it by the ring's change, and a line wider than twice that

@@ -66,6 +66,12 @@ void MyOverlay::DrawAxisPassesH() {
 // shows what the last redraw of a turn drew, once, when the turn ends.
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
+  // Held back: drawn once when the hold ends (overlay/RedrawHold).
+  if (CM::HeldRedraws& held = CM::Pictures.Held; held.Holds > 0 && !held.MadeWhenAsked) {
+    Trace(QStringLiteral("Held"));
+    held.Asked = true;
+    return;
+  }
   CM::Pictures.mg = Surface(Mask());
   CM::Pictures.pg = Surface(Pict());
   // A picture that could not be made is not drawn on; the window shows nothing new.

@@ -65,6 +65,15 @@ struct FigureOptions {
 };
 
 // The overlay, the splash, and the pictures they show.
+// Redraws held back (overlay/RedrawHold): asked for while a hold stands, the grid is
+// drawn once, from the state the askers leave, when the last hold ends.
+struct HeldRedraws {
+  int Holds = 0;       // holds standing
+  bool Asked = false;  // a redraw asked for while they stood
+  // Test seam: every redraw made when asked, holds or not.
+  bool MadeWhenAsked = false;
+};
+
 struct OverlayPictures {
   std::shared_ptr<MyOverlay> o;
   std::shared_ptr<OverlayWindow> SplashO;
@@ -73,6 +82,7 @@ struct OverlayPictures {
   Surface pg;
   Surface mg;
   PicturePtr PalettePic;
+  HeldRedraws Held;
 };
 
 // The mouse on the overlay and the capture area.

@@ -162,8 +162,10 @@ TEST_F(RedrawCost, EachUserActionRendersOnceAndComposesOnce) {
     EXPECT_GT(asked, 1) << "the action asked for one redraw only";
     EXPECT_EQ(CM::Pictures.o->RenderCount() - renders, 1);
     EXPECT_EQ(OverlayWindow::ComposeCount() - composes, 1);
-    // Each redraw asked for draws the grid anew, and the window shows the last.
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), QStringLiteral("Update")), asked);
+    // Each redraw asked for draws the grid anew, and the window shows the last; one
+    // that a hold keeps back is drawn by the one its hold ends with.
+    const auto held = std::count(trace.begin(), trace.end(), QStringLiteral("Held"));
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), QStringLiteral("Update")), asked - held);
   }
   CM::Pictures.o->Event_MouseUp(0, 0);
 }
