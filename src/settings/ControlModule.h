@@ -64,7 +64,6 @@ struct FigureOptions {
   int CWWidth = 190;
 };
 
-// The overlay, the splash, and the pictures they show.
 // Redraws held back (overlay/RedrawHold): asked for while a hold stands, the grid is
 // drawn once, from the state the askers leave, when the last hold ends.
 struct HeldRedraws {
@@ -74,6 +73,7 @@ struct HeldRedraws {
   bool MadeWhenAsked = false;
 };
 
+// The overlay, the splash, and the pictures they show.
 struct OverlayPictures {
   std::shared_ptr<MyOverlay> o;
   std::shared_ptr<OverlayWindow> SplashO;
