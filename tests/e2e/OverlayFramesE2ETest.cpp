@@ -45,6 +45,18 @@ bool ShowsGrid(const QImage& shot) {
   return false;
 }
 
+// The two presets the tests alternate: each draws the grid anew at another size.
+constexpr const char* kPresets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
+
+// A preset and a copy of the screen under the grid in the same instant, before the
+// program is back in its event loop; what the copy put on the clipboard.
+QImage CopyRightAfter(const char* preset) {
+  Clipboard::SetText(QStringLiteral("before"));
+  CWMenu::Instance().Item(QLatin1String(preset))->trigger();
+  CWMenu::Instance().Item(QStringLiteral("ImageCopy"))->trigger();
+  return Clipboard::Picture().convertToFormat(QImage::Format_RGB32);
+}
+
 // Takes pictures of an area of the screen as fast as the X server gives them, on a
 // connection and a thread of its own, while the program goes on; keeps the first that
 // does not show the grid.
@@ -133,10 +145,9 @@ constexpr int kPicturesOfEachState = 3;
 // idle: every picture of the screen taken meanwhile shows the grid.
 TEST_F(OverlayFramesE2E, PresetsAndTypedSizesNeverShowAFrameWithoutTheGrid) {
   ScreenWatch watch(kWatched);
-  const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE(round);
-    CWMenu::Instance().Item(QLatin1String(presets[round % 2]))->trigger();
+    CWMenu::Instance().Item(QLatin1String(kPresets[round % 2]))->trigger();
     ASSERT_TRUE(HoldUntilSeen(watch));
     QLineEdit* width = ControlWindow::Instance().CWGridWidth();
     WriteKit::SetText(width, QString::number(round % 2 ? 300 : 340));
@@ -151,13 +162,9 @@ TEST_F(OverlayFramesE2E, PresetsAndTypedSizesNeverShowAFrameWithoutTheGrid) {
 // A preset and a copy of the screen under the grid in the same instant, before the
 // program is back in its event loop: the copy holds the grid the preset drew.
 TEST_F(OverlayFramesE2E, ACopyRightAfterAPresetHoldsTheGrid) {
-  const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
   for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
-    Clipboard::SetText(QStringLiteral("before"));
-    CWMenu::Instance().Item(QLatin1String(presets[round % 2]))->trigger();
-    CWMenu::Instance().Item(QStringLiteral("ImageCopy"))->trigger();
-    const QImage copied = Clipboard::Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage copied = CopyRightAfter(kPresets[round % 2]);
     if (round == 0) e2e::SaveArtifact(copied, QStringLiteral("overlay-frames-e2e-copied.png"));
     ASSERT_FALSE(copied.isNull()) << "nothing was copied";
     EXPECT_TRUE(ShowsGrid(copied)) << "the copy shows no grid";
@@ -170,17 +177,13 @@ TEST_F(OverlayFramesE2E, ACopyRightAfterAPresetHoldsTheGrid) {
 // waits until the window system has exposed it, Qt has painted it and the compositing
 // manager has put it on the screen.
 TEST_F(OverlayFramesE2E, ACopyRightAfterAPresetThatShowsTheHiddenGridHoldsTheGrid) {
-  const char* presets[] = {"PhiGridPhiGrid1Outwardby1618", "PhiGridPhi1Inwardby618"};
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
     CWMenu::Instance().Item(QStringLiteral("GridVisible"))->trigger();
     ASSERT_TRUE(WaitUntil([] { return !CM::Pictures.o->RenderPending() && !CM::Pictures.o->isVisible(); }, kPatienceMs))
         << "the grid did not hide";
     e2e::SyncWithServer();
-    Clipboard::SetText(QStringLiteral("before"));
-    CWMenu::Instance().Item(QLatin1String(presets[round % 2]))->trigger();
-    CWMenu::Instance().Item(QStringLiteral("ImageCopy"))->trigger();
-    const QImage copied = Clipboard::Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage copied = CopyRightAfter(kPresets[round % 2]);
     if (round == 0) e2e::SaveArtifact(copied, QStringLiteral("overlay-frames-e2e-copied-after-hiding.png"));
     ASSERT_FALSE(copied.isNull()) << "nothing was copied";
     EXPECT_TRUE(ShowsGrid(copied)) << "the copy shows no grid";
