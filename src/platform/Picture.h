@@ -115,6 +115,7 @@ class TextMeasures {
   struct Line {
     double Advance = 0;  // QFontMetricsF::horizontalAdvance
     QRectF Bounds;       // QFontMetricsF::boundingRect
+    std::shared_ptr<const ShapedText> Shaped;  // ShapeText
   };
   // The application's font in family (its own where empty) at pixelSize pixels, with
   // its metrics on the device.

@@ -68,7 +68,7 @@ TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure
   const QFontMetricsF& metrics = font.Metrics;
   const QRectF ink =
       measure.Bounds.united(QRectF(0, -metrics.ascent(), measure.Advance, metrics.ascent() + metrics.descent()));
-  return {line, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect()};
+  return {line, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect(), measure.Shaped};
 }
 
 void AddText(Picture& picture, const QFont& font, const Color& colour, std::vector<TextLine> lines) {
