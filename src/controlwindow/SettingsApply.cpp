@@ -172,7 +172,10 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   QString heldBorder;
   // The file-order writes redraw at each handler, held back by nothing: a redraw of an
   // oval on an axis it cannot place keeps the place the redraw before it left, and
-  // before the shape is written that redraw drew another figure.
+  // before the shape is written that redraw drew another figure. Every redraw up to
+  // the held border's is sketched, each leaving the next what it would have left: the
+  // border's handler always ends with a redraw, and that one draws the grid whole.
+  std::optional<RedrawSketch> sketch(std::in_place);
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > OC::kLeadingOptionFields) continue;
     if (c.Id != Option::CWBorder) {
@@ -228,6 +231,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
     Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
     Pictures.o->ResizeGrid(0, 0);
   }
+  sketch.reset();
   // The held border once the grid it rings is in force: its handler takes as much of it
   // as that grid carries (a grid the aspect lock has made taller than the file says may
   // carry less), whatever the handlers before did to the border.
@@ -237,6 +241,9 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
     OC::Write(Option::CWBorder, heldBorder);
   }
   if (!Pictures.o) return;
+  // A border handler that drew nothing (none bound) leaves the pictures as the sketches
+  // found them: drawn here, from what the last sketch left.
+  if (Pictures.Held.Sketched) Pictures.o->RedrawGrid();
   // The overlay takes its place once nothing moves it any more: writing the held
   // border back moves it by the ring's change, and a line wider than twice that
   // border has widened the ring on the way (a line 5000 wide to 2500 on each side).

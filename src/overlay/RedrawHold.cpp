@@ -13,3 +13,11 @@ RedrawHold::~RedrawHold() {
   held.Asked = false;
   if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
 }
+
+RedrawSketch::RedrawSketch() { ++CM::Pictures.Held.Sketches; }
+
+RedrawSketch::~RedrawSketch() {
+  if (--CM::Pictures.Held.Sketches > 0) return;
+  CM::Pictures.pg.Sketch = false;
+  CM::Pictures.mg.Sketch = false;
+}

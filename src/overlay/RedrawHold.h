@@ -16,3 +16,17 @@ class RedrawHold {
   RedrawHold(const RedrawHold&) = delete;
   RedrawHold& operator=(const RedrawHold&) = delete;
 };
+
+// Sketches the overlay's redraws while it stands: each redraw asked for is made, its
+// drawers placing every line and label and leaving the next redraw what they leave it,
+// but the picture and the mask record none of it and keep what they showed. For a chain
+// whose redraws hand one another what a hold would lose, and after which a redraw that
+// draws is made anyway: until it is, the pictures show what they showed before the
+// chain. When the sketch ends the pictures' surfaces draw again.
+class RedrawSketch {
+ public:
+  RedrawSketch();
+  ~RedrawSketch();
+  RedrawSketch(const RedrawSketch&) = delete;
+  RedrawSketch& operator=(const RedrawSketch&) = delete;
+};

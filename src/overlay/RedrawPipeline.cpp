@@ -67,13 +67,19 @@ void MyOverlay::DrawAxisPassesH() {
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
   // Held back: drawn once when the hold ends (overlay/RedrawHold).
-  if (CM::HeldRedraws& held = CM::Pictures.Held; held.Holds > 0 && !held.MadeWhenAsked) {
+  CM::HeldRedraws& held = CM::Pictures.Held;
+  if (held.Holds > 0 && !held.MadeWhenAsked) {
     Trace(QStringLiteral("Held"));
     held.Asked = true;
     return;
   }
   CM::Pictures.mg = Surface(Mask());
   CM::Pictures.pg = Surface(Pict());
+  // Sketched: placed, listed and remembered as drawn, recorded nowhere (RedrawSketch).
+  const bool sketch = held.Sketches > 0 && !held.MadeWhenAsked;
+  CM::Pictures.mg.Sketch = sketch;
+  CM::Pictures.pg.Sketch = sketch;
+  held.Sketched = sketch;
   // A picture that could not be made is not drawn on; the window shows nothing new.
   if (!CM::Pictures.pg.IsNull() && !CM::Pictures.mg.IsNull()) DrawGrid();
   Trace(QStringLiteral("Update"));
@@ -144,13 +150,13 @@ void MyOverlay::DrawGrid() {
 }
 
 void MyOverlay::RedrawGridLinesH(int axis) {
-  Trace(QStringLiteral("RedrawGridLinesH(%1)").arg(axis));
+  if (RedrawTrace) Trace(QStringLiteral("RedrawGridLinesH(%1)").arg(axis));
   AxsH = axis;
   DrawFigure(true, axis);
 }
 
 void MyOverlay::RedrawGridLinesV(int axis) {
-  Trace(QStringLiteral("RedrawGridLinesV(%1)").arg(axis));
+  if (RedrawTrace) Trace(QStringLiteral("RedrawGridLinesV(%1)").arg(axis));
   AxsV = axis;
   DrawFigure(false, axis);
 }
@@ -162,7 +168,7 @@ void MyOverlay::DrawFigure(bool horizontal, int axis) {
   if (!figure) return;
   const FigureDrawer drawer = horizontal ? figure->H : figure->V;
   if (!drawer) return;
-  Trace(QString::fromLatin1(horizontal ? figure->NameH : figure->NameV));
+  if (RedrawTrace) Trace(QString::fromLatin1(horizontal ? figure->NameH : figure->NameV));
   FigurePass pass = PassOf(axis, Memory());
   drawer(pass);
 }

@@ -30,6 +30,9 @@ class Surface {
   int PenHeight = 1;
   double TextSize = 12;       // pixels
   QString TextFont;           // empty: the surface's default font
+  // A sketch records no drawing (the picture keeps what it had); it measures and
+  // answers its size as ever. For a redraw that a later one replaces whole.
+  bool Sketch = false;
 
   // Paints the pen at every pixel of the path from (x1, y1) to (x2, y2), both ends
   // included (see LineCall).

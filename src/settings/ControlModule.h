@@ -69,7 +69,9 @@ struct FigureOptions {
 struct HeldRedraws {
   int Holds = 0;       // holds standing
   bool Asked = false;  // a redraw asked for while they stood
-  // Test seam: every redraw made when asked, holds or not.
+  int Sketches = 0;    // sketches standing (overlay/RedrawHold): redraws record no drawing
+  bool Sketched = false;  // the last redraw made was sketched: the pictures show none
+  // Test seam: every redraw made and drawn when asked, holds and sketches or not.
   bool MadeWhenAsked = false;
 };
 

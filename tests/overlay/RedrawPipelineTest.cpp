@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "TestDesktop.h"
+#include "overlay/CoordinateLists.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/RedrawHold.h"
 
 namespace {
 
@@ -333,6 +335,126 @@ TEST_F(RedrawPipelineTest, AChangeRedrawnTwiceLeavesWhatOneMoreRedrawWouldLeave)
     EXPECT_TRUE(std::as_const(*CM::Pictures.m).Image() == mask) << "one more redraw changed the mask";
     EXPECT_EQ(DataWindow::Instance()->Lists().ListY, listY);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What one redraw hands the next: its drawers' end points and last labels, the
+// coordinate lists, the passes it ran last.
+struct HandedOn {
+  RedrawMemory Memory;
+  QString ListX, ListY;
+  int AxsH = 0, AxsV = 0;
+
+  static HandedOn Now() {
+    const CoordinateLists& lists = CoordinateLists::Instance();
+    return {CM::Pictures.o->Memory(), lists.ListX, lists.ListY, CM::Pictures.o->AxsH, CM::Pictures.o->AxsV};
+  }
+  void Restore() const {
+    CM::Pictures.o->Memory() = Memory;
+    CoordinateLists::Instance().ListX = ListX;
+    CoordinateLists::Instance().ListY = ListY;
+    CM::Pictures.o->AxsH = AxsH;
+    CM::Pictures.o->AxsV = AxsV;
+  }
+  // The items that differ from `other`, one a line; empty when none.
+  std::string Difference(const HandedOn& other) const {
+    std::string text;
+    const auto item = [&text](const char* name, const auto& a, const auto& b) {
+      if (a != b) text += std::string("\n  ") + name + " differs";
+    };
+    const RedrawMemory& m = Memory;
+    const RedrawMemory& o = other.Memory;
+    item("x1", m.x1, o.x1);
+    item("y1", m.y1, o.y1);
+    item("x2", m.x2, o.x2);
+    item("y2", m.y2, o.y2);
+    item("GridPointX", m.GridPointX, o.GridPointX);
+    item("GridPointY", m.GridPointY, o.GridPointY);
+    item("GridPointWidth", m.GridPointWidth, o.GridPointWidth);
+    item("LastGridPointX", m.LastGridPointX, o.LastGridPointX);
+    item("LastGridPointY", m.LastGridPointY, o.LastGridPointY);
+    item("ListX", ListX, other.ListX);
+    item("ListY", ListY, other.ListY);
+    item("AxsH", AxsH, other.AxsH);
+    item("AxsV", AxsV, other.AxsV);
+    return text;
+  }
+};
+
+QImage Pixels(const PicturePtr& picture) { return std::as_const(*picture).Image().copy(); }
+
+// A redraw made under a sketch runs the steps a drawn one runs and hands the next
+// redraw exactly what a drawn one hands it (labels are spaced by measured text, lines
+// placed by the picture's size), while the picture and the mask keep what they showed.
+// Once the sketch ends, redraws and direct drawing record again. Each figure leaves
+// other memory; the coordinates window shows, so lines are listed and labelled.
+TEST_F(RedrawPipelineTest, ASketchedRedrawHandsOnWhatADrawnOneDoesAndDrawsNothing) {
+  DataWindow::Instance()->SetVisible(true);
+  CM::Places.VisibleStatusDW = true;
+  struct Case {
+    QString shape, ratio;
+    int axisH, axisV, countH, countV, progression;
+  };
+  const Case cases[] = {
+      {LM::Text(LM::WordRectangle), LM::Text(LM::WordPhi), 0, 0, 4, 5, 1},
+      {LM::Text(LM::WordRectangle), LM::Text(LM::Word1), 2, 1, 7, 3, 2},
+      {LM::Text(LM::WordRectangle), LM::Text(LM::WordFibonacciSeries), 3, 2, 3, 6, 2},
+      {LM::Text(LM::WordTriangleInside), LM::Text(LM::Word1), 1, 3, 2, 2, 2},
+      {LM::Text(LM::WordOval), LM::Text(LM::WordPhi), 1, 0, 2, 2, 1},
+      {LM::Text(LM::WordSpiral), LM::Text(LM::WordPhi), 0, 1, 3, 3, 1},
+      {LM::Text(LM::WordFace), LM::Text(LM::WordPhi), 0, 0, 1, 1, 1},
+      {LM::Text(LM::WordLevinDental), LM::Text(LM::Word1), 2, 2, 2, 3, 2},
+      {LM::Text(LM::WordPriceTime), LM::Text(LM::WordPhi), 0, 0, 3, 3, 1},
+  };
+  int listed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape.toStdString() + " " + c.ratio.toStdString() + ", axes " + std::to_string(c.axisH) + "/" +
+                 std::to_string(c.axisV));
+    WriteKit::SetQuietly(Cw().CWShape(), c.shape);
+    WriteKit::SetQuietly(Cw().CWRatio(), c.ratio);
+    CM::Figure.AxisH = c.axisH;
+    CM::Figure.AxisV = c.axisV;
+    CM::Figure.LineCountH = c.countH;
+    CM::Figure.LineCountV = c.countV;
+    CM::Figure.ProgressionH = CM::Figure.ProgressionV = c.progression;
+    // The redraw before leaves other memory than the one after: the grid changes between.
+    MakeGrid(300 + 7 * c.countH, 190 + 5 * c.countV, 24, 1);
+    const HandedOn start = HandedOn::Now();
+
+    const QStringList drawnSteps = Run();
+    const HandedOn drawn = HandedOn::Now();
+    const QImage drawnPict = Pixels(CM::Pictures.p), drawnMask = Pixels(CM::Pictures.m);
+    if (!drawn.ListX.isEmpty() || !drawn.ListY.isEmpty()) ++listed;
+
+    // The pictures show something else than that redraw drew: a sketch must keep it.
+    CM::Pictures.pg.ForeColor = Color::FromHex(0x445566);
+    CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
+    CM::Pictures.mg.ForeColor = Color::FromHex(0x000000);
+    CM::Pictures.mg.FillRect(0, 0, CM::Pictures.mg.Width(), CM::Pictures.mg.Height());
+    const QImage shownPict = Pixels(CM::Pictures.p), shownMask = Pixels(CM::Pictures.m);
+    start.Restore();
+    QStringList sketchedSteps;
+    {
+      const RedrawSketch sketch;
+      sketchedSteps = Run();
+    }
+    EXPECT_EQ(sketchedSteps, drawnSteps);
+    EXPECT_EQ(HandedOn::Now().Difference(drawn), "");
+    EXPECT_TRUE(Pixels(CM::Pictures.p) == shownPict) << "the sketch drew on the picture";
+    EXPECT_TRUE(Pixels(CM::Pictures.m) == shownMask) << "the sketch drew on the mask";
+
+    // Ended, the sketch leaves surfaces that draw, and a redraw draws what it drew.
+    EXPECT_FALSE(CM::Pictures.pg.Sketch || CM::Pictures.mg.Sketch);
+    start.Restore();
+    Redraw();
+    EXPECT_TRUE(Pixels(CM::Pictures.p) == drawnPict);
+    EXPECT_TRUE(Pixels(CM::Pictures.m) == drawnMask);
+  }
+  // The spiral and the face list nothing; the line figures list their lines.
+  EXPECT_GE(listed, 6);
 }
 
 }  // namespace
