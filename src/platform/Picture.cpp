@@ -102,6 +102,7 @@ const TextMeasures::Font& TextMeasures::FontOf(const QString& family, int pixelS
     fonts_.clear();
     lines_.clear();
     application_ = application;
+    ++generation_;
   }
   const FontKey key{family, pixelSize};
   if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
@@ -109,7 +110,8 @@ const TextMeasures::Font& TextMeasures::FontOf(const QString& family, int pixelS
   if (!family.isEmpty()) font.setFamily(family);
   font.setPixelSize(pixelSize);
   const int id = static_cast<int>(fonts_.size());
-  return fonts_.emplace(key, Font{font, QFontMetricsF(font, &device_), id}).first->second;
+  const QFontMetricsF metrics(font, &device_);
+  return fonts_.emplace(key, Font{font, metrics, id, metrics.ascent(), metrics.descent()}).first->second;
 }
 
 const TextMeasures::Line& TextMeasures::Measure(const Font& font, const QString& text) {
