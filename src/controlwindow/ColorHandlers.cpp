@@ -4,6 +4,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/RedrawHold.h"
 #include "platform/ColorPicker.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
@@ -49,6 +50,16 @@ int StepRing(int now, bool forward) {
   return now <= 1 ? last : now - 1;
 }
 
+// A ring step: the colour's own redraw, then one more. The first is sketched (it leaves
+// the second what it would have left, and records nothing), so the grid is drawn once.
+void ApplyRingColor(Color c) {
+  {
+    RedrawSketch sketch;
+    ApplyGridColor(c);
+  }
+  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
+}
+
 void ApplyTransparency(const QSlider* slider) {
   if (!CM::Pictures.o) return;
   CM::Pictures.o->SetAlpha(slider->value() / 100.0);
@@ -68,15 +79,13 @@ bool ControlWindow::CWColor_MouseDown(int, int) {
 }
 
 void ControlWindow::CWColorBttn_Action() {
-  ApplyGridColor(NextInClickRing(CM::Figure.GridColor));
-  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
+  ApplyRingColor(NextInClickRing(CM::Figure.GridColor));
 }
 
 bool ControlWindow::CWColorBttn_MouseWheel(int, int, int, int dy) {
   if (dy == 0) return true;
   CM::Counters.GridColorNow = StepRing(CM::Counters.GridColorNow, dy > 0);
-  ApplyGridColor(kRing[static_cast<std::size_t>(CM::Counters.GridColorNow - 1)]);
-  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
+  ApplyRingColor(kRing[static_cast<std::size_t>(CM::Counters.GridColorNow - 1)]);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/DrawCalls.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -321,6 +323,79 @@ void CallPainter::PaintText(const TextCall& c, const QRect& box) {
     argb_ = c.Argb;
   }
   textSet_ = true;
-  for (const TextLine& line : c.Lines)
-    if (line.Ink.intersects(within)) painter.drawText(QPointF(line.X, line.Y), line.Text);
+  // A painter's direction is the application's, which is Auto unless set: for text
+  // with nothing written right to left, drawText then lays it out left to right too.
+  const bool shapedFits = painter.layoutDirection() != Qt::RightToLeft;
+  for (const TextLine& line : c.Lines) {
+    if (!line.Ink.intersects(within)) continue;
+    if (line.Shaped && shapedFits)
+      PaintShaped(line);
+    else
+      painter.drawText(QPointF(line.X, line.Y), line.Text);
+  }
+}
+
+// drawText starts a line at its x cut to a 64th of a pixel (towards zero, as Qt's fixed
+// point takes a real) and its baseline where the band's translation puts it, cut so
+// too; every glyph then stands a whole number of 64ths from there. Runs drawn from the
+// same cut points put every glyph on the same 64th, so the rasteriser makes the same
+// pixels. Far-off lines, where the cut would overflow, go to drawText.
+void CallPainter::PaintShaped(const TextLine& line) {
+  QPainter& painter = *text_;
+  constexpr double kFar = 1 << 20;
+  const double dy = -double(area_.top()) + line.Y;
+  if (!(std::abs(line.X) < kFar && std::abs(dy) < kFar)) {
+    painter.drawText(QPointF(line.X, line.Y), line.Text);
+    return;
+  }
+  const QPointF at(static_cast<int>(line.X * 64) / 64.0, static_cast<int>(dy * 64) / 64.0 + area_.top());
+  for (const QGlyphRun& run : line.Shaped->Runs) painter.drawGlyphRun(at, run);
+}
+
+std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device) {
+  if (text.isEmpty()) return nullptr;
+  for (const char32_t c : text.toUcs4()) {
+    switch (QChar::category(c)) {
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_SpacingCombining:
+      case QChar::Mark_Enclosing:
+      case QChar::Other_Control:
+      case QChar::Other_Format:
+      case QChar::Other_Surrogate:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_NotAssigned:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph: return nullptr;
+      default: break;
+    }
+    switch (QChar::direction(c)) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirNSM: return nullptr;
+      default: break;
+    }
+    if (c == QChar::ObjectReplacementCharacter) return nullptr;
+  }
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) return nullptr;
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  // The runs' glyphs stand on the line's baseline; both are whole 64ths, so moving them
+  // to a baseline at 0 is exact.
+  const double baseline = line.ascent();
+  auto shaped = std::make_shared<ShapedText>();
+  for (QGlyphRun run : line.glyphRuns()) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions) p.ry() -= baseline;
+    run.setPositions(positions);
+    shaped->Runs.push_back(std::move(run));
+  }
+  return shaped;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -14,6 +16,7 @@
 #include "platform/Color.h"
 
 class QPainter;
+class QPaintDevice;
 
 // The drawing calls a picture keeps (see Picture), and their rasterisers.
 //
@@ -74,13 +77,32 @@ struct ArcCall {
   friend bool operator==(const ArcCall&, const ArcCall&) = default;
 };
 
+// A line of text shaped once: the glyph runs QPainter::drawText draws for it on a
+// painter that does not lay text out right to left, in the order it draws them, with the baseline's left end at
+// (0, 0). Shaping is most of what drawText costs; a label drawn on a picture and its
+// mask, band after band and redraw after redraw, is shaped once.
+struct ShapedText {
+  QList<QGlyphRun> Runs;
+};
+// The line shaped in font on device; null where its runs might not paint what drawText
+// paints, so that it is drawn with drawText: text with characters written right to left
+// or taking their direction from their neighbours' (marks), combining marks, controls,
+// format characters, line or paragraph separators, objects, private or unassigned code
+// points. What remains (letters, digits, punctuation, symbols and spaces of left-to-right
+// scripts) is drawn glyph for glyph in drawText's order.
+std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device);
+
 // Lines of antialiased text, each with its baseline's left end and the pixels it may
-// paint.
+// paint, and its text shaped where that can be (see ShapeText). The shaping follows from
+// the text and the call's font, so lines compare without it.
 struct TextLine {
   QString Text;
   double X = 0, Y = 0;
   QRect Ink;
-  friend bool operator==(const TextLine&, const TextLine&) = default;
+  std::shared_ptr<const ShapedText> Shaped;
+  friend bool operator==(const TextLine& a, const TextLine& b) {
+    return a.Text == b.Text && a.X == b.X && a.Y == b.Y && a.Ink == b.Ink;
+  }
 };
 // A font that a call can move without the chance of failing, so that the calls of a
 // record move, not copy, when their vector grows: QFont has no move constructor, and its
@@ -139,6 +161,8 @@ class CallPainter {
 
  private:
   void PaintText(const TextCall& text, const QRect& box);
+  // A shaped line, where drawText would draw it.
+  void PaintShaped(const TextLine& line);
   // Draws the text again and answers whether that changed no pixel.
   bool PaintTextAgain(const TextCall& text, const QRect& box);
 

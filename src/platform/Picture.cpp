@@ -102,6 +102,7 @@ const TextMeasures::Font& TextMeasures::FontOf(const QString& family, int pixelS
     fonts_.clear();
     lines_.clear();
     application_ = application;
+    ++generation_;
   }
   const FontKey key{family, pixelSize};
   if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
@@ -109,15 +110,17 @@ const TextMeasures::Font& TextMeasures::FontOf(const QString& family, int pixelS
   if (!family.isEmpty()) font.setFamily(family);
   font.setPixelSize(pixelSize);
   const int id = static_cast<int>(fonts_.size());
-  return fonts_.emplace(key, Font{font, QFontMetricsF(font, &device_), id}).first->second;
+  const QFontMetricsF metrics(font, &device_);
+  return fonts_.emplace(key, Font{font, metrics, id, metrics.ascent(), metrics.descent()}).first->second;
 }
 
 const TextMeasures::Line& TextMeasures::Measure(const Font& font, const QString& text) {
   if (lines_.size() >= kManyLines) lines_.clear();
   LineKey key{font.Id, text};
   if (const auto found = lines_.find(key); found != lines_.end()) return found->second;
-  const Line line{font.Metrics.horizontalAdvance(text), font.Metrics.boundingRect(text)};
-  return lines_.emplace(std::move(key), line).first->second;
+  Line line{font.Metrics.horizontalAdvance(text), font.Metrics.boundingRect(text),
+            ShapeText(text, font.Value, &device_)};
+  return lines_.emplace(std::move(key), std::move(line)).first->second;
 }
 
 MarkedCells::MarkedCells(int width, int height)

@@ -115,6 +115,7 @@ class TextMeasures {
   struct Line {
     double Advance = 0;  // QFontMetricsF::horizontalAdvance
     QRectF Bounds;       // QFontMetricsF::boundingRect
+    std::shared_ptr<const ShapedText> Shaped;  // ShapeText
   };
   // The application's font in family (its own where empty) at pixelSize pixels, with
   // its metrics on the device.
@@ -122,7 +123,11 @@ class TextMeasures {
     QFont Value;
     QFontMetricsF Metrics;
     int Id;  // names the font among those kept
+    double Ascent, Descent;  // the metrics' own, asked once
   };
+  // Counts the times the kept fonts were dropped (the application's font changed), so
+  // that one who keeps a Font it was given knows when that is gone.
+  int Generation() const { return generation_; }
   const Font& FontOf(const QString& family, int pixelSize);
   const Line& Measure(const Font& font, const QString& text);
   QPaintDevice* Device() { return &device_; }
@@ -144,6 +149,7 @@ class TextMeasures {
   };
   QImage device_{1, 1, QImage::Format_RGB32};
   QFont application_;  // the application's font the fonts were made from
+  int generation_ = 0;
   std::unordered_map<FontKey, Font, Hash> fonts_;
   std::unordered_map<LineKey, Line, Hash> lines_;
 };

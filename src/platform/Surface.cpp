@@ -65,10 +65,8 @@ QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDev
 // widened for the antialiasing that spills past them.
 TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure, const QString& line, double x,
                double baseline) {
-  const QFontMetricsF& metrics = font.Metrics;
-  const QRectF ink =
-      measure.Bounds.united(QRectF(0, -metrics.ascent(), measure.Advance, metrics.ascent() + metrics.descent()));
-  return {line, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect()};
+  const QRectF ink = measure.Bounds.united(QRectF(0, -font.Ascent, measure.Advance, font.Ascent + font.Descent));
+  return {line, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect(), measure.Shaped};
 }
 
 void AddText(Picture& picture, const QFont& font, const Color& colour, std::vector<TextLine> lines) {
@@ -160,7 +158,14 @@ QFont Surface::Font() const {
 }
 
 const TextMeasures::Font& Surface::MeasuredFont() const {
-  return picture_->Text().FontOf(TextFont, PixelSizeOf(TextSize));
+  TextMeasures& measures = picture_->Text();
+  const int pixelSize = PixelSizeOf(TextSize);
+  if (known_.Font && known_.PixelSize == pixelSize && known_.Generation == measures.Generation() &&
+      known_.Family == TextFont)
+    return *known_.Font;
+  const TextMeasures::Font& font = measures.FontOf(TextFont, pixelSize);
+  known_ = {&font, TextFont, pixelSize, measures.Generation()};
+  return font;
 }
 
 void Surface::DrawString(const QString& text, double x, double y, double wrapWidth) {
@@ -169,9 +174,16 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   TextMeasures& measures = picture_->Text();
   const TextMeasures::Font& font = MeasuredFont();
   QPaintDevice* device = picture_->FontDevice();
-  const QFontMetricsF& metrics = font.Metrics;
-  const double lineStep = metrics.ascent() + metrics.descent();
+  const double lineStep = font.Ascent + font.Descent;
   const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
+
+  // One line, as a label is: nothing to split or wrap.
+  if (!wrap && !text.contains(u'\n') && !text.contains(u'\r')) {
+    if (!(y + lineStep > 0 && y - lineStep < height && x < width)) return;
+    const TextMeasures::Line& measure = measures.Measure(font, text);
+    if (x + measure.Advance > 0) AddText(*picture_, font.Value, ForeColor, {Place(font, measure, text, x, y)});
+    return;
+  }
 
   QString normal = text;
   normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

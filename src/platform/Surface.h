@@ -89,4 +89,15 @@ class Surface {
   // The font with its measures, kept by the picture (see TextMeasures).
   const TextMeasures::Font& MeasuredFont() const;
   PicturePtr picture_;
+  // The font last given by the picture, while the family and size asked for stay and
+  // the picture keeps it: a redraw's thousand labels ask the application's font (a
+  // lock and a copy) once, not a thousand times. A surface lives for one redraw; the
+  // next notices a change of the application's font.
+  struct KnownFont {
+    const TextMeasures::Font* Font = nullptr;
+    QString Family;
+    int PixelSize = 0;
+    int Generation = 0;
+  };
+  mutable KnownFont known_;
 };

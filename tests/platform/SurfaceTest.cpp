@@ -690,6 +690,70 @@ TEST_F(SurfaceTest, TextPaintsEveryPixelItsGlyphsTouch) {
   }
 }
 
+// A picture is painted band by band, each band through a painter of its own moved to the
+// band's place and clipped to the call's box. Whatever the text, font, colour and place,
+// every band holds the pixels QPainter::drawText paints there in that painter: labels of
+// digits and words, mixed and right-to-left scripts, combining marks, controls, fallback
+// fonts; places between pixels, left of and above the picture, and baselines on either
+// side of a band's top.
+TEST_F(SurfaceTest, TextInEveryBandIsWhatDrawTextPaintsThere) {
+  const QStringList families = QFontDatabase::families();
+  QStringList faces{QString()};
+  for (const char* family : {"DejaVu Sans Mono", "DejaVu Serif", "Liberation Sans"})
+    if (families.contains(QLatin1String(family))) faces << QLatin1String(family);
+  const QStringList words{
+      QStringLiteral("1.61803"), QStringLiteral("38.2%"),  QStringLiteral("12:30"),
+      QStringLiteral("-0.5"),    QStringLiteral("AVAVA Tw fi ffi"), QStringLiteral("Ærø 100 €"),
+      QStringLiteral("Ж и ξ"),   QStringLiteral("日本語"), QString::fromUtf8("\u0627\u062e\u062a\u0628\u0627\u0631"),
+      QString::fromUtf8("mix 12 \u05e2\u05d1 end"), QString::fromUtf8("e\u0301a\u0308"), QStringLiteral("a\tb"),
+      QString::fromUtf8("soft\u00adhy\u200bphen"), QString::fromUtf8("\U0001F600 x"), QString::fromUtf8("\u1df8\u0779")};
+  std::mt19937 random(1618);
+  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  constexpr int kW = 160, kH = 120;
+  for (int k = 0; k < 400; ++k) {
+    QString text = words[pick(0, int(words.size()) - 1)];
+    if (pick(0, 3) == 0) {
+      text.clear();
+      for (int n = pick(1, 8); n > 0; --n) text += QChar(char16_t(pick(0x21, 0x2FFF)));
+      if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })) continue;
+    }
+    Surface s = Make(kW, kH);
+    s.TextSize = pick(6, 40);
+    s.TextFont = faces[pick(0, int(faces.size()) - 1)];
+    s.ForeColor = Color::FromHex(std::uint32_t(random()) & 0xFFFFFFu);
+    const double x = pick(0, 1) ? uniform(-30, 120) : pick(-30, 120) + pick(0, 1) * 0.5;
+    const double y = pick(0, 1) ? uniform(-10, 140) : pick(-10, 140) + pick(0, 1) * 0.5;
+    s.DrawString(text, x, y);
+    const auto record = s.Target()->Drawn();
+    if (record->Calls.empty()) continue;
+    const DrawCall& call = record->Calls.back();
+    const auto* textCall = std::get_if<TextCall>(&call.What);
+    ASSERT_NE(textCall, nullptr);
+    SCOPED_TRACE(testing::Message() << "case " << k << ": \"" << text.toStdString() << "\" at " << x << ", " << y
+                                    << " in \"" << s.TextFont.toStdString() << "\" " << s.TextSize);
+    for (int b = 0; b < 3; ++b) {
+      const int top = pick(-5, kH - 1), left = pick(-5, kW / 2);
+      const QRect area(left, top, pick(1, kW), pick(1, 40));
+      const std::uint32_t beneath = 0xFF000000u | (std::uint32_t(random()) & 0xFFFFFFu);
+      QImage band(area.size(), QImage::Format_RGB32);
+      band.fill(beneath);
+      QImage expected = band.copy();
+      PaintCalls(record.get(), band, area);
+      if (call.Box.intersects(area)) {
+        QPainter painter(&expected);
+        painter.translate(-area.left(), -area.top());
+        painter.setClipRect(call.Box & area);
+        painter.setFont(textCall->Font);
+        painter.setPen(QColor::fromRgb(textCall->Argb));
+        painter.drawText(QPointF(x, y), text);
+      }
+      ASSERT_EQ(band, expected) << "band " << area.left() << "," << area.top() << " " << area.width() << "x"
+                                << area.height();
+    }
+  }
+}
+
 TEST_F(SurfaceTest, TextMeasures) {
   Surface s = Make(64, 64);
   s.TextSize = 12;
