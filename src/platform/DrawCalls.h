@@ -78,9 +78,10 @@ struct ArcCall {
 };
 
 // A line of text shaped once: the glyph runs QPainter::drawText draws for it on a
-// painter that does not lay text out right to left, in the order it draws them, with the baseline's left end at
-// (0, 0). Shaping is most of what drawText costs; a label drawn on a picture and its
-// mask, band after band and redraw after redraw, is shaped once.
+// painter that does not lay text out right to left, in the order it draws them, with
+// the baseline's left end at (0, 0). Shaping is most of what drawText costs; a label
+// drawn on a picture and its mask, band after band and redraw after redraw, is shaped
+// once.
 struct ShapedText {
   QList<QGlyphRun> Runs;
 };
