@@ -237,6 +237,14 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
   if (const auto* c = std::get_if<FillCall>(&What)) return c->Argb == argb;
   if (const auto* c = std::get_if<LineCall>(&What)) return c->Argb == argb;
   if (const auto* c = std::get_if<RoundCall>(&What)) return c->Argb == argb;
+  // A glyph's soft edge mixes the text's colour with what lies beneath it. Over its own
+  // colour the mix gives that colour again only where the painter's rounding cannot
+  // move it: a channel at either end (0 or 255) stays, one between may come out a step
+  // lower.
+  if (const auto* c = std::get_if<TextCall>(&What)) {
+    const auto atAnEnd = [](std::uint32_t channel) { return channel == 0 || channel == 0xFF; };
+    return c->Argb == argb && atAnEnd(argb >> 16 & 0xFF) && atAnEnd(argb >> 8 & 0xFF) && atAnEnd(argb & 0xFF);
+  }
   if (const auto* c = std::get_if<ArcCall>(&What)) {
     const ArcShape& s = c->Shape;
     return (s.Fill <= 0 || s.FillColor.Argb() == argb) &&
@@ -248,11 +256,78 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
 CallPainter::CallPainter(QImage& band, const QRect& area)
     : band_(band), area_(area), bits_(reinterpret_cast<std::uint32_t*>(band.bits())), stride_(band.bytesPerLine() / 4) {}
 
-CallPainter::~CallPainter() = default;
+// The calls still passed over, of a round the last calls left unfinished, are painted.
+CallPainter::~CallPainter() { FinishRound(); }
 
+void CallPainter::FinishRound() {
+  if (settled_)
+    for (int k = into_ - 1; k >= 0; --k) PaintNow(*recent_[k]);
+  settled_ = false;
+  round_ = into_ = 0;
+}
+
+// A call equal to the one a round before it continues the round; any other begins a
+// new one, as long as the latest calls before it allow, and first finishes a round left
+// unpainted.
 void CallPainter::Paint(const DrawCall& call) {
   if (!call.Box.intersects(area_)) return;
-  const DrawCall* before = std::exchange(last_, &call);
+  const auto same = [&call](const DrawCall* other) {
+    return other && (other == &call || (other->What.index() == call.What.index() && *other == call));
+  };
+  if (round_ > 0 && same(recent_[round_ - 1])) {
+    if (!settled_) PaintNow(call);
+    Remember(call);
+    if (++into_ < round_) return;
+    into_ = 0;
+    if (!settled_) {
+      settled_ = RoundPixelsKept();
+      if (!settled_) KeepRoundPixels();
+    }
+    return;
+  }
+  FinishRound();
+  for (int k = 0; k < kLongestRound && round_ == 0; ++k)
+    if (same(recent_[k])) round_ = k + 1;
+  if (round_ > 0) KeepRoundPixels();
+  PaintNow(call);
+  Remember(call);
+  if (round_ > 0 && ++into_ == round_) {
+    into_ = 0;
+    settled_ = RoundPixelsKept();
+    if (!settled_) KeepRoundPixels();
+  }
+}
+
+void CallPainter::Remember(const DrawCall& call) {
+  std::move_backward(recent_.begin(), recent_.end() - 1, recent_.end());
+  recent_[0] = &call;
+}
+
+// The round to come repeats the latest round_ calls: their boxes are where it paints.
+void CallPainter::KeepRoundPixels() {
+  roundAreas_.clear();
+  roundPixels_.clear();
+  for (int k = 0; k < round_; ++k) {
+    const QRect r = recent_[k]->Box & area_;
+    roundAreas_.push_back(r);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const std::uint32_t* row = bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left());
+      roundPixels_.insert(roundPixels_.end(), row, row + r.width());
+    }
+  }
+}
+
+bool CallPainter::RoundPixelsKept() const {
+  auto kept = roundPixels_.begin();
+  for (const QRect& r : roundAreas_)
+    for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
+      const std::uint32_t* row = bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left());
+      if (!std::equal(row, row + r.width(), kept)) return false;
+    }
+  return true;
+}
+
+void CallPainter::PaintNow(const DrawCall& call) {
   const Rows rows{bits_, stride_, area_};
   if (const auto* c = std::get_if<FillCall>(&call.What)) {
     // Row after row straight down the band: a grid's lines one pixel wide cost a store a
@@ -280,28 +355,10 @@ void CallPainter::Paint(const DrawCall& call) {
   } else if (const auto* c = std::get_if<ArcCall>(&call.What)) {
     PaintArc(rows, *c, call.Box);
   } else if (const auto* c = std::get_if<TextCall>(&call.What)) {
-    if (before && before->What.index() == call.What.index() && *before == call) {
-      if (!settled_) settled_ = PaintTextAgain(*c, call.Box);
-      return;
-    }
     PaintText(*c, call.Box);
   } else if (const auto* c = std::get_if<ImageCall>(&call.What)) {
     PaintImage(rows, *c, call.Box);
   }
-  settled_ = false;
-}
-
-bool CallPainter::PaintTextAgain(const TextCall& text, const QRect& box) {
-  const QRect r = box & area_;
-  std::vector<std::uint32_t> before;
-  before.reserve(static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()));
-  const auto row = [&](int y) { return bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left()); };
-  for (int y = r.top(); y <= r.bottom(); ++y) before.insert(before.end(), row(y), row(y) + r.width());
-  PaintText(text, box);
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    if (!std::equal(row(y), row(y) + r.width(), before.begin() + static_cast<std::ptrdiff_t>(y - r.top()) * r.width()))
-      return false;
-  return true;
 }
 
 // The painter's state is set for each call as a painter of its own would have it: the

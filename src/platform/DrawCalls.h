@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -140,17 +141,23 @@ struct DrawCall {
   QRect Box;  // the pixels the call may paint: within its picture, never empty
   std::variant<FillCall, LineCall, RoundCall, ArcCall, TextCall, ImageCall> What;
   friend bool operator==(const DrawCall&, const DrawCall&) = default;
-  // The one colour the call paints in, when it paints in one and opaquely.
+  // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
+  // in that one colour, opaquely or mixed with what lies beneath.
   bool PaintsOnlyIn(std::uint32_t argb) const;
 };
 static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
 // Paints calls into band, a 32-bit image of area's size whose top left pixel stands for
 // area's top left on the picture: of each call, the pixels that lie in area, in the
-// order they come. Texts are drawn through one painter, made when the first comes. A
-// text that comes again right after itself, and changed nothing the last time it was
-// drawn, changes nothing again and is not drawn: a label drawn a thousand times over
-// itself is drawn until its antialiased edge stops changing.
+// order they come. Texts are drawn through one painter, made when the first comes.
+//
+// Calls that repeat the few before them, as a figure draws the same line and label at
+// every step, are painted until a whole round of them changes no pixel: from there each
+// further round leaves the pixels as it found them and is not painted. A label drawn a
+// thousand times over itself, with a line between each drawing, is drawn until its
+// antialiased edge stops changing. What was passed over of an unfinished round is
+// painted when the next call breaks the round, or when the painter ends: the band holds
+// every call once the painter is gone.
 class CallPainter {
  public:
   CallPainter(QImage& band, const QRect& area);
@@ -161,11 +168,19 @@ class CallPainter {
   void Paint(const DrawCall& call);
 
  private:
+  // The longest round of calls looked for.
+  static constexpr int kLongestRound = 4;
+
+  void PaintNow(const DrawCall& call);
   void PaintText(const TextCall& text, const QRect& box);
   // A shaped line, where drawText would draw it.
   void PaintShaped(const TextLine& line);
-  // Draws the text again and answers whether that changed no pixel.
-  bool PaintTextAgain(const TextCall& text, const QRect& box);
+  void Remember(const DrawCall& call);
+  // Paints what was passed over of the round under way, and ends it.
+  void FinishRound();
+  // The pixels the round's calls paint, kept as a round begins; whether they are still so.
+  void KeepRoundPixels();
+  bool RoundPixelsKept() const;
 
   QImage& band_;
   QRect area_;
@@ -176,7 +191,15 @@ class CallPainter {
   bool textSet_ = false;
   QFont font_;
   std::uint32_t argb_ = 0;
-  // The call painted last, and whether it is a text that changed nothing when drawn again.
-  const DrawCall* last_ = nullptr;
+  // The calls painted or passed over last, the latest first.
+  std::array<const DrawCall*, kLongestRound> recent_{};
+  // The calls come in rounds of `round_`, each call equal to the one a round before it;
+  // `into_` calls of the round under way have come. Once `settled_`, a whole round
+  // painted again changed no pixel, and `into_` calls since the last whole round are
+  // passed over.
+  int round_ = 0;
+  int into_ = 0;
   bool settled_ = false;
+  std::vector<QRect> roundAreas_;
+  std::vector<std::uint32_t> roundPixels_;
 };

@@ -460,3 +460,120 @@ TEST(PictureBands, ALabelDrawnManyTimesOverItselfHoldsThePixelsOfEachDrawing) {
     ExpectBandsHoldTheWhole(*drawn, expected);
   }
 }
+
+// Text in the picture's own colour mixes that colour with itself at its glyphs' soft
+// edges. Where every channel is 0 or 255 the mix gives the colour again, and text with
+// only that colour beneath it changes no pixel and is left out; in other colours the
+// painter's rounding may take a channel a step lower, and the text is kept. Either way
+// the picture holds what a painter paints when it draws every label, whatever the
+// colour, face, size and place between pixels, with and without another colour beneath.
+TEST(PictureBands, TextInThePicturesOwnColourHoldsWhatAPainterPaints) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  constexpr int kSide = 3 * kIndexRows;
+  std::mt19937 random(382);
+  std::vector<std::uint32_t> colours{0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF,
+                                     0x010101, 0xFEFEFE, 0x7F7F7F, 0x808080, 0x00FF7F, 0x04C7F4};
+  for (int k = 0; k < 40; ++k) colours.push_back(std::uint32_t(random()) & 0xFFFFFFu);
+  const QStringList labels{QStringLiteral("2160"), QStringLiteral("61.8%"), QStringLiteral("AVOW fj"),
+                           QString::fromUtf8("Ærø €")};
+  for (const std::uint32_t colour : colours) {
+    SCOPED_TRACE(testing::Message() << "colour " << std::hex << colour);
+    const auto atAnEnd = [colour](int shift) { return (colour >> shift & 0xFF) == 0 || (colour >> shift & 0xFF) == 0xFF; };
+    const bool leftOut = atAnEnd(16) && atAnEnd(8) && atAnEnd(0);
+    const std::uint32_t other = colour ^ 0x8040C0u;
+    Surface s(Picture::Create(kSide, kSide));
+    Surface alone(Picture::Create(kSide, kSide));
+    QImage expected(kSide, kSide, QImage::Format_RGB32), expectedAlone(kSide, kSide, QImage::Format_RGB32);
+    expected.fill(0xFF000000u | colour);
+    expectedAlone.fill(0xFF000000u | colour);
+    QPainter painter(&expected), painterAlone(&expectedAlone);
+    for (Surface* each : {&s, &alone}) {
+      each->ForeColor = Color::FromHex(colour);
+      each->FillRect(0, 0, kSide, kSide);
+    }
+    // A line of another colour through the labels of the middle band only.
+    s.ForeColor = Color::FromHex(other);
+    s.DrawLine(0, kIndexRows + 10, kSide - 1, kIndexRows + 10);
+    painter.fillRect(QRect(0, kIndexRows + 10, kSide, 1), QColor::fromRgb(0xFF000000u | other));
+    for (int n = 0; n < 6; ++n) {
+      const int size = 6 + int(random() % 20);
+      const QString& text = labels[n % labels.size()];
+      const double x = double(random() % 64) / 8, y = (n % 3) * kIndexRows + 12 + double(random() % 64) / 8;
+      for (Surface* each : {&s, &alone}) {
+        each->ForeColor = Color::FromHex(colour);
+        each->TextSize = size;
+        each->DrawString(text, x, y);
+      }
+      QFont font = QGuiApplication::font();
+      font.setPixelSize(size);
+      for (QPainter* p : {&painter, &painterAlone}) {
+        p->setFont(font);
+        p->setPen(QColor::fromRgb(0xFF000000u | colour));
+        p->drawText(QPointF(x, y), text);
+      }
+    }
+    painter.end();
+    painterAlone.end();
+    const std::shared_ptr<const Record> drawnAlone = alone.Target()->Drawn();
+    EXPECT_EQ(drawnAlone->Calls.empty(), leftOut);
+    ASSERT_TRUE(Whole(*drawnAlone) == expectedAlone);
+    const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+    ASSERT_TRUE(Whole(*drawn) == expected);
+    ExpectBandsHoldTheWhole(*drawn, expected);
+  }
+}
+
+// A figure draws the same few calls again and again (a line and its label at every step
+// of a grid whose lines fall on one row). Whatever repeats, in rounds of any length,
+// however often, and wherever the repeating stops (a round left half done, a round of
+// another length after it), the picture holds the pixels of every call painted in turn.
+TEST(PictureBands, CallsRepeatedInRoundsHoldThePixelsOfEveryCallPainted) {
+  std::mt19937 random(1000);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const std::vector<std::function<void(Surface&)>> pool{
+      [](Surface& s) { s.ForeColor = kBlack; s.FillRect(20, 10, 60, 3 * kIndexRows); },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x3060C0); s.DrawLine(0, kIndexRows + 2, kW - 1, kIndexRows + 2); },
+      [](Surface& s) { s.ForeColor = kBlack; s.DrawLine(30, 0, 30, kH - 1); },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0xC04020); s.DrawLine(5, 3, 200, kH - 2); },
+      [](Surface& s) {
+        s.ForeColor = Color::FromHex(0x20A040);
+        s.TextSize = 13;
+        if (qGuiApp) s.DrawString(QStringLiteral("2160"), 24.5, kIndexRows + 6);
+      },
+      [](Surface& s) {
+        s.ForeColor = kBlack;
+        s.TextSize = 9;
+        if (qGuiApp) s.DrawString(QStringLiteral("38.2%"), 26, 14.25);
+      },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x808080); s.DrawOval(15, 20, 70, 50); },
+      [](Surface& s) {
+        ArcShape arc;
+        arc.BorderColor = Color::FromHex(0x102030);
+        arc.BorderWidth = 2;
+        arc.ArcAngle = 3;
+        arc.Width = 50;
+        arc.Height = 40;
+        s.DrawObject(arc, 40, kIndexRows);
+      },
+  };
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    Surface s(Picture::Create(kW, kH));
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, kW, kH);
+    for (int segment = pick(1, 6); segment > 0; --segment) {
+      std::vector<int> round(static_cast<std::size_t>(pick(1, 6)));
+      for (int& call : round) call = pick(0, int(pool.size()) - 1);
+      for (int times = pick(1, 40); times > 0; --times)
+        for (const int call : round) pool[call](s);
+      for (int part = pick(0, int(round.size()) - 1), k = 0; k < part; ++k) pool[round[k]](s);
+    }
+    const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+    // Each call painted by a painter of its own, which knows of no call before it.
+    QImage expected(kW, kH, QImage::Format_RGB32);
+    PaintBeneath(drawn.get(), expected, expected.rect(), 0);
+    for (const DrawCall& call : drawn->Calls) CallPainter(expected, expected.rect()).Paint(call);
+    ASSERT_TRUE(Whole(*drawn) == expected);
+    ExpectBandsHoldTheWhole(*drawn, expected);
+  }
+}
