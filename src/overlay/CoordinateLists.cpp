@@ -33,7 +33,11 @@ void AddEntry(const QString& choice, QString& list, int position, int origin, in
   } else {
     return;
   }
-  list = atEnd ? list + entry : entry + list;
+  // In place: a list of a thousand lines is not copied at each line.
+  if (atEnd)
+    list += entry;
+  else
+    list.prepend(entry);
 }
 
 template <typename R>

@@ -131,6 +131,16 @@ QString Format(double value, const QString& pattern) {
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
 
+  // A whole number, as pixel places are: its digits as they stand, below 10^15 exact in
+  // a double and in a long long; zeros after the point as far as the pattern's '0's ask.
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+    QString out = QString::number(static_cast<long long>(magnitude));
+    if (out.size() < intZeros) out.prepend(QString(intZeros - out.size(), u'0'));
+    if (negative && magnitude != 0) out.prepend(u'-');
+    if (fracMinShown > 0) out += u'.' + QString(fracMinShown, u'0');
+    return out;
+  }
+
   // Shortest round-trip scientific text: d[.ddd]e±x.
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);

@@ -238,7 +238,23 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
   return std::make_shared<Picture>(std::move(record));
 }
 
-Picture::Picture(Record record) : record_(std::make_shared<Record>(std::move(record))) {}
+Picture::Picture(Record record) : record_(Keep(std::move(record))) {}
+
+// A record let go hands the room of its calls to the picture, for the next redraw: a
+// window lets go of the record it showed when it takes the next, and the redraw after
+// that fills memory already in use instead of memory fresh from the system, which
+// costs a fault a page.
+std::shared_ptr<Record> Picture::Keep(Record record) {
+  std::weak_ptr<std::vector<DrawCall>> spare = spareCalls_;
+  return std::shared_ptr<Record>(new Record(std::move(record)), [spare](Record* r) {
+    const std::shared_ptr<std::vector<DrawCall>> room = spare.lock();
+    if (room && r->Calls.capacity() > room->capacity()) {
+      r->Calls.clear();
+      room->swap(r->Calls);
+    }
+    delete r;
+  });
+}
 
 // The record is handed out as it stands: what is drawn next goes to a copy while it is
 // held, so its index stays true.
@@ -270,15 +286,22 @@ QImage& Picture::Image() {
 
 // A record another holds (a window's record of what it shows) stays as it was.
 Record& Picture::Writable() {
-  if (record_.use_count() > 1) record_ = std::make_shared<Record>(*record_);
+  if (record_.use_count() > 1) record_ = Keep(Record(*record_));
   return *record_;
 }
 
-// A redraw clears the picture and then draws about as many calls as the one before.
+// A redraw clears the picture and then draws about as many calls as the one before:
+// room for an eighth more, so that a few calls more (a line more in a grid of
+// thousands) do not move every call to a vector twice the size.
 void Picture::Clear(std::uint32_t argb) {
-  auto fresh = std::make_shared<Record>(Blank(Width(), Height(), argb));
-  fresh->Calls.reserve(record_->Calls.size());
-  record_ = std::move(fresh);
+  Record fresh = Blank(Width(), Height(), argb);
+  const std::size_t wanted = record_->Calls.size() + record_->Calls.size() / 8;
+  // Room far beyond what is wanted (a grid of thousands of lines before a plain one)
+  // is given back.
+  if (spareCalls_->capacity() <= 2 * wanted + 1024) fresh.Calls.swap(*spareCalls_);
+  spareCalls_->shrink_to_fit();
+  fresh.Calls.reserve(wanted);
+  record_ = Keep(std::move(fresh));
 }
 
 void Picture::Add(DrawCall call) {

@@ -196,6 +196,9 @@ class Picture {
 
  private:
   Record& Writable();
+  std::shared_ptr<Record> Keep(Record record);
+  // Emptied, with the room of the largest record let go since the last clear.
+  std::shared_ptr<std::vector<DrawCall>> spareCalls_ = std::make_shared<std::vector<DrawCall>>();
   std::shared_ptr<Record> record_;
   TextMeasures text_;
 };
