@@ -133,12 +133,19 @@ QString Format(double value, const QString& pattern) {
 
   // A whole number, as pixel places are: its digits as they stand, below 10^15 exact in
   // a double and in a long long; zeros after the point as far as the pattern's '0's ask.
-  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
-    QString out = QString::number(static_cast<long long>(magnitude));
-    if (out.size() < intZeros) out.prepend(QString(intZeros - out.size(), u'0'));
-    if (negative && magnitude != 0) out.prepend(u'-');
-    if (fracMinShown > 0) out += u'.' + QString(fracMinShown, u'0');
-    return out;
+  constexpr int kFewPlaces = 32;
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude) && intZeros <= kFewPlaces && fracMinShown <= kFewPlaces) {
+    char whole[24];
+    const int count = static_cast<int>(
+        std::to_chars(whole, whole + sizeof whole, static_cast<long long>(magnitude)).ptr - whole);
+    char out[2 * kFewPlaces + sizeof whole + 2];
+    int n = 0;
+    if (negative && magnitude != 0) out[n++] = '-';
+    for (int k = count; k < intZeros; ++k) out[n++] = '0';
+    for (int k = 0; k < count; ++k) out[n++] = whole[k];
+    if (fracMinShown > 0) out[n++] = '.';
+    for (int k = 0; k < fracMinShown; ++k) out[n++] = '0';
+    return QString::fromLatin1(out, n);
   }
 
   // Shortest round-trip scientific text: d[.ddd]e±x.

@@ -118,7 +118,7 @@ const TextMeasures::Line& TextMeasures::Measure(const Font& font, const QString&
   if (lines_.size() >= kManyLines) lines_.clear();
   LineKey key{font.Id, text};
   if (const auto found = lines_.find(key); found != lines_.end()) return found->second;
-  Line line{font.Metrics.horizontalAdvance(text), font.Metrics.boundingRect(text),
+  Line line{text, font.Metrics.horizontalAdvance(text), font.Metrics.boundingRect(text),
             ShapeText(text, font.Value, &device_)};
   return lines_.emplace(std::move(key), std::move(line)).first->second;
 }

@@ -113,6 +113,7 @@ std::vector<QRect> Differences(const Record* before, const Record* after);
 class TextMeasures {
  public:
   struct Line {
+    QString Text;        // as measured: lines drawn of it share it, and compare at once
     double Advance = 0;  // QFontMetricsF::horizontalAdvance
     QRectF Bounds;       // QFontMetricsF::boundingRect
     std::shared_ptr<const ShapedText> Shaped;  // ShapeText

@@ -63,10 +63,9 @@ QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDev
 
 // A line of text at its place, with the pixels it may paint: its glyphs' bounds,
 // widened for the antialiasing that spills past them.
-TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure, const QString& line, double x,
-               double baseline) {
+TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure, double x, double baseline) {
   const QRectF ink = measure.Bounds.united(QRectF(0, -font.Ascent, measure.Advance, font.Ascent + font.Descent));
-  return {line, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect(), measure.Shaped};
+  return {measure.Text, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect(), measure.Shaped};
 }
 
 void AddText(Picture& picture, const QFont& font, const Color& colour, std::vector<TextLine> lines) {
@@ -181,7 +180,7 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   if (!wrap && !text.contains(u'\n') && !text.contains(u'\r')) {
     if (!(y + lineStep > 0 && y - lineStep < height && x < width)) return;
     const TextMeasures::Line& measure = measures.Measure(font, text);
-    if (x + measure.Advance > 0) AddText(*picture_, font.Value, ForeColor, {Place(font, measure, text, x, y)});
+    if (x + measure.Advance > 0) AddText(*picture_, font.Value, ForeColor, {Place(font, measure, x, y)});
     return;
   }
 
@@ -197,7 +196,7 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
       // far-off coordinates away from the rasteriser.
       const bool near = baseline + lineStep > 0 && baseline - lineStep < height && x < width && !line.isEmpty();
       const TextMeasures::Line* measure = near ? &measures.Measure(font, line) : nullptr;
-      if (measure && x + measure->Advance > 0) placed.push_back(Place(font, *measure, line, x, baseline));
+      if (measure && x + measure->Advance > 0) placed.push_back(Place(font, *measure, x, baseline));
       baseline += lineStep;
       if (baseline - lineStep > height) break;
     }
@@ -219,7 +218,7 @@ void Surface::DrawStringShortened(const QString& text, double x, double y, doubl
   if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= picture_->Height() || x >= picture_->Width()) return;
   const TextMeasures::Line& measure = picture_->Text().Measure(font, line);
   if (x + measure.Advance <= 0) return;
-  AddText(*picture_, font.Value, ForeColor, {Place(font, measure, line, x, y)});
+  AddText(*picture_, font.Value, ForeColor, {Place(font, measure, x, y)});
 }
 
 double Surface::StringWidth(const QString& text) const {
