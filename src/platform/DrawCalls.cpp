@@ -263,39 +263,32 @@ void CallPainter::FinishRound() {
   if (settled_)
     for (int k = into_ - 1; k >= 0; --k) PaintNow(*recent_[k]);
   settled_ = false;
-  round_ = into_ = 0;
+  round_ = into_ = rounds_ = 0;
 }
 
-// A call equal to the one a round before it continues the round; any other begins a
-// new one, as long as the latest calls before it allow, and first finishes a round left
-// unpainted.
+// A call equal to the one a round before it continues the round; any other first
+// finishes a round left unpainted, then begins a new one as far as the latest calls
+// before it allow. From the end of the second round that came again the round's pixels
+// are kept, and at the end of each round after that compared: a round that changed
+// none settles. Calls that only happen to equal a few before them cost nothing more.
 void CallPainter::Paint(const DrawCall& call) {
   if (!call.Box.intersects(area_)) return;
   const auto same = [&call](const DrawCall* other) {
     return other && (other == &call || (other->What.index() == call.What.index() && *other == call));
   };
-  if (round_ > 0 && same(recent_[round_ - 1])) {
-    if (!settled_) PaintNow(call);
-    Remember(call);
-    if (++into_ < round_) return;
-    into_ = 0;
-    if (!settled_) {
-      settled_ = RoundPixelsKept();
-      if (!settled_) KeepRoundPixels();
-    }
-    return;
+  if (round_ == 0 || !same(recent_[round_ - 1])) {
+    FinishRound();
+    for (int k = 0; k < kLongestRound && round_ == 0; ++k)
+      if (same(recent_[k])) round_ = k + 1;
   }
-  FinishRound();
-  for (int k = 0; k < kLongestRound && round_ == 0; ++k)
-    if (same(recent_[k])) round_ = k + 1;
-  if (round_ > 0) KeepRoundPixels();
-  PaintNow(call);
+  if (!settled_) PaintNow(call);
   Remember(call);
-  if (round_ > 0 && ++into_ == round_) {
-    into_ = 0;
-    settled_ = RoundPixelsKept();
-    if (!settled_) KeepRoundPixels();
-  }
+  if (round_ == 0 || ++into_ < round_) return;
+  into_ = 0;
+  if (settled_) return;
+  ++rounds_;
+  if (rounds_ > 2) settled_ = RoundPixelsKept();
+  if (!settled_ && rounds_ > 1) KeepRoundPixels();
 }
 
 void CallPainter::Remember(const DrawCall& call) {
@@ -303,7 +296,7 @@ void CallPainter::Remember(const DrawCall& call) {
   recent_[0] = &call;
 }
 
-// The round to come repeats the latest round_ calls: their boxes are where it paints.
+// The next round repeats the latest round_ calls: their boxes are where it paints.
 void CallPainter::KeepRoundPixels() {
   roundAreas_.clear();
   roundPixels_.clear();

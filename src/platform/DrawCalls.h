@@ -194,11 +194,12 @@ class CallPainter {
   // The calls painted or passed over last, the latest first.
   std::array<const DrawCall*, kLongestRound> recent_{};
   // The calls come in rounds of `round_`, each call equal to the one a round before it;
-  // `into_` calls of the round under way have come. Once `settled_`, a whole round
-  // painted again changed no pixel, and `into_` calls since the last whole round are
-  // passed over.
+  // `into_` calls of the round under way have come, after `rounds_` whole rounds that
+  // came again. Once `settled_`, a whole round painted again changed no pixel, and
+  // `into_` calls since the last whole round are passed over.
   int round_ = 0;
   int into_ = 0;
+  int rounds_ = 0;
   bool settled_ = false;
   std::vector<QRect> roundAreas_;
   std::vector<std::uint32_t> roundPixels_;
