@@ -145,8 +145,8 @@ QObject* TargetIndex::Target(const Step& step) {
     CollectNamed(window, walked.Named);
   }
   const QString name = QString::fromLatin1(step.Name);
-  if (QObject* found = walked.Named.value(name)) return found;
-  // Made after the walk, or gone since: looked for afresh.
+  if (QObject* found = walked.Named.value(name); found && found->objectName() == name) return found;
+  // Made after the walk, renamed or gone since: looked for afresh.
   QObject* found = ControlNamed(window, name);
   if (found) walked.Named.insert(name, found);
   return found;

@@ -48,8 +48,8 @@ void Write(const Step& step, const QString& text);
 // tree (when a step first asks for that window) instead of one walk a step: a
 // language's texts are hundreds of steps into the same few windows. It answers what
 // ExistingTarget answers: a window made or replaced during the run is walked when a
-// step asks for it, and a name it does not hold, or whose control has gone, is looked
-// for as ExistingTarget looks. Made for one run and dropped after it.
+// step asks for it, and a name it does not hold, or whose control has gone or been
+// renamed, is looked for as ExistingTarget looks. Made for one run and dropped after it.
 class TargetIndex {
  public:
   QObject* Target(const Step& step);
