@@ -91,6 +91,7 @@ bool FollowDisplayModeButton(int button) {
 // language's words come into force where its word steps begin. Steps whose window
 // is given take only that window's targets.
 void WriteTexts(const Language& language, const QWidget* onlyWindow = nullptr) {
+  TextSteps::TargetIndex targets;
   ForEachRow(*language.Texts, [&](const Step& listed, const TextRow& row) {
     const Step& step = TextSteps::ForLanguage(listed, language.ShapeBoxAt165);
     if (step.What == Property::LanguageName || step.What == Property::Refill) return;
@@ -99,7 +100,7 @@ void WriteTexts(const Language& language, const QWidget* onlyWindow = nullptr) {
       PutWordsInForce(language.Words);
       return;
     }
-    TextSteps::Write(step, QString::fromUtf8(row.Text));
+    targets.Write(step, QString::fromUtf8(row.Text));
   });
 }
 

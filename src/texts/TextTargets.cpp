@@ -26,6 +26,16 @@ QObject* ControlNamed(const QObject* parent, const QString& name) {
   return nullptr;
 }
 
+// Every control below parent by name, the first in ControlNamed's order where names
+// repeat.
+void CollectNamed(const QObject* parent, QHash<QString, QPointer<QObject>>& named) {
+  for (QObject* child : parent->children()) {
+    if (const auto* widget = qobject_cast<const QWidget*>(child); widget && widget->isWindow()) continue;
+    if (!child->objectName().isEmpty() && !named.contains(child->objectName())) named.insert(child->objectName(), child);
+    CollectNamed(child, named);
+  }
+}
+
 // The finders the windows registered, by holder.
 std::array<WindowFinder, static_cast<std::size_t>(Holder::AboutBox) + 1> finders{};
 MenuBarBinding menuBar;
@@ -60,7 +70,11 @@ QObject* ExistingTarget(const Step& step) {
   return ControlNamed(window, QString::fromLatin1(step.Name));
 }
 
-void Write(const Step& step, const QString& text) {
+namespace {
+
+// Writes the text into the target the step found; module and menu steps find none
+// and write here.
+void WriteTo(QObject* target, const Step& step, const QString& text) {
   switch (step.What) {
     case Property::LanguageName:
       LanguageModule::Choice.LanguageSetting = text;
@@ -75,7 +89,6 @@ void Write(const Step& step, const QString& text) {
     default:
       break;
   }
-  QObject* target = ExistingTarget(step);
   if (!target) return;
   switch (step.What) {
     case Property::WindowTitle:
@@ -110,6 +123,39 @@ void Write(const Step& step, const QString& text) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+void Write(const Step& step, const QString& text) {
+  const bool targeted = step.What != Property::LanguageName && step.What != Property::WordText &&
+                        step.What != Property::Refill && step.What != Property::MenuText;
+  WriteTo(targeted ? ExistingTarget(step) : nullptr, step, text);
+}
+
+QObject* TargetIndex::Target(const Step& step) {
+  if (step.Where == Holder::Module || step.Where == Holder::MenuBar || step.What == Property::WindowTitle)
+    return ExistingTarget(step);
+  QWidget* window = ExistingWindow(step.Where);
+  if (!window) return nullptr;
+  Walked& walked = windows_[static_cast<std::size_t>(step.Where)];
+  if (walked.Window != window) {
+    walked.Window = window;
+    walked.Named.clear();
+    CollectNamed(window, walked.Named);
+  }
+  const QString name = QString::fromLatin1(step.Name);
+  if (QObject* found = walked.Named.value(name); found && found->objectName() == name) return found;
+  // Made after the walk, renamed or gone since: looked for afresh.
+  QObject* found = ControlNamed(window, name);
+  if (found) walked.Named.insert(name, found);
+  return found;
+}
+
+void TargetIndex::Write(const Step& step, const QString& text) {
+  const bool targeted = step.What != Property::LanguageName && step.What != Property::WordText &&
+                        step.What != Property::Refill && step.What != Property::MenuText;
+  WriteTo(targeted ? Target(step) : nullptr, step, text);
 }
 
 }  // namespace TextSteps

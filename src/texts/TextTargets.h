@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
+#include <array>
 
 #include "texts/TextSteps.h"
 
@@ -40,5 +43,24 @@ QObject* ExistingTarget(const Step& step);
 // Writes the text into the step's target; a target that is missing, or not of the
 // kind the step writes, is left alone. Module steps write the module's texts.
 void Write(const Step& step, const QString& text);
+
+// The targets of a run of steps, each window's named controls found by one walk of its
+// tree (when a step first asks for that window) instead of one walk a step: a
+// language's texts are hundreds of steps into the same few windows. It answers what
+// ExistingTarget answers: a window made or replaced during the run is walked when a
+// step asks for it, and a name it does not hold, or whose control has gone or been
+// renamed, is looked for as ExistingTarget looks. Made for one run and dropped after it.
+class TargetIndex {
+ public:
+  QObject* Target(const Step& step);
+  void Write(const Step& step, const QString& text);
+
+ private:
+  struct Walked {
+    QPointer<QWidget> Window;
+    QHash<QString, QPointer<QObject>> Named;
+  };
+  std::array<Walked, static_cast<std::size_t>(Holder::AboutBox) + 1> windows_;
+};
 
 }  // namespace TextSteps

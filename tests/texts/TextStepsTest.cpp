@@ -238,4 +238,53 @@ TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
 
 }
 
+// A run of steps finds each target where a step on its own finds it: in every window,
+// in a window made after the run began, and when a control has given way to another of
+// its name since the run found it.
+TEST_F(TextStepsTest, ATargetIndexFindsWhatEachStepFindsAlone) {
+  const Step* notice = nullptr;
+  for (const Step& step : TextSteps::All())
+    if (step.Where == Holder::AboutBox && step.What == Property::LabelText) notice = &step;
+  ASSERT_NE(notice, nullptr);
+
+  TextSteps::TargetIndex targets;
+  // Before the box is made, nothing; once made, its label.
+  ASSERT_EQ(TextSteps::ExistingWindow(Holder::AboutBox), nullptr);
+  EXPECT_EQ(targets.Target(*notice), nullptr);
+
+  ControlWindow::Instance();
+  DataWindow::Instance();
+  SingleWindow<PaletteWindow>::Instance();
+  SingleWindow<PaletteHelpWindow>::Instance();
+  SingleWindow<ZoomWindow>::Instance();
+  SingleWindow<AboutBox>::Instance();
+  for (const Step& step : TextSteps::All())
+    for (const Step* run : {&step, &TextSteps::ForLanguage(step, true)}) {
+      SCOPED_TRACE(std::to_string(run->Number) + " " + (run->Name ? run->Name : "(title)"));
+      EXPECT_EQ(targets.Target(*run), TextSteps::ExistingTarget(*run));
+    }
+
+  QObject* first = targets.Target(*notice);
+  ASSERT_NE(first, nullptr);
+  auto* parent = qobject_cast<QWidget*>(first->parent());
+  ASSERT_NE(parent, nullptr);
+  const QString name = QString::fromLatin1(notice->Name);
+  // Renamed: no longer the step's target.
+  first->setObjectName(QStringLiteral("Renamed"));
+  EXPECT_EQ(TextSteps::ExistingTarget(*notice), nullptr);
+  EXPECT_EQ(targets.Target(*notice), nullptr);
+  // Another control of the name, made after the run found the first.
+  auto* second = new QLabel(parent);
+  second->setObjectName(name);
+  EXPECT_EQ(TextSteps::ExistingTarget(*notice), second);
+  EXPECT_EQ(targets.Target(*notice), second);
+  targets.Write(*notice, QStringLiteral("Written anew"));
+  EXPECT_EQ(second->text(), QStringLiteral("Written anew"));
+  // That one gone, and the first named again: the first.
+  delete second;
+  first->setObjectName(name);
+  EXPECT_EQ(TextSteps::ExistingTarget(*notice), first);
+  EXPECT_EQ(targets.Target(*notice), first);
+}
+
 }  // namespace
