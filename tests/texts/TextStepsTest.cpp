@@ -205,13 +205,18 @@ bool KindFits(const Step& step, QObject* target) {
   }
 }
 
-TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
+// Every window that holds texts, made.
+void MakeEveryWindow() {
   ControlWindow::Instance();
   DataWindow::Instance();
   SingleWindow<PaletteWindow>::Instance();
   SingleWindow<PaletteHelpWindow>::Instance();
   SingleWindow<ZoomWindow>::Instance();
   SingleWindow<AboutBox>::Instance();
+}
+
+TEST_F(TextStepsTest, EveryTargetIsInItsWindowAndOfItsKind) {
+  MakeEveryWindow();
 
   auto check = [&](const Step& step) {
     SCOPED_TRACE(std::to_string(step.Number) + " " + (step.Name ? step.Name : "(title)"));
@@ -252,12 +257,7 @@ TEST_F(TextStepsTest, ATargetIndexFindsWhatEachStepFindsAlone) {
   ASSERT_EQ(TextSteps::ExistingWindow(Holder::AboutBox), nullptr);
   EXPECT_EQ(targets.Target(*notice), nullptr);
 
-  ControlWindow::Instance();
-  DataWindow::Instance();
-  SingleWindow<PaletteWindow>::Instance();
-  SingleWindow<PaletteHelpWindow>::Instance();
-  SingleWindow<ZoomWindow>::Instance();
-  SingleWindow<AboutBox>::Instance();
+  MakeEveryWindow();
   for (const Step& step : TextSteps::All())
     for (const Step* run : {&step, &TextSteps::ForLanguage(step, true)}) {
       SCOPED_TRACE(std::to_string(run->Number) + " " + (run->Name ? run->Name : "(title)"));
