@@ -146,11 +146,18 @@ void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint
   for (; x < width; ++x) out[x] = frames[(m[x] >> 16) & 0xffu];
 }
 
-// A 32-bit image over rows of buffer, which grows to hold them.
-QImage BandOf(std::vector<std::uint32_t>& buffer, const QSize& size) {
+// A 32-bit image over rows of buffer. A buffer too small is replaced, not grown: its
+// pixels are painted anew before they are read, so copying them would only cost, and
+// the new one has a quarter more room, as the backing store has, so that the steps of a
+// drag take no fresh memory each.
+QImage BandOf(BandBuffer& buffer, const QSize& size) {
   const std::size_t pixels = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
-  if (buffer.size() < pixels) buffer.resize(pixels);
-  return QImage(reinterpret_cast<uchar*>(buffer.data()), size.width(), size.height(), size.width() * 4,
+  if (buffer.Room < pixels) {
+    buffer.Pixels.reset();
+    buffer.Room = pixels + pixels / 4;
+    buffer.Pixels = std::make_unique_for_overwrite<std::uint32_t[]>(buffer.Room);
+  }
+  return QImage(reinterpret_cast<uchar*>(buffer.Pixels.get()), size.width(), size.height(), size.width() * 4,
                 QImage::Format_RGB32);
 }
 
@@ -238,8 +245,7 @@ struct Run {
 // without reading the bands, and where only the mask does, the picture's colour is
 // composed with the mask's band. The mask hides wherever it has no pixels.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
-                    QImage& target, QPoint to, std::vector<std::uint32_t>& bandPict,
-                    std::vector<std::uint32_t>& bandMask) {
+                    QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask) {
   if (area.isEmpty()) return;
   ClearAvxUpperState();
   const std::uint32_t plain = ComposePixel(pict ? pict->Background : 0, mask ? mask->Background : 0xFFFFFFFFu, table);
@@ -367,7 +373,7 @@ void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha
     return;
   }
   frame = QImage(pict.size(), QImage::Format_ARGB32_Premultiplied);
-  std::vector<std::uint32_t> bandPict, bandMask;
+  BandBuffer bandPict, bandMask;
   ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
                  frame.rect(), frame, QPoint(), bandPict, bandMask);
 }

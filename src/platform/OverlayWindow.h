@@ -22,6 +22,12 @@
 // composes them straight into the window's backing store; nothing the size of the
 // pictures is kept. Where the window system cannot show per-pixel
 // translucency (X11 without a compositing manager) the window is cut to the mask.
+// Rows of pixels while a paint composes them, kept from paint to paint.
+struct BandBuffer {
+  std::unique_ptr<std::uint32_t[]> Pixels;
+  std::size_t Room = 0;  // pixels
+};
+
 class OverlayWindow : public FloatingWindow {
   Q_OBJECT
  public:
@@ -69,7 +75,7 @@ class OverlayWindow : public FloatingWindow {
   double shownAlpha_ = 1.0;
   bool shaped_ = false;
   // Rows of the picture and the mask while a paint composes them.
-  std::vector<std::uint32_t> bandPict_;
-  std::vector<std::uint32_t> bandMask_;
+  BandBuffer bandPict_;
+  BandBuffer bandMask_;
   static inline long long composeCount_ = 0;
 };
