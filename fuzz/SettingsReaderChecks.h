@@ -26,6 +26,8 @@
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRect>
 #include <QString>
 #include <cmath>
@@ -513,6 +515,16 @@ class Session {
   // that does not give the start, the start's settings are read as a file; and when
   // that does not either, the program is launched anew.
   void Reset() {
+    // Every so many resets, what the program's event loop would have delivered in the
+    // meantime, as none runs here. Posted events pile up otherwise: a queued call of
+    // the title area's text box at each of its changes, and the main window's layout's
+    // animations of its content to each new size, finished in no time, each asking to
+    // be deleted later; thousands of them slowed every post and every walk of the
+    // windows' controls. Deletes asked for outside any event need asking for by name.
+    if (++resets_ % kResetsPerDelivery == 0) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     if (!changed_) return;
     changed_ = false;
     PutBack();
@@ -675,8 +687,11 @@ class Session {
     o.RedrawGrid();
   }
 
+  static constexpr long long kResetsPerDelivery = 64;
+
   Start start_;
   Counts counts_;
+  long long resets_ = 0;  // asked for, needed or not
   bool changed_ = false;
   long long readResets_ = 0;
   long long relaunches_ = 0;
