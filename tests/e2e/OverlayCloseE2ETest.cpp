@@ -58,10 +58,17 @@ QImage Capture(const QRect& r) {
   return shot ? shot->Image() : QImage();
 }
 
-::testing::AssertionResult OutOfTaskbarAndPager(XPeer& x, xcb_window_t window) {
+::testing::AssertionResult StatesNow(XPeer& x, xcb_window_t window) {
   for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
     if (!x.Has(window, "_NET_WM_STATE", state)) return ::testing::AssertionFailure() << "no " << state;
   return ::testing::AssertionSuccess();
+}
+
+// A window manager writes the states anew as it takes the window on, which goes on
+// after the window shows: under load the states were read half written.
+::testing::AssertionResult OutOfTaskbarAndPager(XPeer& x, xcb_window_t window) {
+  WaitUntil([&] { return static_cast<bool>(StatesNow(x, window)); }, kPatienceMs);
+  return StatesNow(x, window);
 }
 
 // The program's environment: the tests' display, or `display` when one is named, and

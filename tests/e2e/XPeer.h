@@ -78,9 +78,10 @@ class XPeer {
   bool HasType(xcb_window_t window, const char* type) { return Has(window, "_NET_WM_WINDOW_TYPE", type); }
 
   // What a window manager does when a window is withdrawn.
+  // Done when it returns: the server has carried it out before any request another
+  // client sends after.
   void DeleteProperty(xcb_window_t window, const char* name) {
-    xcb_delete_property(connection_, window, Atom(name));
-    xcb_flush(connection_);
+    free(xcb_request_check(connection_, xcb_delete_property_checked(connection_, window, Atom(name))));
   }
 
   // Where the window's own area (a window manager's frame left out) stands on the
