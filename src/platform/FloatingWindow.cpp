@@ -23,13 +23,16 @@ int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
 
 }  // namespace
 
-// The X server's events reach the window's place before Qt reads them (see WindowPlace).
+// The X server's events reach the window's place before Qt reads them (see WindowPlace),
+// and the window's being mapped its states (NativeWindow::KeepOutOfTaskbarOnMap).
 class FloatingWindow::PlaceFollower final : public QAbstractNativeEventFilter {
  public:
   explicit PlaceFollower(FloatingWindow& window) : window_(window), roots_(WindowPlace::DisplayRoots()) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (const WId id = window_.internalWinId(); id != 0 && type == "xcb_generic_event_t")
+    if (const WId id = window_.internalWinId(); id != 0 && type == "xcb_generic_event_t") {
       window_.shown_.Follow(message, static_cast<std::uint32_t>(id), roots_);
+      NativeWindow::KeepOutOfTaskbarOnMap(window_, message);
+    }
     return false;
   }
 

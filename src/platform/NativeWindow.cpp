@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,50 @@ void KeepOutOfTaskbar(QWidget& window) {
   xcb_flush(connection);
 }
 
+void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
+  if (!event || (static_cast<const xcb_generic_event_t*>(event)->response_type & 0x7f) != XCB_MAP_NOTIFY) return;
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
+  const auto* map = static_cast<const xcb_map_notify_event_t*>(event);
+  xcb_connection_t* connection = Connection();
+  if (!connection || id == XCB_WINDOW_NONE || map->event != id || map->window != id) return;
+  // Asked together: one wait for all the answers.
+  const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                               "_NET_WM_STATE_ABOVE"};
+  xcb_intern_atom_cookie_t asked[std::size(names)];
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    asked[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+  const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection, id);
+  xcb_atom_t atoms[std::size(names)];
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked[i], nullptr);
+    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+  }
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, geometryAsked, nullptr);
+  const xcb_window_t root = geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
+  free(geometry);
+  if (root == XCB_WINDOW_NONE || std::find(std::begin(atoms), std::end(atoms), XCB_ATOM_NONE) != std::end(atoms))
+    return;
+  // A mapped window's states are the manager's to change, asked of it by message
+  // (_NET_WM_STATE_ADD, from an application).
+  const auto ask = [&](xcb_atom_t first, xcb_atom_t second) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atoms[0];
+    message.data.data32[0] = 1;
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
+    message.data.data32[3] = 1;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+  };
+  ask(atoms[1], atoms[2]);
+  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) ask(atoms[3], XCB_ATOM_NONE);
+  xcb_flush(connection);
+}
+
 bool PassClicksThrough(QWidget& window, bool pass) {
   xcb_connection_t* connection = Connection();
   if (!connection) return false;
@@ -219,6 +264,7 @@ void Sync() {
 #else
 std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
 void KeepOutOfTaskbar(QWidget&) {}
+void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
 void Flush() {}
 void Sync() {}

@@ -37,6 +37,14 @@ std::unique_ptr<CompositingWatch> WatchCompositing();
 // is mapped: the window manager drops these states whenever it is hidden.
 void KeepOutOfTaskbar(QWidget& window);
 
+// Given the X events as they come: on the one that reports the window mapped, asks the
+// window manager by message for the states KeepOutOfTaskbar wrote, and for staying
+// above the others where the window asks that of Qt. A window hidden and shown again at
+// once can be taken on by a manager that, still letting go of it, removed the states
+// after they were written; a manager keeps states it already holds, and with none
+// nothing reads the message.
+void KeepOutOfTaskbarOnMap(QWidget& window, const void* event);
+
 // Lets clicks on the window pass to the windows below, or takes them again, without
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);

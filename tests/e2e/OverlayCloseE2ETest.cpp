@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -190,6 +192,102 @@ TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTas
   overlay.Close();
   EXPECT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, kPatienceMs));
   EXPECT_FALSE(overlay.isVisible());
+}
+
+// A window manager that lets go of a hidden window late removes the states the overlay
+// wrote before it was shown again: the overlay, once mapped, asks for them by message,
+// which a manager applies whenever it comes. The test is that manager here, on a
+// display where none runs: it takes the root window's requests, and when the overlay
+// shows again it removes the states, maps it, and waits for the overlay's messages.
+TEST_F(OverlayCloseE2E, AnOverlayShownAgainAsksTheManagerForItsStatesOnceMapped) {
+  XPeer manager;
+  ASSERT_TRUE(manager.Ok());
+  xcb_connection_t* c = manager.Connection();
+  const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_generic_error_t* taken =
+      xcb_request_check(c, xcb_change_window_attributes_checked(c, manager.Root(), XCB_CW_EVENT_MASK, &redirect));
+  if (taken) {
+    free(taken);
+    GTEST_SKIP() << "a window manager holds the display";
+  }
+  const auto letGo = qScopeGuard([&] {
+    const std::uint32_t none = 0;
+    free(xcb_request_check(c, xcb_change_window_attributes_checked(c, manager.Root(), XCB_CW_EVENT_MASK, &none)));
+  });
+
+  OverlayWindow overlay(kOverlayRect.x(), kOverlayRect.y(), kOverlayRect.width(), kOverlayRect.height(), false,
+                        true);
+  PicturePtr pict = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
+  pict->Image().fill(kPictColour);
+  PicturePtr mask = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
+  mask->Image().fill(0xFF000000);
+  overlay.SetPict(pict);
+  overlay.SetMask(mask);
+
+  // What the manager is asked: the windows that asked to be mapped, and the states each
+  // window asked to have added since it was last mapped.
+  std::vector<xcb_window_t> mapAsked;
+  std::map<xcb_window_t, std::vector<xcb_atom_t>> added;
+  const xcb_atom_t state = manager.Atom("_NET_WM_STATE");
+  const auto read = [&] {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+      const int type = event->response_type & 0x7f;
+      if (type == XCB_MAP_REQUEST) {
+        mapAsked.push_back(reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+      } else if (type == XCB_CLIENT_MESSAGE) {
+        const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+        if (message->type == state && message->format == 32 && message->data.data32[0] == 1)
+          for (int i : {1, 2})
+            if (message->data.data32[i] != XCB_ATOM_NONE) added[message->window].push_back(message->data.data32[i]);
+      }
+      free(event);
+    }
+  };
+  // Maps the window once it has asked, as a manager does, after `before`.
+  const auto mapWhenAsked = [&](xcb_window_t window, const std::function<void()>& before) {
+    const bool asked = WaitUntil(
+        [&] {
+          read();
+          return std::find(mapAsked.begin(), mapAsked.end(), window) != mapAsked.end();
+        },
+        kPatienceMs);
+    mapAsked.clear();
+    if (!asked) return false;
+    before();
+    added.erase(window);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    return true;
+  };
+  const auto askedToAdd = [&](xcb_window_t window, const char* name) {
+    const std::vector<xcb_atom_t>& atoms = added[window];
+    return std::find(atoms.begin(), atoms.end(), manager.Atom(name)) != atoms.end();
+  };
+  const auto asksForItsStates = [&](xcb_window_t window) {
+    return WaitUntil(
+        [&] {
+          read();
+          return askedToAdd(window, "_NET_WM_STATE_SKIP_TASKBAR") && askedToAdd(window, "_NET_WM_STATE_SKIP_PAGER") &&
+                 askedToAdd(window, "_NET_WM_STATE_ABOVE");
+        },
+        kPatienceMs);
+  };
+
+  overlay.UpdateShow();
+  auto window = static_cast<xcb_window_t>(overlay.winId());
+  ASSERT_TRUE(mapWhenAsked(window, [] {})) << "the overlay never asked to be mapped";
+  EXPECT_TRUE(asksForItsStates(window)) << "the overlay, mapped, did not ask for its states";
+
+  overlay.hide();
+  ASSERT_TRUE(WaitUntil([&] { return !x_->Viewable(window); }, kPatienceMs));
+  overlay.Show(0);
+  window = static_cast<xcb_window_t>(overlay.winId());
+  ASSERT_TRUE(mapWhenAsked(window, [&] { manager.DeleteProperty(window, "_NET_WM_STATE"); }))
+      << "the overlay never asked to be mapped again";
+  EXPECT_TRUE(asksForItsStates(window)) << "the overlay, mapped again, did not ask for the states the manager dropped";
+  const auto shows = [] { return e2e::Near(Capture(kOverlayRect).pixel(100, 50), kPictColour); };
+  EXPECT_TRUE(WaitUntil(shows, kPatienceMs)) << "the overlay does not show";
+  overlay.Close();
 }
 
 // The program itself: its overlay refuses the window manager's close, and closing its
