@@ -73,6 +73,16 @@ QImage Capture(const QRect& r) {
   return StatesNow(x, window);
 }
 
+// The overlay's picture in kPictColour, its mask showing all of it.
+void ShowWholly(OverlayWindow& overlay) {
+  PicturePtr pict = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
+  pict->Image().fill(kPictColour);
+  PicturePtr mask = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
+  mask->Image().fill(0xFF000000);
+  overlay.SetPict(pict);
+  overlay.SetMask(mask);
+}
+
 // The program's environment: the tests' display, or `display` when one is named, and
 // `data` as its application-data folder.
 QProcessEnvironment ProgramEnvironment(const QString& data, const QByteArray& display = QByteArray()) {
@@ -153,12 +163,7 @@ TEST_F(OverlayCloseE2E, WindowManagersCloseLeavesTheOverlayShowingAndOutOfTheTas
   below.show();
   OverlayWindow overlay(kOverlayRect.x(), kOverlayRect.y(), kOverlayRect.width(), kOverlayRect.height(), false,
                         true);
-  PicturePtr pict = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
-  pict->Image().fill(kPictColour);
-  PicturePtr mask = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
-  mask->Image().fill(0xFF000000);
-  overlay.SetPict(pict);
-  overlay.SetMask(mask);
+  ShowWholly(overlay);
   overlay.UpdateShow();
   const auto shows = [] { return e2e::Near(Capture(kOverlayRect).pixel(100, 50), kPictColour); };
   ASSERT_TRUE(WaitUntil(shows, kPatienceMs)) << "the overlay never showed";
@@ -217,12 +222,7 @@ TEST_F(OverlayCloseE2E, AnOverlayShownAgainAsksTheManagerForItsStatesOnceMapped)
 
   OverlayWindow overlay(kOverlayRect.x(), kOverlayRect.y(), kOverlayRect.width(), kOverlayRect.height(), false,
                         true);
-  PicturePtr pict = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
-  pict->Image().fill(kPictColour);
-  PicturePtr mask = Picture::Create(kOverlayRect.width(), kOverlayRect.height());
-  mask->Image().fill(0xFF000000);
-  overlay.SetPict(pict);
-  overlay.SetMask(mask);
+  ShowWholly(overlay);
 
   // What the manager is asked: the windows that asked to be mapped, and the states each
   // window asked to have added since it was last mapped.
