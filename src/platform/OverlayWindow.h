@@ -9,6 +9,12 @@
 #include "platform/FloatingWindow.h"
 #include "platform/Picture.h"
 
+// Rows of pixels while a paint composes them, kept from paint to paint.
+struct BandBuffer {
+  std::unique_ptr<std::uint32_t[]> Pixels;
+  std::size_t Room = 0;  // pixels
+};
+
 // A floating window that shows a picture through a mask: each pixel of Pict shows with
 // opacity Alpha x (255 - red of the Mask pixel) / 255, so black shows, white hides and
 // grey shows partly.
@@ -22,12 +28,6 @@
 // composes them straight into the window's backing store; nothing the size of the
 // pictures is kept. Where the window system cannot show per-pixel
 // translucency (X11 without a compositing manager) the window is cut to the mask.
-// Rows of pixels while a paint composes them, kept from paint to paint.
-struct BandBuffer {
-  std::unique_ptr<std::uint32_t[]> Pixels;
-  std::size_t Room = 0;  // pixels
-};
-
 class OverlayWindow : public FloatingWindow {
   Q_OBJECT
  public:
