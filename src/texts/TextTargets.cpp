@@ -19,7 +19,7 @@ namespace {
 // The control of that name below parent, depth first, not entering other windows.
 QObject* ControlNamed(const QObject* parent, const QString& name) {
   for (QObject* child : parent->children()) {
-    if (const auto* widget = qobject_cast<const QWidget*>(child); widget && widget->isWindow()) continue;
+    if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) continue;
     if (child->objectName() == name) return child;
     if (QObject* found = ControlNamed(child, name)) return found;
   }
@@ -30,7 +30,7 @@ QObject* ControlNamed(const QObject* parent, const QString& name) {
 // repeat.
 void CollectNamed(const QObject* parent, QHash<QString, QPointer<QObject>>& named) {
   for (QObject* child : parent->children()) {
-    if (const auto* widget = qobject_cast<const QWidget*>(child); widget && widget->isWindow()) continue;
+    if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) continue;
     if (!child->objectName().isEmpty() && !named.contains(child->objectName())) named.insert(child->objectName(), child);
     CollectNamed(child, named);
   }
@@ -125,12 +125,16 @@ void WriteTo(QObject* target, const Step& step, const QString& text) {
   }
 }
 
+// Whether the step writes into a control it finds; the others WriteTo handles alone.
+bool Targeted(const Step& step) {
+  return step.What != Property::LanguageName && step.What != Property::WordText && step.What != Property::Refill &&
+         step.What != Property::MenuText;
+}
+
 }  // namespace
 
 void Write(const Step& step, const QString& text) {
-  const bool targeted = step.What != Property::LanguageName && step.What != Property::WordText &&
-                        step.What != Property::Refill && step.What != Property::MenuText;
-  WriteTo(targeted ? ExistingTarget(step) : nullptr, step, text);
+  WriteTo(Targeted(step) ? ExistingTarget(step) : nullptr, step, text);
 }
 
 QObject* TargetIndex::Target(const Step& step) {
@@ -153,9 +157,7 @@ QObject* TargetIndex::Target(const Step& step) {
 }
 
 void TargetIndex::Write(const Step& step, const QString& text) {
-  const bool targeted = step.What != Property::LanguageName && step.What != Property::WordText &&
-                        step.What != Property::Refill && step.What != Property::MenuText;
-  WriteTo(targeted ? Target(step) : nullptr, step, text);
+  WriteTo(Targeted(step) ? Target(step) : nullptr, step, text);
 }
 
 }  // namespace TextSteps
