@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <algorithm>
