@@ -1,12 +1,15 @@
 // The fuzz target's seed corpus, replayed through the same entry point the fuzzer
 // uses; and the program that wrote it.
 #include <QDirIterator>
+#include <gmock/gmock.h>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
 #include "SettingsReaderChecks.h"
 #include "platform/ScopedEnvironment.h"
+#include "platform/WriteKit.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -290,6 +293,47 @@ TEST_F(SettingsCorpusChecks, TheSeedsTheProgramWroteAreFilesItCouldHaveWritten) 
     EXPECT_EQ(session.Check(bytes), std::vector<std::string>());
   }
   EXPECT_EQ(session.Tally().WrittenAsRead, 4);
+}
+
+// What is in force after a read is held to what the file says, also where the writer
+// would give the file back as read: each value put otherwise, after the read of a
+// seed, is named by its field.
+TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
+  settings_reader_checks::Session session;
+  const QByteArray bytes = ReadAll(CorpusFolder() + QStringLiteral("/valid-second-screen.lvx"));
+  ControlWindow& cw = ControlWindow::Instance();
+  struct Case {
+    const char* Change;
+    std::function<void()> Make;
+    std::vector<std::string> Fields;
+  };
+  const Case cases[] = {
+      {"red and blue exchanged", [] { std::swap(CM::Figure.GridColor.Red, CM::Figure.GridColor.Blue); },
+       {"field 21 (Red)", "field 23 (Blue)"}},
+      {"the indicators' box turned", [&cw] { WriteKit::SetQuietly(cw.CWIndicator(), !cw.CWIndicator()->isChecked()); },
+       {"field 18 (CWIndicator)"}},
+      {"the coordinates window remembered on the main screen", [] { CM::Places.PositionDWLeft = 100; },
+       {"field 32 (DataWindowLeft)"}},
+      {"the overlay a pixel up", [] { CM::Pictures.o->Move(CM::Pictures.o->Left(), CM::Pictures.o->Top() - 1); },
+       {"field 19 (OverlayLeft)"}},
+      {"the main window a pixel left", [] { OptionControls::PlaceWindow(OptionControls::WindowPlace() - QPoint(1, 0)); },
+       {"field 30 (WindowLeft)"}},
+      {"the footer's last letter lost",
+       [&cw] { WriteKit::SetQuietly(cw.CWGridFooter(), cw.CWGridFooter()->text().chopped(1)); },
+       {"field 17 (CWGridFooter)"}},
+      {"the line ratio box's word another", [&cw] { WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi)); },
+       {"field 14 (CWRatio)"}},
+      {"the size mode another", [] { CM::Figure.CWHeight = QStringLiteral("Basic"); }, {"field 24 (CWHeight)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Change);
+    ASSERT_EQ(session.Check(bytes), std::vector<std::string>());
+    ASSERT_EQ(session.AgainstFile(bytes), std::vector<std::string>());
+    c.Make();
+    std::vector<std::string> named;
+    for (const std::string& fault : session.AgainstFile(bytes)) named.push_back(fault.substr(0, fault.find(')') + 1));
+    EXPECT_EQ(named, c.Fields);
+  }
 }
 
 TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {
