@@ -8,7 +8,10 @@
 // exchanged when the file is applied and again when the settings are captured) shows
 // here and nowhere else. Nothing here asks the program's reader or writer; where
 // reading takes a value otherwise than stored, the rule is stated once, in
-// `rules` below, and the check goes by it.
+// `rules` below, and the check goes by it. The words the shape's presets write are
+// those of the language in force, and a fixed aspect is the one the aspect box's
+// handler took from the box's text: the languages' and the handlers' own tests hold
+// those.
 
 #include <QList>
 #include <QRegion>
@@ -73,9 +76,10 @@ inline Before Remember() {
 // --- The rules by which reading takes a value otherwise than stored ------------------
 namespace rules {
 
-// A stored coordinate or transparency is a number; a single that is no number, or a
-// coordinate further from 0 than a number field reaches (2^20), is no value at all and
-// leaves what was there. A value is taken as its whole part (toward 0).
+// A stored coordinate is a number no further from 0 than a number field reaches (2^20),
+// and a transparency one from 0 to 100; anything else, a single that is no number
+// included, is no value and leaves what was there. A value is taken as its whole part
+// (toward 0).
 inline std::optional<int> Coordinate(double stored) {
   if (!std::isfinite(stored) || std::fabs(stored) > kFieldLimit) return std::nullopt;
   return static_cast<int>(std::trunc(stored));
