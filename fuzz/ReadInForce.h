@@ -37,13 +37,23 @@
 
 namespace read_in_force {
 
-// The main window's frame: its place and size with the title bar, which the offscreen
-// platform does not draw but a desktop does.
-inline QRect MainWindowFrame() {
+// The main window's sizes that its place is worked out with: its frame with the title
+// bar a desktop draws (which the offscreen platform does not: its frame geometry then
+// leaves the title bar out), the height of its title and menu bars, and its content
+// below them.
+struct WindowSizes {
+  QSize Frame;
+  QSize FrameGeometry;
+  int Bars = 0;
+  QSize Content;
+};
+
+inline WindowSizes MainWindowSizes() {
   const ControlWindow& w = ControlWindow::Instance();
   const QRect frame = w.frameGeometry();
   const int belowContent = frame.bottom() - w.geometry().bottom();
-  return {frame.topLeft(), QSize(frame.width(), TitleBarHeight(&w) + w.height() + belowContent)};
+  return {QSize(frame.width(), TitleBarHeight(&w) + w.height() + belowContent), frame.size(),
+          TitleBarHeight(&w) + w.height() - w.Height(), QSize(w.Width(), w.Height())};
 }
 
 // What the program holds before the read that the read keeps, or starts from, where
@@ -51,22 +61,19 @@ inline QRect MainWindowFrame() {
 struct Before {
   int Transparency = 0;
   QString Border;           // the border field's text
-  QRect WindowFrame;        // the main window's frame (MainWindowFrame)
-  int WindowBars = 0;       // the height of its title bar and menu bar
-  QSize WindowContent;      // its size below the menu bar
+  QPoint WindowPlace;       // the main window's
+  WindowSizes Window;
   QPoint DataWindowPlace;   // the coordinates window's remembered place
   QList<QRect> Screens;     // the screens' areas, the main screen first
   QList<QRect> Rooms;       // the part of each that the desktop leaves to windows
 };
 
 inline Before Remember() {
-  const ControlWindow& w = ControlWindow::Instance();
   Before b;
   b.Transparency = OptionControls::Transparency();
   b.Border = OptionControls::Text(OptionControls::Option::CWBorder);
-  b.WindowFrame = MainWindowFrame();
-  b.WindowBars = TitleBarHeight(&w) + w.height() - w.Height();
-  b.WindowContent = QSize(w.Width(), w.Height());
+  b.WindowPlace = ControlWindow::Instance().pos();
+  b.Window = MainWindowSizes();
   b.DataWindowPlace = QPoint(ControlModule::Places.PositionDWLeft, ControlModule::Places.PositionDWTop);
   b.Screens = ScreenAreas();
   b.Rooms = AvailableAreas();
@@ -187,31 +194,41 @@ inline std::optional<QSize> SizeModeContent(const QString& mode) {
   return std::nullopt;
 }
 
-// Whether the size mode that a read applies moves the main window to stand whole on its
-// screen: when the mode makes the window larger, taller or wider, than it was.
-inline bool SizeModeKeepsWhole(const QString& mode, bool larger) { return SizeModeContent(mode) && larger; }
+// The sizes at which a read judges the main window's place, and centres it where that
+// place cannot be used: those it had before the read, whose size mode sizes it later.
+inline const WindowSizes& PlaceJudgedAt(const WindowSizes& before, const WindowSizes&) { return before; }
+
+// Whether the read then moves the main window to stand whole in its screen's room: when
+// its size mode has made it larger, taller or wider.
+inline bool KeptWhole(const QString& mode, const WindowSizes& before, const WindowSizes& after) {
+  return SizeModeContent(mode) &&
+         (after.Frame.width() > before.Frame.width() || after.Frame.height() > before.Frame.height());
+}
+
+// The frame that stands whole: the window with the title bar a desktop draws.
+inline QSize FrameKeptWhole(const WindowSizes& after) { return after.Frame; }
 
 // The main window: fields 30 and 31 move it unless they hold their placeholders 1.0 and
 // 2.0; where its title bar and menu bar would not lie whole on the screens, it is
-// centred on the main screen instead. Then its size mode sizes it, and where that keeps
-// it whole (SizeModeKeepsWhole) it moves up and left to stand whole in the room the
-// screen that shows most of it leaves to windows, never past that room's top or left
-// edge.
-inline QPoint MainWindowPlace(const stored_fields::StoredFile& f, const Before& b, QSize frameAfter) {
+// centred on the main screen instead (PlaceJudgedAt). Then its size mode sizes it, and
+// where that keeps it whole (KeptWhole) it moves up and left to stand whole in the room
+// the screen that shows most of it leaves to windows, never past that room's top or
+// left edge.
+inline QPoint MainWindowPlace(const stored_fields::StoredFile& f, const Before& b, const WindowSizes& after) {
   namespace SF = stored_fields;
-  QPoint place = b.WindowFrame.topLeft();
+  QPoint place = b.WindowPlace;
   if (f[SF::kWindowLeft].AsSingle() != 1.0)
     if (const auto x = Coordinate(f[SF::kWindowLeft].AsSingle())) place.setX(*x);
   if (f[SF::kWindowTop].AsSingle() != 2.0)
     if (const auto y = Coordinate(f[SF::kWindowTop].AsSingle())) place.setY(*y);
-  if (!WhollyOn(b.Screens, QRect(place, QSize(b.WindowFrame.width(), b.WindowBars)))) {
+  const WindowSizes& judged = PlaceJudgedAt(b.Window, after);
+  if (!WhollyOn(b.Screens, QRect(place, QSize(judged.Frame.width(), judged.Bars)))) {
     const QSize screen = b.Screens.isEmpty() ? QSize() : b.Screens.front().size();
-    place = QPoint(Int((screen.width() - b.WindowContent.width()) / 2.0),
-                   Int((screen.height() - b.WindowContent.height()) / 2.0));
+    place = QPoint(Int((screen.width() - judged.Content.width()) / 2.0),
+                   Int((screen.height() - judged.Content.height()) / 2.0));
   }
-  const bool larger = frameAfter.width() > b.WindowFrame.width() || frameAfter.height() > b.WindowFrame.height();
-  const QRect frame(place, frameAfter);
-  if (!SizeModeKeepsWhole(f[SF::kSizeMode].AsText(), larger) || WhollyOn(b.Rooms, frame)) return place;
+  const QRect frame(place, FrameKeptWhole(after));
+  if (!KeptWhole(f[SF::kSizeMode].AsText(), b.Window, after) || WhollyOn(b.Rooms, frame)) return place;
   long long most = 0;
   qsizetype screen = -1;
   for (qsizetype i = 0; i < b.Screens.size() && i < b.Rooms.size(); ++i) {
@@ -322,12 +339,11 @@ inline std::vector<std::string> Faults(const stored_fields::StoredFile& f, const
   expect(SF::kSizeMode, "the size mode", text(f[SF::kSizeMode].AsText()), text(CM::Figure.CWHeight));
   expect(SF::kLanguage, "the language", text(f[SF::kLanguage].AsText()), text(LM::Choice.LanguageSetting));
   expect(SF::kCrossHair, "the cross-hair mode", text(f[SF::kCrossHair].AsText()), text(CM::Figure.CWCrossHair));
-  const QRect frame = MainWindowFrame();
   expect(SF::kSizeMode, "the main window's size",
-         size(rules::SizeModeContent(f[SF::kSizeMode].AsText()).value_or(b.WindowContent)),
+         size(rules::SizeModeContent(f[SF::kSizeMode].AsText()).value_or(b.Window.Content)),
          size(QSize(cw.Width(), cw.Height())));
-  expect(SF::kWindowLeft, "the main window's place", place(rules::MainWindowPlace(f, b, frame.size())),
-         place(frame.topLeft()));
+  expect(SF::kWindowLeft, "the main window's place", place(rules::MainWindowPlace(f, b, MainWindowSizes())),
+         place(cw.pos()));
   expect(SF::kDataWindowLeft, "the coordinates window's place", place(rules::DataWindowPlace(f, b)),
          place(QPoint(CM::Places.PositionDWLeft, CM::Places.PositionDWTop)));
   expect(SF::kSaveLast, "the last-settings box", number(f[SF::kSaveLast].AsBoolean()), number(OC::SaveLast()));
