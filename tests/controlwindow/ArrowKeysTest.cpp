@@ -12,6 +12,7 @@
 #include "TestDesktop.h"
 #include "controlwindow/ArrowKeys.h"
 #include "controlwindow/RowHandlerFixture.h"
+#include "platform/KeyState.h"
 
 namespace {
 
@@ -237,6 +238,37 @@ TEST_F(ArrowKeysOnWindow, TheSpaceBarIsFollowedAndLetGoWithTheKeyboard) {
   QApplicationStateChangeEvent away(Qt::ApplicationInactive);
   QCoreApplication::sendEvent(qApp, &away);
   EXPECT_FALSE(KeyState::SpaceBarDown());
+}
+
+// The arrows are followed as the space bar is: held from a press to a release that is
+// no repeat's, each on its own, and all let go when the program loses the keyboard.
+TEST_F(ArrowKeysOnWindow, TheArrowsAreFollowedAndLetGoWithTheKeyboard) {
+  const auto send = [](QEvent::Type type, Qt::Key key, bool repeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QCoreApplication::sendEvent(Cw().CWLineCountH(), &event);
+  };
+  EXPECT_FALSE(KeyState::ArrowKeyDown());
+  send(QEvent::KeyPress, Qt::Key_Up);
+  EXPECT_TRUE(KeyState::ArrowKeyDown());
+  send(QEvent::KeyRelease, Qt::Key_Up, true);
+  EXPECT_TRUE(KeyState::ArrowKeyDown()) << "a repeat's release let the arrow go";
+  send(QEvent::KeyPress, Qt::Key_Up, true);
+  send(QEvent::KeyPress, Qt::Key_Left);
+  send(QEvent::KeyRelease, Qt::Key_Up);
+  EXPECT_TRUE(KeyState::ArrowKeyDown()) << "letting go of up let go of left";
+  send(QEvent::KeyRelease, Qt::Key_Space);
+  EXPECT_TRUE(KeyState::ArrowKeyDown());
+  send(QEvent::KeyRelease, Qt::Key_Left);
+  EXPECT_FALSE(KeyState::ArrowKeyDown());
+
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down}) {
+    SCOPED_TRACE(key);
+    send(QEvent::KeyPress, key);
+    ASSERT_TRUE(KeyState::ArrowKeyDown());
+    QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &away);
+    EXPECT_FALSE(KeyState::ArrowKeyDown());
+  }
 }
 
 // The window shown and active, the keys reaching it as the keyboard sends them: first
