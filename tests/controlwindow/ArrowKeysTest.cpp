@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -330,6 +331,11 @@ TEST_F(ArrowKeysThroughTheFocus, FromTheStartAndAfterThePageKeysTheArrowsAreTheW
   EXPECT_EQ(O().geometry(), before.adjusted(0, -1, 0, 0));
   EXPECT_EQ(CM::Figure.CWHeight, QLatin1String("Basic")) << "the space bar pressed the size-mode button";
   EXPECT_EQ(Cw().Height(), 702);
+
+  // Nor does the space bar alone, which would press a button with the focus.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(CM::Figure.CWHeight, QLatin1String("Basic")) << "the space bar pressed the size-mode button";
+  EXPECT_EQ(Cw().Height(), 702);
 }
 
 // With the focus on a control of the window, its arrows reach the window unless the
@@ -394,6 +400,63 @@ TEST_F(ArrowKeysThroughTheFocus, OnlyControlsWithAUseOfTheirOwnKeepTheArrows) {
     // The slider: up and right a step up, down and left a step down, Shift+Right up.
     if (control == Cw().CWTransparency()) {
       EXPECT_EQ(Cw().CWTransparency()->value(), 50 + 1 + 1 - 1 - 1 + 1);
+    }
+  }
+}
+
+// The space bar held with an arrow is the window's, with the focus on a button or a
+// check box: the control is neither clicked nor left pressed, in whichever order the
+// keys go down and up and however the keyboard repeats them, and the arrow-key table
+// runs for each arrow press, the repeats' included. The space bar alone, held or not
+// till it repeats, clicks the control once, as Qt's buttons are clicked.
+TEST_F(ArrowKeysThroughTheFocus, TheSpaceBarWithAnArrowPressesNoButton) {
+  Desk().OnSpaceBar = nullptr;  // followed from the keys, as the program does
+  // Steps: the key (S the space bar, U up, L left), then + for a press and - for a
+  // release, then r for the keyboard's repeat.
+  const struct {
+    const char* keys;
+    int top, left, width, height, countH;  // changes of the overlay and of the count
+    int clicks;
+  } sequences[] = {
+      {"S+ U+ U- S-", -1, 0, 0, 1, 0, 0},
+      {"S+ U+ S- U-", -1, 0, 0, 1, 0, 0},
+      {"U+ S+ S- U-", 0, 0, 0, 0, 1, 0},
+      {"U+ S+ U- S-", 0, 0, 0, 0, 1, 0},
+      {"S+ S-r S+r U+ U- S-r S+r S-", -1, 0, 0, 1, 0, 0},
+      {"S+ U+ U-r U+r U- S-", -2, 0, 0, 2, 0, 0},
+      {"S+ U+ U- L+ L- S-", -1, -1, 1, 1, 0, 0},
+      {"U+ S+ S-r S+r U- S- U+ U-", 0, 0, 0, 0, 2, 0},
+      {"S+ S-", 0, 0, 0, 0, 0, 1},
+      {"S+ S-r S+r S-r S+r S-", 0, 0, 0, 0, 0, 1},
+  };
+  for (const char* name : {"CWAppWidthBttn", "CWCrossBttn", "CWIndicator", "CWSaveLast"}) {
+    SCOPED_TRACE(name);
+    auto* control = Cw().findChild<QAbstractButton*>(QLatin1String(name));
+    ASSERT_NE(control, nullptr);
+    Cw().TabPanel()->SetValue(qobject_cast<QCheckBox*>(control) ? 1 : 0);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    for (const auto& sequence : sequences) {
+      SCOPED_TRACE(sequence.keys);
+      const QRect before = O().geometry();
+      const int countH = CountH().toInt();
+      const bool ticked = control->isChecked();
+      QSignalSpy clicks(control, &QAbstractButton::clicked);
+      for (const QString& step : QString::fromLatin1(sequence.keys).split(QLatin1Char(' '))) {
+        const bool space = step[0] == QLatin1Char('S');
+        QKeyEvent event(step[1] == QLatin1Char('+') ? QEvent::KeyPress : QEvent::KeyRelease,
+                        space ? Qt::Key_Space : step[0] == QLatin1Char('U') ? Qt::Key_Up : Qt::Key_Left,
+                        Qt::NoModifier, space ? QStringLiteral(" ") : QString(), step.endsWith(QLatin1Char('r')));
+        QCoreApplication::sendEvent(control, &event);
+      }
+      O().FlushRender();  // the window takes its place when the turn ends
+      EXPECT_EQ(O().geometry(), before.adjusted(sequence.left, sequence.top, sequence.left + sequence.width,
+                                                sequence.top + sequence.height));
+      EXPECT_EQ(CountH().toInt(), countH + sequence.countH);
+      EXPECT_EQ(clicks.count(), sequence.clicks);
+      EXPECT_EQ(control->isChecked(), control->isCheckable() && sequence.clicks % 2 ? !ticked : ticked);
+      EXPECT_FALSE(control->isDown()) << "the control is left pressed";
+      EXPECT_EQ(QApplication::focusWidget(), control);
     }
   }
 }
