@@ -148,17 +148,18 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
   ASSERT_TRUE(launched.has_value()) << "no last settings file from the launch with nothing typed";
 
   // `content` is where the main window's content begins on the screen: below the menu
-  // bar of a window showing its Basic mode, 277 high. Places are the controls'.
-  using Give = std::function<::testing::AssertionResult(e2e::LaunchedProgram&, QPoint content)>;
+  // bar of a window showing its Basic mode, 277 high. Places are the controls', in the
+  // content.
   struct Focus {
     const char* where;
-    Give give;
+    QRect place;  // of the control with the focus, which looks the same after each chord
+    std::function<::testing::AssertionResult(e2e::LaunchedProgram&, QPoint content)> give;
     std::function<void(SettingsRecord&)> pressed;  // what the space bar alone then does
   };
   const Focus focuses[] = {
-      {"the tab panel, as launched", [](e2e::LaunchedProgram&, QPoint) { return ::testing::AssertionSuccess(); },
-       [](SettingsRecord&) {}},
-      {"Show grid setting indicators",
+      {"the tab panel, as launched", QRect(),
+       [](e2e::LaunchedProgram&, QPoint) { return ::testing::AssertionSuccess(); }, [](SettingsRecord&) {}},
+      {"Show grid setting indicators", QRect(10, 148, 168, 22),
        [](e2e::LaunchedProgram& program, QPoint content) {
          const QPoint onIt = content + QPoint(10 + 40, 148 + 11);
          if (::testing::AssertionResult typed = program.Type({QStringLiteral("ctrl+Tab")}); !typed) return typed;
@@ -169,13 +170,13 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
          return ::testing::AssertionSuccess();
        },
        [](SettingsRecord& record) { record.CWIndicator = false; }},
-      {"the cross-hair button",
+      {"the cross-hair button", QRect(164, 138, 23, 23),
        [](e2e::LaunchedProgram&, QPoint content) {
          const QPoint onIt = content + QPoint(164 + 11, 138 + 11);
          return e2e::Xdotool({QStringLiteral("mousemove"), QString::number(onIt.x()), QString::number(onIt.y())});
        },
        [](SettingsRecord& record) { record.CWCrossHair = QStringLiteral("HorVer"); }},
-      {"the size-mode button",
+      {"the size-mode button", QRect(3, 29, 24, 24),
        [](e2e::LaunchedProgram& program, QPoint content) {
          if (::testing::AssertionResult clicked = program.Click(content + QPoint(29 + 33, 73 + 12)); !clicked)
            return clicked;
@@ -203,8 +204,12 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
     const xcb_window_t mainWindow = program.MainWindow();
     const QRect overlayAt = program.Geometry(overlay);
     const QRect mainAt = program.Geometry(mainWindow);
-    ASSERT_TRUE(focus.give(program, mainAt.topLeft() + QPoint(0, mainAt.height() - 277)));
+    const int menuBar = mainAt.height() - 277;
+    ASSERT_TRUE(focus.give(program, mainAt.topLeft() + QPoint(0, menuBar)));
     ASSERT_TRUE(program.Settle());
+    // A click or a press left held shows on the control: a tick, a picture, a bevel.
+    const auto look = [&] { return program.SettledImage(mainWindow).copy(focus.place.translated(0, menuBar)); };
+    const QImage looked = focus.place.isNull() ? QImage() : look();
 
     int grown = 0;
     for (const auto& chord : chords) {
@@ -217,6 +222,9 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
           << "the overlay stands at " << program.Geometry(overlay).y() << ", " << program.Geometry(overlay).height()
           << " high";
       EXPECT_EQ(program.Geometry(mainWindow).height(), mainAt.height()) << "the size-mode button was pressed";
+      if (!focus.place.isNull()) {
+        EXPECT_TRUE(look() == looked) << "the control looks otherwise";
+      }
     }
     e2e::SaveArtifact(program.SettledImage(mainWindow),
                       QStringLiteral("MainWindowKeys-SpaceWithUp-%1.png").arg(&focus - focuses));
