@@ -19,9 +19,10 @@ bool ModifierDown(Qt::KeyboardModifier modifier) {
   return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
 }
 
-// The bit of an arrow key among the held arrows; 0 for a key that is no arrow.
+// The bit of an arrow key among the held arrows; 0 for a key that is no arrow. Qt
+// numbers the four arrows in a row, from the left arrow to the down arrow.
 unsigned ArrowBit(int key) {
-  static_assert(Qt::Key_Up == Qt::Key_Left + 1 && Qt::Key_Right == Qt::Key_Left + 2 && Qt::Key_Down == Qt::Key_Left + 3);
+  static_assert(Qt::Key_Down - Qt::Key_Left == 3);
   return key >= Qt::Key_Left && key <= Qt::Key_Down ? 1u << (key - Qt::Key_Left) : 0u;
 }
 
