@@ -32,6 +32,17 @@ namespace e2e {
 inline constexpr int kLaunchMs = 30000;
 inline constexpr int kAnswerMs = 15000;
 
+// Runs xdotool's commands on the tests' display, as the user's keyboard and mouse:
+// {"keydown", "space", "keydown", "Up", "keyup", "Up", "keyup", "space"} holds the
+// space bar while the up arrow is pressed and let go.
+inline ::testing::AssertionResult Xdotool(const QStringList& commands) {
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
+  if (QProcess::execute(xdotool, commands) != 0)
+    return ::testing::AssertionFailure() << "xdotool could not do " << commands.join(QLatin1Char(' ')).toStdString();
+  return ::testing::AssertionSuccess();
+}
+
 class LaunchedProgram {
  public:
   // Starts the program with an empty settings folder; with `defaults`, that folder
@@ -113,21 +124,13 @@ class LaunchedProgram {
 
   // Types the keys (xdotool's names, "ctrl+Tab") one after another on the X display.
   ::testing::AssertionResult Type(const QStringList& keys) {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
-    if (QProcess::execute(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys) != 0)
-      return ::testing::AssertionFailure() << "xdotool could not type " << keys.join(QLatin1Char(' ')).toStdString();
-    return ::testing::AssertionSuccess();
+    return Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys);
   }
 
   // Moves the pointer to that point of the screen and clicks the left button.
   ::testing::AssertionResult Click(QPoint at) {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
-    if (QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                    QStringLiteral("click"), QStringLiteral("1")}) != 0)
-      return ::testing::AssertionFailure() << "xdotool could not click";
-    return ::testing::AssertionSuccess();
+    return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
   }
 
   // Where the window's own area (a window manager's frame left out) stands on the screen.
