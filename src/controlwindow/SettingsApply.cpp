@@ -82,7 +82,11 @@ void PlaceOverlay(const SettingsRecord& r) {
 
 // 1.0 and 2.0 are placeholders: the window then stays where it is. A window that
 // has no place yet (the file is read at launch, before the window first shows) stands
-// where the factory reset would centre it.
+// where the factory reset would centre it. Placed once it has the size the file's mode
+// gives it, and only then judged and kept whole: so the place depends on the file
+// alone, not on the size the window had before (a window in the icon mode already
+// would not grow, and one 190 wide would find less room to its right than the icon
+// column needs).
 void PlaceMainWindow(const SettingsRecord& r) {
   QPoint place = OC::WindowPlaced() ? OC::WindowPlace() : MainWindowCentredPosition();
   // Stored as singles: these compare exactly.
@@ -92,6 +96,7 @@ void PlaceMainWindow(const SettingsRecord& r) {
     if (auto v = StoredPosition(r.WindowTop)) place.setY(*v);
   if (!MainWindowPlaceUsable(place)) place = MainWindowCentredPosition();
   OC::PlaceWindow(place);
+  OC::StandWindowWhole();
 }
 
 // The main window's coordinate as stored. Stored as itself, a window at x = 1 or y = 2
@@ -198,7 +203,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   Figure.CWCrossHair = r.CWCrossHair;
   // The shape comes after the boxes its presets touch, so its presets win.
   WriteStored(Option::CWShape, r.Option(Option::CWShape));
-  PlaceMainWindow(r);
+  // The main window's place (fields 30 and 31) is taken with its size mode, below.
   PlaceDataWindow(r);
   OC::WriteSaveLast(r.CWSaveLast);
   // Field 37 changes nothing: the window extensions never keep a window on top.
@@ -217,6 +222,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   OC::RepaintSwatch();
   if (Pictures.o) Pictures.o->RedrawGrid();
   OC::ApplySizeMode(true);
+  PlaceMainWindow(r);
   // The grid's size as stored, not as the size fields show it now: the orientation
   // comes after the sizes in the file, and its handler swaps a size that disagrees
   // with it, while the aspect lock has sized the height for the orientation of

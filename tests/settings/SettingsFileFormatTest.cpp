@@ -464,8 +464,8 @@ TEST_F(StoredNumbers, APlaceIsUsableOnlyWithEnoughOfTheWindowOnTheScreens) {
 }
 
 // An overlay narrower and lower than the 40 pixels the mouse needs is usable where
-// all of it shows; the main window only where its menu bar shows whole below its title
-// bar, at the bottom of the screen as at its sides.
+// all of it shows; the main window's place only where its menu bar shows whole below
+// its title bar, at the bottom of the screen as at its sides.
 TEST_F(StoredNumbers, ASmallOverlayAndTheMainWindowsMenuBarCountWhole) {
   using OptionControls::Option;
   const auto smallGrid = [](CM::SettingsRecord& r) {
@@ -511,7 +511,9 @@ TEST_F(StoredNumbers, ASmallOverlayAndTheMainWindowsMenuBarCountWhole) {
       r.WindowLeft = 100;
       r.WindowTop = c.top;
     });
-    EXPECT_EQ(Cw().pos(), c.kept ? QPoint(100, c.top) : QPoint(625, 311));
+    // A usable place is taken, and the window, whose rest lies below the screen there,
+    // moves up to stand whole; any other is the centred place.
+    EXPECT_EQ(Cw().pos(), c.kept ? QPoint(100, 900 - Cw().frameGeometry().height()) : QPoint(625, 311));
   }
 }
 
