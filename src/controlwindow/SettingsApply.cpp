@@ -51,19 +51,17 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
     if (c.Rows) WriteStored(c.Id, r.Option(c.Id));
 }
 
-// The border a file is read with: the stored one, unless it is below 0 or wider than
-// the file's grid can carry within the size limits, none that an overlay written there
-// had (no ring, or one the limits would cut with the grid inside it). The stored field
-// is then ignored and the border in force stays, narrowed to what the file's grid
-// carries, so that the grid written after it is never cut.
+// The border a file is read with: the stored one, narrowed to the widest ring the
+// file's grid can carry within the size limits, as typing it around that grid narrows
+// it (a ring the limits would cut, with the grid inside it, is none an overlay can
+// have). A stored border below 0 is no ring at all: the field is ignored and the
+// border in force stays, narrowed the same way.
 QString BorderToRead(const SettingsRecord& r) {
-  const QString& stored = r.Option(Option::CWBorder);
   // The file's grid as the limits leave it, at least a pixel each way.
   const QSize grid = LimitedSize(FieldNumber(r.Option(Option::CWGridWidth)), FieldNumber(r.Option(Option::CWGridHeight)));
-  const int widest = WidestBorder(grid.width(), grid.height());
-  const int border = FieldNumber(stored);
-  if (border >= 0 && border <= widest) return stored;
-  return Grid.Border <= widest ? OC::Text(Option::CWBorder) : Format(widest, QStringLiteral("####"));
+  const int stored = FieldNumber(r.Option(Option::CWBorder));
+  const int border = stored < 0 ? Grid.Border : stored;
+  return Format(std::min(border, WidestBorder(grid.width(), grid.height())), QStringLiteral("####"));
 }
 
 // The overlay's place is where it stood when the file was written, with the border the
