@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringView>
@@ -92,15 +91,30 @@ QString DecodePath(const QByteArray& bytes) {
 
 QString Readable(const QString& path) { return QString::fromUtf8(EncodePath(path)); }
 
+namespace {
+
+// The folder as the system reads it: only the slashes at its end go. Cleaning it as
+// text would name another folder: the system takes ".." after following the link
+// before it ("<link>/.." is the link target's parent), and text takes the link away.
+QByteArray WithoutFinalSlashes(QByteArray folder) {
+  while (folder.endsWith('/')) folder.chop(1);
+  return folder;
+}
+
+}  // namespace
+
 // Qt's own answer takes a relative XDG_DATA_HOME as it stands, under whatever folder
 // the program was started in, without HOME its home is the root folder, and it reads
 // the names as text.
 QString AppDataFolder() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-  if (dataHome.startsWith('/')) return QDir::cleanPath(DecodePath(dataHome));
+  if (dataHome.startsWith('/')) {
+    const QByteArray folder = WithoutFinalSlashes(dataHome);
+    return folder.isEmpty() ? QStringLiteral("/") : DecodePath(folder);
+  }
   const QByteArray home = qgetenv("HOME");
-  if (home.startsWith('/')) return QDir::cleanPath(DecodePath(home) + QStringLiteral("/.local/share"));
+  if (home.startsWith('/')) return DecodePath(WithoutFinalSlashes(home) + "/.local/share");
   return QString();
 #else
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

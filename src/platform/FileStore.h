@@ -22,8 +22,9 @@ QString Readable(const QString& path);
 
 // The user's application-data folder, by the XDG rules on Linux: $XDG_DATA_HOME when
 // it is an absolute path (a relative one is ignored), else $HOME/.local/share when HOME
-// is one, both as the bytes the environment holds; empty when neither names a folder,
-// so that nothing is kept at the root.
+// is one, both as the bytes the environment holds, only the slashes at the end left
+// out: the system resolves the path, links and ".." included; empty when neither names
+// a folder, so that nothing is kept at the root.
 QString AppDataFolder();
 
 // Something stands at the path (a link counts by what it leads to).

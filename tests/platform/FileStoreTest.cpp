@@ -158,6 +158,13 @@ TEST(FileStore, TheDataFolderFollowsTheXdgRules) {
       {"relative/data", nullptr, ""},
       {nullptr, "relative/home", ""},
       {"/data/home", nullptr, "/data/home"},
+      // The system resolves the path, following a link before the ".." after it: the
+      // path is kept as the environment gives it, not cleaned as text.
+      {"/data/link/../home", "/home/ann", "/data/link/../home"},
+      {"/data/./home//", "/home/ann", "/data/./home"},
+      {nullptr, "/home/link/../ann/", "/home/link/../ann/.local/share"},
+      {"/", "/home/ann", "/"},
+      {nullptr, "/", "/.local/share"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "XDG_DATA_HOME " << (c.dataHome ? c.dataHome : "unset") << ", HOME "

@@ -106,4 +106,32 @@ TEST_F(SettingsFolderBytes, TheSettingsLiveInTheFolderTheEnvironmentNamesByteFor
   EXPECT_EQ(Listed(NamesIn(dataHome_.path())), Listed(both));
 }
 
+// XDG_DATA_HOME names its folder through a link and "..": the settings are where the
+// system finds that path, under the link's target's parent, not where the path cleaned
+// as text would lead.
+TEST_F(SettingsFolderBytes, TheSettingsFolderIsTheOneTheSystemFindsThroughLinks) {
+  const QString base = dataHome_.path();
+  ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/x/y")));
+  ASSERT_EQ(symlink(QFile::encodeName(base + QStringLiteral("/x/y")).constData(),
+                    QFile::encodeName(base + QStringLiteral("/lnk")).constData()),
+            0);
+  const ScopedEnvironment dataHome("XDG_DATA_HOME", QFile::encodeName(base + QStringLiteral("/lnk/../data")));
+
+  CM::LaunchOverlay();
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("mine"));
+  CM::SaveDefaultSub();
+  CM::SaveLastSub();
+  EXPECT_TRUE(messages_.empty()) << messages_.front().toStdString();
+  for (const char* file : {"default.lvx", "last.lvx"})
+    EXPECT_EQ(ReadAll(base + QStringLiteral("/x/data/Lunavarex/") + QLatin1String(file)),
+              CM::EncodeSettings(CM::CaptureSettings()))
+        << file;
+  EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/data")));
+
+  // And read back from there.
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
+  CM::OpenDefaultSub();
+  EXPECT_EQ(Cw().CWGridFooter()->text().toStdString(), "mine");
+}
+
 }  // namespace
