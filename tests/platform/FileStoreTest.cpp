@@ -270,6 +270,7 @@ TEST(FileStore, AKilledSaveLeavesOneMarkedFileThatTheNextSaveRemoves) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const auto remove = qScopeGuard([&dir] { RemoveTree(dir.path()); });
     const QString folder = dir.filePath(QStringLiteral("folder"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString target = folder + QLatin1Char('/') + c.target;
@@ -391,6 +392,7 @@ TEST(FileStore, LongNamesSharingTheirFirst233BytesKeepTheirTemporaryFilesApart) 
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const auto remove = qScopeGuard([&dir] { RemoveTree(dir.path()); });
     const QString x = FileStore::DecodePath(c.shared + "X.png"), y = FileStore::DecodePath(c.shared + "Y.png");
     ASSERT_GE(c.shared.size(), 233);
     ASSERT_LE(FileStore::EncodePath(x).size(), 255);

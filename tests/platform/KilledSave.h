@@ -1,6 +1,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <ftw.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +126,13 @@ inline QStringList NamesIn(const QString& folder) {
   }
   names.sort();
   return names;
+}
+
+// Removes a folder and everything below it by the system's names: Qt's own removal
+// reads a name that is not text as another name, and leaves that file.
+inline void RemoveTree(const QString& folder) {
+  nftw(FileStore::EncodePath(folder).constData(),
+       [](const char* path, const struct stat*, int, FTW*) { return std::remove(path); }, 8, FTW_DEPTH | FTW_PHYS);
 }
 
 // A list of names as one line that a failure can show.

@@ -1,11 +1,9 @@
 // The settings folder is the one the environment names, byte for byte, also when its
 // name is not text: a folder whose name reads the same once the stray byte is shown as
 // U+FFFD is another folder, and stays as it was.
-#include <ftw.h>
 #include <sys/stat.h>
 
 #include <QScopeGuard>
-#include <cstdio>
 #include <map>
 
 #include "menus/MenuCommands.h"
@@ -48,10 +46,7 @@ TEST_F(SettingsFolderBytes, TheSettingsLiveInTheFolderTheEnvironmentNamesByteFor
   const QByteArray lookalike = base + "/data\xef\xbf\xbd";  // the same name read as text
   const QByteArray settings = named + "/Lunavarex";
   // QTemporaryDir reads the folder's names as text, and so cannot remove this one.
-  const auto removeNamed = qScopeGuard([&named] {
-    nftw(named.constData(), [](const char* path, const struct stat*, int, FTW*) { return std::remove(path); }, 8,
-         FTW_DEPTH | FTW_PHYS);
-  });
+  const auto removeNamed = qScopeGuard([&named] { RemoveTree(FileStore::DecodePath(named)); });
 
   // A whole set of settings files in the look-alike folder, asking to start with the
   // last settings, which must never be read, tidied or deleted.
