@@ -12,7 +12,6 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "platform/FileStore.h"
 
@@ -57,7 +56,10 @@ class StoppedSave {
       _exit(FileStore::WriteAtomically(path, QByteArray(64, 'k')) ? 0 : 1);
     }
     int status = 0;
-    stopped_ = child_ > 0 && waitpid(child_, &status, WUNTRACED) == child_ && WIFSTOPPED(status);
+    const bool changed = child_ > 0 && waitpid(child_, &status, WUNTRACED) == child_;
+    stopped_ = changed && WIFSTOPPED(status);
+    // A copy that ended without stopping is gone: its number may be another's now.
+    ended_ = changed && !stopped_;
   }
   ~StoppedSave() {
     if (child_ > 0 && !ended_) {
