@@ -137,14 +137,12 @@ inline int Widest(long long w, long long h) {
   return static_cast<int>(b);
 }
 
-// The border held for the end of the read: the stored one when the file's grid (within
-// the limits) can carry it; a border below 0 or too wide for it is ignored and the
-// border in force stays, no wider than that grid carries.
+// The border held for the end of the read: the stored one, or where it lies below 0 the
+// border in force; no wider than the file's grid (within the limits) carries, as typing
+// it would narrow it.
 inline int BorderHeld(const QString& stored, QSize fileGrid, const QString& before) {
-  const int widest = Widest(fileGrid.width(), fileGrid.height());
   const int border = FieldNumber(stored);
-  if (border >= 0 && border <= widest) return border;
-  return std::min(FieldNumber(before), widest);
+  return std::min(border < 0 ? FieldNumber(before) : border, Widest(fileGrid.width(), fileGrid.height()));
 }
 
 // The grid in force: the stored width within the limits; under a fixed aspect (one the
@@ -194,26 +192,11 @@ inline std::optional<QSize> SizeModeContent(const QString& mode) {
   return std::nullopt;
 }
 
-// The sizes at which a read judges the main window's place, and centres it where that
-// place cannot be used: those it had before the read, whose size mode sizes it later.
-inline const WindowSizes& PlaceJudgedAt(const WindowSizes& before, const WindowSizes&) { return before; }
-
-// Whether the read then moves the main window to stand whole in its screen's room: when
-// its size mode has made it larger, taller or wider.
-inline bool KeptWhole(const QString& mode, const WindowSizes& before, const WindowSizes& after) {
-  return SizeModeContent(mode) &&
-         (after.Frame.width() > before.Frame.width() || after.Frame.height() > before.Frame.height());
-}
-
-// The frame that stands whole: the window with the title bar a desktop draws.
-inline QSize FrameKeptWhole(const WindowSizes& after) { return after.Frame; }
-
-// The main window: fields 30 and 31 move it unless they hold their placeholders 1.0 and
-// 2.0; where its title bar and menu bar would not lie whole on the screens, it is
-// centred on the main screen instead (PlaceJudgedAt). Then its size mode sizes it, and
-// where that keeps it whole (KeptWhole) it moves up and left to stand whole in the room
-// the screen that shows most of it leaves to windows, never past that room's top or
-// left edge.
+// The main window: its size mode sizes it first. Fields 30 and 31 then move it unless
+// they hold their placeholders 1.0 and 2.0; where its title bar and menu bar would not
+// lie whole on the screens at its new size, it is centred on the main screen instead.
+// Last it moves up and left to stand whole in the room the screen that shows most of it
+// leaves to windows, never past that room's top or left edge.
 inline QPoint MainWindowPlace(const stored_fields::StoredFile& f, const Before& b, const WindowSizes& after) {
   namespace SF = stored_fields;
   QPoint place = b.WindowPlace;
@@ -221,14 +204,13 @@ inline QPoint MainWindowPlace(const stored_fields::StoredFile& f, const Before& 
     if (const auto x = Coordinate(f[SF::kWindowLeft].AsSingle())) place.setX(*x);
   if (f[SF::kWindowTop].AsSingle() != 2.0)
     if (const auto y = Coordinate(f[SF::kWindowTop].AsSingle())) place.setY(*y);
-  const WindowSizes& judged = PlaceJudgedAt(b.Window, after);
-  if (!WhollyOn(b.Screens, QRect(place, QSize(judged.Frame.width(), judged.Bars)))) {
+  if (!WhollyOn(b.Screens, QRect(place, QSize(after.Frame.width(), after.Bars)))) {
     const QSize screen = b.Screens.isEmpty() ? QSize() : b.Screens.front().size();
-    place = QPoint(Int((screen.width() - judged.Content.width()) / 2.0),
-                   Int((screen.height() - judged.Content.height()) / 2.0));
+    place = QPoint(Int((screen.width() - after.Content.width()) / 2.0),
+                   Int((screen.height() - after.Content.height()) / 2.0));
   }
-  const QRect frame(place, FrameKeptWhole(after));
-  if (!KeptWhole(f[SF::kSizeMode].AsText(), b.Window, after) || WhollyOn(b.Rooms, frame)) return place;
+  const QRect frame(place, after.Frame);
+  if (WhollyOn(b.Rooms, frame)) return place;
   long long most = 0;
   qsizetype screen = -1;
   for (qsizetype i = 0; i < b.Screens.size() && i < b.Rooms.size(); ++i) {

@@ -225,9 +225,9 @@ inline std::string NotWritable(const QByteArray& bytes, const stored_fields::Sto
   };
   if (f[SF::kWindowLeft].AsSingle() == 1.0 || f[SF::kWindowTop].AsSingle() == 2.0) return "the placeholder place";
   if (!CM::MainWindowPlaceUsable(at(SF::kWindowLeft, SF::kWindowTop))) return "a main window place out of use";
-  // A size mode that makes the window larger moves it up or left until it stands whole
-  // in the room its screen leaves to windows; whether it grew depends on the window of
-  // before, so a place that the window in force does not fill whole there is none.
+  // A read moves the main window up or left until it stands whole in the room its screen
+  // leaves to windows: a place where the window in force does not stand whole comes back
+  // moved.
   if (const QPoint place = at(SF::kWindowLeft, SF::kWindowTop);
       KeptWholeOnScreen(QRect(place, OptionControls::WindowFrameSize())) != place)
     return "a main window that its size mode moves to stand whole";
