@@ -63,16 +63,6 @@ bool Focused(XPeer& pager, xcb_window_t window) {
 
 QString At(const QPoint& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
-// Whether a client owns the selection (a window manager owns WM_S0, a compositing
-// manager _NET_WM_CM_S0).
-bool Owned(XPeer& x, const char* selection) {
-  xcb_get_selection_owner_reply_t* owner =
-      xcb_get_selection_owner_reply(x.Connection(), xcb_get_selection_owner(x.Connection(), x.Atom(selection)), nullptr);
-  const bool owned = owner && owner->owner != XCB_NONE;
-  free(owner);
-  return owned;
-}
-
 // The windows of the process's own among the root window's children, shown or not, of
 // that window type.
 std::vector<xcb_window_t> MadeBy(XPeer& x, qint64 pid, const char* type) {
@@ -238,8 +228,9 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
     if (!e2e::WindowManagerOnDisplay()) GTEST_SKIP() << "needs a window manager (LX_E2E_WINDOW_MANAGER=1)";
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-    ASSERT_TRUE(e2e::WaitForWindowManager(10000)) << "LX_E2E_WINDOW_MANAGER=1, but no window manager took the display";
     ASSERT_TRUE(pager_.Ok()) << "no connection to the display";
+    ASSERT_TRUE(pager_.WindowManagerAnswers(kPatienceMs))
+        << "LX_E2E_WINDOW_MANAGER=1, but no window manager took the display and answered";
   }
 
   // Runs xdotool on the tests' display, or on the one the test made its own.
@@ -367,40 +358,11 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhile
   });
   compositor.setProcessEnvironment(environment);
   compositor.start(xcompmgr, {});
-  ASSERT_TRUE(WaitUntil([&] { return Owned(x, "_NET_WM_CM_S0"); }, kPatienceMs)) << "xcompmgr did not take the display";
+  ASSERT_TRUE(WaitUntil([&] { return x.Owned("_NET_WM_CM_S0"); }, kPatienceMs)) << "xcompmgr did not take the display";
   manager.setProcessEnvironment(environment);
   manager.start(openbox, {});
-  // It has taken the display once it owns the selection and redirects the root
-  // window's children's requests to itself.
-  const auto redirecting = [&] {
-    xcb_get_window_attributes_reply_t* root =
-        xcb_get_window_attributes_reply(x.Connection(), xcb_get_window_attributes(x.Connection(), x.Root()), nullptr);
-    const bool redirected = root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
-    free(root);
-    return redirected;
-  };
-  ASSERT_TRUE(WaitUntil([&] { return Owned(x, "WM_S0") && redirecting(); }, kPatienceMs))
-      << "openbox did not take the display";
+  ASSERT_TRUE(x.WindowManagerAnswers(kPatienceMs)) << "openbox did not take the display";
   const qint64 managerPid = manager.processId();
-  // A window of the test's own, never shown, that asks openbox what frame it would
-  // have: openbox answers (in the property _NET_FRAME_EXTENTS) from its main loop, after
-  // everything asked of it before. Openbox has then also finished starting up.
-  const xcb_window_t asker = xcb_generate_id(x.Connection());
-  xcb_create_window(x.Connection(), XCB_COPY_FROM_PARENT, asker, x.Root(), 0, 0, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-  const auto answered = [&] {
-    x.DeleteProperty(asker, "_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t ask{};
-    ask.response_type = XCB_CLIENT_MESSAGE;
-    ask.format = 32;
-    ask.window = asker;
-    ask.type = x.Atom("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(x.Connection(), 0, x.Root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&ask));
-    xcb_flush(x.Connection());
-    return WaitUntil([&] { return !x.Property(asker, "_NET_FRAME_EXTENTS").empty(); }, kPatienceMs);
-  };
 
   // The overlay's window and where it stood while both held still, per launch.
   xcb_window_t framed = XCB_WINDOW_NONE;
@@ -408,7 +370,8 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhile
   int met = 0;
   const auto launching = [&](Launch& launch, qint64 program) {
     framed = XCB_WINDOW_NONE;
-    if (!answered()) return launch.Fail(QStringLiteral("openbox does not answer"));
+    // Openbox answers from its main loop, after everything asked of it before.
+    if (!x.WindowManagerAnswers(kPatienceMs)) return launch.Fail(QStringLiteral("openbox does not answer"));
     Held still(managerPid);
     if (!still.Stop()) return launch.Fail(QStringLiteral("openbox did not stop"));
     // The program makes its windows and asks for them to show: the window manager,
