@@ -3,10 +3,12 @@
 // settings file holds, read back through the program's own reader, is where the X server
 // shows the overlay's window, when Ctrl+Q follows at once a click in the grid, and when
 // it comes in the middle of a drag, which moves the overlay by the pointer's travel.
-// And when the program reads of its overlay's first place only once the window manager
-// has put the window into a frame that still stands at the screen's corner: the test
-// holds the window manager and the program still, each in turn, so that every launch
-// meets that moment.
+// Openbox meets the moments that matter only now and then: a window manager the test
+// plays (PlayedWindowManager) meets them on every launch. The program reads of its
+// overlay's first place while the window's new frame still stands at the screen's
+// corner, and in the drag it reads the report of a step it asked for after it has asked
+// for the next. And under openbox itself, the test holds the window manager and the
+// program still, each in turn, so that every launch meets the first of those moments.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -34,18 +36,22 @@
 
 #include "e2e/E2ESupport.h"
 #include "e2e/OwnDisplay.h"
+#include "e2e/PlayedWindowManager.h"
 #include "e2e/XPeer.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
 
 using e2e::OwnDisplay;
+using e2e::PlayedWindowManager;
 using e2e::WaitUntil;
 using e2e::XPeer;
 
-// Launches of the program per test. The place went wrong in about one quit of
-// twenty-five under openbox, mostly on a busy machine; a launch takes under a second.
+// Launches of the program per test under openbox. The place went wrong in about one
+// quit of twenty-five there, mostly on a busy machine; a launch takes under a second.
 constexpr int kLaunches = 25;
+// Launches under the window manager the test plays, where every launch meets the moment.
+constexpr int kPlayedLaunches = 3;
 
 // The pointer's travel in the drag, and the steps it takes.
 const QPoint kDrag(45, 27);
@@ -125,6 +131,29 @@ class Held {
   bool held_ = false;
 };
 
+// A program the test runs beside the one under test on a display of the test's own (a
+// compositing or a window manager); it ends with the object.
+class Beside {
+ public:
+  Beside(const QString& program, const QByteArray& display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    process_.setProcessEnvironment(environment);
+    process_.start(program, {});
+  }
+  ~Beside() {
+    process_.kill();
+    process_.waitForFinished(kPatienceMs);
+  }
+  Beside(const Beside&) = delete;
+  Beside& operator=(const Beside&) = delete;
+
+  qint64 Pid() const { return process_.processId(); }
+
+ private:
+  QProcess process_;
+};
+
 // One launch of the program on the test's display, with a settings folder of its own.
 class Launch {
  public:
@@ -169,7 +198,8 @@ class Launch {
     };
     if (!WaitUntil([&] { return !windows(false).empty() && !windows(true).empty(); }, 20000))
       return Fail(QStringLiteral("the program's windows never showed"));
-    if (!Focused(pager_, windows(false).front())) return Fail(QStringLiteral("the main window never took the focus"));
+    main_ = windows(false).front();
+    if (!Focused(pager_, main_)) return Fail(QStringLiteral("the main window never took the focus"));
     std::vector<xcb_window_t> tools;
     if (!WaitUntil([&] { return (tools = windows(true)).size() == 1u; }, 10000)) return Fail(QStringLiteral("%1 tool windows show").arg(tools.size()));
     overlay_ = tools.front();
@@ -181,7 +211,15 @@ class Launch {
   // Where the overlay showed once the program had launched: its window's corner on the
   // screen, and its size.
   const QRect& Shown() const { return shown_; }
+  // Reads that anew once the window manager has put the overlay where it stays.
+  bool ShownNow() {
+    shown_ = pager_.Geometry(overlay_);
+    return !shown_.isEmpty() || Fail(QStringLiteral("the overlay's window went away"));
+  }
   xcb_window_t Overlay() const { return overlay_; }
+  // Returns once the program has handled everything sent to it so far; false when it
+  // does not answer.
+  bool Settle() { return pager_.Settle(main_) || Fail(QStringLiteral("the program does not answer")); }
   // Where the overlay's window stands now.
   QPoint Now() { return pager_.Geometry(overlay_).topLeft(); }
 
@@ -216,6 +254,7 @@ class Launch {
   const QByteArray display_;
   QTemporaryDir data_;
   QProcess program_;
+  xcb_window_t main_ = XCB_WINDOW_NONE;
   xcb_window_t overlay_ = XCB_WINDOW_NONE;
   QRect shown_;
 };
@@ -246,13 +285,13 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
   }
   static QString N(int v) { return QString::number(v); }
 
-  // Runs `trial` on kLaunches launches; each says what went wrong, or nothing. Fails
+  // Runs `trial` on `launches` launches; each says what went wrong, or nothing. Fails
   // with every launch that went wrong. Without `pager`, on the tests' display.
   template <typename Trial>
-  void OnEveryLaunch(Trial trial, XPeer* pager = nullptr,
-                     const std::function<bool(Launch&, qint64)>& launching = {}) {
+  void OnEveryLaunch(Trial trial, XPeer* pager = nullptr, const std::function<bool(Launch&, qint64)>& launching = {},
+                     int launches = kLaunches) {
     std::vector<std::string> wrong;
-    for (int i = 0; i < kLaunches; ++i) {
+    for (int i = 0; i < launches; ++i) {
       QString failure;
       Launch launch(pager ? *pager : pager_, &failure, display_);
       const bool started =
@@ -262,7 +301,47 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
     }
     std::string said;
     for (const std::string& w : wrong) said += "\n  " + w;
-    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << kLaunches << " launches went wrong:" << said;
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << launches << " launches went wrong:" << said;
+  }
+
+  // Starts a display of the test's own with a compositing manager, as on a desktop (the
+  // overlay takes clicks all over); false when it could not.
+  ::testing::AssertionResult OwnDesktop(std::optional<OwnDisplay>& screen, std::optional<Beside>& compositor) {
+    const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (xcompmgr.isEmpty() || !OwnDisplay::Available())
+      return ::testing::AssertionFailure() << "needs xcompmgr and Xvfb for a display of the test's own";
+    screen.emplace(QStringLiteral("1280x800"));
+    if (screen->Name().isEmpty()) return ::testing::AssertionFailure() << "no display of the test's own";
+    display_ = screen->Name();
+    XPeer x(display_);
+    if (!x.Ok()) return ::testing::AssertionFailure() << "no connection to the test's display";
+    compositor.emplace(xcompmgr, display_);
+    if (!WaitUntil([&] { return x.Owned("_NET_WM_CM_S0"); }, kPatienceMs))
+      return ::testing::AssertionFailure() << "xcompmgr did not take the display";
+    return ::testing::AssertionSuccess();
+  }
+
+  // Runs `trial` on kPlayedLaunches launches on a display of the test's own, where the
+  // test plays the window manager.
+  template <typename Trial>
+  void UnderPlayedManager(Trial trial) {
+    std::optional<OwnDisplay> screen;
+    std::optional<Beside> compositor;
+    const auto back = qScopeGuard([&] { display_.clear(); });
+    ASSERT_TRUE(OwnDesktop(screen, compositor));
+    PlayedWindowManager manager(display_);
+    ASSERT_TRUE(manager.Ok()) << "the test could not take its display as its window manager";
+    XPeer pager(display_);
+    ASSERT_TRUE(pager.Ok()) << "no connection to the test's display";
+    OnEveryLaunch(
+        [&](Launch& launch, QString& failure) {
+          if (!WaitUntil([&] { return manager.FramesPlaced(); }, kPatienceMs))
+            failure = QStringLiteral("the window manager never moved the frames from the corner");
+          else if (launch.ShownNow())
+            trial(launch, manager, failure);
+          manager.ReportAtOnce();
+        },
+        &pager, {}, kPlayedLaunches);
   }
 
   // A click in the middle of the grid and Ctrl+Q at once; false, with the failure said,
@@ -282,6 +361,61 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
     return failure.isEmpty();
   }
 
+  // The pointer takes the drag's way in steps, and Ctrl+Q comes with the button still
+  // held: the program reads the quit right behind its last moves of the overlay, with
+  // the window system's reports of them still on their way. With `manager`, the reports
+  // of the last two steps wait until the program has asked for both; the earlier one
+  // then comes, and the quit right behind it. False, with the failure said, when the
+  // last settings file does not hold where the drag put the overlay.
+  bool DragAndQuit(Launch& launch, QString& failure, PlayedWindowManager* manager) {
+    const QRect shown = launch.Shown();
+    const QPoint from = shown.center();
+    const auto step = [&](int n) { return from + kDrag * n / kDragSteps; };
+    const auto release = qScopeGuard([&] { Xdo({QStringLiteral("mouseup"), QStringLiteral("1")}); });
+    // The drag begins: the overlay follows the pointer's first step.
+    if (!Xdo({QStringLiteral("mousemove"), N(from.x()), N(from.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
+              QStringLiteral("mousemove"), N(step(1).x()), N(step(1).y())})) {
+      failure = QStringLiteral("xdotool could not drag");
+      return false;
+    }
+    const QPoint first = shown.topLeft() + (step(1) - from);
+    if (!WaitUntil([&] { return launch.Now() == first; }, kPatienceMs)) {
+      failure = QStringLiteral("the drag's first step did not move the overlay to %1").arg(At(first));
+      return false;
+    }
+    int last = kDragSteps;
+    QStringList drag;
+    if (manager) {
+      manager->HoldReports();
+      last = 3;
+      for (int n = 2; n <= last; ++n) {
+        if (!Xdo({QStringLiteral("mousemove"), N(step(n).x()), N(step(n).y())}) ||
+            !WaitUntil([&] { return manager->HeldReports() == static_cast<std::size_t>(n - 1); }, kPatienceMs)) {
+          failure = QStringLiteral("the drag's step %1 asked the window manager for no move (%2 requests)").arg(n).arg(manager->HeldReports());
+          return false;
+        }
+      }
+      // The report of the step before the last, read after the program asked for the last.
+      if (!manager->SendHeldReport() || !launch.Settle()) {
+        if (failure.isEmpty()) failure = QStringLiteral("the window manager could not report the place");
+        return false;
+      }
+    } else {
+      for (int n = 2; n <= last; ++n) drag << QStringLiteral("mousemove") << N(step(n).x()) << N(step(n).y());
+    }
+    drag << QStringLiteral("key") << QStringLiteral("ctrl+q");
+    if (!Xdo(drag)) {
+      failure = QStringLiteral("xdotool could not drag and type");
+      return false;
+    }
+    // The grid's move area follows the pointer: the overlay moved by the pointer's travel.
+    const QPoint dragged = shown.topLeft() + (step(last) - from);
+    const std::optional<QPoint> saved = launch.SavedPlace();
+    if (saved && *saved != dragged)
+      failure = QStringLiteral("the drag put the overlay at %1, the file holds %2").arg(At(dragged), At(*saved));
+    return failure.isEmpty();
+  }
+
   QString xdotool_;
   XPeer pager_;
   // The display a test made its own; empty for the tests' display.
@@ -291,40 +425,15 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
 
 TEST_F(OverlayPlaceWindowManagerE2E, CtrlQRightAfterAClickInTheGridSavesWhereTheOverlayStands) {
   OnEveryLaunch([&](Launch& launch, QString& failure) { ClickAndQuit(launch, failure); });
+  // Every launch reads of the overlay's first place with its frame at the screen's corner.
+  UnderPlayedManager([&](Launch& launch, PlayedWindowManager&, QString& failure) { ClickAndQuit(launch, failure); });
 }
 
 TEST_F(OverlayPlaceWindowManagerE2E, CtrlQInTheMiddleOfADragSavesWhereTheDragPutTheOverlay) {
-  OnEveryLaunch([&](Launch& launch, QString& failure) {
-    const QRect shown = launch.Shown();
-    const QPoint from = shown.center();
-    // The pointer goes the drag's way in steps, and Ctrl+Q comes with the button still
-    // held: the program reads the quit right behind its last moves of the overlay, with
-    // the window system's reports of them still on their way.
-    const auto step = [&](int n) { return from + kDrag * n / kDragSteps; };
-    const auto release = qScopeGuard([&] { Xdo({QStringLiteral("mouseup"), QStringLiteral("1")}); });
-    // The drag begins: the overlay follows the pointer's first step.
-    if (!Xdo({QStringLiteral("mousemove"), N(from.x()), N(from.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
-              QStringLiteral("mousemove"), N(step(1).x()), N(step(1).y())})) {
-      failure = QStringLiteral("xdotool could not drag");
-      return;
-    }
-    const QPoint first = shown.topLeft() + (step(1) - from);
-    if (!WaitUntil([&] { return launch.Now() == first; }, 10000)) {
-      failure = QStringLiteral("the drag's first step did not move the overlay to %1").arg(At(first));
-      return;
-    }
-    QStringList drag;
-    for (int n = 2; n <= kDragSteps; ++n) drag << QStringLiteral("mousemove") << N(step(n).x()) << N(step(n).y());
-    drag << QStringLiteral("key") << QStringLiteral("ctrl+q");
-    if (!Xdo(drag)) {
-      failure = QStringLiteral("xdotool could not drag and type");
-      return;
-    }
-    // The grid's move area follows the pointer: the overlay moved by the pointer's travel.
-    const QPoint dragged = shown.topLeft() + kDrag;
-    const std::optional<QPoint> saved = launch.SavedPlace();
-    if (saved && *saved != dragged)
-      failure = QStringLiteral("the drag put the overlay at %1, the file holds %2").arg(At(dragged), At(*saved));
+  OnEveryLaunch([&](Launch& launch, QString& failure) { DragAndQuit(launch, failure, nullptr); });
+  // Every launch reads the report of a step after it asked for the next, then the quit.
+  UnderPlayedManager([&](Launch& launch, PlayedWindowManager& manager, QString& failure) {
+    DragAndQuit(launch, failure, &manager);
   });
 }
 
@@ -339,30 +448,15 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQInTheMiddleOfADragSavesWhereTheDragPut
 // still the place the overlay showed at.
 TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhileTheFrameStandsAtTheCorner) {
   const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-  const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
-  if (openbox.isEmpty() || xcompmgr.isEmpty() || !OwnDisplay::Available())
-    GTEST_SKIP() << "needs openbox, xcompmgr and Xvfb for a display of the test's own";
-  const OwnDisplay screen(QStringLiteral("1280x800"));
-  ASSERT_FALSE(screen.Name().isEmpty()) << "no display of the test's own";
-  display_ = screen.Name();
+  if (openbox.isEmpty()) GTEST_SKIP() << "needs openbox";
+  std::optional<OwnDisplay> screen;
+  std::optional<Beside> compositor;
+  ASSERT_TRUE(OwnDesktop(screen, compositor));
   XPeer x(display_);
   ASSERT_TRUE(x.Ok()) << "no connection to the test's display";
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
-  QProcess compositor, manager;
-  const auto end = qScopeGuard([&] {
-    for (QProcess* p : {&manager, &compositor}) {
-      p->kill();
-      p->waitForFinished(kPatienceMs);
-    }
-  });
-  compositor.setProcessEnvironment(environment);
-  compositor.start(xcompmgr, {});
-  ASSERT_TRUE(WaitUntil([&] { return x.Owned("_NET_WM_CM_S0"); }, kPatienceMs)) << "xcompmgr did not take the display";
-  manager.setProcessEnvironment(environment);
-  manager.start(openbox, {});
+  const Beside manager(openbox, display_);
   ASSERT_TRUE(x.WindowManagerAnswers(kPatienceMs)) << "openbox did not take the display";
-  const qint64 managerPid = manager.processId();
+  const qint64 managerPid = manager.Pid();
 
   // The overlay's window and where it stood while both held still, per launch.
   xcb_window_t framed = XCB_WINDOW_NONE;
