@@ -388,15 +388,16 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
     if (manager) {
       manager->HoldReports();
       last = 3;
+      const auto placeAt = [&](int n) { return shown.topLeft() + (step(n) - from); };
       for (int n = 2; n <= last; ++n) {
         if (!Xdo({QStringLiteral("mousemove"), N(step(n).x()), N(step(n).y())}) ||
-            !WaitUntil([&] { return manager->HeldReports() == static_cast<std::size_t>(n - 1); }, kPatienceMs)) {
-          failure = QStringLiteral("the drag's step %1 asked the window manager for no move (%2 requests)").arg(n).arg(manager->HeldReports());
+            !WaitUntil([&] { return manager->Holds(placeAt(n)); }, kPatienceMs)) {
+          failure = QStringLiteral("the drag's step %1 asked the window manager for no move to %2").arg(n).arg(At(placeAt(n)));
           return false;
         }
       }
       // The report of the step before the last, read after the program asked for the last.
-      if (!manager->SendHeldReport() || !launch.Settle()) {
+      if (!manager->SendHeldReportsThrough(placeAt(last - 1)) || !launch.Settle()) {
         if (failure.isEmpty()) failure = QStringLiteral("the window manager could not report the place");
         return false;
       }

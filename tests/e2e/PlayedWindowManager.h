@@ -4,13 +4,13 @@
 // so that the order in which a program hears of its windows' places is the test's to
 // choose and every launch meets it. Like one that frames its windows (openbox), it puts
 // each window that asks to be mapped into a frame of its own that it makes at the
-// screen's corner, sets the window's area in it (the window hears of its place within
-// the frame: the corner), and moves the frame to the window's place only once the
-// window's owner has read all of that (two pings answered), saying nothing more: it has
-// only carried out what was asked. A window of the normal type alone gets the keyboard. It
-// carries out each request to move or resize a window by moving its frame, and reports
-// the window's new place to it (a synthetic ConfigureNotify) at once, or, once the test
-// holds the reports, when the test sends them.
+// screen's corner, sets the window's area in it a border's width in (the window hears
+// of its place within the frame), and moves the frame round the window's place only
+// once the window's owner has read all of that (two pings answered), saying nothing
+// more: it has only carried out what was asked. A window of the normal type alone gets
+// the keyboard. It carries out each request to move or resize a window by moving its
+// frame, and reports the window's new place to it (a synthetic ConfigureNotify) at once,
+// or, once the test holds the reports, when the test sends them.
 
 #include <QByteArray>
 #include <QPoint>
@@ -58,7 +58,7 @@ class PlayedWindowManager {
   // Whether it took the display.
   bool Ok() const { return ok_; }
 
-  // From now on the reports of the requests carried out wait for SendHeldReport.
+  // From now on the reports of the requests carried out wait for SendHeldReportsThrough.
   void HoldReports() {
     const std::lock_guard<std::mutex> lock(mutex_);
     hold_ = true;
@@ -72,26 +72,34 @@ class PlayedWindowManager {
     hold_ = false;
     held_.clear();
   }
-  // How many reports wait.
-  std::size_t HeldReports() {
+  // Whether a report that waits puts the window at that place.
+  bool Holds(QPoint place) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return held_.size();
+    for (const xcb_configure_notify_event_t& report : held_)
+      if (QPoint(report.x, report.y) == place) return true;
+    return false;
   }
-  // Sends the oldest report that waits; once it returns, the X server has queued it for
-  // the window's owner ahead of anything sent to that owner after. False with none.
-  bool SendHeldReport() {
+  // Sends the reports that wait, oldest first, up to the first that puts the window at
+  // that place; once it returns, the X server has queued them for the window's owner
+  // ahead of anything sent to that owner after. False when none puts it there.
+  bool SendHeldReportsThrough(QPoint place) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (held_.empty()) return false;
-    const xcb_configure_notify_event_t report = held_.front();
-    held_.pop_front();
-    xcb_generic_error_t* error = xcb_request_check(
-        connection_, xcb_send_event_checked(connection_, 0, report.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
-                                            reinterpret_cast<const char*>(&report)));
-    free(error);
-    return error == nullptr;
+    while (!held_.empty()) {
+      const xcb_configure_notify_event_t report = held_.front();
+      held_.pop_front();
+      xcb_generic_error_t* error = xcb_request_check(
+          connection_, xcb_send_event_checked(connection_, 0, report.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                                              reinterpret_cast<const char*>(&report)));
+      free(error);
+      if (QPoint(report.x, report.y) == place) return error == nullptr;
+    }
+    return false;
   }
 
  private:
+  // The frame's border round the window.
+  static constexpr std::uint32_t kBorder = 1;
+
   struct Frame {
     xcb_window_t frame = XCB_WINDOW_NONE;
     QPoint place;
@@ -149,9 +157,7 @@ class PlayedWindowManager {
         for (auto& [window, managed] : frames_) {
           if (managed.movesOn == 0 || message.data.data32[1] != managed.movesOn) continue;
           managed.movesOn = 0;
-          const std::uint32_t at[] = {static_cast<std::uint32_t>(managed.place.x()),
-                                      static_cast<std::uint32_t>(managed.place.y())};
-          xcb_configure_window(connection_, managed.frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
+          PlaceFrame(managed);
           Sync();
           --atCorner_;
         }
@@ -177,11 +183,11 @@ class PlayedWindowManager {
     managed.frame = xcb_generate_id(connection_);
     const std::uint32_t frameMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, managed.frame, root_, 0, 0,
-                      static_cast<std::uint16_t>(managed.size.width()),
-                      static_cast<std::uint16_t>(managed.size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &frameMask);
+                      static_cast<std::uint16_t>(managed.size.width() + 2 * kBorder),
+                      static_cast<std::uint16_t>(managed.size.height() + 2 * kBorder), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &frameMask);
     xcb_reparent_window(connection_, window, managed.frame, 0, 0);
-    const std::uint32_t area[] = {0, 0, static_cast<std::uint32_t>(managed.size.width()),
+    const std::uint32_t area[] = {kBorder, kBorder, static_cast<std::uint32_t>(managed.size.width()),
                                   static_cast<std::uint32_t>(managed.size.height())};
     xcb_configure_window(connection_, window,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
@@ -201,6 +207,13 @@ class PlayedWindowManager {
     ++atCorner_;
 
     frames_[window] = managed;
+  }
+
+  // The frame round the window's place.
+  void PlaceFrame(const Frame& f) {
+    const std::uint32_t at[] = {static_cast<std::uint32_t>(f.place.x() - static_cast<int>(kBorder)),
+                                static_cast<std::uint32_t>(f.place.y() - static_cast<int>(kBorder))};
+    xcb_configure_window(connection_, f.frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
   }
 
   // Returns once the X server has carried out every request sent before.
@@ -256,13 +269,11 @@ class PlayedWindowManager {
     if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH) f.size.setWidth(request.width);
     if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT) f.size.setHeight(request.height);
     // A frame still waiting at the corner moves when the owner has answered.
-    if (f.movesOn == 0) {
-      const std::uint32_t at[] = {static_cast<std::uint32_t>(f.place.x()), static_cast<std::uint32_t>(f.place.y())};
-      xcb_configure_window(connection_, f.frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
-    }
+    if (f.movesOn == 0) PlaceFrame(f);
     const std::uint32_t size[] = {static_cast<std::uint32_t>(f.size.width()),
                                   static_cast<std::uint32_t>(f.size.height())};
-    xcb_configure_window(connection_, f.frame, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    const std::uint32_t frameSize[] = {size[0] + 2 * kBorder, size[1] + 2 * kBorder};
+    xcb_configure_window(connection_, f.frame, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, frameSize);
     xcb_configure_window(connection_, request.window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     xcb_configure_notify_event_t report{};
     report.response_type = XCB_CONFIGURE_NOTIFY;
