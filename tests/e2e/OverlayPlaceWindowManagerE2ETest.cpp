@@ -392,7 +392,9 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
       for (int n = 2; n <= last; ++n) {
         if (!Xdo({QStringLiteral("mousemove"), N(step(n).x()), N(step(n).y())}) ||
             !WaitUntil([&] { return manager->Holds(placeAt(n)); }, kPatienceMs)) {
-          failure = QStringLiteral("the drag's step %1 asked the window manager for no move to %2").arg(n).arg(At(placeAt(n)));
+          failure = QStringLiteral("the drag's step %1 asked the window manager for no move to %2")
+                        .arg(n)
+                        .arg(At(placeAt(n)));
           return false;
         }
       }

@@ -111,7 +111,8 @@ class XPeer {
             ask.format = 32;
             ask.window = asker_;
             ask.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
-            xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+            xcb_send_event(connection_, 0, root_,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                            reinterpret_cast<const char*>(&ask));
             xcb_flush(connection_);
           }
