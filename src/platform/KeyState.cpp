@@ -16,7 +16,8 @@ bool ControlKeyDown() { return TheDesktop().ControlKeyDown(); }
 bool ShiftKeyDown() { return TheDesktop().ShiftKeyDown(); }
 bool OptionKeyDown() { return TheDesktop().OptionKeyDown(); }
 bool SpaceBarDown() { return TheDesktop().SpaceBarDown(); }
-void FollowSpaceBar() { TheDesktop().FollowSpaceBar(); }
+bool ArrowKeyDown() { return TheDesktop().ArrowKeyDown(); }
+void FollowHeldKeys() { TheDesktop().FollowHeldKeys(); }
 QPoint PointerPosition() { return TheDesktop().PointerPosition(); }
 
 EventPointer::EventPointer(QPoint onScreen) : outer_(std::exchange(eventPointer, onScreen)) {}
