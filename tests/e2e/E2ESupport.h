@@ -11,14 +11,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRect>
 #include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 #include "Patience.h"
@@ -77,6 +80,13 @@ inline Compositor CompositorOnDisplay() {
 // openbox): LX_E2E_WINDOW_MANAGER=1 when it did. The tests of what a window manager
 // changes skip themselves without one; those that must hold either way run in both.
 inline bool WindowManagerOnDisplay() { return qgetenv("LX_E2E_WINDOW_MANAGER") == "1"; }
+
+// Has a process the test starts (set before it starts) end with the test's process,
+// killed even while held stopped: a test that dies on the way never leaves it behind,
+// a window manager stopped with the X server grabbed among them.
+inline void EndsWithTheTest(QProcess& process) {
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 // Returns once the X server has handled every request this program sent so far.
 inline void SyncWithServer() {

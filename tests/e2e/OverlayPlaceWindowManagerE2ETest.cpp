@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include "e2e/E2ESupport.h"
 #include "e2e/OwnDisplay.h"
@@ -98,19 +99,61 @@ xcb_generic_event_t* NextEvent(xcb_connection_t* connection, int ms) {
   }
 }
 
+// Whether the X server answers a question on the connection within `ms`. It answers
+// none while another client holds it grabbed, as a window manager does while it takes a
+// window on; a question left unanswered is dropped.
+bool ServerAnswers(xcb_connection_t* connection, int ms) {
+  const unsigned int asked = xcb_get_input_focus(connection).sequence;
+  xcb_flush(connection);
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(connection, asked, &reply, &error)) {
+      free(reply);
+      free(error);
+      return true;
+    }
+    const int left = ms - static_cast<int>(timer.elapsed());
+    if (left <= 0 || xcb_connection_has_error(connection)) {
+      xcb_discard_reply(connection, asked);
+      return false;
+    }
+    pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+    poll(&wait, 1, left);
+  }
+}
+
+// How long a round trip to the test's X server may take while no client holds it: far
+// longer than one takes on a busy machine, and short enough to spend on a launch that
+// then misses its moment.
+constexpr int kRoundTripMs = 2000;
+
 // A process held still (SIGSTOP) from Stop() until Go() or the object's end, which
-// always lets it go on (SIGCONT).
+// always lets it go on (SIGCONT). A process stopped while it holds the X server grabbed
+// would leave every other client, the test among them, waiting on the server for as
+// long as it stays stopped: Stop() lets such a one go on at once.
 class Held {
  public:
-  explicit Held(qint64 pid) : pid_(static_cast<pid_t>(pid)) {}
+  // The process, and the test's connection to the display it is a client of.
+  Held(qint64 pid, xcb_connection_t* server) : pid_(static_cast<pid_t>(pid)), server_(server) {}
   ~Held() { Go(); }
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
 
-  // Returns once the process has stopped; false when it did not.
-  bool Stop() {
+  enum class Stopped { Yes, No, HeldTheServer };
+  // Returns once the process has stopped with the X server free; otherwise the process
+  // goes on, and this says why it is not held.
+  Stopped Stop() {
     held_ = ::kill(pid_, SIGSTOP) == 0;
-    return held_ && WaitUntil([&] { return State() == 'T'; }, kPatienceMs);
+    if (!held_ || !WaitUntil([&] { return State() == 'T'; }, kPatienceMs)) {
+      Go();
+      return Stopped::No;
+    }
+    if (ServerAnswers(server_, kRoundTripMs)) return Stopped::Yes;
+    Go();
+    return Stopped::HeldTheServer;
   }
   void Go() {
     if (held_) ::kill(pid_, SIGCONT);
@@ -128,6 +171,7 @@ class Held {
   }
 
   pid_t pid_;
+  xcb_connection_t* server_;
   bool held_ = false;
 };
 
@@ -139,6 +183,7 @@ class Beside {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
     process_.setProcessEnvironment(environment);
+    e2e::EndsWithTheTest(process_);
     process_.start(program, {});
   }
   ~Beside() {
@@ -179,6 +224,7 @@ class Launch {
     if (!display_.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    e2e::EndsWithTheTest(program_);
     program_.start(QStringLiteral(LX_PROGRAM), {});
     if (!program_.waitForStarted(10000)) return Fail(QStringLiteral("the program did not start"));
     if (launching && !launching(program_.processId())) return false;
@@ -469,8 +515,15 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhile
     framed = XCB_WINDOW_NONE;
     // Openbox answers from its main loop, after everything asked of it before.
     if (!x.WindowManagerAnswers(kPatienceMs)) return launch.Fail(QStringLiteral("openbox does not answer"));
-    Held still(managerPid);
-    if (!still.Stop()) return launch.Fail(QStringLiteral("openbox did not stop"));
+    Held still(managerPid, x.Connection());
+    // Openbox may be taking on a window the program has shown already, with the server
+    // grabbed: it then goes on, and is stopped again once the server answers.
+    Held::Stopped stopped = still.Stop();
+    for (int tries = 1; stopped == Held::Stopped::HeldTheServer && tries < 3; ++tries)
+      if (ServerAnswers(x.Connection(), kPatienceMs)) stopped = still.Stop();
+    if (stopped == Held::Stopped::No) return launch.Fail(QStringLiteral("openbox did not stop"));
+    // A launch like the others.
+    if (stopped == Held::Stopped::HeldTheServer) return true;
     // The program makes its windows and asks for them to show: the window manager,
     // held, carries none of it out yet.
     xcb_window_t main = XCB_WINDOW_NONE;
@@ -487,8 +540,15 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhile
     // Once it has answered, it has made them all.
     if (!x.Settle(main)) return launch.Fail(QStringLiteral("the program does not answer"));
     tools = MadeBy(x, program, "_NET_WM_WINDOW_TYPE_UTILITY");
-    Held program_still(program);
-    if (!program_still.Stop()) return launch.Fail(QStringLiteral("the program did not stop"));
+    Held program_still(program, x.Connection());
+    switch (program_still.Stop()) {
+      case Held::Stopped::Yes:
+        break;
+      case Held::Stopped::No:
+        return launch.Fail(QStringLiteral("the program did not stop"));
+      case Held::Stopped::HeldTheServer:
+        return true;
+    }
     while (xcb_generic_event_t* event = xcb_poll_for_event(x.Connection())) free(event);
     still.Go();
     // The window manager puts the first of the tool windows that shows into a frame.
@@ -501,25 +561,28 @@ TEST_F(OverlayPlaceWindowManagerE2E, CtrlQAfterAClickSavesTheFirstPlaceReadWhile
       if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
         const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
         if (reparent->parent != x.Root() && std::find(tools.begin(), tools.end(), reparent->window) != tools.end()) {
-          if (!still.Stop()) {
-            free(event);
-            return launch.Fail(QStringLiteral("openbox did not stop"));
-          }
           frame = reparent->parent;
-          framed = reparent->window;
+          switch (still.Stop()) {
+            case Held::Stopped::Yes:
+              framed = reparent->window;
+              break;
+            case Held::Stopped::No:
+              free(event);
+              return launch.Fail(QStringLiteral("openbox did not stop"));
+            case Held::Stopped::HeldTheServer:
+              // Still taking the overlay on: this launch misses the moment.
+              break;
+          }
         }
       }
       free(event);
     }
     if (frame == XCB_WINDOW_NONE)
       return launch.Fail(QStringLiteral("openbox never framed the overlay (%1 tool windows)").arg(tools.size()));
+    if (framed == XCB_WINDOW_NONE) return true;
     // The program reads what the server told it meanwhile, the window manager held.
     program_still.Go();
-    if (!x.Settle(main)) {
-      // The window manager held the server when it stopped: this launch misses the moment.
-      framed = XCB_WINDOW_NONE;
-      return true;
-    }
+    if (!x.Settle(main)) return launch.Fail(QStringLiteral("the program does not answer"));
     framedAt = x.Position(framed);
     return true;
   };
