@@ -1,8 +1,6 @@
 #include "platform/ColorPicker.h"
 
-#include <QColorDialog>
-
-#include "platform/QtDesktop.h"
+#include "platform/Desktop.h"
 
 namespace ColorPicker {
 
@@ -11,10 +9,3 @@ std::optional<QColor> Pick(const QString& title, const QColor& start, QWidget* p
 }
 
 }  // namespace ColorPicker
-
-std::optional<QColor> QtDesktop::PickColor(const QString& title, const QColor& start, QWidget* parent) {
-  const QColor chosen = QColorDialog::getColor(start, parent, title);
-  // The dialog answers a cancel with an invalid colour.
-  if (!chosen.isValid()) return std::nullopt;
-  return chosen;
-}

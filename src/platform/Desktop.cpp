@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "platform/Clipboard.h"
-#include "platform/NativeWindow.h"
-#include "platform/Printing.h"
 #include "platform/QtDesktop.h"
-#include "platform/ScreenCapture.h"
 
 namespace {
 
@@ -15,9 +11,6 @@ namespace {
 std::unique_ptr<Desktop> theDesktop;
 
 }  // namespace
-
-QtDesktop::QtDesktop() = default;
-QtDesktop::~QtDesktop() = default;
 
 Desktop& TheDesktop() {
   if (!theDesktop) theDesktop = std::make_unique<QtDesktop>();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/Desktop.h"
-#include "platform/QtDesktop.h"
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -21,11 +20,6 @@
 #endif
 
 bool CompositingWatch::Composited(const QWidget*) { return true; }
-
-CompositingWatch& QtDesktop::Compositing() {
-  if (!compositing_) compositing_ = NativeWindow::WatchCompositing();
-  return *compositing_;
-}
 
 namespace NativeWindow {
 

@@ -6,9 +6,10 @@
 #include "platform/Desktop.h"
 
 // The real desktop: Qt's message boxes, dialogs, screens, clipboard and printing, the
-// system's browser and mail program, and the keyboard and pointer as the application
-// sees them. Each service's own file holds its part of this class (Messages.cpp holds
-// ShowMessage, FileDialogs.cpp the dialogs, ...).
+// system's browser and mail program, the keyboard and pointer as the application sees
+// them, and the X server's word on the compositing manager. QtDesktop.cpp holds all of
+// it; a service's own file holds only what the program asks of it (Messages::Show, ...)
+// and its own rules.
 class QtDesktop : public Desktop {
  public:
   QtDesktop();

@@ -1,17 +1,9 @@
 #include "platform/Screen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
+#include "platform/Desktop.h"
 #include "platform/Numbers.h"
-#include "platform/QtDesktop.h"
 
 QSize MainScreenSize() { return TheDesktop().MainScreenSize(); }
-
-QSize QtDesktop::MainScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().size() : QSize(0, 0);
-}
 
 QPoint CentredOnMainScreen(QSize size) {
   const QSize screen = MainScreenSize();

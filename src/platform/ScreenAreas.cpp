@@ -2,32 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QRegion>
-#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/QtDesktop.h"
+#include "platform/Desktop.h"
 
 QList<QRect> ScreenAreas() { return TheDesktop().ScreenAreas(); }
 
-QList<QRect> QtDesktop::ScreenAreas() {
-  QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen) areas << screen->geometry();
-  return areas;
-}
-
 QList<QRect> AvailableAreas() { return TheDesktop().AvailableAreas(); }
-
-QList<QRect> QtDesktop::AvailableAreas() {
-  QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen) areas << screen->availableGeometry();
-  return areas;
-}
 
 namespace {
 

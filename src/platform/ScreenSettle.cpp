@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
+#include "platform/CompositedPaint.h"
 #include "platform/FloatingWindow.h"
 #include "platform/NativeWindow.h"
 
@@ -67,11 +69,8 @@ void WaitUntilExposed(QWidget& widget) {
 #if QT_CONFIG(xcb)
 
 // Follows, on a connection of its own, what the X server reports of the drawing on a
-// window and on its screen's root window, where a compositing manager draws the screen.
-// Made before the window is painted. The server reports each drawing as it handles it,
-// in order, and a manager draws the screen anew as it hears of a window's paint: the
-// root window drawn all over the window's place, reported after the window's last paint,
-// is that paint put on the screen.
+// window and on its screen's root window (see CompositedPaint). Made before the window
+// is painted.
 class CompositeWatch {
  public:
   static std::unique_ptr<CompositeWatch> Of(QWidget& widget) {
@@ -95,11 +94,10 @@ class CompositeWatch {
     if (area.isEmpty()) return;
     for (;;) {
       while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        Read(*event);
+        paint_->Read(event);
         free(event);
       }
-      // With no paint of the window reported, the manager has nothing new to show.
-      if (!painted_ || area.subtracted(drawn_).isEmpty() || xcb_connection_has_error(connection_)) return;
+      if (paint_->Shown(area) || xcb_connection_has_error(connection_)) return;
       const qint64 left = deadline.remainingTime();
       if (left <= 0) return;
       pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
@@ -115,7 +113,6 @@ class CompositeWatch {
     if (xcb_connection_has_error(connection_)) return false;
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
     if (!damage || !damage->present) return false;
-    damageNotify_ = static_cast<std::uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
     free(xcb_damage_query_version_reply(
         connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
@@ -124,15 +121,17 @@ class CompositeWatch {
     if (!geometry) return false;
     root_ = geometry->root;
     free(geometry);
-    windowDamage_ = xcb_generate_id(connection_);
-    rootDamage_ = xcb_generate_id(connection_);
-    xcb_damage_create(connection_, windowDamage_, window_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    const xcb_damage_damage_t windowDamage = xcb_generate_id(connection_);
+    const xcb_damage_damage_t rootDamage = xcb_generate_id(connection_);
+    xcb_damage_create(connection_, windowDamage, window_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     // In force, once answered, before the window is painted.
     xcb_generic_error_t* error = xcb_request_check(
         connection_,
-        xcb_damage_create_checked(connection_, rootDamage_, root_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES));
+        xcb_damage_create_checked(connection_, rootDamage, root_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES));
     free(error);
-    return error == nullptr;
+    if (error) return false;
+    paint_.emplace(static_cast<std::uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY), windowDamage, rootDamage);
+    return true;
   }
 
   // The part of the screen the window covers, in the root window's coordinates.
@@ -152,27 +151,12 @@ class CompositeWatch {
     return area;
   }
 
-  void Read(const xcb_generic_event_t& event) {
-    if ((event.response_type & 0x7f) != damageNotify_) return;
-    const auto& notify = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
-    if (notify.damage == windowDamage_) {
-      // A paint of the window: what the root window showed before it is stale.
-      painted_ = true;
-      drawn_ = QRegion();
-    } else if (notify.damage == rootDamage_ && painted_) {
-      drawn_ += QRect(notify.area.x, notify.area.y, notify.area.width, notify.area.height);
-    }
-  }
-
   xcb_connection_t* connection_;
   xcb_window_t window_;
   xcb_window_t root_ = XCB_WINDOW_NONE;
-  std::uint8_t damageNotify_ = 0;
-  xcb_damage_damage_t windowDamage_ = 0;
-  xcb_damage_damage_t rootDamage_ = 0;
-  // Whether the window has been painted, and what of the root window was drawn since.
-  bool painted_ = false;
-  QRegion drawn_;
+  // What the server has reported so far; made with the damage objects, which Start()
+  // puts in force.
+  std::optional<CompositedPaint> paint_;
 };
 
 #else

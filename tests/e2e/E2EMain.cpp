@@ -13,6 +13,7 @@
 #include "app/Wiring.h"
 #include "platform/widgets/KitStyle.h"
 #include "e2e/E2ESupport.h"
+#include "e2e/XPeer.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "LX_E2E_COMPOSITOR=%s, but the display %s a compositing manager\n",
                    qgetenv("LX_E2E_COMPOSITOR").constData(),
                    e2e::CompositorOnDisplay() == e2e::Compositor::Running ? "never got" : "has");
+      return 1;
+    }
+    // scripts/test starts the window manager right before the pass that needs it, and
+    // one still starting may never map a window that asks meanwhile.
+    if (e2e::WindowManagerOnDisplay() && !e2e::XPeer().WindowManagerAnswers(kPatienceMs)) {
+      std::fprintf(stderr, "LX_E2E_WINDOW_MANAGER=1, but no window manager took the display and answered\n");
       return 1;
     }
     // The program's style and its parts tied together, as at start-up.

@@ -11,14 +11,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRect>
 #include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 #include "Patience.h"
@@ -78,26 +81,11 @@ inline Compositor CompositorOnDisplay() {
 // changes skip themselves without one; those that must hold either way run in both.
 inline bool WindowManagerOnDisplay() { return qgetenv("LX_E2E_WINDOW_MANAGER") == "1"; }
 
-// Waits until a window manager has taken the display's first screen, as one announces
-// itself (it owns the selection WM_S0); false when none does within `ms`.
-inline bool WaitForWindowManager(int ms) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11) return false;
-  xcb_connection_t* connection = x11->connection();
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 5, "WM_S0"), nullptr);
-  if (!atom) return false;
-  const xcb_atom_t selection = atom->atom;
-  free(atom);
-  return WaitUntil(
-      [&] {
-        xcb_get_selection_owner_reply_t* owner =
-            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-        const bool owned = owner && owner->owner != XCB_NONE;
-        free(owner);
-        return owned;
-      },
-      ms);
+// Has a process the test starts (set before it starts) end with the test's process,
+// killed even while held stopped: a test that dies on the way never leaves it behind,
+// a window manager stopped with the X server grabbed among them.
+inline void EndsWithTheTest(QProcess& process) {
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 // Returns once the X server has handled every request this program sent so far.

@@ -16,6 +16,7 @@
 
 #include "e2e/E2ESupport.h"
 #include "e2e/LaunchedProgram.h"
+#include "e2e/XPeer.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
@@ -96,8 +97,10 @@ TEST(MainWindowPlaceE2E, AnIconsFilePutsTheWindowWholeInOnePlaceOpenedOrLaunched
   if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
     GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
   if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
-  if (e2e::WindowManagerOnDisplay())
-    ASSERT_TRUE(e2e::WaitForWindowManager(e2e::kAnswerMs)) << "LX_E2E_WINDOW_MANAGER=1, but no window manager runs";
+  if (e2e::WindowManagerOnDisplay()) {
+    ASSERT_TRUE(e2e::XPeer().WindowManagerAnswers(e2e::kAnswerMs))
+        << "LX_E2E_WINDOW_MANAGER=1, but no window manager took the display and answered";
+  }
   const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
   const QString manager = e2e::WindowManagerOnDisplay() ? QStringLiteral("-WindowManager") : QString();
 

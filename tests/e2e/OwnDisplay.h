@@ -21,6 +21,7 @@ class OwnDisplay {
   explicit OwnDisplay(const QString& size, int patienceMs = kPatienceMs) : patienceMs_(patienceMs) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return;
+    EndsWithTheTest(server_);
     server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                          QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                          QStringLiteral("tcp")});

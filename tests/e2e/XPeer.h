@@ -77,6 +77,50 @@ class XPeer {
   bool Has(xcb_window_t window, const char* property, const char* atom) { return Has(Property(window, property), atom); }
   bool HasType(xcb_window_t window, const char* type) { return Has(window, "_NET_WM_WINDOW_TYPE", type); }
 
+  // Whether a client owns the selection (a window manager owns WM_S0, a compositing
+  // manager _NET_WM_CM_S0).
+  bool Owned(const char* selection) {
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, Atom(selection)), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    free(owner);
+    return owned;
+  }
+
+  // Waits until a window manager has taken the display and handles what it is asked:
+  // it owns WM_S0, takes the root window's children's requests, and has answered a
+  // request for a window's frame extents (from its main loop, after everything asked
+  // of it before). A window manager still starting may drop what it is asked meanwhile
+  // (openbox leaves a window that asks to be mapped then unmapped for good), so the
+  // request is sent again while no answer has come. False when none answers in `ms`.
+  bool WindowManagerAnswers(int ms) {
+    if (asker_ == XCB_WINDOW_NONE) {
+      asker_ = xcb_generate_id(connection_);
+      xcb_create_window(connection_, XCB_COPY_FROM_PARENT, asker_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                        XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    DeleteProperty(asker_, "_NET_FRAME_EXTENTS");
+    int polls = 0;
+    return WaitUntil(
+        [&] {
+          if (!Owned("WM_S0") || !Redirected()) return false;
+          // Once in a while: an answer takes a turn of the window manager's loop.
+          if (polls++ % 25 == 0) {
+            xcb_client_message_event_t ask{};
+            ask.response_type = XCB_CLIENT_MESSAGE;
+            ask.format = 32;
+            ask.window = asker_;
+            ask.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+            xcb_send_event(connection_, 0, root_,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                           reinterpret_cast<const char*>(&ask));
+            xcb_flush(connection_);
+          }
+          return !Property(asker_, "_NET_FRAME_EXTENTS").empty();
+        },
+        ms);
+  }
+
   // What a window manager does when a window is withdrawn.
   // Done when it returns: the server has carried it out before any request another
   // client sends after.
@@ -173,6 +217,16 @@ class XPeer {
   }
 
  private:
+  // Whether a client takes the requests of the root window's children (a window
+  // manager does).
+  bool Redirected() {
+    xcb_get_window_attributes_reply_t* root =
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr);
+    const bool redirected = root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+    free(root);
+    return redirected;
+  }
+
   // How deep below the root a window manager's frames may hold a client's window.
   static constexpr int kFrameLevels = 3;
 
@@ -199,6 +253,8 @@ class XPeer {
   bool ok_ = false;
   int answerMs_;
   std::uint32_t pings_ = 0;
+  // A window of the peer's own, never shown, that asks the window manager for its frame.
+  xcb_window_t asker_ = XCB_WINDOW_NONE;
   std::map<std::string, xcb_atom_t> atoms_;
 };
 
