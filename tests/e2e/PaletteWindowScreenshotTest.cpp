@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "e2e/E2ESupport.h"
-#include "palette/PaletteCanvas.h"
+#include "platform/widgets/PictureCanvas.h"
 #include "palette/PaletteWindow.h"
 #include "platform/WriteKit.h"
 
