@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSlider>
-#include <QWindowStateChangeEvent>
 
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
@@ -20,6 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
+#include "platform/WindowStateTurn.h"
 #include "platform/WriteKit.h"
 #include "platform/widgets/PictureCanvas.h"
 #include "settings/ControlModule.h"
@@ -360,13 +360,9 @@ void PaletteWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PaletteWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && !restoring_) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool was = change->oldState() & Qt::WindowMinimized;
-    const bool now = windowState() & Qt::WindowMinimized;
-    if (now && !was) Event_Minimize();
-    if (was && !now) Event_Restore();
-  }
+  const WindowStateTurn turn = WindowStateTurn::Of(*event, *this);
+  if (turn.Minimized && !restoring_) Event_Minimize();
+  if (turn.Restored && !restoring_) Event_Restore();
   QWidget::changeEvent(event);
 }
 
