@@ -16,6 +16,9 @@
 // - bytes that are no settings file change nothing;
 // - every value in force lies within its limits, and every window stands where the
 //   program's own usable-place rule lets a window stand (InForceFaults);
+// - what is in force is what the file puts in force: each field against the control,
+//   the colour, the names, the overlay's size and place and the windows' places it
+//   goes to, worked from the bytes and the reading rules stated in ReadInForce.h;
 // - a file the program could have written (NotWritable) is written back byte for byte;
 // - what the program writes, read into the program at its start, is written again as
 //   the very same bytes.
@@ -35,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "ReadInForce.h"
 #include "StoredFields.h"
 #include "TestDesktop.h"
 #include "app/ModuleState.h"
@@ -221,9 +225,9 @@ inline std::string NotWritable(const QByteArray& bytes, const stored_fields::Sto
   };
   if (f[SF::kWindowLeft].AsSingle() == 1.0 || f[SF::kWindowTop].AsSingle() == 2.0) return "the placeholder place";
   if (!CM::MainWindowPlaceUsable(at(SF::kWindowLeft, SF::kWindowTop))) return "a main window place out of use";
-  // A size mode that makes the window larger moves it up or left until it stands whole
-  // in the room its screen leaves to windows; whether it grew depends on the window of
-  // before, so a place that the window in force does not fill whole there is none.
+  // A read moves the main window up or left until it stands whole in the room its screen
+  // leaves to windows: a place where the window in force does not stand whole comes back
+  // moved.
   if (const QPoint place = at(SF::kWindowLeft, SF::kWindowTop);
       KeptWholeOnScreen(QRect(place, OptionControls::WindowFrameSize())) != place)
     return "a main window that its size mode moves to stand whole";
@@ -239,14 +243,16 @@ inline std::string NotWritable(const QByteArray& bytes, const stored_fields::Sto
 // The program as the start-up leaves it: every module state object new, the main
 // window made and shown, the overlay launched. The desktop is the tests' quiet one,
 // its messages going nowhere, so nothing waits for a person.
-// Screens, when given, stand in for the platform's.
-inline void LaunchFresh(const QList<QRect>& screens = {}) {
+// Screens, when given, stand in for the platform's, with the rooms they leave to
+// windows (the whole screens when none are given).
+inline void LaunchFresh(const QList<QRect>& screens = {}, const QList<QRect>& rooms = {}) {
   ResetModuleState();
   TestDesktop& desk = UseQuietDesktop();
   desk.OnMessage = [](const QString&, Messages::Kind) {};
   if (!screens.isEmpty()) {
     desk.OnMainScreenSize = [screens] { return screens.front().size(); };
     desk.OnScreenAreas = [screens] { return screens; };
+    if (!rooms.isEmpty()) desk.OnAvailableAreas = [rooms] { return rooms; };
     desk.OnControlKey = desk.OnShiftKey = desk.OnOptionKey = desk.OnSpaceBar = [] { return false; };
   }
   WireModules();  // the main window is made through the views it binds
@@ -450,6 +456,9 @@ inline std::string StateDifference(const std::vector<std::string>& was, const st
 // The screens of the fuzz loop's program: a main screen and a second one beside it, a
 // little higher, so that places across the join and above the main screen are tried.
 inline QList<QRect> SessionScreens() { return {QRect(0, 0, 1440, 900), QRect(1440, -200, 1280, 1024)}; }
+// The part of each that the desktop leaves to windows: the main screen has a panel of
+// 40 pixels along its foot, so that a window kept whole on its screen stands above it.
+inline QList<QRect> SessionRooms() { return {QRect(0, 0, 1440, 860), QRect(1440, -200, 1280, 1024)}; }
 
 class Session {
  public:
@@ -484,6 +493,7 @@ class Session {
     changed_ = true;
     ++counts_.Read;
     for (const std::string& fault : InForceFaults()) faults.push_back("after the input: " + fault);
+    for (const std::string& fault : AgainstFile(bytes)) faults.push_back("after the input: " + fault);
     const QByteArray written = CM::EncodeSettings(CM::CaptureSettings());
     // Read at the start and written as the very bytes read, it reads alike once more.
     if (written == bytes) {
@@ -502,6 +512,7 @@ class Session {
       return faults;
     }
     for (const std::string& fault : InForceFaults()) faults.push_back("after the file written from it: " + fault);
+    for (const std::string& fault : AgainstFile(written)) faults.push_back("after the file written from it: " + fault);
     const QByteArray again = CM::EncodeSettings(CM::CaptureSettings());
     if (again != written)
       faults.push_back("the file written after reading it back differs from the one read, " +
@@ -547,6 +558,13 @@ class Session {
     return NotWritable(bytes, *stored);
   }
 
+  // How what is in force differs from what the bytes, read at the start, put in force
+  // (ReadInForce.h); empty when it does not, or when the bytes hold no 41 fields.
+  std::vector<std::string> AgainstFile(const QByteArray& bytes) const {
+    const std::optional<stored_fields::StoredFile> stored = stored_fields::Walk(bytes);
+    return stored ? read_in_force::Faults(*stored, start_.Before) : std::vector<std::string>();
+  }
+
   // How the program differs from its start, rows of the option boxes included: one line
   // an item, none when it stands at its start.
   std::string DifferenceFromStart() const { return StateDifference(start_.Lines, StateLines()); }
@@ -569,7 +587,7 @@ class Session {
   // nothing the first left, and that is the start.
   void Launch() {
     namespace CM = ControlModule;
-    LaunchFresh(SessionScreens());
+    LaunchFresh(SessionScreens(), SessionRooms());
     CM::SettingsRecord english = CM::CaptureSettings();
     english.LanguageSetting = QStringLiteral("English");
     CM::ReadSettingsBytes(CM::EncodeSettings(english));
@@ -605,6 +623,7 @@ class Session {
     double Alpha = 1;
     bool Visible = true;
     PicturePtr P, M;
+    read_in_force::Before Before;
   };
 
   void Remember() {
@@ -637,6 +656,7 @@ class Session {
     start_.M = CM::Pictures.m;
     start_.Bytes = StateBytes();
     start_.Lines = StateLines();
+    start_.Before = read_in_force::Remember();
   }
 
   void PutBack() {

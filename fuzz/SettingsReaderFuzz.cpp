@@ -2,8 +2,8 @@
 // start before each input, reads every input as a settings file and writes its
 // settings back; what it must then give is checked in SettingsReaderChecks.h. A fault
 // aborts with its description, so the fuzzer keeps the input. Build with LX_FUZZ=ON
-// (clang), run as
-//   settings_reader_fuzz -max_total_time=60 <copy of fuzz/corpus>
+// (clang), run as scripts/test does (LX_FUZZ=1):
+//   settings_reader_fuzz -max_total_time=60 -max_len=5678 -len_control=0 <copy of fuzz/corpus>
 #include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -1,12 +1,15 @@
 // The fuzz target's seed corpus, replayed through the same entry point the fuzzer
 // uses; and the program that wrote it.
 #include <QDirIterator>
+#include <gmock/gmock.h>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
 #include "SettingsReaderChecks.h"
 #include "platform/ScopedEnvironment.h"
+#include "platform/WriteKit.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -168,7 +171,8 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   written.DataWindowTop = 520;
   written.CWSaveLast = true;
   ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(written)));
-  write("valid-as-written.lvx", CM::EncodeSettings(CM::CaptureSettings()));
+  const QByteArray asWritten = CM::EncodeSettings(CM::CaptureSettings());
+  write("valid-as-written.lvx", asWritten);
 
   // The same with values at their limits, where a limit that reading and writing draw
   // differently shows: a grid of one pixel with no ring, fully transparent, in black,
@@ -185,6 +189,47 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   limits.OverlayTop = 0;
   ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(limits)));
   write("valid-at-limits.lvx", CM::EncodeSettings(CM::CaptureSettings()));
+
+  // Places on the fuzz session's second screen, colour channels past 127 and the title
+  // and footer as long as a field holds them: a reader that takes a byte as signed, or a
+  // place on one screen for another, shows from these seeds on. The first is a file the
+  // program could have written there.
+  const QRect second = settings_reader_checks::SessionScreens().at(1);
+  CM::SettingsRecord far = CM::DecodeSettings(asWritten).value();
+  far.OverlayLeft = second.left() + 300;
+  far.OverlayTop = second.top() + 150;
+  far.WindowLeft = second.left() + 760;
+  far.WindowTop = second.top() + 300;
+  far.DataWindowLeft = second.left() + 40;
+  far.DataWindowTop = second.bottom() - 200;
+  far.Red = 128;
+  far.Green = 254;
+  far.Blue = 255;
+  const auto filled = [](const QString& line, const QString& between) {
+    QString text = line;
+    while (text.toUtf8().size() + between.size() + line.size() <= 255) text += between + line;
+    return text + QString(255 - text.toUtf8().size(), QLatin1Char('.'));
+  };
+  far.CWGridTitle = filled(QStringLiteral("Proportions on the second screen"), QStringLiteral("\r"));
+  far.CWGridFooter = filled(QStringLiteral("footer"), QStringLiteral(" "));
+  write("valid-second-screen.lvx", CM::EncodeSettings(far));
+
+  // The overlay across the join of the screens, the coordinates window too, and the main
+  // window in the icon mode low on the second screen, which the mode's height moves up
+  // to stand whole; texts longer than a field, which the writer cuts at a character.
+  CM::SettingsRecord across = far;
+  across.OverlayLeft = second.left() - 200;
+  across.OverlayTop = 300;
+  across.DataWindowLeft = second.left() - 300;
+  across.DataWindowTop = 20;
+  across.WindowTop = second.bottom() - 400;
+  across.CWHeight = QStringLiteral("Icons");
+  across.Red = 255;
+  across.Green = 128;
+  across.Blue = 200;
+  across.CWGridTitle = QString(60, QChar(0x03C6)) + QStringLiteral("\r") + QString(60, QChar(0x9EC4));
+  across.CWGridFooter = QString(130, QChar(0x00FC));
+  write("valid-across-screens.lvx", CM::EncodeSettings(across));
 }
 
 }  // namespace
@@ -240,13 +285,55 @@ TEST_F(SettingsCorpusChecks, EverySeedPassesTheFuzzLoopsChecks) {
 // that such a file comes back byte for byte has something to check from the start.
 TEST_F(SettingsCorpusChecks, TheSeedsTheProgramWroteAreFilesItCouldHaveWritten) {
   settings_reader_checks::Session session;
-  for (const char* name : {"valid-factory.lvx", "valid-as-written.lvx", "valid-at-limits.lvx"}) {
+  for (const char* name :
+       {"valid-factory.lvx", "valid-as-written.lvx", "valid-at-limits.lvx", "valid-second-screen.lvx"}) {
     SCOPED_TRACE(name);
     const QByteArray bytes = ReadAll(CorpusFolder() + QLatin1Char('/') + QLatin1String(name));
     EXPECT_EQ(session.WhyNotWritable(bytes), "");
     EXPECT_EQ(session.Check(bytes), std::vector<std::string>());
   }
-  EXPECT_EQ(session.Tally().WrittenAsRead, 3);
+  EXPECT_EQ(session.Tally().WrittenAsRead, 4);
+}
+
+// What is in force after a read is held to what the file says, also where the writer
+// would give the file back as read: each value put otherwise, after the read of a
+// seed, is named by its field.
+TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
+  settings_reader_checks::Session session;
+  const QByteArray bytes = ReadAll(CorpusFolder() + QStringLiteral("/valid-second-screen.lvx"));
+  ControlWindow& cw = ControlWindow::Instance();
+  struct Case {
+    const char* Change;
+    std::function<void()> Make;
+    std::vector<std::string> Fields;
+  };
+  const Case cases[] = {
+      {"red and blue exchanged", [] { std::swap(CM::Figure.GridColor.Red, CM::Figure.GridColor.Blue); },
+       {"field 21 (Red)", "field 23 (Blue)"}},
+      {"the indicators' box turned", [&cw] { WriteKit::SetQuietly(cw.CWIndicator(), !cw.CWIndicator()->isChecked()); },
+       {"field 18 (CWIndicator)"}},
+      {"the coordinates window remembered on the main screen", [] { CM::Places.PositionDWLeft = 100; },
+       {"field 32 (DataWindowLeft)"}},
+      {"the overlay a pixel up", [] { CM::Pictures.o->Move(CM::Pictures.o->Left(), CM::Pictures.o->Top() - 1); },
+       {"field 19 (OverlayLeft)"}},
+      {"the main window a pixel left", [] { OptionControls::PlaceWindow(OptionControls::WindowPlace() - QPoint(1, 0)); },
+       {"field 30 (WindowLeft)"}},
+      {"the footer's last letter lost",
+       [&cw] { WriteKit::SetQuietly(cw.CWGridFooter(), cw.CWGridFooter()->text().chopped(1)); },
+       {"field 17 (CWGridFooter)"}},
+      {"the line ratio box's word another", [&cw] { WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi)); },
+       {"field 14 (CWRatio)"}},
+      {"the size mode another", [] { CM::Figure.CWHeight = QStringLiteral("Basic"); }, {"field 24 (CWHeight)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Change);
+    ASSERT_EQ(session.Check(bytes), std::vector<std::string>());
+    ASSERT_EQ(session.AgainstFile(bytes), std::vector<std::string>());
+    c.Make();
+    std::vector<std::string> named;
+    for (const std::string& fault : session.AgainstFile(bytes)) named.push_back(fault.substr(0, fault.find(')') + 1));
+    EXPECT_EQ(named, c.Fields);
+  }
 }
 
 TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {
