@@ -5,52 +5,28 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <vector>
 
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
 
 namespace CM = ControlModule;
 
-class MainWindowKeysE2E : public ::testing::Test {
+class MainWindowKeysE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  MainWindowKeysE2E() : E2ETest({"xdotool"}, e2e::Main::Active) {}
+  void Arrange() override {
     e2e::MakeOverlay(500, 200);
     CM::Pictures.o->RecreateGrid();
   }
-  void TearDown() override {
-    if (!qApp) return;
-    ControlWindow::Instance().TabPanel()->SetValue(0);
-    ResetModuleState();
-  }
-
-  ::testing::AssertionResult Type(const char* keys) {
-    if (QProcess::execute(xdotool_, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QLatin1String(keys)}) ==
-        0)
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "xdotool could not type " << keys;
-  }
-
-  QString xdotool_;
 };
 
 TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
   ControlWindow& w = ControlWindow::Instance();
-  w.move(40, 40);
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
   w.CWLineCountH()->setFocus();
   ASSERT_TRUE(e2e::WaitUntil([&w] { return w.CWLineCountH()->hasFocus(); }, kPatienceMs));
   const QByteArray before = CM::EncodeSettings(CM::CaptureSettings());
@@ -68,7 +44,7 @@ TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.keys);
-    ASSERT_TRUE(Type(step.keys));
+    ASSERT_TRUE(e2e::Keys({QLatin1String(step.keys)}));
     EXPECT_TRUE(e2e::WaitUntil([&] { return w.TabPanel()->Value() == step.page; }, kPatienceMs))
         << "the panel shows page " << w.TabPanel()->Value();
   }
