@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTest>
 #include <vector>
 
@@ -48,8 +49,11 @@ TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
     EXPECT_TRUE(e2e::WaitUntil([&] { return w.TabPanel()->Value() == step.page; }, kPatienceMs))
         << "the panel shows page " << w.TabPanel()->Value();
   }
-  e2e::SaveArtifact(e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height()),
-                    QStringLiteral("MainWindow-CtrlTab.png"));
+  // The picture once the screen has caught up with the last page: on a busy machine
+  // the compositing manager may still show an earlier one.
+  QImage shown;
+  EXPECT_TRUE(e2e::ScreenShows(w, &shown)) << "the screen does not show the page the keys turned to";
+  e2e::SaveArtifact(shown, QStringLiteral("MainWindow-CtrlTab.png"));
   CM::Pictures.o->RedrawTrace = nullptr;
   EXPECT_EQ(CM::EncodeSettings(CM::CaptureSettings()), before);
   EXPECT_TRUE(redraws.empty()) << redraws.size() << " redraws";
