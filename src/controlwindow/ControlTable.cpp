@@ -67,7 +67,7 @@ constexpr bool HandlersFitKinds(std::span<const Row> rows) {
     const bool check = IsKind<QCheckBox>(row);
     const bool digits = IsKind<DigitField>(row);
     const bool slider = IsKind<QSlider>(row);
-    const bool canvas = IsKind<ColorSwatch>(row);
+    const bool canvas = IsKind<PictureCanvas>(row);
     const bool arrows = IsKind<UpDownArrows>(row);
     const bool changes = digits || slider || IsKind<OptionBox>(row) || IsKind<TitleArea>(row) ||
                          IsKind<QLineEdit>(row);
@@ -113,7 +113,7 @@ std::span<const Row> Rows() {
   static constexpr Row kRows[] = {
       {LX_CONTROL(TabPanelWidget, TabPanel), Page::Window, {0, 0, 190, 702}, kTahoma, "Controls\nOptions\nKeys",
        nullptr, nullptr, {.TabStop = 1}, {}},
-      {LX_CONTROL(ColorSwatch, CWColor), kControls, {29, 223, 53, 24}, kNoFont, nullptr, "Color of the grid lines",
+      {LX_CONTROL(PictureCanvas, CWColor), kControls, {29, 223, 53, 24}, kNoFont, nullptr, "Color of the grid lines",
        nullptr, {}, {.Press = &CW::CWColor_MouseDown, .Paint = &CW::CWColor_Paint}},
       {LX_CONTROL(QLabel, CWBrushText), kControls, {115, 289, 120, 22}, kTahoma, "Line Width",
        "Width of the grid lines", nullptr, {}, {}},

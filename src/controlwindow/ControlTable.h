@@ -5,7 +5,7 @@
 
 #include "platform/widgets/IconButton.h"
 
-class ColorSwatch;
+class PictureCanvas;
 class ControlWindow;
 class DigitField;
 class ImageWell;
@@ -52,7 +52,7 @@ enum class Fill { None, White, Black };
 // The window's member that holds the control; its type is the control's kind.
 template <typename W>
 using Slot = W* ControlWindow::*;
-using Member = std::variant<Slot<TabPanelWidget>, Slot<ColorSwatch>, Slot<QLabel>, Slot<QSlider>, Slot<DigitField>,
+using Member = std::variant<Slot<TabPanelWidget>, Slot<PictureCanvas>, Slot<QLabel>, Slot<QSlider>, Slot<DigitField>,
                             Slot<UpDownArrows>, Slot<OptionBox>, Slot<IconButton>, Slot<TitleArea>, Slot<QLineEdit>,
                             Slot<QCheckBox>, Slot<ImageWell>>;
 

@@ -9,12 +9,12 @@
 
 #include "controlwindow/ControlTable.h"
 #include "platform/Surface.h"
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/DigitField.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/IconButton.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/widgets/OptionBox.h"
+#include "platform/widgets/PictureCanvas.h"
 #include "platform/widgets/TabPanel.h"
 #include "platform/widgets/TitleArea.h"
 #include "platform/widgets/UpDownArrows.h"
@@ -59,7 +59,7 @@ class ControlWindow : public QMainWindow {
 
   // Controls, in creation order: the order of ControlTable::Rows(), which makes them.
   TabPanelWidget* TabPanel() const { return wTabPanel; }
-  ColorSwatch* CWColor() const { return wCWColor; }
+  PictureCanvas* CWColor() const { return wCWColor; }
   QLabel* CWBrushText() const { return wCWBrushText; }
   QLabel* CWTransparencyText() const { return wCWTransparencyText; }
   QSlider* CWTransparency() const { return wCWTransparency; }
@@ -298,7 +298,7 @@ class ControlWindow : public QMainWindow {
   bool restoring_ = false;
 
   TabPanelWidget* wTabPanel = nullptr;
-  ColorSwatch* wCWColor = nullptr;
+  PictureCanvas* wCWColor = nullptr;
   QLabel* wCWBrushText = nullptr;
   QLabel* wCWTransparencyText = nullptr;
   QSlider* wCWTransparency = nullptr;

@@ -17,7 +17,6 @@
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"
-#include "settings/ControlModule.h"
 
 namespace {
 
@@ -49,9 +48,8 @@ void Dress(TabPanelWidget* panel, const Row&) {
   panel->SetValue(0);
 }
 
-void Dress(ColorSwatch* swatch, const Row&) {
-  swatch->SetColorGetter([] { return ControlModule::Figure.GridColor; });
-}
+// The swatch is all its paint hook (Bind).
+void Dress(PictureCanvas*, const Row&) {}
 
 void Dress(QLabel* label, const Row& row) {
   label->setText(Text(row.Text));
@@ -144,7 +142,7 @@ void BindChange(ControlWindow* window, QObject* control, ControlTable::PlainHand
 // Labels, the tab panel and the image well handle no events.
 void Bind(ControlWindow*, QWidget*, const Handlers&) {}
 
-void Bind(ControlWindow* window, ColorSwatch* swatch, const Handlers& on) {
+void Bind(ControlWindow* window, PictureCanvas* swatch, const Handlers& on) {
   if (on.Press) swatch->SetPressHook([window, h = on.Press](int x, int y) { return (window->*h)(x, y); });
   if (on.Paint) swatch->SetPaintHook([window, h = on.Paint](Surface& g) { (window->*h)(g); });
 }

@@ -1,12 +1,12 @@
 // The main window's own events beyond open and close: the close's first step, and
 // minimising and restoring, which carry the overlay and the secondary windows along.
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
+#include "platform/WindowStateTurn.h"
 #include "settings/ControlModule.h"
 #include "windows/AboutBox.h"
 #include "windows/DataWindow.h"
@@ -77,14 +77,12 @@ void ControlWindow::Event_Maximize() { Event_Restore(); }
 
 void ControlWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-  const bool wasMinimized = before.testFlag(Qt::WindowMinimized);
-  if (isMinimized() && !wasMinimized) {
+  const WindowStateTurn turn = WindowStateTurn::Of(*event, *this);
+  if (turn.Minimized) {
     Event_Minimize();
-  } else if (!isMinimized() && wasMinimized) {
+  } else if (turn.Restored) {
     Event_Restore();
-  } else if (isMaximized() && !before.testFlag(Qt::WindowMaximized)) {
+  } else if (turn.Maximized) {
     Event_Maximize();
   }
 }

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <QWindowStateChangeEvent>
 
+#include "platform/WindowStateTurn.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageFunctions.h"
@@ -101,12 +101,8 @@ void PaletteHelpWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PaletteHelpWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool was = change->oldState() & Qt::WindowMinimized;
-    const bool now = windowState() & Qt::WindowMinimized;
-    if (now && !was) Event_Minimize();
-    if (was && !now) Event_Restore();
-  }
+  const WindowStateTurn turn = WindowStateTurn::Of(*event, *this);
+  if (turn.Minimized) Event_Minimize();
+  if (turn.Restored) Event_Restore();
   QWidget::changeEvent(event);
 }

@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "palette/PaletteCanvas.h"
 #include "palette/PaletteWindow.h"
 #include "platform/WriteKit.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"
+#include "platform/widgets/PictureCanvas.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ QWidget* Make(QWidget* window, const ControlRow& s) {
       made = slider;
       break;
     }
-    case Kind::Canvas: made = new PaletteCanvas(window); break;
+    case Kind::Canvas: made = new PictureCanvas(window); break;
     case Kind::Separator: {
       auto* rule = new QFrame(window);
       rule->setFrameShape(s.Width >= s.Height ? QFrame::HLine : QFrame::VLine);
@@ -243,7 +243,7 @@ void PaletteWindow::CreateControls() {
   sliderColor2_ = Control<QSlider>("SliderColor2");
   sliderSaturation_ = Control<QSlider>("SliderSaturation");
   sliderLuminosity_ = Control<QSlider>("SliderLuminosity");
-  canvas1_ = Control<PaletteCanvas>("Canvas1");
+  canvas1_ = Control<PictureCanvas>("Canvas1");
 
   // The Tab key's order; the derived-hue sliders, labels and canvases take no focus.
   static const char* const kTabOrder[] = {"SliderColor1",    "SliderColor2",    "SliderSaturation", "SliderLuminosity",

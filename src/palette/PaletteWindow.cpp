@@ -9,11 +9,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSlider>
-#include <QWindowStateChangeEvent>
 
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
-#include "palette/PaletteCanvas.h"
 #include "palette/PaletteHelpWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
@@ -21,7 +19,9 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
+#include "platform/WindowStateTurn.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/PictureCanvas.h"
 #include "settings/ControlModule.h"
 #include "settings/FileTypes.h"
 #include "settings/SettingsFileFormat.h"
@@ -66,9 +66,9 @@ PaletteWindow::PaletteWindow() : QWidget(nullptr, Qt::Window) {
   setAutoFillBackground(true);
   setCursor(Qt::ArrowCursor);
   CreateControls();
-  if (auto* spectrum = Control<PaletteCanvas>("CanvasHue")) {
+  if (auto* spectrum = Control<PictureCanvas>("CanvasHue")) {
     // The spectrum depends on nothing: drawn once for the window's life.
-    const PicturePtr& picture = spectrum->Surface();
+    const PicturePtr& picture = spectrum->Sheet();
     if (picture) PC::DrawHueSpectrum(picture->Image());
     spectrum->update();
   }
@@ -112,16 +112,16 @@ void PaletteWindow::UpdateColors() {
     if (auto* slider = Control<QSlider>(name)) WriteKit::SetQuietly(slider, PC::HueSliderValue(hue));
 
   const double h1 = PC::ToHsv(rows.Color1).H;
-  if (auto* canvas = Control<PaletteCanvas>("CanvasSaturation")) {
-    if (const PicturePtr& picture = canvas->Surface()) PC::DrawSaturationGradient(picture->Image(), h1, rows.V);
+  if (auto* canvas = Control<PictureCanvas>("CanvasSaturation")) {
+    if (const PicturePtr& picture = canvas->Sheet()) PC::DrawSaturationGradient(picture->Image(), h1, rows.V);
     canvas->update();
   }
-  if (auto* canvas = Control<PaletteCanvas>("CanvasLuminosity")) {
-    if (const PicturePtr& picture = canvas->Surface()) PC::DrawValueGradient(picture->Image(), h1, rows.S);
+  if (auto* canvas = Control<PictureCanvas>("CanvasLuminosity")) {
+    if (const PicturePtr& picture = canvas->Sheet()) PC::DrawValueGradient(picture->Image(), h1, rows.S);
     canvas->update();
   }
 
-  if (const PicturePtr& picture = canvas1_->Surface()) {
+  if (const PicturePtr& picture = canvas1_->Sheet()) {
     // The gaps show the window's black.
     Surface g(picture);
     g.ForeColor = Color::FromHex(0x000000);
@@ -195,9 +195,9 @@ Color PaletteWindow::EnteredColor(int row) const {
 
 void PaletteWindow::PaintSwatchesFromFields() {
   for (int row = 0; row < 2; ++row) {
-    auto* swatch = Control<PaletteCanvas>(row == 0 ? "CanvasColorSelect1" : "CanvasColorSelect2");
+    auto* swatch = Control<PictureCanvas>(row == 0 ? "CanvasColorSelect1" : "CanvasColorSelect2");
     if (!swatch) continue;
-    if (const PicturePtr& picture = swatch->Surface()) {
+    if (const PicturePtr& picture = swatch->Sheet()) {
       Surface g(picture);
       g.ForeColor = EnteredColor(row);
       g.FillRect(0, 0, g.Width(), g.Height());
@@ -218,20 +218,20 @@ void PaletteWindow::UpdateColorBttn_Action() {
   const Color color1 = EnteredColor(0);
   const Color color2 = EnteredColor(1);
 
-  auto* swatch1 = Control<PaletteCanvas>("CanvasColorSelect1");
-  auto* swatch2 = Control<PaletteCanvas>("CanvasColorSelect2");
+  auto* swatch1 = Control<PictureCanvas>("CanvasColorSelect1");
+  auto* swatch2 = Control<PictureCanvas>("CanvasColorSelect2");
   const PC::Hsv hsv1 = PC::ToHsv(color1);
   const PC::Hsv hsv2 = PC::ToHsv(color2);
   // What each swatch was last filled with; the sliders are read back from these.
   Color pen1 = color1;
   Color pen2 = PC::FromHsv(hsv2.H, hsv1.S, hsv1.V);
-  if (const PicturePtr& picture = swatch1->Surface()) {
+  if (const PicturePtr& picture = swatch1->Sheet()) {
     Surface g(picture);
     g.ForeColor = pen1;
     g.FillRect(0, 0, g.Width(), g.Height());
   }
   swatch1->update();
-  if (const PicturePtr& picture = swatch2->Surface()) {
+  if (const PicturePtr& picture = swatch2->Sheet()) {
     Surface g(picture);
     const int w = swatch2->width();
     const int h = swatch2->height();
@@ -360,13 +360,9 @@ void PaletteWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PaletteWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && !restoring_) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool was = change->oldState() & Qt::WindowMinimized;
-    const bool now = windowState() & Qt::WindowMinimized;
-    if (now && !was) Event_Minimize();
-    if (was && !now) Event_Restore();
-  }
+  const WindowStateTurn turn = WindowStateTurn::Of(*event, *this);
+  if (turn.Minimized && !restoring_) Event_Minimize();
+  if (turn.Restored && !restoring_) Event_Restore();
   QWidget::changeEvent(event);
 }
 

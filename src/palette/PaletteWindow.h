@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-class PaletteCanvas;
+class PictureCanvas;
 
 // The colour palette generator: from two hues, a saturation and a value it derives
 // four golden-ratio hues and shows their palette of tints, shades and inverse
@@ -59,7 +59,7 @@ class PaletteWindow : public QWidget {
   QSlider* SliderColor2() const { return sliderColor2_; }
   QSlider* SliderSaturation() const { return sliderSaturation_; }
   QSlider* SliderLuminosity() const { return sliderLuminosity_; }
-  PaletteCanvas* Canvas1() const { return canvas1_; }
+  PictureCanvas* Canvas1() const { return canvas1_; }
   // A control by its name, or nullptr.
   template <typename W>
   W* Control(const char* name) const {
@@ -90,6 +90,6 @@ class PaletteWindow : public QWidget {
   QSlider* sliderColor2_ = nullptr;
   QSlider* sliderSaturation_ = nullptr;
   QSlider* sliderLuminosity_ = nullptr;
-  PaletteCanvas* canvas1_ = nullptr;
+  PictureCanvas* canvas1_ = nullptr;
   bool restoring_ = false;
 };

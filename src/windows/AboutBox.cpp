@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindowStateChangeEvent>
 
 #include "platform/IconStore.h"
 #include "platform/Links.h"
+#include "platform/WindowStateTurn.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
@@ -164,7 +164,5 @@ void AboutBox::closeEvent(QCloseEvent* event) {
 
 void AboutBox::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) Event_Restore();
+  if (WindowStateTurn::Of(*event, *this).Restored) Event_Restore();
 }

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "overlay/OverlayLaunch.h"
 #include "platform/Clipboard.h"
 #include "platform/Numbers.h"
+#include "platform/WindowStateTurn.h"
 #include "platform/WriteKit.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
@@ -303,15 +303,10 @@ void DataWindow::closeEvent(QCloseEvent* event) {
 
 void DataWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-  const Qt::WindowStates now = windowState();
-  if (now & Qt::WindowMinimized) {
-    if (!(before & Qt::WindowMinimized)) Event_Minimize();
-  } else if ((before & Qt::WindowMinimized) && !restoring_) {
-    Event_Restore();
-  }
-  if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized)) Event_Maximize();
+  const WindowStateTurn turn = WindowStateTurn::Of(*event, *this);
+  if (turn.Minimized) Event_Minimize();
+  if (turn.Restored && !restoring_) Event_Restore();
+  if (turn.Maximized) Event_Maximize();
 }
 
 void DataWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -21,7 +21,7 @@ class ColorTest : public RowHandlerTest {
 
   // The swatch as it paints now.
   static QImage Swatch() {
-    const PicturePtr picture = Cw().CWColor()->Render();
+    const PicturePtr picture = Cw().CWColor()->Shown();
     return picture ? picture->Image() : QImage();
   }
 

@@ -200,7 +200,7 @@ bool IsKind(QWidget* w, Kind kind) {
     case Kind::Arrows: return dynamic_cast<UpDownArrows*>(w) != nullptr;
     case Kind::Icon: return dynamic_cast<IconButton*>(w) != nullptr;
     case Kind::Slider: return dynamic_cast<QSlider*>(w) != nullptr;
-    case Kind::Canvas: return dynamic_cast<ColorSwatch*>(w) != nullptr;
+    case Kind::Canvas: return dynamic_cast<PictureCanvas*>(w) != nullptr;
     case Kind::Check: return dynamic_cast<QCheckBox*>(w) != nullptr;
     case Kind::Area: return dynamic_cast<TitleArea*>(w) != nullptr;
     case Kind::Well: return dynamic_cast<ImageWell*>(w) != nullptr;

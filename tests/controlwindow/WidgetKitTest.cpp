@@ -1,5 +1,5 @@
 // The widget kit the main window's rows are made of: digit masks, wheel and key
-// hooks, the arrows' halves, the swatch's default look and the tab panel's pages.
+// hooks, the arrows' halves, the canvas's two ways of drawing and the tab panel's pages.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -14,10 +14,10 @@
 
 #include "platform/widgets/TabPanel.h"
 #include "platform/WriteKit.h"
-#include "platform/widgets/ColorSwatch.h"
 #include "platform/widgets/DigitField.h"
 #include "platform/widgets/IconButton.h"
 #include "platform/widgets/OptionBox.h"
+#include "platform/widgets/PictureCanvas.h"
 #include "platform/widgets/UpDownArrows.h"
 
 namespace {
@@ -200,11 +200,11 @@ TEST(UpDownArrows, UpperHalfIsUpLowerHalfIsDown) {
   EXPECT_EQ(arrows.focusPolicy(), Qt::NoFocus);
 }
 
-TEST(ColorSwatch, DefaultPaintIsAOnePixelFrameAroundTheColour) {
-  ColorSwatch swatch;
+TEST(PictureCanvas, FramedPaintIsAOnePixelFrameAroundTheColour) {
+  PictureCanvas swatch;
   swatch.resize(53, 24);
-  swatch.SetColorGetter([] { return Color::FromHex(0x123456); });
-  const PicturePtr shown = swatch.Render();
+  swatch.SetPaintHook([](Surface& g) { PictureCanvas::PaintFramed(g, Color::FromHex(0x123456)); });
+  const PicturePtr shown = swatch.Shown();
   ASSERT_NE(shown, nullptr);
   const QImage& image = shown->Image();
   const QRgb frame = 0xFF7F9DB9;
@@ -219,14 +219,14 @@ TEST(ColorSwatch, DefaultPaintIsAOnePixelFrameAroundTheColour) {
     EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
-TEST(ColorSwatch, PaintHookAndPressHookTakeOver) {
-  ColorSwatch swatch;
+TEST(PictureCanvas, PaintHookAndPressHookTakeOver) {
+  PictureCanvas swatch;
   swatch.resize(10, 10);
   swatch.SetPaintHook([](Surface& g) {
     g.ForeColor = Color::FromHex(0x00FF00);
     g.FillRect(0, 0, 1, 1);
   });
-  const PicturePtr shown = swatch.Render();
+  const PicturePtr shown = swatch.Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->Image().pixel(0, 0), 0xFF00FF00u);
   // Erased to the window background before the hook paints.
@@ -242,7 +242,42 @@ TEST(ColorSwatch, PaintHookAndPressHookTakeOver) {
   EXPECT_EQ(presses[0], QPoint(4, 3));
 
   swatch.resize(0, 0);
-  EXPECT_EQ(swatch.Render(), nullptr);
+  EXPECT_EQ(swatch.Shown(), nullptr);
+}
+
+// Kept, a canvas shows what was drawn on its sheet until it is drawn again, and lets
+// its parent show where it keeps nothing yet; a new size gets a new sheet.
+TEST(PictureCanvas, ShowsItsKeptSheetUntilDrawnAgain) {
+  QWidget parent;
+  QPalette dark = parent.palette();
+  dark.setColor(QPalette::Window, QColor(0x10, 0x20, 0x30));
+  parent.setPalette(dark);
+  parent.setAutoFillBackground(true);
+  parent.resize(20, 20);
+  PictureCanvas canvas(&parent);
+  canvas.setGeometry(0, 0, 10, 10);
+  EXPECT_EQ(canvas.Shown(), nullptr);
+  EXPECT_EQ(parent.grab().toImage().pixel(5, 5), 0xFF102030u);
+
+  const PicturePtr sheet = canvas.Sheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(QSize(sheet->Width(), sheet->Height()), QSize(10, 10));
+  Surface g(sheet);
+  g.ForeColor = Color::FromHex(0xFF0000);
+  g.FillRect(2, 2, 6, 6);
+  EXPECT_EQ(canvas.Sheet(), sheet);
+  EXPECT_EQ(canvas.Shown(), sheet);
+  const QImage shot = parent.grab().toImage();
+  EXPECT_EQ(shot.pixel(5, 5), 0xFFFF0000u);
+  EXPECT_EQ(shot.pixel(15, 15), 0xFF102030u);
+
+  canvas.resize(12, 10);
+  EXPECT_EQ(canvas.Shown(), sheet);
+  const PicturePtr wider = canvas.Sheet();
+  ASSERT_NE(wider, nullptr);
+  EXPECT_NE(wider, sheet);
+  EXPECT_EQ(wider->Width(), 12);
+  EXPECT_EQ(canvas.Shown(), wider);
 }
 
 TEST(OptionBox, WheelDoesNotChangeTheRow) {

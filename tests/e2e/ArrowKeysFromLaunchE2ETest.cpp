@@ -6,25 +6,20 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QStandardPaths>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "controlwindow/OptionControls.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "e2e/LaunchedProgram.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
 
-class ArrowKeysFromLaunchE2E : public ::testing::Test {
+class ArrowKeysFromLaunchE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
-  }
+  ArrowKeysFromLaunchE2E() : E2ETest({"xdotool"}) {}
 };
 
 // The program started as a user starts it, with no settings of its own (two lines
@@ -46,7 +41,7 @@ TEST_F(ArrowKeysFromLaunchE2E, ArrowKeysRunTheTableFromLaunchAndAfterThePageKeys
   ASSERT_FALSE(launched.isNull()) << "the overlay never came to rest";
 
   // Up, Up, Right: 2 + 1 + 1 = 4 horizontal lines, 2 + 1 = 3 vertical ones.
-  ASSERT_TRUE(program.Type({"Up", "Up", "Right"}));
+  ASSERT_TRUE(e2e::Keys({"Up", "Up", "Right"}));
   QImage fourByThree;
   ASSERT_TRUE(e2e::WaitUntil(
       [&] {
@@ -60,20 +55,20 @@ TEST_F(ArrowKeysFromLaunchE2E, ArrowKeysRunTheTableFromLaunchAndAfterThePageKeys
 
   // To the next page and back: the main window shows another page, then the same again.
   const QImage controlsPage = program.SettledImage(mainWindow);
-  ASSERT_TRUE(program.Type({"ctrl+Tab"}));
+  ASSERT_TRUE(e2e::Keys({"ctrl+Tab"}));
   EXPECT_TRUE(e2e::WaitUntil([&] { return program.SettledImage(mainWindow) != controlsPage; }, e2e::kAnswerMs))
       << "Ctrl+Tab showed no other page";
-  ASSERT_TRUE(program.Type({"ctrl+shift+Tab"}));
+  ASSERT_TRUE(e2e::Keys({"ctrl+shift+Tab"}));
   EXPECT_TRUE(e2e::WaitUntil([&] { return program.SettledImage(mainWindow) == controlsPage; }, e2e::kAnswerMs))
       << "Ctrl+Shift+Tab did not bring the first page back as it was";
 
   // Down, Down, Left: 4 - 2 = 2 and 3 - 1 = 2, the grid the program launched with.
-  ASSERT_TRUE(program.Type({"Down", "Down", "Left"}));
+  ASSERT_TRUE(e2e::Keys({"Down", "Down", "Left"}));
   EXPECT_TRUE(e2e::WaitUntil([&] { return program.SettledImage(overlay) == launched; }, e2e::kAnswerMs))
       << "the overlay does not show the launch's two lines each way again";
 
   // Shift+Right: a pixel right. Alt+Down: the top edge a pixel down, a pixel less high.
-  ASSERT_TRUE(program.Type({"shift+Right", "alt+Down"}));
+  ASSERT_TRUE(e2e::Keys({"shift+Right", "alt+Down"}));
   const QRect moved(launchedAt.left() + 1, launchedAt.top() + 1, launchedAt.width(), launchedAt.height() - 1);
   EXPECT_TRUE(e2e::WaitUntil([&] { return program.Settle() && program.Geometry(overlay) == moved; }, e2e::kAnswerMs))
       << "the overlay stands at " << program.Geometry(overlay).x() << ", " << program.Geometry(overlay).y() << ", "
@@ -134,9 +129,7 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
   // The pointer is kept off the main window as it opens, where it would give the
   // cross-hair button the focus if it happened to lie over it.
   const QPoint aside = QGuiApplication::primaryScreen()->geometry().bottomRight();
-  const QStringList putPointerAside = {QStringLiteral("mousemove"), QString::number(aside.x()),
-                                       QString::number(aside.y())};
-  ASSERT_TRUE(e2e::Xdotool(putPointerAside));
+  ASSERT_TRUE(e2e::PointerTo(aside));
   std::optional<SettingsRecord> launched;
   {
     e2e::LaunchedProgram program;
@@ -162,10 +155,10 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
       {"Show grid setting indicators", QRect(10, 148, 168, 22),
        [](e2e::LaunchedProgram& program, QPoint content) {
          const QPoint onIt = content + QPoint(10 + 40, 148 + 11);
-         if (::testing::AssertionResult typed = program.Type({QStringLiteral("ctrl+Tab")}); !typed) return typed;
+         if (::testing::AssertionResult typed = e2e::Keys({QStringLiteral("ctrl+Tab")}); !typed) return typed;
          for (int click = 0; click < 2; ++click) {
            if (::testing::AssertionResult settled = program.Settle(); !settled) return settled;
-           if (::testing::AssertionResult clicked = program.Click(onIt); !clicked) return clicked;
+           if (::testing::AssertionResult clicked = e2e::ClickAt(onIt); !clicked) return clicked;
          }
          return ::testing::AssertionSuccess();
        },
@@ -173,14 +166,14 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
       {"the cross-hair button", QRect(164, 138, 23, 23),
        [](e2e::LaunchedProgram&, QPoint content) {
          const QPoint onIt = content + QPoint(164 + 11, 138 + 11);
-         return e2e::Xdotool({QStringLiteral("mousemove"), QString::number(onIt.x()), QString::number(onIt.y())});
+         return e2e::PointerTo(onIt);
        },
        [](SettingsRecord& record) { record.CWCrossHair = QStringLiteral("HorVer"); }},
       {"the size-mode button", QRect(3, 29, 24, 24),
-       [](e2e::LaunchedProgram& program, QPoint content) {
-         if (::testing::AssertionResult clicked = program.Click(content + QPoint(29 + 33, 73 + 12)); !clicked)
+       [](e2e::LaunchedProgram&, QPoint content) {
+         if (::testing::AssertionResult clicked = e2e::ClickAt(content + QPoint(29 + 33, 73 + 12)); !clicked)
            return clicked;
-         return program.Type({QStringLiteral("shift+Tab")});
+         return e2e::Keys({QStringLiteral("shift+Tab")});
        },
        [](SettingsRecord& record) { record.CWHeight = QStringLiteral("Advanced"); }},
   };
@@ -196,7 +189,7 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
 
   for (const Focus& focus : focuses) {
     SCOPED_TRACE(focus.where);
-    ASSERT_TRUE(e2e::Xdotool(putPointerAside));
+    ASSERT_TRUE(e2e::PointerTo(aside));
     e2e::LaunchedProgram program;
     ASSERT_TRUE(program.WaitForWindows());
     ASSERT_TRUE(program.FocusMainWindow());
@@ -229,7 +222,7 @@ TEST_F(ArrowKeysFromLaunchE2E, TheSpaceBarWithAnArrowPressesNoControl) {
     e2e::SaveArtifact(program.SettledImage(mainWindow),
                       QStringLiteral("MainWindowKeys-SpaceWithUp-%1.png").arg(&focus - focuses));
 
-    ASSERT_TRUE(program.Type({QStringLiteral("space")}));
+    ASSERT_TRUE(e2e::Keys({QStringLiteral("space")}));
     ASSERT_TRUE(program.Settle());
     ASSERT_TRUE(program.Quit());
     const std::optional<SettingsRecord> last = program.LastSettings();

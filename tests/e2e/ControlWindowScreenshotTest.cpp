@@ -4,19 +4,21 @@
 // swatch where the Controls page shows it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QImage>
 
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "settings/ControlModule.h"
 
-TEST(ControlWindowScreenshot, EachSizeModeAndPage) {
-  if (!qApp) GTEST_SKIP() << "no display for end-to-end tests";
+namespace {
+
+class ControlWindowScreenshot : public e2e::E2ETest {
+ protected:
+  ControlWindowScreenshot() : E2ETest(e2e::Main::Shown) {}
+};
+
+TEST_F(ControlWindowScreenshot, EachSizeModeAndPage) {
   ControlWindow& w = ControlWindow::Instance();
-  w.move(40, 40);
-  w.show();
 
   struct Shot {
     const char* name;
@@ -52,3 +54,5 @@ TEST(ControlWindowScreenshot, EachSizeModeAndPage) {
   w.SetSize(190, 277);
   w.hide();
 }
+
+}  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WriteKit.h"
@@ -22,6 +22,9 @@
 namespace {
 
 using e2e::Capture;
+using e2e::kGridColour;
+using e2e::kLeft;
+using e2e::kTop;
 using e2e::Near;
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
@@ -30,11 +33,7 @@ namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr Color kGrid = Color::FromHex(0xE01010);
 constexpr QRgb kArc = 0xFF001010;  // the grid colour with its red taken out
-const QRect kBelowRect(60, 60, 900, 600);
-constexpr int kLeft = 150;
-constexpr int kTop = 150;
 
 // A 324 x 200 grid in a ring of 12, four spiral steps from the top, landscape, phi:
 // cuts at x = 200 (column 211, rows 11..211), y = 76 (row 87, columns 211..335),
@@ -68,7 +67,7 @@ struct Line {
     const QRgb got = alongRow ? shot.pixel(k, at) : shot.pixel(at, k);
     const bool line = lines.count(k) > 0;
     if (line) {
-      if (!Near(got, kGrid.Argb()))
+      if (!Near(got, kGridColour.Argb()))
         return ::testing::AssertionFailure()
                << "place " << k << " should show the grid colour, shows " << std::hex << got;
       continue;
@@ -93,15 +92,10 @@ struct Line {
   return ::testing::AssertionSuccess();
 }
 
-class CurvesE2E : public ::testing::Test {
+class CurvesE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kWhite);
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kWhite); }, kPatienceMs))
-        << "the window below never showed";
+  void Arrange() override {
+    ASSERT_TRUE(e2e::ShowBelow(below_, e2e::kGridScene.Below, kWhite, {kLeft, kTop}));
 
     ControlWindow& cw = ControlWindow::Instance();
     e2e::MakeOverlay(kLeft, kTop);
@@ -110,19 +104,14 @@ class CurvesE2E : public ::testing::Test {
     WriteKit::SetQuietly(cw.CWIndicator(), false);
     WriteKit::SetQuietly(cw.CWAxisH(), LM::Text(LM::WordTop));
     WriteKit::SetQuietly(cw.CWAxisV(), LM::Text(LM::WordNone));
-    CM::Grid.Aspect = 0;
-    CM::Grid.Border = 12;
-    CM::Grid.Brush = 1;
-    CM::Grid.GridXYOrigin = 12;
+    // The plain grid, landscape, with one line each way and the axes the curves below
+    // were worked out for.
+    e2e::SetPlainGrid(e2e::kBorder, e2e::kGridWidth, e2e::kGridHeight, kGridColour);
+    CM::Figure.LineCountH = 1;
+    CM::Figure.LineCountV = 1;
     CM::Grid.Orientation = 0;
     CM::Figure.AxisH = 0;
     CM::Figure.AxisV = 3;
-    CM::Figure.SymmetryH = 1;
-    CM::Figure.SymmetryV = 1;
-    CM::Figure.Ratio = 1.618033988749895;
-    CM::Figure.BorderType.clear();
-    CM::Figure.GridColor = kGrid;
-    CM::Pictures.o->SetAlpha(1);
   }
 
   // Draws `shape` on a gw x gh grid in a ring of 12 and shows it; (x, y) is a pixel of
@@ -132,15 +121,9 @@ class CurvesE2E : public ::testing::Test {
     CM::Pictures.o->ApplySize(gw + 24, gh + 24);
     CM::Pictures.o->RecreateGrid();
     CM::Pictures.o->UpdateShow();
-    if (!WaitUntil([&] { return Near(Capture(kLeft + x, kTop + y, 1, 1).pixel(0, 0), kGrid.Argb()); }, kPatienceMs))
+    if (!e2e::ComesToShow({kLeft + x, kTop + y}, kGridColour.Argb()))
       return ::testing::AssertionFailure() << "the overlay never showed";
     return ::testing::AssertionSuccess();
-  }
-
-  void TearDown() override {
-    e2e::CloseOverlay();
-    // The tests of one run share the program's state.
-    CM::Figure.CWCrossHair = QLatin1String(kNoCrossHair);
   }
 
   // The overlay's capture once both probes hold (or the last one tried), kept as an
@@ -172,8 +155,8 @@ TEST_F(CurvesE2E, SpiralAndCrossShowWhereTheStepRulesPutThem) {
   const QImage shot = Checked("curves-spiral-e2e.png", 348, 224, {true, 150, kColumnsOnRow150, {{55, 80}, {305, 325}}},
                               {false, 300, kRowsOnColumn300, {{15, 35}, {160, 185}}});
   // The cuts of steps 3 and 4 inside the square the second cut left.
-  EXPECT_TRUE(Near(shot.pixel(258, 40), kGrid.Argb()));
-  EXPECT_TRUE(Near(shot.pixel(230, 57), kGrid.Argb()));
+  EXPECT_TRUE(Near(shot.pixel(258, 40), kGridColour.Argb()));
+  EXPECT_TRUE(Near(shot.pixel(230, 57), kGridColour.Argb()));
 }
 
 // The face preset's grid, 200 x 324 in a ring of 12: its mid-height row 174 crosses

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
@@ -24,6 +24,13 @@
 namespace {
 
 using e2e::Capture;
+using e2e::kBelowColour;
+using e2e::kBorder;
+using e2e::kGridColour;
+using e2e::kGridHeight;
+using e2e::kGridWidth;
+using e2e::kLeft;
+using e2e::kTop;
 using e2e::Near;
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
@@ -31,18 +38,12 @@ using e2e::WaitUntil;
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-constexpr QRgb kBelow = 0xFF2040C0;
-constexpr Color kGrid = Color::FromHex(0xE01010);
-const QRect kBelowRect(40, 40, 900, 640);
-constexpr int kLeft = 150;
-constexpr int kTop = 150;
-constexpr int kBorder = 12;
+// The grid tests' grid over a window below that reaches further left and down.
+const e2e::GridScene kScene{QRect(40, 40, 900, 640), QPoint(kLeft, kTop)};
 // The grid's top left on the screen; showing the window widens the ring around it,
 // and the grid stays where it is.
 constexpr int kGridLeft = kLeft + kBorder;
 constexpr int kGridTop = kTop + kBorder;
-constexpr int kGridWidth = 324;
-constexpr int kGridHeight = 200;
 
 // The values of a pixel list ("76  124  200  ").
 std::set<int> Values(const QString& list) {
@@ -56,13 +57,13 @@ std::set<int> Values(const QString& list) {
 std::set<int> LinedRows(const QImage& shot, int column) {
   std::set<int> rows;
   for (int v = 1; v <= kGridHeight; ++v)
-    if (Near(shot.pixel(column, kGridTop + v - 1), kGrid.Argb())) rows.insert(v);
+    if (Near(shot.pixel(column, kGridTop + v - 1), kGridColour.Argb())) rows.insert(v);
   return rows;
 }
 std::set<int> LinedColumns(const QImage& shot, int row) {
   std::set<int> columns;
   for (int v = 1; v <= kGridWidth; ++v)
-    if (Near(shot.pixel(kGridLeft + v - 1, row), kGrid.Argb())) columns.insert(v);
+    if (Near(shot.pixel(kGridLeft + v - 1, row), kGridColour.Argb())) columns.insert(v);
   return columns;
 }
 
@@ -72,41 +73,21 @@ QString Listed(const std::set<int>& values) {
   return texts.join(QLatin1Char(' '));
 }
 
-class DataWindowE2E : public ::testing::Test {
+class DataWindowE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs))
-        << "the window below never showed";
-
+  void Arrange() override {
     // Below the grid, where the settings would put it: a window made anew at the
     // grid's first redraw opens there.
     DataWindow::Discard();
     CM::Places.PositionDWLeft = 120;
     CM::Places.PositionDWTop = 460;
 
-    ControlWindow& cw = ControlWindow::Instance();
-    e2e::MakeOverlay(kLeft, kTop);
-    WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
-    WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
-    WriteKit::SetQuietly(cw.CWIndicator(), false);
-    WriteKit::SetQuietly(cw.CWBorder(), QString::number(kBorder));
-    e2e::SetPlainGrid(kBorder, kGridWidth, kGridHeight, kGrid);
-    CM::Figure.ProgressionH = 2;
-    CM::Figure.ProgressionV = 2;
-    CM::Pictures.o->RecreateGrid();
-    CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(WaitUntil([] { return CM::Pictures.o->isVisible(); }, kPatienceMs));
+    ASSERT_TRUE(e2e::ShowPlainGridOver(below_, kScene, [] {
+      WriteKit::SetQuietly(ControlWindow::Instance().CWBorder(), QString::number(kBorder));
+      CM::Figure.ProgressionH = 2;
+      CM::Figure.ProgressionV = 2;
+    }));
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
-  }
-
-  void TearDown() override {
-    DataWindow::Discard();
-    CM::Places.VisibleStatusDW = false;
-    e2e::CloseOverlay();
   }
 
   std::unique_ptr<e2e::BelowWindow> below_;
@@ -166,7 +147,7 @@ TEST_F(DataWindowE2E, ListsNameTheLinesTheScreenShows) {
     EXPECT_EQ(Listed(LinedColumns(shot, probeRow)), Listed(wantColumns))
         << dw->DWCoordinatesX()->text().toStdString();
     // The window itself is on the screen where it was placed, its lists drawn.
-    EXPECT_FALSE(Near(shot.pixel(CM::Places.PositionDWLeft + 300, CM::Places.PositionDWTop + 34), kBelow));
+    EXPECT_FALSE(Near(shot.pixel(CM::Places.PositionDWLeft + 300, CM::Places.PositionDWTop + 34), kBelowColour));
   }
 
   CM::DataWindowOpenSub();

@@ -1,12 +1,12 @@
 #pragma once
 
-// What the end-to-end tests share: a plain window of one colour to lay the overlay
-// over, polling instead of fixed sleeps, colour comparison and saved screenshots.
+// What the end-to-end tests and their helpers share beneath the fixture (E2EFixture.h):
+// polling instead of fixed sleeps, the display's managers, the X server's round trips,
+// colour comparison and screen captures.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,36 +25,9 @@
 #include <xcb/xcb.h>
 
 #include "Patience.h"
-#include "controlwindow/ControlWindow.h"
-#include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
-#include "platform/WriteKit.h"
-#include "settings/ControlModule.h"
-#include "texts/LanguageModule.h"
 
 namespace e2e {
-
-// A bare overlay over a window of one colour: where each stands and the colours.
-inline constexpr QRgb kBelowColour = 0xFF2040C0;
-inline constexpr QRgb kPictColour = 0xFFE01010;
-inline const QRect kBelowRect(100, 100, 400, 300);
-inline const QRect kOverlayRect(150, 150, 200, 100);
-
-// A frameless window of one colour that counts the presses reaching it.
-class BelowWindow : public QWidget {
- public:
-  BelowWindow(const QRect& geometry, QRgb colour) : QWidget(nullptr, Qt::FramelessWindowHint), colour_(colour) {
-    setGeometry(geometry);
-  }
-  int presses = 0;
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(colour_)); }
-  void mousePressEvent(QMouseEvent*) override { ++presses; }
-
- private:
-  QRgb colour_;
-};
 
 inline bool WaitUntil(const std::function<bool()>& done, int ms) {
   QElapsedTimer timer;
@@ -127,18 +100,16 @@ inline bool Near(QRgb got, QRgb want, int tolerance = 3) {
          std::abs(qBlue(got) - qBlue(want)) <= tolerance;
 }
 
-// Keeps a picture for people to look at when the test script asks for artifacts.
-inline void SaveArtifact(const QImage& image, const QString& name) {
-  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
-  if (folder.isEmpty() || image.isNull()) return;
-  QDir().mkpath(folder);
-  image.save(QDir(folder).filePath(name));
-}
-
 // The screen's pixels in that rectangle, or a null image.
 inline QImage Capture(int left, int top, int w, int h) {
   PicturePtr shot = ScreenshotRect(left, top, w, h);
   return shot ? shot->Image() : QImage();
+}
+inline QImage Capture(const QRect& area) { return Capture(area.x(), area.y(), area.width(), area.height()); }
+
+// Waits until the screen shows the colour at that point; false when it never does.
+inline bool ComesToShow(QPoint at, QRgb colour) {
+  return WaitUntil([&] { return Near(Capture(at.x(), at.y(), 1, 1).pixel(0, 0), colour); }, kPatienceMs);
 }
 
 // Pixels of `a` and `b` (of one size) whose colours are not Near; -1 for sizes that differ.
@@ -165,82 +136,6 @@ inline bool ScreenShows(QWidget& window, QImage* shown = nullptr) {
       kPatienceMs);
   if (shown) *shown = shot;
   return same;
-}
-
-// The grid overlay as the launch makes it, 348 x 224 with its top left at (left,
-// top), with a picture and a mask of its size; not shown yet.
-inline void MakeOverlay(int left, int top) {
-  namespace CM = ControlModule;
-  CM::Pictures.o = std::make_shared<MyOverlay>(left, top, 348, 224, false, true);
-  CM::Pictures.o->GridCenter();
-  CM::Pictures.p = Picture::Create(348, 224);
-  CM::Pictures.m = Picture::Create(348, 224);
-  CM::Pictures.o->SetPict(CM::Pictures.p);
-  CM::Pictures.o->SetMask(CM::Pictures.m);
-}
-
-// The overlay as the launch makes it (MakeOverlay), taking the mouse, with the main
-// window's boxes at a plain rectangle grid in golden sections and no indicator notes
-// over the border, so that only the lines show.
-inline void MakePlainOverlay(int left, int top) {
-  namespace CM = ControlModule;
-  namespace LM = LanguageModule;
-  MakeOverlay(left, top);
-  CM::Pictures.o->SetIgnoreMouseClicks(false);
-  CM::Pictures.o->SetAutoCaptureMouse(true);
-  ControlWindow& cw = ControlWindow::Instance();
-  WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
-  WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi));
-  WriteKit::SetQuietly(cw.CWIndicator(), false);
-}
-
-// The grid the overlay tests draw on: a ring of `border` round a gw x gh grid with two
-// lines each way from the top and the left edges, in `color`, pen 1, no frame, no
-// aspect lock, nothing locked, the overlay opaque. A test sets what differs after it.
-inline void SetPlainGrid(int border, int gw, int gh, const Color& color) {
-  namespace CM = ControlModule;
-  CM::Grid.Aspect = 0;
-  CM::Grid.Border = border;
-  CM::Grid.Brush = 1;
-  CM::Grid.GridXYOrigin = border;
-  CM::Grid.GridWidth = gw;
-  CM::Grid.GridHeight = gh;
-  CM::Figure.LineCountH = 2;
-  CM::Figure.LineCountV = 2;
-  CM::Figure.AxisH = 2;
-  CM::Figure.AxisV = 2;
-  CM::Figure.SymmetryH = 1;
-  CM::Figure.SymmetryV = 1;
-  CM::Figure.Ratio = 1.618033988749895;
-  CM::Figure.BorderType.clear();
-  CM::Figure.GridColor = color;
-  CM::Mouse.GridLockStatus = false;
-  CM::Pictures.o->SetAlpha(1);
-}
-
-// Over a window of one colour, a plain overlay at (left, top) whose grid, of the given
-// colour, runs 12 pixels in from its edges; succeeds once the screen shows the window,
-// then the grid.
-inline ::testing::AssertionResult ShowPlainGridOver(std::unique_ptr<BelowWindow>& below, const QRect& area,
-                                                    QRgb belowColour, int left, int top, const Color& grid) {
-  below = std::make_unique<BelowWindow>(area, belowColour);
-  below->show();
-  if (!WaitUntil([&] { return Near(Capture(left, top, 1, 1).pixel(0, 0), belowColour); }, kPatienceMs))
-    return ::testing::AssertionFailure() << "the window below never showed";
-  MakePlainOverlay(left, top);
-  SetPlainGrid(12, 324, 200, grid);
-  ControlModule::Pictures.o->RecreateGrid();
-  ControlModule::Pictures.o->UpdateShow();
-  if (!WaitUntil([&] { return Near(Capture(left + 12, top + 60, 1, 1).pixel(0, 0), grid.Argb()); }, kPatienceMs))
-    return ::testing::AssertionFailure() << "the overlay never showed";
-  return ::testing::AssertionSuccess();
-}
-
-inline void CloseOverlay() {
-  namespace CM = ControlModule;
-  if (!CM::Pictures.o) return;
-  CM::Pictures.o->close();
-  CM::Pictures.o.reset();
 }
 
 }  // namespace e2e

@@ -6,15 +6,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 #include <set>
 
 #include "TestDesktop.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
@@ -26,6 +24,9 @@
 namespace {
 
 using e2e::Capture;
+using e2e::kBelowColour;
+using e2e::kBorder;
+using e2e::kGridColour;
 using e2e::Near;
 using e2e::SaveArtifact;
 using e2e::SyncWithServer;
@@ -34,20 +35,12 @@ using e2e::WaitUntil;
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-constexpr QRgb kBelow = 0xFF2040C0;
-constexpr Color kGrid = Color::FromHex(0xE01010);
-const QRect kBelowRect(60, 60, 900, 600);
+// The plain grid over the grid tests' window below, further right and up.
 constexpr int kLeft = 170;
 constexpr int kTop = 140;
-constexpr int kBorder = 12;
-constexpr int kWidth = 348;
-constexpr int kHeight = 224;
-
-// A 324 x 200 grid in a ring of 12 with two inward phi lines from each edge, pen 1:
-// the grid rectangle at 12 and 211 (335 across), the lines at 12 + 124 - 1 and
-// 12 + 76 - 1 down, Round(12 + 200.24) - 1 and Round(12 + 123.76) - 1 across.
-const std::set<int> kRows = {12, 87, 135, 211};
-const std::set<int> kColumns = {12, 135, 211, 335};
+const e2e::GridScene kScene{e2e::kGridScene.Below, QPoint(kLeft, kTop)};
+constexpr int kWidth = e2e::kGridWidth + 2 * kBorder;
+constexpr int kHeight = e2e::kGridHeight + 2 * kBorder;
 
 // Down column `column` and along row `row`: the grid colour on the lines, the window
 // below everywhere else, the ring of the frame included.
@@ -56,14 +49,14 @@ const std::set<int> kColumns = {12, 135, 211, 335};
   if (shot.size() != QSize(kWidth, kHeight))
     return ::testing::AssertionFailure() << "size " << shot.width() << "x" << shot.height();
   for (int y = 0; y < kHeight; ++y) {
-    const bool line = kRows.count(y) > 0;
-    if (!Near(shot.pixel(column, y), line ? kGrid.Argb() : kBelow))
+    const bool line = e2e::kPlainRows.count(y) > 0;
+    if (!Near(shot.pixel(column, y), line ? kGridColour.Argb() : kBelowColour))
       return ::testing::AssertionFailure() << "row " << y << " of column " << column << " is " << std::hex
                                            << shot.pixel(column, y);
   }
   for (int x = 0; x < kWidth; ++x) {
-    const bool line = kColumns.count(x) > 0;
-    if (!Near(shot.pixel(x, row), line ? kGrid.Argb() : kBelow))
+    const bool line = e2e::kPlainColumns.count(x) > 0;
+    if (!Near(shot.pixel(x, row), line ? kGridColour.Argb() : kBelowColour))
       return ::testing::AssertionFailure() << "column " << x << " of row " << row << " is " << std::hex
                                            << shot.pixel(x, row);
   }
@@ -76,50 +69,31 @@ int FramePixels(const QImage& shot) {
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) {
       const bool ring = x < kBorder || y < kBorder || x >= kWidth - kBorder || y >= kHeight - kBorder;
-      if (ring && !Near(shot.pixel(x, y), kBelow)) ++count;
+      if (ring && !Near(shot.pixel(x, y), kBelowColour)) ++count;
     }
   return count;
 }
 
-class ImageOutputE2E : public ::testing::Test {
+class ImageOutputE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  void Arrange() override {
     ASSERT_TRUE(files_.isValid());
     Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
     Desk().OnSaveDialog = [this](const QString&, const QString&, const QString&) { return saveAnswer_; };
 
-    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs))
-        << "the window below never showed";
-
-    e2e::MakePlainOverlay(kLeft, kTop);
-    ControlWindow& cw = ControlWindow::Instance();
-    WriteKit::SetQuietly(cw.CWGridTitle(), QString());
-    WriteKit::SetQuietly(cw.CWGridFooter(), QString());
-    e2e::SetPlainGrid(kBorder, 324, 200, kGrid);
-    // The frame shows: light bars and an outline in the ring.
-    CM::Figure.BorderType = LM::Text(LM::WordLineLight);
-    CM::Pictures.o->RecreateGrid();
-    CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(
-        WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, kPatienceMs))
-        << "the overlay never showed";
+    const auto framed = [] {
+      ControlWindow& cw = ControlWindow::Instance();
+      WriteKit::SetQuietly(cw.CWGridTitle(), QString());
+      WriteKit::SetQuietly(cw.CWGridFooter(), QString());
+      // The frame shows: light bars and an outline in the ring.
+      CM::Figure.BorderType = LM::Text(LM::WordLineLight);
+    };
+    ASSERT_TRUE(e2e::ShowPlainGridOver(below_, kScene, framed, QPoint(kLeft + 60, kTop + 87)));
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
     ASSERT_TRUE(
         WaitUntil([this] { return FramePixels(framed_ = Capture(kLeft, kTop, kWidth, kHeight)) > 0; }, kPatienceMs))
         << "the frame never showed";
     SaveArtifact(framed_, "image-output-e2e-framed.png");
-  }
-
-  void TearDown() override {
-    e2e::CloseOverlay();
-    CM::Mouse.GridLockStatus = false;
-    CM::Figure.BorderType.clear();
-    Desk().OnMessage = nullptr;
-    Desk().OnSaveDialog = nullptr;
   }
 
   // The screen shows the overlay with its frame again.
@@ -156,13 +130,9 @@ TEST_F(ImageOutputE2E, CopyAndSaveHoldTheGridAndTheWindowBelowButNoFrame) {
 }
 
 TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-  auto xdo = [&xdotool](const QStringList& args) { return QProcess::execute(xdotool, args); };
-  auto moveTo = [&xdo](int x) {
-    return xdo({QStringLiteral("mousemove"), QString::number(kLeft + x), QString::number(kTop + 112)});
-  };
-  auto click = [&xdo] { return xdo({QStringLiteral("click"), QStringLiteral("1")}); };
+  if (!e2e::Installed("xdotool")) GTEST_SKIP() << "needs xdotool";
+  auto moveTo = [](int x) { return e2e::PointerTo({kLeft + x, kTop + 112}); };
+  auto click = [] { return e2e::Xdotool({QStringLiteral("click"), QStringLiteral("1")}); };
   IconButton* lock = ControlWindow::Instance().CWGridLockBttn();
 
   lock->click();
@@ -170,8 +140,8 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
   // The window's new input shape is in force once the server has answered.
   SyncWithServer();
   int presses = below_->presses;
-  ASSERT_EQ(moveTo(174), 0);
-  ASSERT_EQ(click(), 0);
+  ASSERT_TRUE(moveTo(174));
+  ASSERT_TRUE(click());
   EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, kPatienceMs)) << "the click did not pass";
 
   lock->click();
@@ -180,17 +150,17 @@ TEST_F(ImageOutputE2E, TheLockButtonLetsClicksThroughToTheWindowBelowAndBack) {
   presses = below_->presses;
   // The overlay sees the pointer arrive, then the press.
   CM::Mouse.BorderSelect.clear();
-  ASSERT_EQ(moveTo(180), 0);
+  ASSERT_TRUE(moveTo(180));
   ASSERT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, kPatienceMs))
       << "the overlay did not see the pointer";
   CM::Mouse.BorderSelect.clear();
-  ASSERT_EQ(click(), 0);
+  ASSERT_TRUE(click());
   EXPECT_TRUE(WaitUntil([] { return !CM::Mouse.BorderSelect.isEmpty(); }, kPatienceMs))
       << "the overlay did not get the click";
   // A later click beside the overlay reaches the window below: once it has arrived,
   // the one on the overlay would have too, had it passed.
-  ASSERT_EQ(moveTo(-20), 0);
-  ASSERT_EQ(click(), 0);
+  ASSERT_TRUE(moveTo(-20));
+  ASSERT_TRUE(click());
   EXPECT_TRUE(WaitUntil([&] { return below_->presses > presses; }, kPatienceMs))
       << "the click beside the overlay did not arrive";
   EXPECT_EQ(below_->presses, presses + 1) << "the click on the unlocked overlay went through";

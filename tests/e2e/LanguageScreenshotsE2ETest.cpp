@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -24,10 +23,9 @@
 
 #include "CutTexts.h"
 #include "RemainingCutTexts.h"
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
 #include "platform/widgets/TabPanel.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteWindow.h"
 #include "texts/EveryLanguage.h"
@@ -64,28 +62,20 @@ bool OpenFromBar(QMenuBar* bar, QMenu* menu) {
   return e2e::WaitUntil([menu] { return menu->isVisible(); }, kPatienceMs);
 }
 
-class LanguageScreenshotsE2E : public ::testing::Test {
+class LanguageScreenshotsE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    ControlWindow& w = ControlWindow::Instance();
-    w.move(40, 40);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
+  LanguageScreenshotsE2E() : E2ETest(e2e::Main::Active) {}
+  void Arrange() override {
     // A language's option reset redraws the grid; the grid itself is not what these
     // pictures are about.
     e2e::MakeOverlay(500, 200);
     CM::Pictures.o->RecreateGrid();
   }
-  void TearDown() override {
-    if (!qApp) return;
+  void CleanUp() override {
     for (QMenu* menu : CWMenu::Instance().MenuBar()->findChildren<QMenu*>()) menu->hide();
     SingleWindow<PaletteWindow>::Discard();
     LM::LanguageEnglish();
     ControlWindow::Instance().TabPanel()->SetValue(0);
-    ResetModuleState();
   }
 };
 
@@ -107,7 +97,7 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
       w.SetSize(page.Width, page.Height);
       // A language's option reset may move the window with the grid; all of it must
       // be on the screen.
-      w.move(40, 40);
+      w.move(e2e::kMainWindowAt);
       QImage shot;
       EXPECT_TRUE(e2e::ScreenShows(w, &shot)) << "the screen does not show the " << page.Name << " page";
       e2e::SaveArtifact(shot, QStringLiteral("Texts-%1-%2.png").arg(name, QLatin1String(page.Name)));
@@ -166,7 +156,7 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     }
     SingleWindow<PaletteWindow>::Discard();
     w.SetSize(190, 277);
-    w.move(40, 40);
+    w.move(e2e::kMainWindowAt);
     for (QMenu* menu : {menus.FileMenu(), menus.ViewMenu(), menus.ActMenu(), menus.HelpMenu()}) {
       const QRect title = bar->actionGeometry(menu->menuAction());
       EXPECT_TRUE(!title.isEmpty() && title.right() < bar->width()) << qPrintable(menu->title());
@@ -176,11 +166,7 @@ TEST_F(LanguageScreenshotsE2E, EachLanguageShowsItsWindowsAndMenus) {
     e2e::SaveArtifact(menuBarShot, QStringLiteral("Texts-%1-MenuBar.png").arg(name));
   }
 
-  const QString folder = qEnvironmentVariable("LX_ARTIFACTS");
-  if (!folder.isEmpty()) {
-    QFile file(QDir(folder).filePath(QStringLiteral("Texts-cut.txt")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) file.write(cutList.toUtf8());
-  }
+  e2e::SaveArtifactText(cutList, QStringLiteral("Texts-cut.txt"));
 }
 
 }  // namespace

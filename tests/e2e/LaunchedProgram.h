@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -22,7 +21,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "e2e/XPeer.h"
 #include "settings/SettingsFileFormat.h"
 
@@ -31,17 +30,6 @@ namespace e2e {
 // How long the program may take to come up, and to answer once up, on a loaded machine.
 inline constexpr int kLaunchMs = 30000;
 inline constexpr int kAnswerMs = 15000;
-
-// Runs xdotool's commands on the tests' display, as the user's keyboard and mouse:
-// {"keydown", "space", "keydown", "Up", "keyup", "Up", "keyup", "space"} holds the
-// space bar while the up arrow is pressed and let go.
-inline ::testing::AssertionResult Xdotool(const QStringList& commands) {
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
-  if (QProcess::execute(xdotool, commands) != 0)
-    return ::testing::AssertionFailure() << "xdotool could not do " << commands.join(QLatin1Char(' ')).toStdString();
-  return ::testing::AssertionSuccess();
-}
 
 class LaunchedProgram {
  public:
@@ -154,27 +142,6 @@ class LaunchedProgram {
                         static_cast<int>(extents[3]));
   }
 
-  // Types the text on the X display, character by character, into the window that has
-  // the keyboard.
-  ::testing::AssertionResult TypeText(const QString& text) {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
-    if (QProcess::execute(xdotool, {QStringLiteral("type"), QStringLiteral("--clearmodifiers"), text}) != 0)
-      return ::testing::AssertionFailure() << "xdotool could not type " << text.toStdString();
-    return ::testing::AssertionSuccess();
-  }
-
-  // Types the keys (xdotool's names, "ctrl+Tab") one after another on the X display.
-  ::testing::AssertionResult Type(const QStringList& keys) {
-    return Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys);
-  }
-
-  // Moves the pointer to that point of the screen and clicks the left button.
-  ::testing::AssertionResult Click(QPoint at) {
-    return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
-  }
-
   // Where the window's own area (a window manager's frame left out) stands on the screen.
   QRect Geometry(xcb_window_t window) { return x_.Geometry(window); }
 
@@ -218,7 +185,7 @@ class LaunchedProgram {
 
   // Quits as a user does, by Ctrl+Q on the main window, and waits for the end.
   ::testing::AssertionResult Quit() {
-    if (::testing::AssertionResult typed = Type({QStringLiteral("ctrl+q")}); !typed) return typed;
+    if (::testing::AssertionResult typed = Keys({QStringLiteral("ctrl+q")}); !typed) return typed;
     if (!process_.waitForFinished(kLaunchMs)) return ::testing::AssertionFailure() << "the program did not end";
     if (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0)
       return ::testing::AssertionFailure() << "the program ended with status " << process_.exitCode();

@@ -5,52 +5,29 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QImage>
 #include <QTest>
 #include <vector>
 
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
 
 namespace CM = ControlModule;
 
-class MainWindowKeysE2E : public ::testing::Test {
+class MainWindowKeysE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  MainWindowKeysE2E() : E2ETest({"xdotool"}, e2e::Main::Active) {}
+  void Arrange() override {
     e2e::MakeOverlay(500, 200);
     CM::Pictures.o->RecreateGrid();
   }
-  void TearDown() override {
-    if (!qApp) return;
-    ControlWindow::Instance().TabPanel()->SetValue(0);
-    ResetModuleState();
-  }
-
-  ::testing::AssertionResult Type(const char* keys) {
-    if (QProcess::execute(xdotool_, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QLatin1String(keys)}) ==
-        0)
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "xdotool could not type " << keys;
-  }
-
-  QString xdotool_;
 };
 
 TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
   ControlWindow& w = ControlWindow::Instance();
-  w.move(40, 40);
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
   w.CWLineCountH()->setFocus();
   ASSERT_TRUE(e2e::WaitUntil([&w] { return w.CWLineCountH()->hasFocus(); }, kPatienceMs));
   const QByteArray before = CM::EncodeSettings(CM::CaptureSettings());
@@ -68,12 +45,15 @@ TEST_F(MainWindowKeysE2E, CtrlTabShowsTheNextPageAndChangesNoSetting) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.keys);
-    ASSERT_TRUE(Type(step.keys));
+    ASSERT_TRUE(e2e::Keys({QLatin1String(step.keys)}));
     EXPECT_TRUE(e2e::WaitUntil([&] { return w.TabPanel()->Value() == step.page; }, kPatienceMs))
         << "the panel shows page " << w.TabPanel()->Value();
   }
-  e2e::SaveArtifact(e2e::Capture(w.x(), w.y(), w.frameGeometry().width(), w.frameGeometry().height()),
-                    QStringLiteral("MainWindow-CtrlTab.png"));
+  // The picture once the screen has caught up with the last page: on a busy machine
+  // the compositing manager may still show an earlier one.
+  QImage shown;
+  EXPECT_TRUE(e2e::ScreenShows(w, &shown)) << "the screen does not show the page the keys turned to";
+  e2e::SaveArtifact(shown, QStringLiteral("MainWindow-CtrlTab.png"));
   CM::Pictures.o->RedrawTrace = nullptr;
   EXPECT_EQ(CM::EncodeSettings(CM::CaptureSettings()), before);
   EXPECT_TRUE(redraws.empty()) << redraws.size() << " redraws";

@@ -9,26 +9,27 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <optional>
 #include <vector>
 
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "e2e/LaunchedProgram.h"
 #include "e2e/XPeer.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
 
+class MainWindowPlaceE2E : public e2e::E2ETest {
+ protected:
+  MainWindowPlaceE2E() : E2ETest({"xdotool"}) {}
+};
+
 // The size-mode button, 24 x 24 at (3, 29) below the menu bar, steps from the launch's
 // Basic mode (the window's content 277 high) to Advanced (418), Expert (534) and Icons
 // (702). The window launches centred on the screen, so Icons leaves it taller than the
 // room below it on the tests' screen, which is less than 2 x 702 high.
-TEST(MainWindowPlaceE2E, TheSizeModeButtonKeepsTheWindowWholeOnTheScreen) {
-  if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-    GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+TEST_F(MainWindowPlaceE2E, TheSizeModeButtonKeepsTheWindowWholeOnTheScreen) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_LT(screen.height(), 2 * 702) << "the screen has room for the tallest mode below the centre";
 
@@ -42,7 +43,7 @@ TEST(MainWindowPlaceE2E, TheSizeModeButtonKeepsTheWindowWholeOnTheScreen) {
   for (const int content : {418, 534, 702}) {
     SCOPED_TRACE(content);
     const QRect before = program.Geometry(window);
-    ASSERT_TRUE(program.Click(before.topLeft() + QPoint(3 + 12, menuBar + 29 + 12)));
+    ASSERT_TRUE(e2e::ClickAt(before.topLeft() + QPoint(3 + 12, menuBar + 29 + 12)));
     ASSERT_TRUE(e2e::WaitUntil(
         [&] { return program.Settle() && program.Geometry(window).height() == content + menuBar; }, e2e::kAnswerMs))
         << "the window is " << program.Geometry(window).height() << " high";
@@ -93,10 +94,7 @@ std::optional<QRect> IconColumnAt(e2e::LaunchedProgram& program, QPoint stored, 
 // place; the quit stores that place, and a launch with the file puts the window there
 // too. Run with no window manager and under openbox, whose frame the window's place
 // takes in.
-TEST(MainWindowPlaceE2E, AnIconsFilePutsTheWindowWholeInOnePlaceOpenedOrLaunchedWithOrWithoutAWindowManager) {
-  if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-    GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+TEST_F(MainWindowPlaceE2E, AnIconsFilePutsTheWindowWholeInOnePlaceOpenedOrLaunchedWithOrWithoutAWindowManager) {
   if (e2e::WindowManagerOnDisplay()) {
     ASSERT_TRUE(e2e::XPeer().WindowManagerAnswers(e2e::kAnswerMs))
         << "LX_E2E_WINDOW_MANAGER=1, but no window manager took the display and answered";
@@ -132,12 +130,12 @@ TEST(MainWindowPlaceE2E, AnIconsFilePutsTheWindowWholeInOnePlaceOpenedOrLaunched
   for (int time = 1; time <= 3; ++time) {
     SCOPED_TRACE(testing::Message() << "open " << time);
     ASSERT_TRUE(program.FocusMainWindow());
-    ASSERT_TRUE(program.Type({QStringLiteral("ctrl+o")}));
+    ASSERT_TRUE(e2e::Keys({QStringLiteral("ctrl+o")}));
     const xcb_window_t dialog = program.WaitForDialog();
     ASSERT_NE(dialog, xcb_window_t{XCB_WINDOW_NONE}) << "Ctrl+O showed no dialog";
     ASSERT_TRUE(program.Focus(dialog));
-    ASSERT_TRUE(program.TypeText(QDir::toNativeSeparators(path)));
-    ASSERT_TRUE(program.Type({QStringLiteral("Return")}));
+    ASSERT_TRUE(e2e::TypeText(QDir::toNativeSeparators(path)));
+    ASSERT_TRUE(e2e::Keys({QStringLiteral("Return")}));
     ASSERT_TRUE(e2e::WaitUntil([&] { return !program.Shows(dialog); }, e2e::kAnswerMs)) << "the dialog stays";
     QRect seen;
     const std::optional<QRect> at = IconColumnAt(program, stored, room, seen);

@@ -10,16 +10,13 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
 
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "texts/LanguageModule.h"
 #include "texts/TextTable.h"
@@ -93,16 +90,10 @@ QMenu* OpenSubmenu(QMenu* parent, QMenu* sub) {
   return sub;
 }
 
-class MenuBarE2E : public ::testing::Test {
+class MenuBarE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    ControlWindow& w = ControlWindow::Instance();
-    w.move(40, 40);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
+  MenuBarE2E() : E2ETest(e2e::Main::Active) {}
+  void Arrange() override {
     e2e::MakeOverlay(400, 200);
     CM::Grid.Border = 0;
     CM::Grid.Aspect = 0;
@@ -112,12 +103,9 @@ class MenuBarE2E : public ::testing::Test {
     CM::Pictures.o->UpdateShow();
     ASSERT_TRUE(e2e::WaitUntil([] { return CM::Pictures.o->isVisible(); }, kPatienceMs));
   }
-  // The tests after these meet the program as it starts: no border, no lock, the
-  // menus closed.
-  void TearDown() override {
-    if (!qApp) return;
+  // The menus closed before the program is made afresh.
+  void CleanUp() override {
     for (QMenu* menu : CWMenu::Instance().MenuBar()->findChildren<QMenu*>()) menu->hide();
-    ResetModuleState();
   }
 };
 
@@ -248,20 +236,11 @@ TEST_F(MenuBarE2E, EachLanguageRetextsTheMainWindowAndTheMenus) {
   }
 }
 
-// Keys typed on the keyboard: through the X server to the window that has the input
-// focus, as a user's keys go.
-::testing::AssertionResult Type(const QString& xdotool, const char* key) {
-  if (QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QLatin1String(key)}) == 0)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "xdotool could not type " << key;
-}
-
 // After English, German and Polish are each chosen from the Act menu, F10 typed on the
 // keyboard opens the File menu, titled in that language, and Escape closes it; in the
 // narrow icon column too, where the bar shows no title.
 TEST_F(MenuBarE2E, F10OpensTheFileMenuAfterEachLanguageIsChosen) {
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  if (!e2e::Installed("xdotool")) GTEST_SKIP() << "needs xdotool";
   struct Case {
     const char* item;
     const char* name;
@@ -290,29 +269,29 @@ TEST_F(MenuBarE2E, F10OpensTheFileMenuAfterEachLanguageIsChosen) {
     EXPECT_EQ(file->title(), TextOf(c.table, 395));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kPatienceMs));
 
-    ASSERT_TRUE(Type(xdotool, "F10"));
+    ASSERT_TRUE(e2e::Keys({"F10"}));
     ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, kPatienceMs)) << "F10 opened no menu";
     EXPECT_TRUE(Shown({bar, file}));
     e2e::SaveArtifact(CaptureMenus({file}, bar), QStringLiteral("F10-%1-FileMenu.png").arg(QLatin1String(c.name)));
-    ASSERT_TRUE(Type(xdotool, "Escape"));
+    ASSERT_TRUE(e2e::Keys({"Escape"}));
     EXPECT_TRUE(e2e::WaitUntil([file] { return !file->isVisible(); }, kPatienceMs)) << "Escape left the menu open";
     // Escape leaves the bar holding the keyboard with File marked, as the bar does after
     // a click; a second Escape gives the keyboard back to the window.
-    ASSERT_TRUE(Type(xdotool, "Escape"));
+    ASSERT_TRUE(e2e::Keys({"Escape"}));
     EXPECT_TRUE(e2e::WaitUntil([bar] { return bar->activeAction() == nullptr; }, kPatienceMs));
   }
 
   // The column of icons the "Icons" size mode restores: every title sits in the bar's
   // overflow button, and F10 opens the File menu below the bar, Right the next one.
   w.SetSize(28, 702);
-  ASSERT_TRUE(Type(xdotool, "F10"));
+  ASSERT_TRUE(e2e::Keys({"F10"}));
   ASSERT_TRUE(e2e::WaitUntil([file] { return file->isVisible(); }, kPatienceMs)) << "F10 opened no menu";
   EXPECT_TRUE(Shown({bar, file}));
   e2e::SaveArtifact(CaptureMenus({file}, bar), QStringLiteral("F10-Icons-FileMenu.png"));
   QMenu* view = menus.ViewMenu();
-  ASSERT_TRUE(Type(xdotool, "Right"));
+  ASSERT_TRUE(e2e::Keys({"Right"}));
   EXPECT_TRUE(e2e::WaitUntil([file, view] { return view->isVisible() && !file->isVisible(); }, kPatienceMs));
-  ASSERT_TRUE(Type(xdotool, "Escape"));
+  ASSERT_TRUE(e2e::Keys({"Escape"}));
   EXPECT_TRUE(e2e::WaitUntil([view] { return !view->isVisible(); }, kPatienceMs));
 }
 

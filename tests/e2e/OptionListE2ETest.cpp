@@ -4,20 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
-#include "platform/ScreenCapture.h"
+#include "e2e/E2EFixture.h"
 
 namespace {
 
-TEST(OptionListE2E, RatioShapeAndAspectListsShowTheirWordsWhole) {
-  if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-    GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+using OptionListE2E = e2e::E2ETest;
+
+TEST_F(OptionListE2E, RatioShapeAndAspectListsShowTheirWordsWhole) {
   ControlWindow& w = ControlWindow::Instance();
   w.SetSize(190, 418);
   w.show();
@@ -43,9 +40,7 @@ TEST(OptionListE2E, RatioShapeAndAspectListsShowTheirWordsWhole) {
     // The box and its open list together, once the screen shows the list as drawn.
     EXPECT_TRUE(e2e::ScreenShows(*view->window())) << "the open list never reached the screen";
     const QRect shown = view->window()->geometry().united(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
-    PicturePtr picture = ScreenshotRect(shown.x(), shown.y(), shown.width(), shown.height());
-    const QImage shot = picture ? picture->Image() : QImage();
-    e2e::SaveArtifact(shot, QStringLiteral("OptionList-%1.png").arg(QLatin1String(list.name)));
+    e2e::SaveArtifact(e2e::Capture(shown), QStringLiteral("OptionList-%1.png").arg(QLatin1String(list.name)));
     box->hidePopup();
     EXPECT_EQ(box->geometry(), before);
   }

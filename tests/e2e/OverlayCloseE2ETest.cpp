@@ -27,15 +27,15 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "e2e/OwnDisplay.h"
 #include "e2e/XPeer.h"
 #include "platform/OverlayWindow.h"
-#include "platform/ScreenCapture.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {
 
+using e2e::Capture;
 using e2e::SaveArtifact;
 using e2e::OwnDisplay;
 using e2e::WaitUntil;
@@ -54,11 +54,6 @@ class CloseCounter : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
-
-QImage Capture(const QRect& r) {
-  PicturePtr shot = ScreenshotRect(r.x(), r.y(), r.width(), r.height());
-  return shot ? shot->Image() : QImage();
-}
 
 ::testing::AssertionResult StatesNow(XPeer& x, xcb_window_t window) {
   for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
@@ -106,11 +101,9 @@ auto StartProgram(QProcess& program, const QProcessEnvironment& environment) {
   });
 }
 
-class OverlayCloseE2E : public ::testing::Test {
+class OverlayCloseE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  void Arrange() override {
     x_ = std::make_unique<XPeer>();
     ASSERT_TRUE(x_->Ok()) << "no connection to the display";
   }
@@ -397,12 +390,16 @@ TEST_F(OverlayCloseE2E, StoredMainWindowPlaceSurvivesLaunchAndQuit) {
 
 namespace {
 
+// The program on a display of its own, which the test ends when it wants.
+class ProgramDisplayE2E : public e2e::E2ETest {
+ protected:
+  ProgramDisplayE2E() : E2ETest({"Xvfb"}) {}
+};
+
 // A default settings file that puts the main window on the last pixel of a 1440 x 900
 // screen, where no window manager helps: the program comes up with the window whole
 // on the screen, its menu bar first, where it stands when nothing placed it.
-TEST(ProgramDisplayE2E, AMainWindowStoredOnTheScreensLastPixelComesUpWholeOnIt) {
-  if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-  if (!OwnDisplay::Available()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
+TEST_F(ProgramDisplayE2E, AMainWindowStoredOnTheScreensLastPixelComesUpWholeOnIt) {
   const OwnDisplay screen(QStringLiteral("1440x900"));
   const QByteArray display = screen.Name();
   ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
@@ -469,9 +466,7 @@ int WindowsShowing(xcb_connection_t* connection) {
 // The display the program shows on ends under it (the X server stopped, the session
 // ended): the program ends too, on its own, with its windows still open; not with a
 // crash as it tears them down.
-TEST(ProgramDisplayE2E, TheProgramEndsWithoutACrashWhenItsDisplayGoesAway) {
-  if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-  if (!OwnDisplay::Available()) GTEST_SKIP() << "needs Xvfb for a display of the program's own";
+TEST_F(ProgramDisplayE2E, TheProgramEndsWithoutACrashWhenItsDisplayGoesAway) {
   OwnDisplay server(QStringLiteral("1024x768"));
   const QString display = QString::fromLatin1(server.Name());
   ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";

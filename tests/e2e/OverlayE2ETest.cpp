@@ -15,9 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "platform/OverlayWindow.h"
-#include "platform/ScreenCapture.h"
 
 namespace {
 
@@ -86,10 +85,7 @@ PicturePtr BandedMask() {
   return mask;
 }
 
-QImage CaptureOverlayArea() {
-  PicturePtr shot = ScreenshotRect(kOverlayRect.x(), kOverlayRect.y(), kOverlayRect.width(), kOverlayRect.height());
-  return shot ? shot->Image() : QImage();
-}
+QImage CaptureOverlayArea() { return e2e::Capture(kOverlayRect); }
 
 // Checks every sampled pixel of the capture; the first failure is described.
 ::testing::AssertionResult EveryPixel(const QImage& shot, const std::function<bool(int band, QRgb)>& ok) {
@@ -118,16 +114,11 @@ bool GreyBlend(QRgb got) {
   return true;
 }
 
-class OverlayE2E : public ::testing::Test {
+class OverlayE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelowColour);
+  void Arrange() override {
     overlay_ = std::make_unique<CountingOverlay>();
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return e2e::Near(CaptureOverlayArea().pixel(5, 5), kBelowColour); }, kPatienceMs))
-        << "the window below never showed";
+    ASSERT_TRUE(e2e::ShowBelow(below_, kBelowRect, kBelowColour, kOverlayRect.topLeft() + QPoint(5, 5)));
   }
 
   // Shows the overlay with the banded mask and waits until its black band is on the screen.
@@ -191,8 +182,7 @@ TEST_F(OverlayE2E, ShapedFallbackWithoutCompositor) {
 }
 
 TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  if (!e2e::Installed("xdotool")) GTEST_SKIP() << "needs xdotool";
   overlay_->SetPict(Filled(kPictColour));
   overlay_->SetMask(Filled(0xFF000000));
   overlay_->UpdateShow();
@@ -200,21 +190,19 @@ TEST_F(OverlayE2E, IgnoreMouseClicksLetsClicksThroughWithoutHiding) {
 
   ShowHideCounter showHide;
   overlay_->installEventFilter(&showHide);
-  const auto click = [&] {
+  const auto click = [] {
     SyncWithServer();
-    const QPoint at = kOverlayRect.center();
-    return QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(at.x()),
-                                       QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return e2e::ClickAt(kOverlayRect.center());
   };
 
   overlay_->SetIgnoreMouseClicks(true);
-  ASSERT_EQ(click(), 0);
+  ASSERT_TRUE(click());
   EXPECT_TRUE(WaitUntil([&] { return below_->presses == 1; }, kPatienceMs)) << "the click did not pass through";
   EXPECT_EQ(overlay_->presses, 0);
   EXPECT_TRUE(overlay_->isVisible());
 
   overlay_->SetIgnoreMouseClicks(false);
-  ASSERT_EQ(click(), 0);
+  ASSERT_TRUE(click());
   EXPECT_TRUE(WaitUntil([&] { return overlay_->presses == 1; }, kPatienceMs)) << "the overlay did not get the click";
   // The one click reached the overlay: whatever the server sent the window below for
   // it has been sent by now, and is handled once the server has answered a round trip.

@@ -10,9 +10,8 @@
 #include <thread>
 #include <xcb/xcb.h>
 
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Clipboard.h"
@@ -29,11 +28,9 @@ using e2e::Capture;
 using e2e::Near;
 using e2e::WaitUntil;
 
-constexpr int kLeft = 200;
-constexpr int kTop = 150;
-const Color kGrid = Color::FromHex(0xF0E020);
-constexpr QRgb kBelow = 0xFF2040C0;
-const QRect kWatched(100, 100, 700, 500);
+// The grid watched, and the area of the screen its tests watch, the window below.
+const Color kGrid = e2e::kWatchedScene.Grid;
+const QRect kWatched = e2e::kWatchedScene.Below;
 
 // Whether a picture of the watched area shows the grid somewhere.
 bool ShowsGrid(const QImage& shot) {
@@ -108,22 +105,7 @@ class ScreenWatch {
   QImage first_;
 };
 
-class OverlayFramesE2E : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    ASSERT_TRUE(e2e::ShowPlainGridOver(below_, kWatched, kBelow, kLeft, kTop, kGrid));
-    if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
-  }
-
-  void TearDown() override {
-    e2e::CloseOverlay();
-    ResetModuleState();
-  }
-
-  std::unique_ptr<e2e::BelowWindow> below_;
-};
+using OverlayFramesE2E = e2e::WatchedGridTest;
 
 // Until the watch has taken this many pictures after a state reached the screen, the
 // program stays idle in it: every state is seen, however slowly the machine runs.

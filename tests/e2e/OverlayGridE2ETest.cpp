@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <functional>
@@ -15,8 +13,7 @@
 #include <set>
 
 #include "controlwindow/ControlWindow.h"
-#include "app/ModuleState.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WriteKit.h"
@@ -31,6 +28,10 @@
 namespace {
 
 using e2e::Capture;
+using e2e::kBelowColour;
+using e2e::kGridColour;
+using e2e::kLeft;
+using e2e::kTop;
 using e2e::Near;
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
@@ -38,62 +39,36 @@ using e2e::WaitUntil;
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-constexpr QRgb kBelow = 0xFF2040C0;
-constexpr Color kGrid = Color::FromHex(0xE01010);
-const QRect kBelowRect(60, 60, 900, 600);
-constexpr int kLeft = 150;
-constexpr int kTop = 150;
-constexpr int kBorder = 12;
-
-// Rows and columns of the overlay that show the grid colour for a 324 x 200 grid in a
-// ring of 12, two inward phi lines on each axis from both edges, pen 1: the grid
-// rectangle at 12 and 211 (335 for columns), horizontal lines at 12 + 124 - 1 and
-// 12 + 76 - 1, vertical lines at Round(12 + 200.24) - 1 and Round(12 + 123.76) - 1.
-const std::set<int> kRows = {12, 87, 135, 211};
-const std::set<int> kColumns = {12, 135, 211, 335};
-
 // Every row down column `probe` and every column along row `probe2` of the overlay
-// shows the grid colour exactly at the expected lines and the window below elsewhere.
+// shows the grid colour exactly at the expected lines (by default the plain grid's)
+// and the window below elsewhere.
 ::testing::AssertionResult GridOnScreen(const QImage& shot, int probeColumn, int probeRow,
-                                        const std::set<int>& rows = kRows, const std::set<int>& columns = kColumns) {
+                                        const std::set<int>& rows = e2e::kPlainRows,
+                                        const std::set<int>& columns = e2e::kPlainColumns) {
   if (shot.isNull()) return ::testing::AssertionFailure() << "nothing captured";
-  const QRgb grid = kGrid.Argb();
+  const QRgb grid = kGridColour.Argb();
   for (int y = 0; y < shot.height(); ++y) {
     const bool line = rows.count(y) > 0;
     const QRgb got = shot.pixel(probeColumn, y);
-    if (!Near(got, line ? grid : kBelow))
+    if (!Near(got, line ? grid : kBelowColour))
       return ::testing::AssertionFailure() << "row " << y << " at column " << probeColumn << " is " << std::hex << got
                                            << (line ? ", a line was expected" : ", no line expected");
   }
   for (int x = 0; x < shot.width(); ++x) {
     const bool line = columns.count(x) > 0;
     const QRgb got = shot.pixel(x, probeRow);
-    if (!Near(got, line ? grid : kBelow))
+    if (!Near(got, line ? grid : kBelowColour))
       return ::testing::AssertionFailure() << "column " << x << " at row " << probeRow << " is " << std::hex << got
                                            << (line ? ", a line was expected" : ", no line expected");
   }
   return ::testing::AssertionSuccess();
 }
 
-class OverlayGridE2E : public ::testing::Test {
+class OverlayGridE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    below_ = std::make_unique<e2e::BelowWindow>(kBelowRect, kBelow);
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(kLeft, kTop, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs))
-        << "the window below never showed";
-
+  void Arrange() override {
     // As the launch makes it, then a known grid.
-    e2e::MakePlainOverlay(kLeft, kTop);
-    e2e::SetPlainGrid(kBorder, 324, 200, kGrid);
-    CM::Pictures.o->RecreateGrid();
-    CM::Pictures.o->UpdateShow();
-    ASSERT_TRUE(
-        WaitUntil([] { return Near(Capture(kLeft + 60, kTop + 87, 1, 1).pixel(0, 0), kGrid.Argb()); }, kPatienceMs))
-        << "the overlay never showed";
+    ASSERT_TRUE(e2e::ShowPlainGridOver(below_, e2e::kGridScene, {}, QPoint(kLeft + 60, kTop + 87)));
     // The overlay shows the grid through per-pixel translucency where a compositing
     // manager runs, and as a window cut to the mask's shape where none does; the lines
     // and the window below between them look the same either way.
@@ -103,20 +78,10 @@ class OverlayGridE2E : public ::testing::Test {
     }
   }
 
-  // The next test meets the program as it starts, whatever this one changed.
-  void TearDown() override {
-    e2e::CloseOverlay();
-    ResetModuleState();
-  }
-
-  // Runs xdotool and lets the overlay handle what it caused.
-  void Xdo(const QStringList& args) {
-    ASSERT_EQ(QProcess::execute(xdotool_, args), 0) << args.join(QLatin1Char(' ')).toStdString();
-  }
   // Releases the button and waits until the overlay has handled it: the release ends
   // the drag and puts the arrow cursor back.
   ::testing::AssertionResult Release() {
-    Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    if (auto released = e2e::ReleaseButton(); !released) return released;
     if (!WaitUntil([] { return CM::Pictures.o->cursor().shape() == Qt::ArrowCursor; }, kPatienceMs))
       return ::testing::AssertionFailure() << "the overlay did not handle the release";
     return ::testing::AssertionSuccess();
@@ -125,17 +90,16 @@ class OverlayGridE2E : public ::testing::Test {
   // pointer arrive there: the drag then measures from the press position.
   ::testing::AssertionResult PressAt(int x, int y, const char* zone) {
     const QString want = QString::fromLatin1(zone);
-    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    if (auto moved = e2e::PointerTo({x, y}); !moved) return moved;
     if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, kPatienceMs))
       return ::testing::AssertionFailure() << "moving over the overlay did not select " << zone;
     CM::Mouse.BorderSelect.clear();  // only the press can set it again
-    Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    if (auto pressed = e2e::PressButton(); !pressed) return pressed;
     if (!WaitUntil([&] { return CM::Mouse.BorderSelect == want; }, kPatienceMs))
       return ::testing::AssertionFailure() << "the press did not select " << zone;
     return ::testing::AssertionSuccess();
   }
 
-  QString xdotool_;
   std::unique_ptr<e2e::BelowWindow> below_;
 };
 
@@ -175,14 +139,14 @@ TEST_F(OverlayGridE2E, OutwardGridShowsLineForLine) {
 }
 
 TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
-  if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  if (!e2e::Installed("xdotool")) GTEST_SKIP() << "needs xdotool";
   // The window cut to the mask's shape takes the pointer only on the lines; the press
   // points lie between them.
   if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "needs a compositing manager";
 
   // Inside the grid: the move area.
   ASSERT_TRUE(PressAt(kLeft + 174, kTop + 112, "AppTop"));
-  Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174 + 40), QString::number(kTop + 112 + 30)});
+  ASSERT_TRUE(e2e::PointerTo({kLeft + 174 + 40, kTop + 112 + 30}));
   EXPECT_TRUE(
       WaitUntil([] { return CM::Pictures.o->Left() == kLeft + 40 && CM::Pictures.o->Top() == kTop + 30; }, kPatienceMs))
       << "overlay at " << CM::Pictures.o->Left() << "," << CM::Pictures.o->Top();
@@ -201,7 +165,7 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   const int left = CM::Pictures.o->Left();
   const int top = CM::Pictures.o->Top();
   ASSERT_TRUE(PressAt(left + 346, top + 112, "Right"));
-  Xdo({QStringLiteral("mousemove"), QString::number(left + 346 + 30), QString::number(top + 112)});
+  ASSERT_TRUE(e2e::PointerTo({left + 346 + 30, top + 112}));
   EXPECT_TRUE(WaitUntil([] { return CM::Pictures.o->Width() == 378; }, kPatienceMs))
       << "width " << CM::Pictures.o->Width();
   ASSERT_TRUE(Release());
@@ -213,22 +177,21 @@ TEST_F(OverlayGridE2E, DraggingTheGridMovesItAndDraggingAnEdgeResizesIt) {
   QImage wide;
   const auto farEdge = [&] {
     wide = Capture(left, top, 378, 224);
-    return !wide.isNull() && Near(wide.pixel(12 + 353, 50), kGrid.Argb()) && Near(wide.pixel(12 + 354, 50), kBelow);
+    return !wide.isNull() && Near(wide.pixel(12 + 353, 50), kGridColour.Argb()) && Near(wide.pixel(12 + 354, 50), kBelowColour);
   };
   EXPECT_TRUE(WaitUntil(farEdge, kPatienceMs));
   SaveArtifact(wide, "overlay-grid-e2e-resized.png");
 }
 
 TEST_F(OverlayGridE2E, LockedGridLetsAClickThroughToTheWindowBelow) {
-  if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  if (!e2e::Installed("xdotool")) GTEST_SKIP() << "needs xdotool";
   // What the lock button does: the state, and pass-through on the window.
   CM::Mouse.GridLockStatus = true;
   CM::Pictures.o->SetIgnoreMouseClicks(true);
   // The click comes from another client: the server must have the new input shape first.
   e2e::SyncWithServer();
   const int presses = below_->presses;
-  Xdo({QStringLiteral("mousemove"), QString::number(kLeft + 174), QString::number(kTop + 112), QStringLiteral("click"),
-       QStringLiteral("1")});
+  ASSERT_TRUE(e2e::ClickAt({kLeft + 174, kTop + 112}));
   EXPECT_TRUE(WaitUntil([&] { return below_->presses == presses + 1; }, kPatienceMs)) << "the click did not pass";
   EXPECT_EQ(CM::Pictures.o->Left(), kLeft);
   EXPECT_EQ(CM::Pictures.o->Top(), kTop);

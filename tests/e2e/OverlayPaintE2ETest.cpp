@@ -3,13 +3,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <memory>
 
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
@@ -25,33 +22,12 @@ using e2e::Capture;
 using e2e::Near;
 using e2e::WaitUntil;
 
-constexpr int kLeft = 200;
-constexpr int kTop = 150;
-const Color kGrid = Color::FromHex(0xF0E020);
-constexpr QRgb kBelow = 0xFF2040C0;
+using e2e::kBelowColour;
+const Color kGrid = e2e::kWatchedScene.Grid;
 
-class OverlayPaintE2E : public ::testing::Test {
+class OverlayPaintE2E : public e2e::WatchedGridTest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-    ASSERT_TRUE(e2e::ShowPlainGridOver(below_, QRect(100, 100, 700, 500), kBelow, kLeft, kTop, kGrid));
-    if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
-  }
-
-  void TearDown() override {
-    e2e::CloseOverlay();
-    ResetModuleState();
-  }
-
-  void Xdo(const QStringList& args) {
-    ASSERT_EQ(QProcess::execute(xdotool_, args), 0) << args.join(QLatin1Char(' ')).toStdString();
-  }
-
-  QString xdotool_;
-  std::unique_ptr<e2e::BelowWindow> below_;
+  OverlayPaintE2E() : WatchedGridTest({"xdotool"}) {}
 };
 
 // Counts the paints, moves and resizes the overlay goes through, and the presses and
@@ -87,12 +63,12 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
     SCOPED_TRACE(zone.name);
     int x = CM::Pictures.o->Left() + (zone.x < 0 ? CM::Pictures.o->Width() + zone.x : zone.x);
     int y = CM::Pictures.o->Top() + (zone.y < 0 ? CM::Pictures.o->Height() + zone.y : zone.y);
-    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    ASSERT_TRUE(e2e::PointerTo({x, y}));
     ASSERT_TRUE(WaitUntil([&] { return CM::Mouse.BorderSelect == QLatin1String(zone.name); }, kPatienceMs))
         << "the pointer over the overlay selected " << CM::Mouse.BorderSelect.toStdString();
     EventCounter buttons;
     CM::Pictures.o->installEventFilter(&buttons);
-    Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    ASSERT_TRUE(e2e::PressButton());
     ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, kPatienceMs)) << "the press did not reach the overlay";
     const bool resizes = QLatin1String(zone.name) != QLatin1String("AppTop");
     for (int step = 1; step <= 3; ++step) {
@@ -104,7 +80,7 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       const QRect before(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height());
       x += zone.dx;
       y += zone.dy;
-      Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+      ASSERT_TRUE(e2e::PointerTo({x, y}));
       EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->geometry() != before && (!resizes || counter.paints > 0); },
                             kPatienceMs));
       // Whatever else the step would paint or change has come once everything sent so
@@ -118,7 +94,7 @@ TEST_F(OverlayPaintE2E, EachDragStepPaintsOnceAndChangesTheWindowOnce) {
       EXPECT_EQ(counter.moves, zone.dx < 0 || zone.dy < 0 || !resizes ? 1 : 0);
       EXPECT_EQ(counter.resizes, resizes ? 1 : 0);
     }
-    Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_TRUE(e2e::ReleaseButton());
     EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, kPatienceMs))
         << "the release did not reach the overlay";
     CM::Pictures.o->removeEventFilter(&buttons);
@@ -152,7 +128,7 @@ int PixelsOffTheFrame(QImage* shot, QPoint pointer) {
       const int keep = 255 - qAlpha(f);
       auto over = [keep](int top, int below) { return top + (below * keep + 127) / 255; };
       const QRgb want =
-          qRgb(over(qRed(f), qRed(kBelow)), over(qGreen(f), qGreen(kBelow)), over(qBlue(f), qBlue(kBelow)));
+          qRgb(over(qRed(f), qRed(kBelowColour)), over(qGreen(f), qGreen(kBelowColour)), over(qBlue(f), qBlue(kBelowColour)));
       if (!Near(shot->pixel(x, y), want)) ++off;
     }
   }
@@ -167,11 +143,11 @@ int PixelsOffTheFrame(QImage* shot, QPoint pointer) {
 TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
   int x = CM::Pictures.o->Left() + CM::Pictures.o->Width() - 3;
   int y = CM::Pictures.o->Top() + CM::Pictures.o->Height() - 3;
-  Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+  ASSERT_TRUE(e2e::PointerTo({x, y}));
   ASSERT_TRUE(WaitUntil([] { return CM::Mouse.BorderSelect == QLatin1String("BottomRight"); }, kPatienceMs));
   EventCounter buttons;
   CM::Pictures.o->installEventFilter(&buttons);
-  Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+  ASSERT_TRUE(e2e::PressButton());
   ASSERT_TRUE(WaitUntil([&] { return buttons.presses == 1; }, kPatienceMs)) << "the press did not reach the overlay";
   const QSize start(CM::Pictures.o->Width(), CM::Pictures.o->Height());
   QImage shot;
@@ -179,7 +155,7 @@ TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
     SCOPED_TRACE(step);
     x += 25;
     y += 15;
-    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    ASSERT_TRUE(e2e::PointerTo({x, y}));
     const QSize wanted = start + QSize(25 * step, 15 * step);
     EXPECT_TRUE(WaitUntil([&] { return CM::Pictures.o->size() == wanted; }, kPatienceMs))
         << "the overlay is " << CM::Pictures.o->width() << "x" << CM::Pictures.o->height();
@@ -190,7 +166,7 @@ TEST_F(OverlayPaintE2E, AWindowGrownStepByStepShowsItsWholeFrame) {
         kPatienceMs))
         << PixelsOffTheFrame(&shot, {x, y}) << " pixels on the screen are not the overlay's frame";
   }
-  Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+  EXPECT_TRUE(e2e::ReleaseButton());
   EXPECT_TRUE(WaitUntil([&] { return buttons.releases == 1; }, kPatienceMs)) << "the release did not reach the overlay";
   CM::Pictures.o->removeEventFilter(&buttons);
   e2e::SaveArtifact(shot, QStringLiteral("overlay-paint-e2e-grown.png"));

@@ -35,7 +35,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "e2e/OwnDisplay.h"
 #include "e2e/PlayedWindowManager.h"
 #include "e2e/XPeer.h"
@@ -305,30 +305,18 @@ class Launch {
   QRect shown_;
 };
 
-class OverlayPlaceWindowManagerE2E : public ::testing::Test {
+class OverlayPlaceWindowManagerE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  OverlayPlaceWindowManagerE2E() : E2ETest({"xdotool"}) {}
+  void Arrange() override {
     if (!e2e::WindowManagerOnDisplay()) GTEST_SKIP() << "needs a window manager (LX_E2E_WINDOW_MANAGER=1)";
-    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_TRUE(pager_.Ok()) << "no connection to the display";
     ASSERT_TRUE(pager_.WindowManagerAnswers(kPatienceMs))
         << "LX_E2E_WINDOW_MANAGER=1, but no window manager took the display and answered";
   }
 
   // Runs xdotool on the tests' display, or on the one the test made its own.
-  bool Xdo(const QStringList& args) {
-    QProcess xdo;
-    if (!display_.isEmpty()) {
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-      environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
-      xdo.setProcessEnvironment(environment);
-    }
-    xdo.start(xdotool_, args);
-    return xdo.waitForFinished(kPatienceMs) && xdo.exitStatus() == QProcess::NormalExit && xdo.exitCode() == 0;
-  }
+  bool Xdo(const QStringList& args) { return e2e::Xdotool(args, display_); }
   static QString N(int v) { return QString::number(v); }
 
   // Runs `trial` on `launches` launches; each says what went wrong, or nothing. Fails
@@ -465,7 +453,6 @@ class OverlayPlaceWindowManagerE2E : public ::testing::Test {
     return failure.isEmpty();
   }
 
-  QString xdotool_;
   XPeer pager_;
   // The display a test made its own; empty for the tests' display.
   QByteArray display_;

@@ -2,19 +2,21 @@
 // at: written into $LX_ARTIFACTS when it is set.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSlider>
 #include <QWindow>
 
-#include "e2e/E2ESupport.h"
-#include "palette/PaletteCanvas.h"
+#include "e2e/E2EFixture.h"
 #include "palette/PaletteWindow.h"
 #include "platform/WriteKit.h"
+#include "platform/widgets/PictureCanvas.h"
 
-TEST(PaletteWindowScreenshot, ShowsThePaletteItComputed) {
-  if (!qApp) GTEST_SKIP() << "no display for end-to-end tests";
+namespace {
+
+using PaletteWindowScreenshot = e2e::E2ETest;
+
+TEST_F(PaletteWindowScreenshot, ShowsThePaletteItComputed) {
   PaletteWindow* w = SingleWindow<PaletteWindow>::Instance();
   WriteKit::SetValue(w->SliderColor1(), 20);
   WriteKit::SetValue(w->SliderColor2(), 150);
@@ -34,3 +36,5 @@ TEST(PaletteWindowScreenshot, ShowsThePaletteItComputed) {
   EXPECT_FALSE(e2e::Near(shot.pixel(93 + 500, 126 + 5), 0xFF000000));  // the spectrum
   SingleWindow<PaletteWindow>::Discard();
 }
+
+}  // namespace

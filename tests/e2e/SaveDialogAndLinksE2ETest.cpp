@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,9 +16,8 @@
 
 #include "FreshStateFixture.h"
 #include "TestDesktop.h"
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteWindow.h"
 #include "platform/FileDialogs.h"
@@ -30,16 +27,11 @@
 
 namespace {
 
-class SaveDialogAndLinksE2E : public ::testing::Test {
+class SaveDialogAndLinksE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  void Arrange() override {
     UseQuietDesktop();
     Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
-  }
-  void TearDown() override {
-    if (qApp) ResetModuleState();
   }
 
   std::vector<QString> messages_;
@@ -48,8 +40,7 @@ class SaveDialogAndLinksE2E : public ::testing::Test {
 // "Untitled", as the dialog suggests it with the GIF type, accepted with Return typed
 // on the keyboard: the palette is saved as Untitled.gif.
 TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnding) {
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  if (!e2e::Installed("xdotool")) GTEST_SKIP() << "needs xdotool";
   // A folder of this run's own: two runs at once never meet in it.
   const QTemporaryDir run;
   ASSERT_TRUE(run.isValid());
@@ -72,8 +63,7 @@ TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnd
     dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(dialog, kPatienceMs)) return;
     e2e::SaveArtifact(dialog->grab().toImage(), QStringLiteral("palette-save-dialog.png"));
-    answered = QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                                           QStringLiteral("Return")}) == 0;
+    answered = static_cast<bool>(e2e::Keys({QStringLiteral("Return")}));
     // A dialog the key did not reach is closed, so that the test goes on.
     if (!e2e::WaitUntil([dialog] { return !dialog->isVisible(); }, kPatienceMs)) dialog->reject();
   });

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "platform/WriteKit.h"
 #include "settings/ControlModule.h"
@@ -25,6 +25,9 @@
 namespace {
 
 using e2e::Capture;
+using e2e::kBelowColour;
+using e2e::kBorder;
+using e2e::kGridColour;
 using e2e::Near;
 using e2e::SaveArtifact;
 using e2e::WaitUntil;
@@ -32,12 +35,11 @@ using e2e::WaitUntil;
 namespace CM = ControlModule;
 namespace LM = LanguageModule;
 
-bool HasDisplay() { return qApp && QGuiApplication::platformName() == QLatin1String("xcb"); }
+using SecondaryWindowsE2E = e2e::E2ETest;
 
 // Each window as the screen shows it: the window as it draws itself, at its size,
 // with an empty field of it white where it stands.
-TEST(SecondaryWindowsE2E, PictureOfEachWindow) {
-  if (!HasDisplay()) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+TEST_F(SecondaryWindowsE2E, PictureOfEachWindow) {
   LM::Choice.LanguageSetting = QStringLiteral("English");
   struct Shot {
     QWidget* window;
@@ -69,20 +71,14 @@ TEST(SecondaryWindowsE2E, PictureOfEachWindow) {
   SingleWindow<SupportWindow>::Discard();
 }
 
-constexpr QRgb kBelow = 0xFF2040C0;
-constexpr Color kGrid = Color::FromHex(0xE01010);
 constexpr int kOverlayLeft = 600;
 constexpr int kOverlayTop = 150;
-constexpr int kBorder = 12;
-const QPoint kMainWindowAt(20, 40);
+const QPoint kMainWindowLeftOfGrid(20, 40);
 
-class SupportScreenshotE2E : public ::testing::Test {
+class SupportScreenshotE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!HasDisplay()) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    below_ = std::make_unique<e2e::BelowWindow>(QRect(0, 0, 1280, 800), kBelow);
-    below_->show();
-    ASSERT_TRUE(WaitUntil([] { return Near(Capture(5, 5, 1, 1).pixel(0, 0), kBelow); }, kPatienceMs));
+  void Arrange() override {
+    ASSERT_TRUE(e2e::ShowBelow(below_, QRect(0, 0, 1280, 800), kBelowColour, {5, 5}));
 
     ControlWindow& cw = ControlWindow::Instance();
     cw.show();
@@ -91,7 +87,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     cw.raise();
     ASSERT_TRUE(e2e::DeliverPending());
     // Placed after its first showing, which centres it.
-    cw.move(kMainWindowAt);
+    cw.move(kMainWindowLeftOfGrid);
     e2e::MakeOverlay(kOverlayLeft, kOverlayTop);
     WriteKit::SetQuietly(cw.CWShape(), LM::Text(LM::WordRectangle));
     WriteKit::SetQuietly(cw.CWIndicator(), false);
@@ -99,11 +95,11 @@ class SupportScreenshotE2E : public ::testing::Test {
     CM::Grid.Border = kBorder;
     CM::Grid.Brush = 1;
     CM::Grid.GridXYOrigin = kBorder;
-    CM::Grid.GridWidth = 324;
-    CM::Grid.GridHeight = 200;
+    CM::Grid.GridWidth = e2e::kGridWidth;
+    CM::Grid.GridHeight = e2e::kGridHeight;
     CM::Figure.LineCountH = 1;
     CM::Figure.LineCountV = 1;
-    CM::Figure.GridColor = kGrid;
+    CM::Figure.GridColor = kGridColour;
     // The outline of this frame is drawn in the grid colour along the overlay's edges.
     CM::Figure.BorderType = LM::Text(LM::WordLineDark);
     CM::Pictures.o->SetAlpha(1);
@@ -113,7 +109,7 @@ class SupportScreenshotE2E : public ::testing::Test {
     if (CM::Pictures.o->ShapedFallback()) GTEST_SKIP() << "no compositing manager on this display";
   }
 
-  void TearDown() override {
+  void CleanUp() override {
     SingleWindow<SupportWindow>::Discard();
     e2e::CloseOverlay();
     if (ControlWindow::Exists()) ControlWindow::Instance().hide();
@@ -123,7 +119,7 @@ class SupportScreenshotE2E : public ::testing::Test {
 
   // The frame's outline, in the grid colour, down the overlay's left edge.
   static bool FrameOnScreen() {
-    return Near(Capture(kOverlayLeft, kOverlayTop + 60, 1, 1).pixel(0, 0), kGrid.Argb());
+    return Near(Capture(kOverlayLeft, kOverlayTop + 60, 1, 1).pixel(0, 0), kGridColour.Argb());
   }
 
   std::unique_ptr<e2e::BelowWindow> below_;
@@ -137,7 +133,7 @@ TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
   ASSERT_TRUE(e2e::DeliverPending());
   const QRect mainWindow = ControlWindow::Instance().geometry();
   const QRect overlay(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height());
-  ASSERT_EQ(overlay, QRect(kOverlayLeft, kOverlayTop, 324 + 2 * kBorder, 200 + 2 * kBorder));
+  ASSERT_EQ(overlay, QRect(kOverlayLeft, kOverlayTop, e2e::kGridWidth + 2 * kBorder, e2e::kGridHeight + 2 * kBorder));
 
   form->findChild<QPushButton*>(QStringLiteral("ScreenshotBttn"))->click();
 
@@ -149,12 +145,12 @@ TEST_F(SupportScreenshotE2E, PictureOfBothWindowsWithoutTheFrame) {
   const QPoint o = overlay.topLeft() - area.topLeft();
   // Where the frame's outline stood, the window below shows; the grid's own border
   // line, inside the ring, is there.
-  EXPECT_TRUE(Near(shot.pixel(o.x(), o.y() + 60), kBelow)) << std::hex << shot.pixel(o.x(), o.y() + 60);
-  EXPECT_TRUE(Near(shot.pixel(o.x() + kBorder, o.y() + 60), kGrid.Argb()))
+  EXPECT_TRUE(Near(shot.pixel(o.x(), o.y() + 60), kBelowColour)) << std::hex << shot.pixel(o.x(), o.y() + 60);
+  EXPECT_TRUE(Near(shot.pixel(o.x() + kBorder, o.y() + 60), kGridColour.Argb()))
       << std::hex << shot.pixel(o.x() + kBorder, o.y() + 60);
   // The main window is in the picture too.
   const QPoint m = mainWindow.center() - area.topLeft();
-  EXPECT_FALSE(Near(shot.pixel(m), kBelow, 8));
+  EXPECT_FALSE(Near(shot.pixel(m), kBelowColour, 8));
   // Afterwards the frame is back, on the screen and in the settings.
   EXPECT_EQ(CM::Figure.BorderType, LM::Text(LM::WordLineDark));
   EXPECT_TRUE(WaitUntil([] { return FrameOnScreen(); }, kPatienceMs)) << "the frame did not come back";

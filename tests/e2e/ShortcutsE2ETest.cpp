@@ -8,17 +8,14 @@
 #include <QApplication>
 #include <QAction>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <vector>
 
 #include "FreshStateFixture.h"
 #include "TestDesktop.h"
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "overlay/LoweredSizeLimits.h"
 #include "platform/Messages.h"
@@ -38,13 +35,10 @@ QRect Geometry(MyOverlay& overlay) {
   return overlay.geometry();
 }
 
-class KeyboardE2E : public ::testing::Test {
+class KeyboardE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+  KeyboardE2E() : E2ETest({"xdotool"}) {}
+  void Arrange() override {
     // No dialog, printer or message box waits for a person.
     UseQuietDesktop();
     Desk().OnMessage = [this](const QString& text, Messages::Kind) { messages_.push_back(text); };
@@ -54,7 +48,7 @@ class KeyboardE2E : public ::testing::Test {
     w.move(20, 40);
     w.show();
     e2e::MakePlainOverlay(600, 300);
-    e2e::SetPlainGrid(0, 324, 200, Color::FromHex(0xE01010));
+    e2e::SetPlainGrid(0, e2e::kGridWidth, e2e::kGridHeight, e2e::kGridColour);
     WriteKit::SetQuietly(w.CWGridWidth(), QStringLiteral("324"));
     WriteKit::SetQuietly(w.CWGridHeight(), QStringLiteral("200"));
     WriteKit::SetQuietly(w.CWBorder(), QStringLiteral("0"));
@@ -65,33 +59,14 @@ class KeyboardE2E : public ::testing::Test {
     ASSERT_TRUE(ToTheFront(&w));
   }
 
-  void TearDown() override {
-    if (!qApp || xdotool_.isEmpty()) return;
-    QProcess::execute(xdotool_, {QStringLiteral("keyup"), QStringLiteral("ctrl")});
-    ResetModuleState();
-  }
+  void CleanUp() override { e2e::Xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")}); }
 
   static MyOverlay& O() { return *CM::Pictures.o; }
   static ControlWindow& Cw() { return ControlWindow::Instance(); }
 
-  // Keys typed on the keyboard go to the window that has the input focus.
-  ::testing::AssertionResult Key(const char* keys) {
-    if (QProcess::execute(xdotool_, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QLatin1String(keys)}) == 0)
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "xdotool could not type " << keys;
-  }
-  ::testing::AssertionResult TypeText(const char* text) {
-    if (QProcess::execute(xdotool_, {QStringLiteral("type"), QLatin1String(text)}) == 0)
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "xdotool could not type " << text;
-  }
-
   // A click at a point of a window: the window system gives it the focus.
   ::testing::AssertionResult ClickOn(QWidget* window, QPoint local) {
-    const QPoint at = window->mapToGlobal(local);
-    if (QProcess::execute(xdotool_, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                     QStringLiteral("click"), QStringLiteral("1")}) != 0)
-      return ::testing::AssertionFailure() << "xdotool could not click";
+    if (auto clicked = e2e::ClickAt(window->mapToGlobal(local)); !clicked) return clicked;
     if (WaitUntil([window] { return window->isActiveWindow(); }, kPatienceMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << window->objectName().toStdString() << " did not take the focus";
   }
@@ -109,15 +84,14 @@ class KeyboardE2E : public ::testing::Test {
     if (auto active = ToTheFront(&Cw()); !active) return active;
     field->setFocus();
     field->selectAll();
-    if (auto typed = TypeText(number); !typed) return typed;
-    if (auto tab = Key("Tab"); !tab) return tab;
+    if (auto typed = e2e::TypeText(QLatin1String(number)); !typed) return typed;
+    if (auto tab = e2e::Keys({"Tab"}); !tab) return tab;
     if (!WaitUntil([field] { return !field->hasFocus(); }, kPatienceMs))
       return ::testing::AssertionFailure() << "Tab left the focus in the field";
     Cw().setFocus();
     return ::testing::AssertionSuccess();
   }
 
-  QString xdotool_;
   std::vector<QString> messages_;
 };
 
@@ -132,26 +106,26 @@ TEST_F(KeyboardE2E, ShortcutsThatReadOrHideLeaveTheOverlayWhereItStands) {
     SCOPED_TRACE(keys);
     CM::Mouse.ImageX = CM::Mouse.ImageY = -1;
     ASSERT_TRUE(ToTheFront(&Cw()));
-    ASSERT_TRUE(Key(keys));
+    ASSERT_TRUE(e2e::Keys({QLatin1String(keys)}));
     ASSERT_TRUE(WaitUntil([] { return CM::Mouse.ImageX != -1; }, kPatienceMs)) << "the shortcut took no picture";
     EXPECT_EQ(QPoint(CM::Mouse.ImageX, CM::Mouse.ImageY), grid.topLeft());
     EXPECT_EQ(Geometry(O()), grid);
   }
   ASSERT_TRUE(ToTheFront(&Cw()));
-  ASSERT_TRUE(Key("ctrl+h"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+h"}));
   ASSERT_TRUE(WaitUntil([] { return !O().isVisible(); }, kPatienceMs));
   ASSERT_TRUE(ToTheFront(&Cw()));
-  ASSERT_TRUE(Key("ctrl+h"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+h"}));
   ASSERT_TRUE(WaitUntil([] { return O().isVisible(); }, kPatienceMs));
   EXPECT_EQ(Geometry(O()), grid);
 
   // The coordinates window rings the grid with 28 pixels and gives the ring back.
   ASSERT_TRUE(ToTheFront(&Cw()));
-  ASSERT_TRUE(Key("ctrl+d"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+d"}));
   ASSERT_TRUE(WaitUntil([] { return DataWindow::Exists() && DataWindow::Instance()->isVisible(); }, kPatienceMs));
   EXPECT_EQ(Geometry(O()), grid.adjusted(-28, -28, 28, 28));
   ASSERT_TRUE(ToTheFront(&Cw()));
-  ASSERT_TRUE(Key("ctrl+d"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+d"}));
   ASSERT_TRUE(WaitUntil([] { return !DataWindow::Instance()->isVisible(); }, kPatienceMs));
   EXPECT_EQ(Geometry(O()), grid);
   e2e::SaveArtifact(e2e::Capture(grid.x(), grid.y(), grid.width(), grid.height()),
@@ -164,17 +138,17 @@ TEST_F(KeyboardE2E, ShortcutsThatReadOrHideLeaveTheOverlayWhereItStands) {
 TEST_F(KeyboardE2E, ShortcutsWorkWhileTheOverlayOrASecondaryWindowHasTheFocus) {
   ASSERT_TRUE(ClickOn(&O(), QPoint(160, 100)));
   CM::Mouse.ImageX = -1;
-  ASSERT_TRUE(Key("ctrl+c"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+c"}));
   EXPECT_TRUE(WaitUntil([] { return CM::Mouse.ImageX == 600; }, kPatienceMs)) << "Ctrl+C copied nothing";
   ASSERT_TRUE(ClickOn(&O(), QPoint(160, 100)));
-  ASSERT_TRUE(Key("ctrl+h"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+h"}));
   EXPECT_TRUE(WaitUntil([] { return !O().isVisible(); }, kPatienceMs)) << "Ctrl+H left the grid showing";
 
   ZoomWindow* zoom = SingleWindow<ZoomWindow>::Instance();
   zoom->move(300, 600);
   ASSERT_TRUE(WaitUntil([zoom] { return zoom->isVisible(); }, kPatienceMs));
   ASSERT_TRUE(ClickOn(zoom, QPoint(zoom->width() - 4, zoom->height() - 4)));
-  ASSERT_TRUE(Key("ctrl+h"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+h"}));
   EXPECT_TRUE(WaitUntil([] { return O().isVisible(); }, kPatienceMs)) << "Ctrl+H did not show the grid";
   // The zoom factor field keeps Ctrl+Z for itself: it undoes the typing, and the zoom
   // entry's command does not run.
@@ -182,10 +156,10 @@ TEST_F(KeyboardE2E, ShortcutsWorkWhileTheOverlayOrASecondaryWindowHasTheFocus) {
   const QString before = factor->text();
   factor->setFocus();
   factor->selectAll();
-  ASSERT_TRUE(TypeText("150"));
+  ASSERT_TRUE(e2e::TypeText("150"));
   ASSERT_TRUE(WaitUntil([factor] { return factor->text() == QLatin1String("150"); }, kPatienceMs));
   QSignalSpy zoomed(CWMenu::Instance().Item(QStringLiteral("ViewZoom")), &QAction::triggered);
-  ASSERT_TRUE(Key("ctrl+z"));
+  ASSERT_TRUE(e2e::Keys({"ctrl+z"}));
   EXPECT_TRUE(WaitUntil([factor, before] { return factor->text() == before; }, kPatienceMs))
       << factor->text().toStdString();
   EXPECT_EQ(zoomed.count(), 0);
@@ -207,8 +181,8 @@ TEST_F(KeyboardE2E, ABorderTypedTooWideStopsAtTheWidestTheGridCarries) {
 
   Cw().CWBorder()->setFocus();
   Cw().CWBorder()->selectAll();
-  ASSERT_TRUE(TypeText("0"));
-  ASSERT_TRUE(Key("Tab"));
+  ASSERT_TRUE(e2e::TypeText("0"));
+  ASSERT_TRUE(e2e::Keys({"Tab"}));
   EXPECT_TRUE(WaitUntil([] { return Geometry(O()) == QRect(600, 300, 324, 200); }, kPatienceMs));
   EXPECT_EQ(Cw().CWGridHeight()->text(), QStringLiteral("200"));
 }

@@ -32,9 +32,8 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include "app/ModuleState.h"
 #include "controlwindow/ControlWindow.h"
-#include "e2e/E2ESupport.h"
+#include "e2e/E2EFixture.h"
 #include "e2e/OwnDisplay.h"
 #include "e2e/XPeer.h"
 #include "e2e/XRequestRecord.h"
@@ -214,27 +213,10 @@ void Report(const char* action, const std::vector<XRequest>& program, const std:
   return failure;
 }
 
-::testing::AssertionResult Xdotool(const QStringList& arguments) {
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (QProcess::execute(xdotool, arguments) == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
-}
-
-QStringList Words(const char* first, int x, int y) {
-  return {QLatin1String(first), QString::number(x), QString::number(y)};
-}
-
-class TurnRequestsE2E : public ::testing::Test {
+class TurnRequestsE2E : public e2e::E2ETest {
  protected:
-  void SetUp() override {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
-    ASSERT_TRUE(x_.Ok()) << "no connection to the display";
-  }
-  void TearDown() override {
-    if (qApp) ResetModuleState();
-  }
+  TurnRequestsE2E() : E2ETest({"xdotool"}) {}
+  void Arrange() override { ASSERT_TRUE(x_.Ok()) << "no connection to the display"; }
 
   // Records what the client of `window` sends from the start of `action` until
   // `done` holds and `settled` (that client's window) has answered two pings.
@@ -254,14 +236,13 @@ class TurnRequestsE2E : public ::testing::Test {
   // typed; recorded from the 7 on. The field is where the main window's layout puts it.
   ::testing::AssertionResult TypeBorder(xcb_window_t windowOfClient, xcb_window_t settled, xcb_window_t overlay,
                                         const QPoint& field, std::vector<XRequest>& requests) {
-    if (auto clicked = Xdotool(Words("mousemove", field.x(), field.y()) + QStringList{"click", "1"}); !clicked)
-      return clicked;
-    if (auto selected = Xdotool({"key", "--clearmodifiers", "ctrl+a"}); !selected) return selected;
+    if (auto clicked = e2e::ClickAt(field); !clicked) return clicked;
+    if (auto selected = e2e::Keys({"ctrl+a"}); !selected) return selected;
     if (!x_.Settle(settled)) return ::testing::AssertionFailure() << "the client does not answer pings";
     const QRect before = x_.Geometry(overlay);
     const QRect after = before.adjusted(-7, -7, 7, 7);
     ::testing::AssertionResult recorded = Record(
-        windowOfClient, settled, [] { return static_cast<bool>(Xdotool({"type", "7"})); },
+        windowOfClient, settled, [] { return static_cast<bool>(e2e::Xdotool({"type", "7"})); },
         [&] { return x_.Geometry(overlay) == after; }, requests);
     if (!recorded) {
       const QRect now = x_.Geometry(overlay);
@@ -277,13 +258,12 @@ class TurnRequestsE2E : public ::testing::Test {
                                       std::vector<XRequest>& requests) {
     const QRect before = x_.Geometry(overlay);
     const QPoint press(before.right() - 1, before.center().y());
-    if (auto pressed = Xdotool(Words("mousemove", press.x(), press.y()) + QStringList{"mousedown", "1"}); !pressed)
-      return pressed;
-    const auto release = qScopeGuard([] { Xdotool({"mouseup", "1"}); });
+    if (auto pressed = e2e::PointerTo(press, {"mousedown", "1"}); !pressed) return pressed;
+    const auto release = qScopeGuard([] { e2e::ReleaseButton(); });
     if (!x_.Settle(settled)) return ::testing::AssertionFailure() << "the client does not answer pings";
     return Record(
         windowOfClient, settled,
-        [&] { return static_cast<bool>(Xdotool(Words("mousemove", press.x() + 5, press.y()))); },
+        [&] { return static_cast<bool>(e2e::PointerTo(press + QPoint(5, 0))); },
         [&] { return x_.Geometry(overlay).width() == before.width() + 5; }, requests);
   }
 
@@ -364,11 +344,13 @@ TEST_F(TurnRequestsE2E, ADragStepSendsNoRequestABareQtWindowDoesNot) {
 // The program runs on a screen without a compositing manager, one starts, and later
 // ends: the overlay is cut to its shape, then shows through translucency, then is cut
 // again, each time without anything else happening in the program.
-TEST(CompositorComesAndGoesE2E, TheOverlaySwitchesBetweenTheCutShapeAndTranslucencyAtOnce) {
-  if (!qApp) GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+class CompositorComesAndGoesE2E : public e2e::E2ETest {
+ protected:
+  CompositorComesAndGoesE2E() : E2ETest({"Xvfb", "xcompmgr"}) {}
+};
+
+TEST_F(CompositorComesAndGoesE2E, TheOverlaySwitchesBetweenTheCutShapeAndTranslucencyAtOnce) {
   const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
-  if (xcompmgr.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-    GTEST_SKIP() << "needs Xvfb and xcompmgr";
   const OwnDisplay screen(QStringLiteral("1024x768"), kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
   XPeer x(screen.Name(), kAnswerMs);

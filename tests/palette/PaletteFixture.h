@@ -11,7 +11,7 @@
 #include "RecordingClipboard.h"
 #include "TestDesktop.h"
 #include "controlwindow/RowHandlerFixture.h"
-#include "palette/PaletteCanvas.h"
+#include "platform/widgets/PictureCanvas.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "platform/Clipboard.h"
@@ -33,7 +33,7 @@ class PaletteTest : public RowHandlerTest {
   static QLabel* Label(const char* name) { return W().Control<QLabel>(name); }
   static QLineEdit* Field(const char* name) { return W().Control<QLineEdit>(name); }
   static QSlider* Slider(const char* name) { return W().Control<QSlider>(name); }
-  static PaletteCanvas* Canvas(const char* name) { return W().Control<PaletteCanvas>(name); }
+  static PictureCanvas* Canvas(const char* name) { return W().Control<PictureCanvas>(name); }
 
   // What a canvas shows at (x, y).
   static Color Shown(const char* canvas, int x, int y) {

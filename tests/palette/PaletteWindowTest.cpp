@@ -228,7 +228,7 @@ TEST_F(PaletteWindowTest, PickMakesThePixelTheGridAndHeldColourAndCopiesItsText)
   EXPECT_EQ(CM::Figure.GridColorHold, Hex(0xFF0000));
   EXPECT_EQ(Redraws(), 2);
   EXPECT_EQ(PictAt(100, 50), Hex(0xFF0000));
-  const QImage swatch = Cw().CWColor()->Render()->Image();
+  const QImage swatch = Cw().CWColor()->Shown()->Image();
   EXPECT_EQ(swatch.pixel(0, 0) & 0xFFFFFFu, 0x7F9DB9u);
   EXPECT_EQ(swatch.pixel(10, 10) & 0xFFFFFFu, 0xFF0000u);
   ASSERT_EQ(messages.size(), 1u);
