@@ -406,23 +406,19 @@ std::vector<std::string> List(const char* text) {
 
 Options Parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (i + 1 >= argc) Fail("missing value after " + flag);
-    const char* value = argv[++i];
+  ParseFlags(argc, argv, o.server, o.compositor, [&o](const std::string& flag, const char* value) {
     if (flag == "--program") o.program = value;
     else if (flag == "--reference") o.reference = value;
     else if (flag == "--preparer") o.preparer = value;
     else if (flag == "--work") o.work = value;
     else if (flag == "--grids") o.grids = List(value);
     else if (flag == "--changes") o.changes = List(value);
-    else if (flag == "--turns") o.turns = std::atoi(value);
-    else if (flag == "--server-pid") o.server = std::atoi(value);
-    else if (flag == "--compositor-pid") o.compositor = std::atoi(value);
-    else Fail("unknown option " + flag);
-  }
-  for (auto [pid, name] : {std::pair{&o.server, "LX_XVFB_PID"}, std::pair{&o.compositor, "LX_XCOMPMGR_PID"}})
-    if (*pid == 0 && std::getenv(name)) *pid = std::atoi(std::getenv(name));
+    else if (flag == "--turns") o.turns = IntArg(value);
+    else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
+    else if (flag == "--compositor-pid") o.compositor = IntArg(value, kMostPid);
+    else return false;
+    return true;
+  });
   if (o.program.empty() || o.reference.empty() || o.preparer.empty() || o.work.empty())
     Fail("--program, --reference, --preparer and --work are needed");
   if (o.server <= 0 || o.compositor <= 0) Fail("the X server's and the compositing manager's processes are needed");

@@ -42,6 +42,30 @@ using Clock = std::chrono::steady_clock;
   std::exit(1);
 }
 
+constexpr long kMostPid = 1L << 22;  // Linux's highest process id
+
+// A whole number from 0 to most, or the driver stops with the text it was given.
+inline int IntArg(const char* text, long most = 100000) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < 0 || value > most) Fail(std::string("not a number: ") + text);
+  return static_cast<int>(value);
+}
+
+// A driver's options, each a flag with its value: take(flag, value) answers whether it
+// knows the flag. Then the X server's and the compositing manager's processes that
+// bench/on-x11 started, where the options named none.
+template <typename Take>
+void ParseFlags(int argc, char** argv, pid_t& server, pid_t& compositor, Take take) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) Fail("missing value after " + flag);
+    if (!take(flag, argv[++i])) Fail("unknown option " + flag);
+  }
+  for (auto [pid, name] : {std::pair{&server, "LX_XVFB_PID"}, std::pair{&compositor, "LX_XCOMPMGR_PID"}})
+    if (*pid == 0 && std::getenv(name)) *pid = IntArg(std::getenv(name), kMostPid);
+}
+
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 template <typename T>
