@@ -32,10 +32,11 @@
 
 #include "PaintWatch.h"
 #include "Quantile.h"
-#include "calls/Scene.h"
+#include "calls/ProgramScene.h"
 
 // Grids of many drawing calls on a 3840 x 2160 overlay, against a bare Qt window that
-// draws the same lines and texts in its paintEvent (calls/CallsReference.cpp): the
+// draws the same lines and texts in its paintEvent, each distinct one once
+// (calls/CallsReference.cpp): the
 // evenly spaced grid of 1000 lines each way (about 4,000 calls on the picture and the
 // mask), and the price/time grid of 1000 lines with the labels the coordinates window
 // shows (about 8,000). Each takes a change of colour (the colour button's wheel, a step
@@ -170,83 +171,6 @@ void Wheel(QWidget* widget, int notches) {
   QCoreApplication::sendEvent(widget, &wheel);
 }
 
-// What the overlay shows, as the reference draws it: each rectangle and text of the
-// mask, in the picture's colour there (the colour of the picture's call with the same
-// box, or its own), at the opacity the mask gives it. Answers false, with what it found,
-// when the pictures hold anything else.
-bool SceneShown(Scene& scene, std::string& odd) {
-  const auto pict = CM::Pictures.o->Pict()->Drawn();
-  const auto mask = CM::Pictures.o->Mask()->Drawn();
-  scene = Scene{};
-  if (!pict->Base.isNull() || !mask->Base.isNull() || mask->Background != 0xFFFFFFFFu) {
-    odd = "pictures with pixels of their own";
-    return false;
-  }
-  const auto boxKey = [](const QRect& r) { return std::tuple(r.left(), r.top(), r.right(), r.bottom()); };
-  std::map<std::tuple<int, int, int, int>, std::uint32_t> pictColours;
-  for (const DrawCall& call : pict->Calls) {
-    if (const auto* fill = std::get_if<FillCall>(&call.What)) {
-      pictColours[boxKey(call.Box)] = fill->Argb;
-    } else if (const auto* text = std::get_if<TextCall>(&call.What); !text || text->Argb != pict->Background) {
-      odd = "a call on the picture that is no fill or text in its colour";
-      return false;
-    }
-  }
-  const double alpha = CM::Pictures.o->Alpha();
-  const auto shown = [&](std::uint32_t pictArgb, std::uint32_t maskArgb) {
-    const int opacity = static_cast<int>(std::lround(alpha * (255 - qRed(maskArgb))));
-    return (pictArgb & 0xFFFFFFu) | (static_cast<QRgb>(opacity) << 24);
-  };
-  for (const DrawCall& call : mask->Calls) {
-    if (const auto* fill = std::get_if<FillCall>(&call.What)) {
-      const auto found = pictColours.find(boxKey(call.Box));
-      scene.Fills.push_back({call.Box, shown(found != pictColours.end() ? found->second : pict->Background, fill->Argb)});
-    } else if (const auto* text = std::get_if<TextCall>(&call.What)) {
-      for (const TextLine& line : text->Lines)
-        scene.Texts.push_back(
-            {text->Font, QPointF(line.X, line.Y), line.Text, line.Ink, shown(pict->Background, text->Argb)});
-    } else {
-      odd = "a call on the mask that is no fill or text";
-      return false;
-    }
-  }
-  return true;
-}
-
-// The smallest rect that holds whatever two scenes do not share, counted as many times as
-// each holds it (a label drawn once more over itself is a change).
-QRect ChangedArea(const Scene& a, const Scene& b, const QRect& window) {
-  QRect changed;
-  const auto oddOnes = [&changed](const auto& x, const auto& y, auto key, auto box) {
-    using Key = decltype(key(x.front()));
-    std::vector<std::pair<Key, QRect>> xs, ys;
-    for (const auto& item : x) xs.emplace_back(key(item), box(item));
-    for (const auto& item : y) ys.emplace_back(key(item), box(item));
-    const auto byKey = [](const auto& l, const auto& r) { return l.first < r.first; };
-    std::sort(xs.begin(), xs.end(), byKey);
-    std::sort(ys.begin(), ys.end(), byKey);
-    std::size_t i = 0, j = 0;
-    while (i < xs.size() || j < ys.size()) {
-      if (j == ys.size() || (i < xs.size() && xs[i].first < ys[j].first)) {
-        changed |= xs[i++].second;
-      } else if (i == xs.size() || ys[j].first < xs[i].first) {
-        changed |= ys[j++].second;
-      } else {
-        ++i, ++j;
-      }
-    }
-  };
-  const auto fillKey = [](const SceneFill& f) {
-    return std::tuple(f.Rect.top(), f.Rect.left(), f.Rect.bottom(), f.Rect.right(), f.Colour);
-  };
-  const auto textKey = [](const SceneText& t) { return std::tuple(t.At.y(), t.At.x(), t.Text, t.Font.key(), t.Colour); };
-  if (!a.Fills.isEmpty() || !b.Fills.isEmpty())
-    oddOnes(a.Fills, b.Fills, fillKey, [](const SceneFill& f) { return f.Rect; });
-  if (!a.Texts.isEmpty() || !b.Texts.isEmpty())
-    oddOnes(a.Texts, b.Texts, textKey, [](const SceneText& t) { return t.Ink; });
-  return changed & window;
-}
-
 enum class Change { Colour, Pen, LineCount };
 
 struct Series {
@@ -310,6 +234,8 @@ void BM_ManyCalls(benchmark::State& state) {
   }
   state.counters["calls"] = double(CM::Pictures.o->Pict()->Drawn()->Calls.size() +
                                    CM::Pictures.o->Mask()->Drawn()->Calls.size());
+  const Scene shown = Distinct(scenes[1 - next]);
+  state.counters["distinct"] = double(shown.Fills.size() + shown.Texts.size());
   const QRect window(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(),
                      CM::Pictures.o->Height());
   const QRect area = ChangedArea(scenes[0], scenes[1], QRect(QPoint(), window.size()));
@@ -324,7 +250,7 @@ void BM_ManyCalls(benchmark::State& state) {
   ok = ok && reference.Ask("place " + rect(window)) == "ok";
   for (int k = 0; k < 2 && ok; ++k) {
     const QString path = files.filePath(QStringLiteral("scene%1").arg(k));
-    ok = WriteScene(scenes[k], path) && reference.Ask("scene " + std::to_string(k) + " " + path.toStdString()) == "ok";
+    ok = WriteScene(Distinct(scenes[k]), path) && reference.Ask("scene " + std::to_string(k) + " " + path.toStdString()) == "ok";
   }
   ok = ok && reference.Ask("show " + std::to_string(1 - next)) == "ok";
   if (!ok) {

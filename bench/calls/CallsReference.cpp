@@ -1,10 +1,7 @@
 // The yardstick of the many-calls benchmark: a bare translucent Qt window that draws a
-// grid of many lines and texts in its paintEvent, written as a Qt developer would write
-// it and as lazy as the program: it keeps no picture, paints only the area a change
-// names, and has the program's backing-store room (BackingStoreRoom.h) and past (shown
-// small, then at the overlay's size). It draws the rectangles and texts the benchmark
-// hands it (calls/Scene.h), the rectangles in Source mode so that crossings show as the
-// program's do, the texts over them.
+// grid of many lines and texts in its paintEvent (SceneWindow.h), only the area a change
+// names, with the program's past (shown small, then at the overlay's size). It draws the
+// rectangles and texts the benchmark hands it (calls/Scene.h, each distinct one once).
 //
 // It answers commands on standard input, one a line, each with one line on standard
 // output:
@@ -16,19 +13,14 @@
 //                           window system> cpu=<processor time of the process meanwhile,
 //                           to the end of the quiet wait> paints=<paints meanwhile>
 //   quit
-#include <QPaintEvent>
-#include <QPainter>
-#include <QWidget>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 
-#include "../BackingStoreRoom.h"
 #include "../PaintWatch.h"
-#include "Scene.h"
+#include "SceneWindow.h"
 
 namespace {
 
@@ -37,46 +29,6 @@ double ProcessCpuMs() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
-class Grid : public QWidget {
- public:
-  Grid() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
-    setAttribute(Qt::WA_TranslucentBackground);
-  }
-
-  std::map<int, Scene> scenes;
-  int shown = -1;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    GiveBackingStoreRoom(*this, *event, room_);
-  }
-
-  void paintEvent(QPaintEvent* event) override {
-    const QRect area = event->rect();
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area, Qt::transparent);
-    const auto found = scenes.find(shown);
-    if (found == scenes.end()) return;
-    const Scene& scene = found->second;
-    for (const SceneFill& fill : scene.Fills)
-      if (fill.Rect.intersects(area)) painter.fillRect(fill.Rect, QColor::fromRgba(fill.Colour));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QFont* font = nullptr;
-    QRgb colour = 0;
-    for (const SceneText& text : scene.Texts) {
-      if (!text.Ink.intersects(area)) continue;
-      if (!font || *font != text.Font) painter.setFont(*(font = &text.Font));
-      if (colour != text.Colour) painter.setPen(QColor::fromRgba(colour = text.Colour));
-      painter.drawText(text.At, text.Text);
-    }
-  }
-
- private:
-  long long room_ = 0;
-};
 
 void Answer(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -88,7 +40,7 @@ void Answer(const std::string& line) {
 int main(int argc, char** argv) {
   PaintWatch app(argc, argv);
   PaintWatch& watch = PaintWatch::Instance();
-  Grid grid;
+  SceneWindow grid;
   watch.Watch(&grid);
   std::string line;
   while (std::getline(std::cin, line)) {

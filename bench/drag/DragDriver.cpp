@@ -575,21 +575,9 @@ void MemoryMode(Display& display, const Options& o, const Target& program, const
 
 // ---- options ----
 
-constexpr long kMostPid = 1L << 22;  // Linux's highest process id
-
-int IntArg(const char* text, long most = 100000) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (*end != '\0' || value < 0 || value > most) Fail(std::string("not a number: ") + text);
-  return static_cast<int>(value);
-}
-
 Options Parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (i + 1 >= argc) Fail("missing value after " + flag);
-    const char* value = argv[++i];
+  ParseFlags(argc, argv, o.server, o.compositorPid, [&o](const std::string& flag, const char* value) {
     if (flag == "--mode") o.mode = value;
     else if (flag == "--program") o.program = value;
     else if (flag == "--reference") o.reference = value;
@@ -615,12 +603,10 @@ Options Parse(int argc, char** argv) {
     } else if (flag == "--small-size") {
       if (std::sscanf(value, "%dx%d", &o.smallWidth, &o.smallHeight) != 2) Fail("--small-size wants WIDTHxHEIGHT");
     } else {
-      Fail("unknown option " + flag);
+      return false;
     }
-  }
-  // The X server and the compositing manager that bench/on-x11 started, unless named.
-  for (auto [pid, name] : {std::pair{&o.server, "LX_XVFB_PID"}, std::pair{&o.compositorPid, "LX_XCOMPMGR_PID"}})
-    if (*pid == 0 && std::getenv(name)) *pid = IntArg(std::getenv(name), kMostPid);
+    return true;
+  });
   if (o.mode == "wait") return o;
   if (o.mode != "steps" && o.mode != "first" && o.mode != "continuous" && o.mode != "memory")
     Fail("--mode is steps, first, continuous, memory or wait");

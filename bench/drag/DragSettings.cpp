@@ -1,25 +1,13 @@
 // Writes the default settings file that the drag benchmark starts the program with:
 // the factory settings, but the grid WIDTH x HEIGHT (the factory border is none, so
-// the overlay is that size) with its top left at (LEFT, TOP). The file goes where the
-// program looks for it (the settings folder under XDG_DATA_HOME), written by the
-// program's own writer from the state its own factory reset makes.
+// the overlay is that size) with its top left at (LEFT, TOP) (DefaultSettings.h).
 //
 //   XDG_DATA_HOME=<folder> drag_settings LEFT TOP WIDTH HEIGHT
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 
-#include "app/App.h"
-#include "app/Wiring.h"
-#include "controlwindow/ControlWindow.h"
-#include "overlay/OverlayLaunch.h"
-#include "settings/ControlModule.h"
-#include "settings/SettingsFileFormat.h"
-#include "settings/SettingsFiles.h"
+#include "../DefaultSettings.h"
 
-namespace CM = ControlModule;
 namespace OC = OptionControls;
 
 int main(int argc, char** argv) {
@@ -31,32 +19,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QStringList args = QApplication::arguments();
-
-  // The program's state as a launch without settings files leaves it.
-  WireModules();  // the main window is made through the views it binds
-  ControlWindow::Instance();
-  WireModules();
-  CM::LaunchOverlay();
-
-  CM::SettingsRecord record = CM::CaptureSettings();
-  record.Option(OC::Option::CWBorder) = QStringLiteral("0");
-  record.Option(OC::Option::CWGridWidth) = args[3];
-  record.Option(OC::Option::CWGridHeight) = args[4];
-  record.OverlayLeft = args[1].toDouble();
-  record.OverlayTop = args[2].toDouble();
-  // The placeholders: the main window stands where a launch centres it.
-  record.WindowLeft = 1.0;
-  record.WindowTop = 2.0;
-
-  const QString path = CM::DefaultFilePath();
-  const QByteArray bytes = CM::EncodeSettings(record);
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-  file.close();
-  ShutDown();
-  if (!written || !CM::DecodeSettings(bytes)) {
-    std::fprintf(stderr, "drag_settings: could not write %s\n", qPrintable(path));
+  const QString path = WriteDefaultSettings([&args](ControlModule::SettingsRecord& record) {
+    record.Option(OC::Option::CWBorder) = QStringLiteral("0");
+    record.Option(OC::Option::CWGridWidth) = args[3];
+    record.Option(OC::Option::CWGridHeight) = args[4];
+    record.OverlayLeft = args[1].toDouble();
+    record.OverlayTop = args[2].toDouble();
+  });
+  if (path.isEmpty()) {
+    std::fputs("drag_settings: could not write the default settings file\n", stderr);
     return 1;
   }
   std::printf("%s\n", qPrintable(path));

@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
@@ -36,8 +38,32 @@ namespace drag {
 using Clock = std::chrono::steady_clock;
 
 [[noreturn]] inline void Fail(const std::string& why) {
-  std::fprintf(stderr, "drag_driver: %s\n", why.c_str());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
   std::exit(1);
+}
+
+constexpr long kMostPid = 1L << 22;  // Linux's highest process id
+
+// A whole number from 0 to most, or the driver stops with the text it was given.
+inline int IntArg(const char* text, long most = 100000) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < 0 || value > most) Fail(std::string("not a number: ") + text);
+  return static_cast<int>(value);
+}
+
+// A driver's options, each a flag with its value: take(flag, value) answers whether it
+// knows the flag. Then the X server's and the compositing manager's processes that
+// bench/on-x11 started, where the options named none.
+template <typename Take>
+void ParseFlags(int argc, char** argv, pid_t& server, pid_t& compositor, Take take) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) Fail("missing value after " + flag);
+    if (!take(flag, argv[++i])) Fail("unknown option " + flag);
+  }
+  for (auto [pid, name] : {std::pair{&server, "LX_XVFB_PID"}, std::pair{&compositor, "LX_XCOMPMGR_PID"}})
+    if (*pid == 0 && std::getenv(name)) *pid = IntArg(std::getenv(name), kMostPid);
 }
 
 template <typename T>
@@ -63,6 +89,23 @@ inline double CpuMs(pid_t pid) {
   unsigned long long user = 0, system = 0;
   fields >> user >> system;
   return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The time the process's threads have run so far, in milliseconds, to the nanosecond the
+// scheduler counts (CpuMs counts in ticks of 10 ms).
+inline double RunMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+      double run = 0;
+      if (stat >> run) ns += run;
+    }
+    closedir(dir);
+  }
+  return ns / 1e6;
 }
 
 // A value in kB from a /proc file of "Name:   value kB" lines; 0 when absent.
@@ -97,8 +140,8 @@ inline void WaitIdle(const std::vector<pid_t>& pids, int quietMs, const std::str
   }
 }
 
-// Starts `command` with `extraEnv` ("NAME=value") added to this process's environment,
-// its standard output dropped.
+// Starts `command` (a path, or a name looked for in PATH) with `extraEnv` ("NAME=value")
+// added to this process's environment, its standard output dropped.
 inline pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv = {}) {
   std::vector<char*> argv;
   for (const std::string& s : command) argv.push_back(const_cast<char*>(s.c_str()));
@@ -118,7 +161,7 @@ inline pid_t Spawn(const std::vector<std::string>& command, const std::vector<st
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) Fail("cannot start " + command[0] + ": " + std::strerror(spawned));
   return pid;
@@ -164,37 +207,18 @@ class Display {
   }
 
   // The viewable top-level window of that process with that geometry, once there is
-  // one; `who` names the process should none come (in five minutes).
+  // one; `who` names the process should none come (in five minutes). Its structure's
+  // events come to this connection from then on.
   xcb_window_t FindWindow(pid_t pid, int left, int top, int width, int height, const std::string& who) {
-    const auto deadline = Clock::now() + std::chrono::minutes(5);
-    for (;;) {
-      auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
-      if (!tree) Fail("cannot list the windows");
-      const xcb_window_t* children = xcb_query_tree_children(tree.get());
-      for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        const xcb_window_t window = children[i];
-        auto attributes = Own(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, window), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
-        auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
-        if (!geometry || geometry->width != width || geometry->height != height) continue;
-        auto owner = Own(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-        if (!owner || xcb_get_property_value_length(owner.get()) != 4 ||
-            *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != static_cast<std::uint32_t>(pid))
-          continue;
-        if (geometry->x != left || geometry->y != top) {
-          Fail(who + ": the window stands at (" + std::to_string(geometry->x) + "," + std::to_string(geometry->y) +
-               "), not at (" + std::to_string(left) + "," + std::to_string(top) + ")");
-        }
-        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-        Sync();
-        return window;
-      }
-      if (Clock::now() > deadline) Fail(who + ": no window of the expected size appeared");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const Placed placed = WaitForWindowOfSize(pid, width, height, who);
+    if (placed.left != left || placed.top != top) {
+      Fail(who + ": the window stands at (" + std::to_string(placed.left) + "," + std::to_string(placed.top) +
+           "), not at (" + std::to_string(left) + "," + std::to_string(top) + ")");
     }
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, placed.window, XCB_CW_EVENT_MASK, &mask);
+    Sync();
+    return placed.window;
   }
 
   // Fake pointer input, as the mouse would send it; flushed at once.
@@ -203,10 +227,55 @@ class Display {
                         static_cast<int16_t>(y), XCB_NONE);
     xcb_flush(connection_);
   }
-  void Button(bool press) {
-    xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0,
-                        0, XCB_NONE);
+  void Button(bool press, int button = 1) {
+    xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, static_cast<uint8_t>(button),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
     xcb_flush(connection_);
+  }
+  // A press and release of the button where the pointer is: a click of button 1, a
+  // notch of the wheel for 4 (away from the user) and 5 (toward).
+  void Click(int button) {
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, static_cast<uint8_t>(button), XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                        XCB_NONE);
+    Button(false, button);
+  }
+
+  struct Placed {
+    xcb_window_t window;
+    int left, top, width, height;
+  };
+  // The viewable top-level windows of that process, where they stand.
+  std::vector<Placed> WindowsOf(pid_t pid) {
+    std::vector<Placed> found;
+    auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
+    if (!tree) Fail("cannot list the windows");
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+      const xcb_window_t window = children[i];
+      auto attributes =
+          Own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+      if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+      auto owner = Own(xcb_get_property_reply(
+          connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+      if (!owner || xcb_get_property_value_length(owner.get()) != 4 ||
+          *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != static_cast<std::uint32_t>(pid))
+        continue;
+      auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+      if (geometry) found.push_back({window, geometry->x, geometry->y, geometry->width, geometry->height});
+    }
+    return found;
+  }
+  // The window of that process of that size, once there is one; `who` names the
+  // process should none come (in five minutes).
+  Placed WaitForWindowOfSize(pid_t pid, int width, int height, const std::string& who) {
+    const auto deadline = Clock::now() + std::chrono::minutes(5);
+    for (;;) {
+      for (const Placed& placed : WindowsOf(pid))
+        if (placed.width == width && placed.height == height) return placed;
+      if (Clock::now() > deadline)
+        Fail(who + ": no window " + std::to_string(width) + "x" + std::to_string(height) + " appeared");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
 
   // Returns once the server has handled every request sent so far.
@@ -270,19 +339,34 @@ class Display {
   }
   void SubtractScreenDamage() { xcb_damage_subtract(connection_, screenDamage_, XCB_NONE, XCB_NONE); }
 
-  // The screen's pixels (0xRRGGBB) in row y from x, `width` of them.
-  std::vector<std::uint32_t> Row(int x, int y, int width) {
-    auto image = Own(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root, static_cast<int16_t>(x),
-                      static_cast<int16_t>(y), static_cast<uint16_t>(width), 1, ~0u),
-        nullptr));
-    if (!image || xcb_get_image_data_length(image.get()) < width * 4) Fail("cannot read the screen");
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
-    std::memcpy(row.data(), xcb_get_image_data(image.get()), row.size() * 4);
-    for (std::uint32_t& pixel : row) pixel &= 0xFFFFFFu;
-    return row;
+  // Runs of pixels along rows of the screen: `width` from (x, y).
+  struct Span {
+    int x, y, width;
+  };
+  // The screen's pixels (0xRRGGBB) in the spans, one after the other; the requests go
+  // out together and the answers come back together.
+  std::vector<std::uint32_t> Pixels(const std::vector<Span>& spans) {
+    std::vector<xcb_get_image_cookie_t> cookies;
+    std::size_t count = 0;
+    for (const Span& span : spans) {
+      cookies.push_back(xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
+                                      static_cast<int16_t>(span.x), static_cast<int16_t>(span.y),
+                                      static_cast<uint16_t>(span.width), 1, ~0u));
+      count += static_cast<std::size_t>(span.width);
+    }
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(count);
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+      auto image = Own(xcb_get_image_reply(connection_, cookies[k], nullptr));
+      if (!image || xcb_get_image_data_length(image.get()) < spans[k].width * 4) Fail("cannot read the screen");
+      const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+      for (int i = 0; i < spans[k].width; ++i) pixels.push_back(data[i] & 0xFFFFFFu);
+    }
+    return pixels;
   }
+
+  // The screen's pixels (0xRRGGBB) in row y from x, `width` of them.
+  std::vector<std::uint32_t> Row(int x, int y, int width) { return Pixels({{x, y, width}}); }
 
  private:
   xcb_atom_t Atom(const std::string& name) {

@@ -85,9 +85,10 @@ inline __m128i ComposeFourAt(__m128i pict, __m128i a) {
 #endif
 
 // Masks are mostly white with some black lines: four white mask pixels cost one test
-// and one store, four black ones no lookups; the rest is composed four at a time.
+// and one store (none where the target is clear already), four black ones no lookups;
+// the rest is composed four at a time.
 void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* out, int width,
-                const OpacityTable& table) {
+                const OpacityTable& table, bool clear) {
   int x = 0;
 #if defined(__SSE2__)
   const __m128i red = _mm_set1_epi32(0x00ff0000);
@@ -97,7 +98,7 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
     auto* target = reinterpret_cast<__m128i*>(out + x);
     const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
     if (_mm_movemask_epi8(hides) == 0xffff) {
-      _mm_storeu_si128(target, _mm_setzero_si128());
+      if (!clear) _mm_storeu_si128(target, _mm_setzero_si128());
       continue;
     }
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
@@ -124,8 +125,9 @@ FrameOfMask FramesOver(std::uint32_t pict, const OpacityTable& table) {
 }
 
 // ComposeRow where the picture is one colour: one look-up a pixel, four mask pixels
-// that each hide or show wholly (a grid's lines every few columns) at once.
-void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width) {
+// that each hide or show wholly (a grid's lines every few columns) at once, and four
+// that all hide stored only where the target is not clear already.
+void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width, bool clear) {
   int x = 0;
 #if defined(__SSE2__)
   const __m128i red = _mm_set1_epi32(0x00ff0000);
@@ -135,8 +137,10 @@ void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint
     const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
     auto* target = reinterpret_cast<__m128i*>(out + x);
     const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
+    const int hiding = _mm_movemask_epi8(hides);
+    if (clear && hiding == 0xffff) continue;
     const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
-    if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
+    if ((hiding | _mm_movemask_epi8(shows)) == 0xffff) {
       _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(hides, hidden), _mm_and_si128(shows, shown)));
     } else {
       for (int k = 0; k < 4; ++k) out[x + k] = frames[(m[x + k] >> 16) & 0xffu];
@@ -243,13 +247,15 @@ struct Run {
 // bandPict and bandMask. Each record is made only where it may hold more than its one
 // colour (AddSpans); where neither does, the frame is the colours' frame pixel, filled
 // without reading the bands, and where only the mask does, the picture's colour is
-// composed with the mask's band. The mask hides wherever it has no pixels.
+// composed with the mask's band. The mask hides wherever it has no pixels. Where the
+// target is `clear` (transparent black) already, what hides is not written again.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
-                    QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask) {
+                    QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
   if (area.isEmpty()) return;
   ClearAvxUpperState();
   const std::uint32_t plain = ComposePixel(pict ? pict->Background : 0, mask ? mask->Background : 0xFFFFFFFFu, table);
-  const auto fill = [plain](std::uint32_t* out, int count) {
+  const auto fill = [plain, clear](std::uint32_t* out, int count) {
+    if (plain == 0 && clear) return;
     if (plain == 0)
       std::memset(out, 0, static_cast<std::size_t>(count) * 4);
     else
@@ -293,9 +299,9 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
         const int from = run.First - band.left();
         fill(out + done, from - done);
         if (run.Pict)
-          ComposeRow(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table);
+          ComposeRow(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear);
         else
-          ComposeRowOver(framesOver, mRow + from, out + from, run.Last - run.First + 1);
+          ComposeRowOver(framesOver, mRow + from, out + from, run.Last - run.First + 1, clear);
         done = run.Last - band.left() + 1;
       }
       fill(out + done, band.width() - done);
@@ -352,7 +358,7 @@ QImage OverlayWindow::Frame() {
   FlushRender();
   if (!shownPict_) return {};
   QImage frame(SizeOf(shownPict_), QImage::Format_ARGB32_Premultiplied);
-  if (!frame.isNull()) ComposeShown(frame.rect(), frame, QPoint());
+  if (!frame.isNull()) ComposeShown(frame.rect(), frame, QPoint(), false);
   return frame;
 }
 
@@ -361,9 +367,9 @@ bool OverlayWindow::ShapedFallback() {
   return shaped_;
 }
 
-void OverlayWindow::ComposeShown(const QRect& area, QImage& target, QPoint to) {
+void OverlayWindow::ComposeShown(const QRect& area, QImage& target, QPoint to, bool clear) {
   ComposeRecords(shownPict_.get(), shownMask_.get(), FrameTable(shaped_, shownAlpha_), area, target, to, bandPict_,
-                 bandMask_);
+                 bandMask_, clear);
 }
 
 void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
@@ -375,7 +381,7 @@ void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha
   frame = QImage(pict.size(), QImage::Format_ARGB32_Premultiplied);
   BandBuffer bandPict, bandMask;
   ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
-                 frame.rect(), frame, QPoint(), bandPict, bandMask);
+                 frame.rect(), frame, QPoint(), bandPict, bandMask, false);
 }
 
 // What Update took, and the rects where it differs from what the window showed.
@@ -432,10 +438,12 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& r : event->region()) {
     const QRect area = r & shown;
     if (store && store->rect().contains(area)) {
-      ComposeShown(area, *store, area.topLeft());
+      // Qt's backing store makes what a window with an alpha channel repaints transparent
+      // before the paint, as a translucent window needs: what hides is there already.
+      ComposeShown(area, *store, area.topLeft(), store->hasAlphaChannel());
     } else if (!area.isEmpty()) {
       QImage part(area.size(), QImage::Format_ARGB32_Premultiplied);
-      ComposeShown(area, part, QPoint());
+      ComposeShown(area, part, QPoint(), false);
       painter.drawImage(area.topLeft(), part);
     }
   }

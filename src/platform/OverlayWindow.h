@@ -63,8 +63,9 @@ class OverlayWindow : public FloatingWindow {
  private:
   void ApplyFallbackShape();
   // Composes what the window shows over area (within the shown picture) into target,
-  // whose pixel `to` stands for area's top left.
-  void ComposeShown(const QRect& area, QImage& target, QPoint to);
+  // whose pixel `to` stands for area's top left; `clear`: that area of target is
+  // transparent black already.
+  void ComposeShown(const QRect& area, QImage& target, QPoint to, bool clear);
 
   PicturePtr pict_;
   PicturePtr mask_;

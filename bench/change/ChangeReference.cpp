@@ -1,0 +1,136 @@
+// The yardstick of the end-to-end change benchmark (bench/change/run): a bare Qt program
+// as a Qt developer would write it, with a main window holding one control and the
+// overlay's translucent window (calls/SceneWindow.h) showing one of two scenes (each
+// distinct line and text the program draws, once). A notch of the mouse wheel over the
+// control shows the other scene: the control shows its new value (a field its number,
+// the colour button its swatch), the window takes the place the program's overlay takes
+// (a wider line makes it larger) and repaints the area the program repaints.
+//
+//   change_reference KIND OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1
+// OVERLAY0 and OVERLAY1 are the window's place with each scene, AREA what a notch
+// repaints, each as L,T,W,H.
+// KIND is "colour" (a button beside a swatch of the colour LOOK0 or LOOK1, #rrggbb) or
+// "field" (a field showing LOOK0 or LOOK1). Once both windows have shown it writes
+// "control X Y" (the control's middle on the screen) on standard output, and runs until
+// it is ended.
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWidget>
+#include <cstdio>
+
+#include "../calls/SceneWindow.h"
+
+namespace {
+
+// Takes a notch of the wheel over the control it watches: `turn` shows the other scene.
+class WheelTaker : public QObject {
+ public:
+  explicit WheelTaker(std::function<void()> turn) : turn_(std::move(turn)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    turn_();
+    return true;
+  }
+
+ private:
+  std::function<void()> turn_;
+};
+
+// Reports the control's middle on the screen once the main window has shown.
+class ShownReport : public QObject {
+ public:
+  ShownReport(QWidget* control, const QWidget* overlay) : control_(control), overlay_(overlay) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !reported_ && overlay_->isVisible()) {
+      reported_ = true;
+      const QPoint at = control_->mapToGlobal(control_->rect().center());
+      std::printf("control %d %d\n", at.x(), at.y());
+      std::fflush(stdout);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* control_;
+  const QWidget* overlay_;
+  bool reported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  const auto rect = [&args](int k) {
+    const QStringList n = args[k].split(QLatin1Char(','));
+    return n.size() == 4 ? QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()) : QRect();
+  };
+  if (args.size() != 11 || (args[1] != QLatin1String("colour") && args[1] != QLatin1String("field")) ||
+      !rect(2).isValid() || !rect(3).isValid() || !rect(6).isValid()) {
+    std::fputs("usage: change_reference colour|field OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1\n"
+               "  (OVERLAY0, OVERLAY1 and AREA as L,T,W,H)\n",
+               stderr);
+    return 2;
+  }
+  SceneWindow overlay;
+  for (int k = 0; k < 2; ++k) {
+    Scene scene;
+    if (!ReadScene(args[7 + k], scene)) {
+      std::fprintf(stderr, "change_reference: cannot read %s\n", qPrintable(args[7 + k]));
+      return 1;
+    }
+    overlay.scenes[k] = std::move(scene);
+  }
+  const QRect places[2] = {rect(2), rect(3)};
+  const QRect area = rect(6);
+  const QString looks[2] = {args[9], args[10]};
+  overlay.shown = 0;
+  overlay.setGeometry(places[0]);
+
+  QWidget main;
+  main.setWindowTitle(QStringLiteral("Reference"));
+  auto* layout = new QHBoxLayout(&main);
+  QWidget* control = nullptr;
+  std::function<void(const QString&)> show;
+  if (args[1] == QLatin1String("colour")) {
+    auto* button = new QToolButton(&main);
+    button->setText(QStringLiteral("Colour"));
+    auto* swatch = new QWidget(&main);
+    swatch->setFixedSize(53, 24);
+    swatch->setAutoFillBackground(true);
+    layout->addWidget(button);
+    layout->addWidget(swatch);
+    control = button;
+    show = [swatch](const QString& colour) {
+      QPalette palette = swatch->palette();
+      palette.setColor(QPalette::Window, QColor::fromString(colour));
+      swatch->setPalette(palette);
+    };
+  } else {
+    auto* field = new QLineEdit(&main);
+    layout->addWidget(field);
+    control = field;
+    show = [field](const QString& text) { field->setText(text); };
+  }
+  show(looks[0]);
+  WheelTaker taker([&] {
+    overlay.shown = 1 - overlay.shown;
+    show(looks[overlay.shown]);
+    overlay.setGeometry(places[overlay.shown]);
+    overlay.update(area);
+  });
+  control->installEventFilter(&taker);
+  ShownReport report(control, &overlay);
+  main.installEventFilter(&report);
+  main.move(args[4].toInt(), args[5].toInt());
+  overlay.show();
+  main.show();
+  return QApplication::exec();
+}
