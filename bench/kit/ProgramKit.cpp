@@ -17,9 +17,11 @@
 //       control NAME PAGE X Y   the centre of a main-window control, from the window's
 //                               top left; PAGE: the tab page it lies on (-1: none)
 //       tab PAGE X Y            the centre of a page's tab, from the window's top left
+//       menu MENU HEIGHT        a menu's height, the same in every language
 //       item MENU ENTRY X Y     the centre of a menu entry, from its menu's top left
 //       data NAME X Y           the centre of a coordinates-window control, from its top left
-//     MENU is the menu's or submenu's name; its entries are listed in their order.
+//     MENU is the menu's or submenu's name; its entries are listed in their order, and
+//     the menu bar's titles in theirs.
 //
 // Run on the display the program will run on, so that fonts and sizes are the same.
 #include <QApplication>
@@ -128,6 +130,7 @@ void PrintCentre(const char* kind, const QString& name, QWidget* widget, QWidget
 
 // The entries of a menu and of its submenus, each from its own menu's top left.
 void PrintMenu(QMenu* menu) {
+  std::printf("menu %s %d\n", qPrintable(menu->objectName()), menu->sizeHint().height());
   for (QAction* action : menu->actions()) {
     if (action->isSeparator() || action->objectName().isEmpty()) continue;
     const QPoint at = menu->actionGeometry(action).center();

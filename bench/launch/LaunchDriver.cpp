@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 
 #include "../drag/DriverKit.h"
+#include "../kit/Layout.h"
 
 using namespace drag;
 
@@ -179,28 +180,6 @@ Timing TimeLaunch(Display& display, const Options& o, const Build& build, const 
   return t;
 }
 
-// Where program_kit's layout puts the H Width field in the main window.
-struct Point {
-  int x = 0, y = 0;
-};
-Point WidthField(const Options& o) {
-  const std::string out = o.work + "/layout.txt";
-  const std::string command = "'" + o.kit + "' layout > '" + out + "' 2>/dev/null";
-  if (std::system(command.c_str()) != 0) Fail("program_kit layout failed");
-  std::ifstream in(out);
-  std::string kind, name;
-  int page = 0;
-  Point at;
-  while (in >> kind) {
-    if (kind == "control") {
-      in >> name >> page >> at.x >> at.y;
-      if (name == "CWGridWidth") return at;
-    }
-    std::getline(in, name);
-  }
-  Fail("the layout names no CWGridWidth");
-}
-
 std::string LastWidth(const Options& o, const std::string& data) {
   const std::string out = o.work + "/last.txt";
   const std::string command = "'" + o.kit + "' read '" + data + "/Lunavarex/last.lvx' > '" + out + "' 2>/dev/null";
@@ -211,7 +190,7 @@ std::string LastWidth(const Options& o, const std::string& data) {
   return width;
 }
 
-Timing TimeTyped(Display& display, const Options& o, const Build& build, const Grid& grid, Point field) {
+Timing TimeTyped(Display& display, const Options& o, const Build& build, const Grid& grid, kit::Point field) {
   const std::string who = build.name + ", " + grid.name + " typed";
   Quiet(display);
   const pid_t pid = Launch(o, build, grid.typedData);
@@ -300,7 +279,7 @@ int main(int argc, char** argv) {
   mkdir((o.work + "/config").c_str(), 0700);
   Display display;
   display.WaitForCompositor();
-  const Point field = WidthField(o);
+  const kit::Point field = kit::ReadLayout(o.kit, o.work).controls.at("CWGridWidth").at;
   std::printf("screen %dx%d with a compositing manager; %d rounds, the builds in turns (%s, %s)\n",
               display.ScreenWidth(), display.ScreenHeight(), o.rounds, o.builds[0].name.c_str(),
               o.builds[1].name.c_str());
