@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "platform/LargeBlocks.h"
 #include "platform/QtDesktop.h"
 
 namespace {
@@ -23,6 +24,7 @@ void EndBeforeStaticsWhileApplicationLives(int status, void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GiveLargeBlocksBack();
   // A Wayland client can neither place its own windows nor keep them on top nor
   // capture the screen, so prefer X11 (XWayland) unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
