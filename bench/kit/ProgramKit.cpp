@@ -25,9 +25,7 @@
 //
 // Run on the display the program will run on, so that fonts and sizes are the same.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -45,9 +43,10 @@
 #include "platform/widgets/TabPanel.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
-#include "settings/SettingsFiles.h"
 #include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"
+
+#include "DefaultSettings.h"
 
 namespace CM = ControlModule;
 namespace OC = OptionControls;
@@ -98,15 +97,8 @@ int Settings(const QStringList& args) {
     record.WindowTop = at[1].toDouble();
   }
 
-  const QString path = CM::DefaultFilePath();
-  const QByteArray bytes = CM::EncodeSettings(record);
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-  file.close();
-  ShutDown();
-  if (!written || !CM::DecodeSettings(bytes)) {
-    std::fprintf(stderr, "program_kit: could not write %s\n", qPrintable(path));
+  if (kit::WriteDefaultSettings(record).isEmpty()) {
+    std::fputs("program_kit: could not write the default settings file\n", stderr);
     return 1;
   }
   std::printf("%s %s\n", qPrintable(record.Option(Option::CWGridWidth)), qPrintable(record.Option(Option::CWGridHeight)));
