@@ -18,7 +18,9 @@
 //   dialog    a file dialog opened and cancelled with Escape: open settings (Ctrl+O),
 //             save settings (Ctrl+S) or save the image (Ctrl+I); left out by --dialogs 0
 // After each action the driver waits until the program has handled it (two pings
-// answered) and used no processor time for 100 ms, then reads VmRSS.
+// answered) and used no processor time for 100 ms, then reads the resident size (VmRSS)
+// and its anonymous part (RssAnon: the heap, without the files mapped and the windows'
+// shared memory).
 //
 // Every --level-every actions it puts the program back in one state and reads the
 // level there: English chosen, the default settings file read again (Ctrl+R, which holds
@@ -68,7 +70,12 @@ class Program {
 
   pid_t Pid() const { return pid_; }
   pid_t Launcher() const { return launcher_; }
-  double RssKb() const { return ProcKb(pid_, "status", "VmRSS"); }
+  // Resident: all of it (VmRSS), and its anonymous part (RssAnon), the heap among it,
+  // without the libraries' and fonts' files and the windows' shared memory.
+  struct Resident {
+    double allKb = 0, anonKb = 0;
+  };
+  Resident Rss() const { return {ProcKb(pid_, "status", "VmRSS"), ProcKb(pid_, "status", "RssAnon")}; }
 
   // Waits until the program has handled what was sent and rests.
   void Settle() {
@@ -395,28 +402,30 @@ int main(int argc, char** argv) {
   Soak soak(display, o, layout, program);
   FILE* csv = std::fopen(o.csv.c_str(), "w");
   if (!csv) Fail("cannot write " + o.csv);
-  std::fprintf(csv, "action,kind,rss_kb\n");
-  soak.Level();
-  std::vector<double> levels{program.RssKb()};
-  std::fprintf(csv, "0,level,%.0f\n", levels.back());
-  std::printf("launched; the level at the start %.1f MB (seed %u, %d actions, file dialogs %s)\n", Mb(levels.back()),
-              o.seed, o.actions, o.dialogs ? "in" : "left out");
+  std::fprintf(csv, "action,kind,rss_kb,rss_anon_kb\n");
+  std::vector<Program::Resident> levels, rss;
+  const auto level = [&](int k) {
+    soak.Level();
+    levels.push_back(program.Rss());
+    std::fprintf(csv, "%d,level,%.0f,%.0f\n", k, levels.back().allKb, levels.back().anonKb);
+    std::fflush(csv);
+  };
+  level(0);
+  std::printf("launched; the level at the start %.1f MB, anonymous %.1f MB (seed %u, %d actions, file dialogs %s)\n",
+              Mb(levels.back().allKb), Mb(levels.back().anonKb), o.seed, o.actions, o.dialogs ? "in" : "left out");
   std::fflush(stdout);
-  std::vector<double> rss;
   std::map<std::string, int> counts;
   const auto start = Clock::now();
   for (int k = 1; k <= o.actions; ++k) {
     const std::string kind = soak.Act();
     ++counts[kind];
-    rss.push_back(program.RssKb());
-    std::fprintf(csv, "%d,%s,%.0f\n", k, kind.c_str(), rss.back());
+    rss.push_back(program.Rss());
+    std::fprintf(csv, "%d,%s,%.0f,%.0f\n", k, kind.c_str(), rss.back().allKb, rss.back().anonKb);
     if (k % o.levelEvery == 0) {
-      soak.Level();
-      levels.push_back(program.RssKb());
-      std::fprintf(csv, "%d,level,%.0f\n", k, levels.back());
-      std::fflush(csv);
-      std::printf("%5d actions, %4.0f s: resident %.1f MB, level %.1f MB\n", k, Ms(Clock::now() - start) / 1000,
-                  Mb(rss.back()), Mb(levels.back()));
+      level(k);
+      std::printf("%5d actions, %4.0f s: resident %.1f MB (anonymous %.1f), level %.1f MB (anonymous %.1f)\n", k,
+                  Ms(Clock::now() - start) / 1000, Mb(rss.back().allKb), Mb(rss.back().anonKb),
+                  Mb(levels.back().allKb), Mb(levels.back().anonKb));
       std::fflush(stdout);
     }
   }
@@ -425,17 +434,24 @@ int main(int argc, char** argv) {
 
   std::printf("\nactions:");
   for (const auto& [kind, n] : counts) std::printf(" %s %d", kind.c_str(), n);
-  std::printf("\nresident size by quarter of the run, MB: median (min-max)\n");
+  std::printf("\nresident size by quarter of the run, MB: median (min-max); its anonymous part\n");
   const std::size_t quarter = rss.size() / 4;
   for (int q = 0; q < 4; ++q) {
-    const std::vector<double> part(rss.begin() + q * quarter, q == 3 ? rss.end() : rss.begin() + (q + 1) * quarter);
-    std::printf("  quarter %d: %.1f (%.1f-%.1f)\n", q + 1, Mb(Quantile(part, 0.5)), Mb(Quantile(part, 0)),
-                Mb(Quantile(part, 1)));
+    std::vector<double> all, anon;
+    for (std::size_t k = q * quarter; k < (q == 3 ? rss.size() : (q + 1) * quarter); ++k) {
+      all.push_back(rss[k].allKb);
+      anon.push_back(rss[k].anonKb);
+    }
+    std::printf("  quarter %d: %.1f (%.1f-%.1f); %.1f (%.1f-%.1f)\n", q + 1, Mb(Quantile(all, 0.5)),
+                Mb(Quantile(all, 0)), Mb(Quantile(all, 1)), Mb(Quantile(anon, 0.5)), Mb(Quantile(anon, 0)),
+                Mb(Quantile(anon, 1)));
   }
   std::printf("level (English, the default settings read again, the coordinates window in percent), MB, every %d "
               "actions:\n ",
               o.levelEvery);
-  for (const double level : levels) std::printf(" %.1f", Mb(level));
+  for (const Program::Resident& r : levels) std::printf(" %.1f", Mb(r.allKb));
+  std::printf("\n anonymous:");
+  for (const Program::Resident& r : levels) std::printf(" %.1f", Mb(r.anonKb));
   std::printf("\n");
   return 0;
 }
