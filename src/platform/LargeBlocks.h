@@ -10,7 +10,9 @@
 // printed, the screen grabbed): after one of them every smaller picture and list came
 // from the heap, and the heap kept what they had freed wherever something lasting was
 // placed after them. A user's run at 3840 x 2160 left the heap holding some 70 MB that
-// nothing used, more with every action. Fixed thresholds keep glibc from moving them.
+// nothing used, more with every action. Fixed thresholds keep glibc from moving them:
+// the pictures of a screen's size get mappings of their own; what a redraw takes and
+// lets go again and again stays in the heap.
 //
 // Called once, first thing in main(). A no-op where the C library is not glibc.
 void GiveLargeBlocksBack();

@@ -27,7 +27,7 @@ constexpr bool kOwnAllocator = false;
 #endif
 
 // The overlay's picture at a 3840 x 2160 screen made and let go, as a copy of it is;
-// then pictures of 1920 x 1080 made and let go one after another, each followed by a
+// then pictures of 2880 x 1800 made and let go one after another, each followed by a
 // small block that lasts (a label's text, a list's entry). Each smaller picture has a
 // mapping of its own, and none of its memory stays behind in the heap, free but kept
 // from the system.
@@ -42,11 +42,11 @@ TEST(LargeBlocksTest, PicturesLetGoAfterAScreenSizedOneLeaveNoMemoryInTheHeap) {
   }
   const std::size_t freeBefore = mallinfo2().fordblks;
   std::vector<std::unique_ptr<char[]>> lasting;
-  constexpr std::size_t kPictureBytes = 1920 * 1080 * 4;
+  constexpr std::size_t kPictureBytes = 2880 * 1800 * 4;
   for (int k = 0; k < 4; ++k) {
     {
       const std::size_t mappedBefore = mallinfo2().hblkhd;
-      QImage picture(1920, 1080, QImage::Format_RGB32);
+      QImage picture(2880, 1800, QImage::Format_RGB32);
       ASSERT_FALSE(picture.isNull());
       picture.fill(0);
       // A mapping of its own, which goes back to the system as the picture goes,
