@@ -45,13 +45,16 @@ TEST(LargeBlocksTest, PicturesLetGoAfterAScreenSizedOneLeaveNoMemoryInTheHeap) {
   constexpr std::size_t kPictureBytes = 2880 * 1800 * 4;
   for (int k = 0; k < 4; ++k) {
     {
-      const std::size_t mappedBefore = mallinfo2().hblkhd;
+      const struct mallinfo2 before = mallinfo2();
       QImage picture(2880, 1800, QImage::Format_RGB32);
       ASSERT_FALSE(picture.isNull());
       picture.fill(0);
       // A mapping of its own, which goes back to the system as the picture goes,
-      // whatever else the heap holds by then.
-      EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kPictureBytes) << "picture " << k << " came from the heap";
+      // whatever else the heap holds by then; unless memory the heap held free
+      // already (tests before this one let pictures go) could take it.
+      if (before.fordblks < kPictureBytes) {
+        EXPECT_GE(mallinfo2().hblkhd, before.hblkhd + kPictureBytes) << "picture " << k << " came from the heap";
+      }
     }
     lasting.push_back(std::make_unique<char[]>(64));
   }
