@@ -17,10 +17,11 @@
 //   copy      the picture copied (Ctrl+C)
 //   dialog    a file dialog opened and cancelled with Escape: open settings (Ctrl+O),
 //             save settings (Ctrl+S) or save the image (Ctrl+I); left out by --dialogs 0
-// After each action the driver waits until the program has handled it (two pings
-// answered) and used no processor time for 100 ms, then reads the resident size (VmRSS)
-// and its anonymous part (RssAnon: the heap, without the files mapped and the windows'
-// shared memory).
+// After each action the driver closes the menus a click on a disabled entry left open,
+// answers the message boxes it brought with Return, and waits until the program has
+// handled it (two pings answered) and used no processor time for 100 ms, then reads the
+// resident size (VmRSS) and its anonymous part (RssAnon: the heap, without the files
+// mapped and the windows' shared memory).
 //
 // Every --level-every actions it puts the program back in one state and reads the
 // level there: English chosen, the default settings file read again (Ctrl+R, which holds
@@ -108,6 +109,7 @@ class Program {
   // change with the language; their heights and their entries' places from the top do
   // not.
   void Choose(const std::string& entry) {
+    CloseMenus();
     const std::vector<std::string> path = layout_.PathTo(entry);
     const std::vector<std::string>& titles = layout_.titles;
     const auto index = std::find(titles.begin(), titles.end(), path[0]) - titles.begin();
@@ -140,9 +142,59 @@ class Program {
       const std::vector<xcb_window_t> now = d_.WindowsOf(pid_);
       for (auto w = now.rbegin(); w != now.rend(); ++w)
         if (std::find(before.begin(), before.end(), *w) == before.end()) return *w;
-      if (Clock::now() > giveUp) Fail(what + " never showed");
+      if (Clock::now() > giveUp) Fail(what + " never showed; the program shows " + Shown());
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+  }
+
+  // Closes the menus left open (a click on an entry that is disabled leaves its menu
+  // open), as Escape does, one menu a key.
+  void CloseMenus() {
+    for (int k = 0; k < 8; ++k) {
+      bool open = false;
+      for (const xcb_window_t w : d_.WindowsOf(pid_))
+        open = open || d_.HasType(w, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU") ||
+               d_.HasType(w, "_NET_WM_WINDOW_TYPE_POPUP_MENU");
+      if (!open) return;
+      d_.Key(XK_Escape);
+      Settle();
+    }
+    Fail("Escape does not close the menus; the program shows " + Shown());
+  }
+
+  // Answers the message boxes an action brought (a picture copied where the overlay
+  // lies off the screen has nothing to copy, and says so) with Return, as a user
+  // answers them; how many there were.
+  int AnswerMessages() {
+    int answered = 0;
+    for (;;) {
+      xcb_window_t box = XCB_NONE;
+      for (const xcb_window_t w : d_.WindowsOf(pid_))
+        if (d_.HasType(w, "_NET_WM_WINDOW_TYPE_DIALOG")) box = w;
+      if (box == XCB_NONE) return answered;
+      if (++answered > 8) Fail("message boxes keep coming; the program shows " + Shown());
+      d_.Focus(box);
+      d_.Key(XK_Return);
+      const auto giveUp = Clock::now() + std::chrono::minutes(2);
+      for (std::vector<xcb_window_t> now = d_.WindowsOf(pid_); std::find(now.begin(), now.end(), box) != now.end();
+           now = d_.WindowsOf(pid_)) {
+        if (Clock::now() > giveUp) Fail("Return does not answer the message box; the program shows " + Shown());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      Settle();
+    }
+  }
+
+  // The program's windows, for a failure's message.
+  std::string Shown() {
+    std::string shown;
+    for (const xcb_window_t w : d_.WindowsOf(pid_)) {
+      const Display::Rect r = d_.Geometry(w);
+      shown += (shown.empty() ? "" : ", ") + std::to_string(r.width) + "x" + std::to_string(r.height) + "+" +
+               std::to_string(r.left) + "+" + std::to_string(r.top) + (w == main_ ? " (main)" : "") +
+               (w == overlay_ ? " (overlay)" : "");
+    }
+    return shown;
   }
 
   // The coordinates window, when it shows.
@@ -231,12 +283,17 @@ class Soak {
       if (pick < k.weight) {
         (this->*k.run)();
         p_.Settle();
+        p_.CloseMenus();
+        messages_ += p_.AnswerMessages();
         return k.name;
       }
       pick -= k.weight;
     }
     return "";
   }
+
+  // Message boxes answered so far.
+  int Messages() const { return messages_; }
 
   // The state the levels are read in.
   void Level() {
@@ -357,6 +414,7 @@ class Soak {
   Program& p_;
   std::mt19937 random_;
   std::vector<std::string> presets_, languages_;
+  int messages_ = 0;
 };
 
 Options Parse(int argc, char** argv) {
@@ -434,6 +492,7 @@ int main(int argc, char** argv) {
 
   std::printf("\nactions:");
   for (const auto& [kind, n] : counts) std::printf(" %s %d", kind.c_str(), n);
+  std::printf("; message boxes answered %d", soak.Messages());
   std::printf("\nresident size by quarter of the run, MB: median (min-max); its anonymous part\n");
   const std::size_t quarter = rss.size() / 4;
   for (int q = 0; q < 4; ++q) {
