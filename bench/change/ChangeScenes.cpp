@@ -2,7 +2,7 @@
 // change, in two steps, each a process of its own on the benchmark's screen:
 //
 //   XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP
-//     writes the default settings file the program is launched with (DefaultSettings.h):
+//     writes the default settings file the program is launched with (kit/DefaultSettings.h):
 //     a 3840 x 2160 grid at (0, 0) with LINES lines each way, line width 1, no border,
 //     the main window in its second size mode (tall enough to show the line-width row)
 //     and the coordinates window standing at the places given. GRID is
@@ -40,7 +40,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../DefaultSettings.h"
+#include "../kit/DefaultSettings.h"
 #include "../PaintWatch.h"
 #include "../calls/ProgramScene.h"
 #include "controlwindow/OptionControls.h"
@@ -80,7 +80,7 @@ void Notch(QWidget* widget, int button) {
 int WriteSettings(const QStringList& args) {
   if (args.size() != 8) return 2;
   const bool labelled = args[2] == QLatin1String("labelled");
-  const QString path = WriteDefaultSettings([&](CM::SettingsRecord& record) {
+  const QString path = kit::WriteDefaultSettings([&](CM::SettingsRecord& record) {
     record.Option(OC::Option::CWBorder) = QStringLiteral("0");
     record.Option(OC::Option::CWBrush) = QStringLiteral("1");
     record.Option(OC::Option::CWGridWidth) = QStringLiteral("3840");

@@ -1,12 +1,12 @@
 // Writes the default settings file that the drag benchmark starts the program with:
 // the factory settings, but the grid WIDTH x HEIGHT (the factory border is none, so
-// the overlay is that size) with its top left at (LEFT, TOP) (DefaultSettings.h).
+// the overlay is that size) with its top left at (LEFT, TOP) (kit/DefaultSettings.h).
 //
 //   XDG_DATA_HOME=<folder> drag_settings LEFT TOP WIDTH HEIGHT
 #include <QApplication>
 #include <cstdio>
 
-#include "../DefaultSettings.h"
+#include "../kit/DefaultSettings.h"
 
 namespace OC = OptionControls;
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QStringList args = QApplication::arguments();
-  const QString path = WriteDefaultSettings([&args](ControlModule::SettingsRecord& record) {
+  const QString path = kit::WriteDefaultSettings([&args](ControlModule::SettingsRecord& record) {
     record.Option(OC::Option::CWBorder) = QStringLiteral("0");
     record.Option(OC::Option::CWGridWidth) = args[3];
     record.Option(OC::Option::CWGridHeight) = args[4];

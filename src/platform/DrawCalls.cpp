@@ -270,7 +270,8 @@ void CallPainter::FinishRound() {
 // finishes a round left unpainted, then begins a new one as far as the latest calls
 // before it allow. From the end of the second round that came again the round's pixels
 // are kept, and at the end of each round after that compared: a round that changed
-// none settles. Calls that only happen to equal a few before them cost nothing more.
+// none settles; a round without text settles as it is found. Calls that only happen to
+// equal a few before them cost nothing more.
 void CallPainter::Paint(const DrawCall& call) {
   if (!call.Box.intersects(area_)) return;
   const auto same = [&call](const DrawCall* other) {
@@ -280,6 +281,12 @@ void CallPainter::Paint(const DrawCall& call) {
     FinishRound();
     for (int k = 0; k < kLongestRound && round_ == 0; ++k)
       if (same(recent_[k])) round_ = k + 1;
+    // In a round of calls that set their pixels, each pixel ends in the value the round's
+    // last call there gives it, whatever lay beneath: the round painted again right after
+    // itself changes nothing. An oval 7000 pixels wide that a figure's passes draw over
+    // itself then costs no copy and no comparison of its rows.
+    settled_ = round_ > 0 && std::all_of(recent_.begin(), recent_.begin() + round_,
+                                         [](const DrawCall* c) { return c->SetsItsPixels(); });
   }
   if (!settled_) PaintNow(call);
   Remember(call);

@@ -144,6 +144,9 @@ struct DrawCall {
   // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
   // in that one colour, opaquely or mixed with what lies beneath.
   bool PaintsOnlyIn(std::uint32_t argb) const;
+  // Whether every pixel the call paints takes a value of the call's own, whatever lay
+  // beneath: all but text, whose soft edges mix with it.
+  bool SetsItsPixels() const { return !std::holds_alternative<TextCall>(What); }
 };
 static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
@@ -153,7 +156,9 @@ static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_
 //
 // Calls that repeat the few before them, as a figure draws the same line and label at
 // every step, are painted until a whole round of them changes no pixel: from there each
-// further round leaves the pixels as it found them and is not painted. A label drawn a
+// further round leaves the pixels as it found them and is not painted. A round of calls
+// that set their pixels (no text) changes none the first time it comes again, and is
+// passed over from there without its pixels kept or compared. A label drawn a
 // thousand times over itself, with a line between each drawing, is drawn until its
 // antialiased edge stops changing. What was passed over of an unfinished round is
 // painted when the next call breaks the round, or when the painter ends: the band holds
