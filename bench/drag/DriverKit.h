@@ -225,23 +225,6 @@ class Display {
     return placed.window;
   }
 
-  // A process's viewable top-level windows (children of the root: these drivers run
-  // no window manager), bottom to top.
-  std::vector<xcb_window_t> WindowsOf(pid_t pid) {
-    std::vector<xcb_window_t> found;
-    auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
-    if (!tree) Fail("cannot list the windows");
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-      auto attributes = Own(xcb_get_window_attributes_reply(
-          connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-      if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
-      const std::vector<std::uint32_t> owner = Property(children[i], pidAtom_);
-      if (!owner.empty() && owner[0] == static_cast<std::uint32_t>(pid)) found.push_back(children[i]);
-    }
-    return found;
-  }
-
   // The window's type atoms (_NET_WM_WINDOW_TYPE), and whether they hold that type.
   bool HasType(xcb_window_t window, const std::string& type) {
     const std::vector<std::uint32_t> types = Property(window, Atom("_NET_WM_WINDOW_TYPE"));
@@ -282,7 +265,8 @@ class Display {
     xcb_window_t window;
     int left, top, width, height;
   };
-  // The viewable top-level windows of that process, where they stand.
+  // The viewable top-level windows of that process (children of the root: these
+  // drivers run no window manager), bottom to top, where they stand.
   std::vector<Placed> WindowsOf(pid_t pid) {
     std::vector<Placed> found;
     auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
@@ -302,6 +286,12 @@ class Display {
       if (geometry) found.push_back({window, geometry->x, geometry->y, geometry->width, geometry->height});
     }
     return found;
+  }
+  // Those windows alone, bottom to top.
+  std::vector<xcb_window_t> WindowIdsOf(pid_t pid) {
+    std::vector<xcb_window_t> ids;
+    for (const Placed& placed : WindowsOf(pid)) ids.push_back(placed.window);
+    return ids;
   }
   // The window of that process of that size, once there is one; `who` names the
   // process should none come (in five minutes).

@@ -144,7 +144,7 @@ pid_t Launch(const Options& o, const Build& build, const std::string& data) {
 xcb_window_t MainWindow(Display& display, pid_t pid, const std::string& who) {
   const auto giveUp = Clock::now() + std::chrono::minutes(5);
   for (;;) {
-    for (const xcb_window_t w : display.WindowsOf(pid))
+    for (const xcb_window_t w : display.WindowIdsOf(pid))
       if (display.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL") && !display.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY"))
         return w;
     if (Clock::now() > giveUp) Fail(who + ": no main window showed");

@@ -64,7 +64,7 @@ class Program {
       FindMainWindow();
     }
     WaitIdle({pid_}, 1000, "the program");
-    for (const xcb_window_t w : d_.WindowsOf(pid_))
+    for (const xcb_window_t w : d_.WindowIdsOf(pid_))
       if (w != main_) overlay_ = w;
     if (overlay_ == XCB_NONE) Fail("no overlay showed");
   }
@@ -113,12 +113,12 @@ class Program {
     const std::vector<std::string> path = layout_.PathTo(entry);
     const std::vector<std::string>& titles = layout_.titles;
     const auto index = std::find(titles.begin(), titles.end(), path[0]) - titles.begin();
-    std::vector<xcb_window_t> before = d_.WindowsOf(pid_);
+    std::vector<xcb_window_t> before = d_.WindowIdsOf(pid_);
     d_.Focus(main_);
     d_.Key(XK_F10);
     for (auto k = (static_cast<long>(titles.size()) - index) % static_cast<long>(titles.size()); k > 0; --k) {
       NewWindow(before, "the menu before " + path[0]);
-      before = d_.WindowsOf(pid_);
+      before = d_.WindowIdsOf(pid_);
       d_.Key(XK_Left);
     }
     for (std::size_t k = 1; k < path.size(); ++k) {
@@ -128,7 +128,7 @@ class Program {
         Fail("the menu that opened for " + path[k - 1] + " is " + std::to_string(at.height) + " high, not " +
              std::to_string(layout_.heights.at(path[k - 1])));
       const kit::Point item = layout_.EntryAt(path[k - 1], path[k]);
-      before = d_.WindowsOf(pid_);
+      before = d_.WindowIdsOf(pid_);
       // Near the entry's left end: a menu is as wide as its longest text in the
       // language in force.
       d_.Click(at.left + std::min(item.x, 30), at.top + item.y);
@@ -139,7 +139,7 @@ class Program {
   xcb_window_t NewWindow(const std::vector<xcb_window_t>& before, const std::string& what) {
     const auto giveUp = Clock::now() + std::chrono::minutes(2);
     for (;;) {
-      const std::vector<xcb_window_t> now = d_.WindowsOf(pid_);
+      const std::vector<xcb_window_t> now = d_.WindowIdsOf(pid_);
       for (auto w = now.rbegin(); w != now.rend(); ++w)
         if (std::find(before.begin(), before.end(), *w) == before.end()) return *w;
       if (Clock::now() > giveUp) Fail(what + " never showed; the program shows " + Shown());
@@ -152,7 +152,7 @@ class Program {
   void CloseMenus() {
     for (int k = 0; k < 8; ++k) {
       bool open = false;
-      for (const xcb_window_t w : d_.WindowsOf(pid_))
+      for (const xcb_window_t w : d_.WindowIdsOf(pid_))
         open = open || d_.HasType(w, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU") ||
                d_.HasType(w, "_NET_WM_WINDOW_TYPE_POPUP_MENU");
       if (!open) return;
@@ -169,15 +169,15 @@ class Program {
     int answered = 0;
     for (;;) {
       xcb_window_t box = XCB_NONE;
-      for (const xcb_window_t w : d_.WindowsOf(pid_))
+      for (const xcb_window_t w : d_.WindowIdsOf(pid_))
         if (d_.HasType(w, "_NET_WM_WINDOW_TYPE_DIALOG")) box = w;
       if (box == XCB_NONE) return answered;
       if (++answered > 8) Fail("message boxes keep coming; the program shows " + Shown());
       d_.Focus(box);
       d_.Key(XK_Return);
       const auto giveUp = Clock::now() + std::chrono::minutes(2);
-      for (std::vector<xcb_window_t> now = d_.WindowsOf(pid_); std::find(now.begin(), now.end(), box) != now.end();
-           now = d_.WindowsOf(pid_)) {
+      for (std::vector<xcb_window_t> now = d_.WindowIdsOf(pid_); std::find(now.begin(), now.end(), box) != now.end();
+           now = d_.WindowIdsOf(pid_)) {
         if (Clock::now() > giveUp) Fail("Return does not answer the message box; the program shows " + Shown());
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
@@ -188,7 +188,7 @@ class Program {
   // The program's windows, for a failure's message.
   std::string Shown() {
     std::string shown;
-    for (const xcb_window_t w : d_.WindowsOf(pid_)) {
+    for (const xcb_window_t w : d_.WindowIdsOf(pid_)) {
       const Display::Rect r = d_.Geometry(w);
       shown += (shown.empty() ? "" : ", ") + std::to_string(r.width) + "x" + std::to_string(r.height) + "+" +
                std::to_string(r.left) + "+" + std::to_string(r.top) + (w == main_ ? " (main)" : "") +
@@ -199,7 +199,7 @@ class Program {
 
   // The coordinates window, when it shows.
   xcb_window_t DataWindow() {
-    for (const xcb_window_t w : d_.WindowsOf(pid_))
+    for (const xcb_window_t w : d_.WindowIdsOf(pid_))
       if (w != main_ && w != overlay_ && d_.Geometry(w).width > 0 && d_.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL") &&
           !d_.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY"))
         return w;
@@ -228,7 +228,7 @@ class Program {
       for (pid_t child = 0; children >> child;) family.push_back(child);
     }
     for (const pid_t candidate : family)
-      for (const xcb_window_t w : d_.WindowsOf(candidate))
+      for (const xcb_window_t w : d_.WindowIdsOf(candidate))
         if (d_.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL") && !d_.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) {
           main_ = w;
           pid_ = candidate;
@@ -307,7 +307,7 @@ class Soak {
   }
 
   void ShowData() {
-    const std::vector<xcb_window_t> before = d_.WindowsOf(p_.Pid());
+    const std::vector<xcb_window_t> before = d_.WindowIdsOf(p_.Pid());
     const bool shown = p_.DataWindow() != XCB_NONE;
     p_.Keys(XK_d, {XK_Control_L});
     if (!shown) p_.NewWindow(before, "the coordinates window");
@@ -393,7 +393,7 @@ class Soak {
 
   void Dialog() {
     static constexpr std::uint32_t kKeys[] = {XK_o, XK_s, XK_i};
-    const std::vector<xcb_window_t> before = d_.WindowsOf(p_.Pid());
+    const std::vector<xcb_window_t> before = d_.WindowIdsOf(p_.Pid());
     p_.Keys(kKeys[Below(3)], {XK_Control_L});
     const xcb_window_t dialog = p_.NewWindow(before, "the file dialog");
     if (!d_.Settle(dialog)) Fail("the file dialog does not answer");
@@ -401,7 +401,7 @@ class Soak {
     d_.Key(XK_Escape);
     const auto giveUp = Clock::now() + std::chrono::minutes(2);
     for (;;) {
-      const std::vector<xcb_window_t> now = d_.WindowsOf(p_.Pid());
+      const std::vector<xcb_window_t> now = d_.WindowIdsOf(p_.Pid());
       if (std::find(now.begin(), now.end(), dialog) == now.end()) break;
       if (Clock::now() > giveUp) Fail("Escape did not close the file dialog");
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
