@@ -268,9 +268,11 @@ void CallPainter::FinishRound() {
 
 // A call equal to the one a round before it continues the round; any other first
 // finishes a round left unpainted, then begins a new one as far as the latest calls
-// before it allow. From the end of the second round that came again the round's pixels
-// are kept, and at the end of each round after that compared: a round that changed
-// none settles. Calls that only happen to equal a few before them cost nothing more.
+// before it allow. A round of calls that each paint over what lies beneath settles once
+// it came again whole. With text in it, from the end of the second round that came
+// again the text's pixels are kept, and at the end of each round after that compared: a
+// round that changed none settles. Calls that only happen to equal a few before them
+// cost nothing more.
 void CallPainter::Paint(const DrawCall& call) {
   if (!call.Box.intersects(area_)) return;
   const auto same = [&call](const DrawCall* other) {
@@ -287,7 +289,11 @@ void CallPainter::Paint(const DrawCall& call) {
   into_ = 0;
   if (settled_) return;
   ++rounds_;
-  if (rounds_ > 2) settled_ = RoundPixelsKept();
+  const auto over = [](const DrawCall* c) { return c->PaintsOver(); };
+  if (std::all_of(recent_.begin(), recent_.begin() + round_, over))
+    settled_ = true;
+  else if (rounds_ > 2)
+    settled_ = RoundPixelsKept();
   if (!settled_ && rounds_ > 1) KeepRoundPixels();
 }
 
@@ -301,6 +307,7 @@ void CallPainter::KeepRoundPixels() {
   roundAreas_.clear();
   roundPixels_.clear();
   for (int k = 0; k < round_; ++k) {
+    if (recent_[k]->PaintsOver()) continue;
     const QRect r = recent_[k]->Box & area_;
     roundAreas_.push_back(r);
     for (int y = r.top(); y <= r.bottom(); ++y) {

@@ -144,6 +144,9 @@ struct DrawCall {
   // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
   // in that one colour, opaquely or mixed with what lies beneath.
   bool PaintsOnlyIn(std::uint32_t argb) const;
+  // Whether the pixels it paints are its own whatever lies beneath them: every call but
+  // text, whose soft edges mix with what lies beneath.
+  bool PaintsOver() const { return !std::holds_alternative<TextCall>(What); }
 };
 static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
@@ -153,11 +156,13 @@ static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_
 //
 // Calls that repeat the few before them, as a figure draws the same line and label at
 // every step, are painted until a whole round of them changes no pixel: from there each
-// further round leaves the pixels as it found them and is not painted. A label drawn a
-// thousand times over itself, with a line between each drawing, is drawn until its
-// antialiased edge stops changing. What was passed over of an unfinished round is
-// painted when the next call breaks the round, or when the painter ends: the band holds
-// every call once the painter is gone.
+// further round leaves the pixels as it found them and is not painted. A round of calls
+// that each paint over what lies beneath gives the same pixels each time, and gets there
+// when it first came again; a label drawn a thousand times over itself, with a line
+// between each drawing, is drawn until its antialiased edge stops changing, which only
+// its own pixels tell. What was passed over of an unfinished round is painted when the
+// next call breaks the round, or when the painter ends: the band holds every call once
+// the painter is gone.
 class CallPainter {
  public:
   CallPainter(QImage& band, const QRect& area);
@@ -178,7 +183,9 @@ class CallPainter {
   void Remember(const DrawCall& call);
   // Paints what was passed over of the round under way, and ends it.
   void FinishRound();
-  // The pixels the round's calls paint, kept as a round begins; whether they are still so.
+  // The pixels of the round's calls that mix with what lies beneath, kept as a round
+  // begins; whether they are still so. Every other pixel a round paints comes out the
+  // same each time.
   void KeepRoundPixels();
   bool RoundPixelsKept() const;
 
