@@ -1,6 +1,7 @@
 #include "platform/DrawCalls.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -222,6 +223,15 @@ void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
   }
 }
 
+// Qt draws every glyph of a font with colour glyphs (bitmaps, layers over a palette, or
+// pictures) as a picture of its own, whatever the pen. The smaller table of each kind is
+// asked for: that it is there is all that counts.
+bool ColourFont(const QRawFont& font) {
+  for (const char* table : {"CBLC", "CPAL", "sbix", "SVG "})
+    if (!font.fontTable(table).isEmpty()) return true;
+  return false;
+}
+
 void PaintImage(const Rows& rows, const ImageCall& c, const QRect& box) {
   const QRect r = box & rows.Area;
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -240,10 +250,12 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
   // A glyph's soft edge mixes the text's colour with what lies beneath it. Over its own
   // colour the mix gives that colour again only where the painter's rounding cannot
   // move it: a channel at either end (0 or 255) stays, one between may come out a step
-  // lower.
+  // lower. A colour glyph ignores the pen; text drawn with drawText may hold any glyph.
   if (const auto* c = std::get_if<TextCall>(&What)) {
     const auto atAnEnd = [](std::uint32_t channel) { return channel == 0 || channel == 0xFF; };
-    return c->Argb == argb && atAnEnd(argb >> 16 & 0xFF) && atAnEnd(argb >> 8 & 0xFF) && atAnEnd(argb & 0xFF);
+    const auto inPen = [](const TextLine& line) { return line.Shaped && !line.Shaped->OwnColours; };
+    return c->Argb == argb && atAnEnd(argb >> 16 & 0xFF) && atAnEnd(argb >> 8 & 0xFF) && atAnEnd(argb & 0xFF) &&
+           std::all_of(c->Lines.begin(), c->Lines.end(), inPen);
   }
   if (const auto* c = std::get_if<ArcCall>(&What)) {
     const ArcShape& s = c->Shape;
@@ -452,6 +464,7 @@ std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& fo
     QList<QPointF> positions = run.positions();
     for (QPointF& p : positions) p.ry() -= baseline;
     run.setPositions(positions);
+    shaped->OwnColours = shaped->OwnColours || ColourFont(run.rawFont());
     shaped->Runs.push_back(std::move(run));
   }
   return shaped;

@@ -85,6 +85,9 @@ struct ArcCall {
 // once.
 struct ShapedText {
   QList<QGlyphRun> Runs;
+  // A run comes from a colour font (emoji, most often): its glyphs are pictures in
+  // colours of their own, which the pen does not set.
+  bool OwnColours = false;
 };
 // The line shaped in font on device; null where its runs might not paint what drawText
 // paints, so that it is drawn with drawText: text with characters written right to left
