@@ -146,21 +146,6 @@ void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint
   for (; x < width; ++x) out[x] = frames[(m[x] >> 16) & 0xffu];
 }
 
-// A 32-bit image over rows of buffer. A buffer too small is replaced, not grown: its
-// pixels are painted anew before they are read, so copying them would only cost, and
-// the new one has a quarter more room, as the backing store has, so that the steps of a
-// drag take no fresh memory each.
-QImage BandOf(BandBuffer& buffer, const QSize& size) {
-  const std::size_t pixels = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
-  if (buffer.Room < pixels) {
-    buffer.Pixels.reset();
-    buffer.Room = pixels + pixels / 4;
-    buffer.Pixels = std::make_unique_for_overwrite<std::uint32_t[]>(buffer.Room);
-  }
-  return QImage(reinterpret_cast<uchar*>(buffer.Pixels.get()), size.width(), size.height(), size.width() * 4,
-                QImage::Format_RGB32);
-}
-
 // Spans this close are composed as one.
 constexpr int kJoin = 16;
 
@@ -280,8 +265,8 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
       }
       if (from <= last) runs.push_back({from, last, false});
     }
-    QImage pictBand = BandOf(bandPict, band.size());
-    QImage maskBand = BandOf(bandMask, band.size());
+    QImage pictBand = bandPict.Band(band.size());
+    QImage maskBand = bandMask.Band(band.size());
     PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
     PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
     for (int y = 0; y < band.height(); ++y) {
@@ -322,6 +307,17 @@ QSize SizeOf(const std::shared_ptr<const Record>& record) {
 }
 
 }  // namespace
+
+QImage BandBuffer::Band(const QSize& size) {
+  const std::size_t pixels = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+  if (room_ < pixels) {
+    pixels_.reset();
+    room_ = pixels + pixels / 4;
+    pixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(room_);
+  }
+  return QImage(reinterpret_cast<uchar*>(pixels_.get()), size.width(), size.height(), size.width() * 4,
+                QImage::Format_RGB32);
+}
 
 OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
     : FloatingWindow(left, top, width, height, noActivate, topMost) {
@@ -453,7 +449,7 @@ void OverlayWindow::ApplyFallbackShape() {
   std::size_t rowStart = 0;  // the rects of the row above
   for (int top = 0; top < size.height(); top += kIndexRows) {
     const QRect band = BandFrom(QRect(QPoint(), size), top);
-    QImage m = BandOf(bandMask_, band.size());
+    QImage m = bandMask_.Band(band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
     for (int y = band.top(); y <= band.bottom(); ++y) {
       const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
