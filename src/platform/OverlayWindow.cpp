@@ -124,7 +124,8 @@ FrameOfMask FramesOver(std::uint32_t pict, const OpacityTable& table) {
 }
 
 // ComposeRow where the picture is one colour: one look-up a pixel, four mask pixels
-// that each hide or show wholly (a grid's lines every few columns) at once.
+// that each hide or show wholly (a grid's lines every few columns) at once, and four
+// that all hide (most of a mask) with one test, as ComposeRow does.
 void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width) {
   int x = 0;
 #if defined(__SSE2__)
@@ -135,6 +136,10 @@ void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint
     const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
     auto* target = reinterpret_cast<__m128i*>(out + x);
     const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
+    if (_mm_movemask_epi8(hides) == 0xffff) {
+      _mm_storeu_si128(target, hidden);
+      continue;
+    }
     const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
     if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
       _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(hides, hidden), _mm_and_si128(shows, shown)));
