@@ -2,6 +2,7 @@
 // the arrows among them re-count the lines or move and size the overlay.
 #include "controlwindow/ArrowKeys.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
 #include <array>
@@ -77,14 +78,26 @@ bool IsArrow(int key) {
 // Qt offers a key event to the focused control first and then, while it is left
 // unaccepted, to each parent up to the window: an arrow this filter holds back from
 // its control goes on, unaccepted, to the control's parents.
+//
+// The space bar held with an arrow is the window's modifier, and a button pressed by
+// it would click on its release. So a press of the space bar lets go, without a
+// click, as an arrow joins it, as Qt lets go of a button on Escape; and the space bar
+// pressed while an arrow is held goes by the control. On its own, the space bar
+// presses the control as in any Qt window.
 class ArrowsPassBy : public QObject {
  public:
   using QObject::QObject;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* control, QEvent* event) override {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    if (!IsArrow(static_cast<QKeyEvent*>(event)->key())) return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool arrow = IsArrow(key);
+    const bool spaceBarAfterArrow = press && key == Qt::Key_Space && KeyState::ArrowKeyDown();
+    if (!arrow && !spaceBarAfterArrow) return false;
+    if (arrow && press && KeyState::SpaceBarDown())
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setDown(false);
     event->ignore();
     return true;
   }

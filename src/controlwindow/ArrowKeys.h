@@ -34,9 +34,11 @@ struct Changes {
 Changes For(int code, Modifier modifier);
 
 // The control's arrow keys, pressed alone or with any modifier, pass it by on their way
-// to its window, whose keys run the table above. For the controls that take the
+// to its window, whose keys run the table above; and the space bar held with an arrow,
+// whichever of them comes first, never presses it. For the controls that take the
 // focus but have no use of their own for the arrows: Qt's buttons and check boxes
-// would move the focus with them and never hand them on.
+// would move the focus with them and never hand them on, and would click when the
+// space bar held for the table is let go.
 void PassToWindow(QWidget* control);
 
 }  // namespace ArrowKeys

@@ -36,7 +36,7 @@ ControlWindow& ControlWindow::Instance() {
     theWindow->CreateControls();
     theWindow->FillLists();
     MenuView::AddHandlers(theWindow);
-    KeyState::FollowSpaceBar();
+    KeyState::FollowHeldKeys();
   }
   return *theWindow;
 }

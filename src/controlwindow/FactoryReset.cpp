@@ -65,6 +65,8 @@ void FactorySizes() {
 
 void ResetAllSub() {
   OC::PlaceWindow(MainWindowCentredPosition());
+  // Centred at the size it keeps, which a small screen may not hold below the title bar.
+  OC::StandWindowWhole();
 
   Figure.AxisH = 2;
   Figure.AxisV = 2;

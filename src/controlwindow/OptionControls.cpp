@@ -22,15 +22,6 @@ ControlWindow& Cw() { return ControlWindow::Instance(); }
   {Option::name, #name, SettingsField(Option::name), rows, \
    [] { return static_cast<QObject*>(ControlWindow::Instance().name()); }}
 
-// The whole window on the screen, title bar and frame included. Until the window has
-// a frame on the screen, its title bar is taken at the style's height for one.
-QRect WindowFrame() {
-  const ControlWindow& w = Cw();
-  const QRect frame = w.frameGeometry();
-  const int belowContent = frame.bottom() - w.geometry().bottom();
-  return QRect(frame.topLeft(), QSize(frame.width(), TitleBarHeight(&w) + w.height() + belowContent));
-}
-
 QComboBox* BoxOf(Option id) { return qobject_cast<QComboBox*>(Entry(id).Control()); }
 QLineEdit* FieldOf(Option id) { return qobject_cast<QLineEdit*>(Entry(id).Control()); }
 
@@ -101,17 +92,10 @@ QRect WindowTitleAndMenuBar(QPoint topLeft) {
 void ApplySizeMode(bool restored) {
   const SizeMode* mode = SizeModeNamed(ControlModule::Figure.CWHeight);
   if (!mode) return;
-  const QSize before = WindowFrame().size();
   // The tab panel follows the window's content size.
   Cw().SetSize(restored && mode->RestoredWidth ? mode->RestoredWidth : ControlModule::Figure.CWWidth, mode->Height);
-  // The window grows down (and right): one that no longer fits there moves up (and
-  // left) to stand whole in the room its screen leaves to windows. A window the mode
-  // did not make larger stays where the user or a settings file put it.
-  const QRect frame = WindowFrame();
-  if (frame.height() <= before.height() && frame.width() <= before.width()) return;
-  const QPoint kept = KeptWholeOnScreen(frame);
-  if (kept != WindowPlace()) PlaceWindow(kept);
 }
+void StandWindowWhole() { StandWhole(Cw()); }
 
 void ShowWindow() {
   ControlWindow& cw = Cw();

@@ -63,10 +63,14 @@ QSize WindowContentSize();
 QRect WindowTitleAndMenuBar(QPoint topLeft);
 // Gives the window the size of the mode ControlModule::Figure.CWHeight names: stepped to
 // by the size-mode button, or restored by a settings file (the icon mode then shows
-// the icon column alone). Another name leaves the window as it is. A window the mode
-// makes too tall or wide for the room below or right of it moves up or left, to stand
-// whole on its screen's available area.
+// the icon column alone). Another name leaves the window as it is. The window keeps
+// its place: where it then stands is the caller's to settle (StandWindowWhole).
 void ApplySizeMode(bool restored);
+// Moves the window up and left, as far as it must and no further, to stand whole on
+// its screen's available area at the size it has (StandWhole: a window not framed yet
+// moves once more when a window manager frames it). Run wherever the program sizes or
+// places the window: a size-mode change, a settings file read, the factory reset.
+void StandWindowWhole();
 // The main window's always-on-top state, as the window extensions give it.
 bool WindowTopmost();
 void SetWindowTopmost(bool value);

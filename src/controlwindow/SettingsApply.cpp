@@ -51,19 +51,17 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
     if (c.Rows) WriteStored(c.Id, r.Option(c.Id));
 }
 
-// The border a file is read with: the stored one, unless it is below 0 or wider than
-// the file's grid can carry within the size limits, none that an overlay written there
-// had (no ring, or one the limits would cut with the grid inside it). The stored field
-// is then ignored and the border in force stays, narrowed to what the file's grid
-// carries, so that the grid written after it is never cut.
+// The border a file is read with: the stored one, narrowed to the widest ring the
+// file's grid can carry within the size limits, as typing it around that grid narrows
+// it (a ring the limits would cut, with the grid inside it, is none an overlay can
+// have). A stored border below 0 is no ring at all: the field is ignored and the
+// border in force stays, narrowed the same way.
 QString BorderToRead(const SettingsRecord& r) {
-  const QString& stored = r.Option(Option::CWBorder);
   // The file's grid as the limits leave it, at least a pixel each way.
   const QSize grid = LimitedSize(FieldNumber(r.Option(Option::CWGridWidth)), FieldNumber(r.Option(Option::CWGridHeight)));
-  const int widest = WidestBorder(grid.width(), grid.height());
-  const int border = FieldNumber(stored);
-  if (border >= 0 && border <= widest) return stored;
-  return Grid.Border <= widest ? OC::Text(Option::CWBorder) : Format(widest, QStringLiteral("####"));
+  const int stored = FieldNumber(r.Option(Option::CWBorder));
+  const int border = stored < 0 ? Grid.Border : stored;
+  return Format(std::min(border, WidestBorder(grid.width(), grid.height())), QStringLiteral("####"));
 }
 
 // The overlay's place is where it stood when the file was written, with the border the
@@ -82,7 +80,11 @@ void PlaceOverlay(const SettingsRecord& r) {
 
 // 1.0 and 2.0 are placeholders: the window then stays where it is. A window that
 // has no place yet (the file is read at launch, before the window first shows) stands
-// where the factory reset would centre it.
+// where the factory reset would centre it. Placed once it has the size the file's mode
+// gives it, and only then judged and kept whole: so the place depends on the file
+// alone, not on the size the window had before (a window in the icon mode already
+// would not grow, and one 190 wide would find less room to its right than the icon
+// column needs).
 void PlaceMainWindow(const SettingsRecord& r) {
   QPoint place = OC::WindowPlaced() ? OC::WindowPlace() : MainWindowCentredPosition();
   // Stored as singles: these compare exactly.
@@ -92,6 +94,7 @@ void PlaceMainWindow(const SettingsRecord& r) {
     if (auto v = StoredPosition(r.WindowTop)) place.setY(*v);
   if (!MainWindowPlaceUsable(place)) place = MainWindowCentredPosition();
   OC::PlaceWindow(place);
+  OC::StandWindowWhole();
 }
 
 // The main window's coordinate as stored. Stored as itself, a window at x = 1 or y = 2
@@ -198,7 +201,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   Figure.CWCrossHair = r.CWCrossHair;
   // The shape comes after the boxes its presets touch, so its presets win.
   WriteStored(Option::CWShape, r.Option(Option::CWShape));
-  PlaceMainWindow(r);
+  // The main window's place (fields 30 and 31) is taken with its size mode, below.
   PlaceDataWindow(r);
   OC::WriteSaveLast(r.CWSaveLast);
   // Field 37 changes nothing: the window extensions never keep a window on top.
@@ -217,6 +220,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   OC::RepaintSwatch();
   if (Pictures.o) Pictures.o->RedrawGrid();
   OC::ApplySizeMode(true);
+  PlaceMainWindow(r);
   // The grid's size as stored, not as the size fields show it now: the orientation
   // comes after the sizes in the file, and its handler swaps a size that disagrees
   // with it, while the aspect lock has sized the height for the orientation of

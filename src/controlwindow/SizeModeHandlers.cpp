@@ -12,6 +12,7 @@ void CWDimensionSet() {
     const auto next = static_cast<std::size_t>(mode - kSizeModes.data() + 1) % kSizeModes.size();
     Figure.CWHeight = QLatin1String(kSizeModes[next].Name);
     OptionControls::ApplySizeMode(false);
+    OptionControls::StandWindowWhole();
   }
   OptionControls::RepaintWindow();
   if (Pictures.o) Pictures.o->RedrawGrid();

@@ -151,11 +151,14 @@ void MatteInFromBorder(const MenuEntry&) {
   const long long bc = *chosen;
   const QString pattern = QStringLiteral("#####");
   o.SetVisible(false);
-  // The border field moves the overlay by the border's change so that the grid stays;
-  // the size fields then give back the outer size, and the move is undone below.
-  OC::Write(Option::CWBorder, Format(static_cast<double>(bc), pattern));
+  // The grid shrinks first, so that the new ring always fits around it: an outer edge at
+  // the largest area allowed carries the new ring around the new grid, not around the
+  // old one, which the size rule would narrow it for. The border field moves the overlay
+  // by the border's change so that the grid stays; the move is undone below, and the
+  // outer edge is where and what it was.
   OC::Write(Option::CWGridHeight, Format(static_cast<double>(outerH - 2 * bc), pattern));
   OC::Write(Option::CWGridWidth, Format(static_cast<double>(outerW - 2 * bc), pattern));
+  OC::Write(Option::CWBorder, Format(static_cast<double>(bc), pattern));
   const int shift = static_cast<int>(b0 - bc);
   o.Move(o.Left() - shift, o.Top() - shift);
   o.SetVisible(true);

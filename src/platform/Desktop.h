@@ -65,10 +65,11 @@ class Desktop {
   virtual bool ShiftKeyDown() = 0;
   virtual bool OptionKeyDown() = 0;
   virtual bool SpaceBarDown() = 0;
+  virtual bool ArrowKeyDown() = 0;
   virtual QPoint PointerPosition() = 0;
-  // Starts following the space bar through the application's key events; needs the
-  // application object.
-  virtual void FollowSpaceBar() = 0;
+  // Starts following the space bar and the arrow keys through the application's key
+  // events; needs the application object.
+  virtual void FollowHeldKeys() = 0;
 
   // Whether a compositing manager shows per-pixel translucency, and when that changes
   // (platform/NativeWindow.h); known without asking the window system each time.

@@ -2,10 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringView>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace FileStore {
 
@@ -92,15 +94,30 @@ QString DecodePath(const QByteArray& bytes) {
 
 QString Readable(const QString& path) { return QString::fromUtf8(EncodePath(path)); }
 
+namespace {
+
+// The folder as the system reads it: only the slashes at its end go. Cleaning it as
+// text would name another folder: the system takes ".." after following the link
+// before it ("<link>/.." is the link target's parent), and text takes the link away.
+QByteArray WithoutFinalSlashes(QByteArray folder) {
+  while (folder.endsWith('/')) folder.chop(1);
+  return folder;
+}
+
+}  // namespace
+
 // Qt's own answer takes a relative XDG_DATA_HOME as it stands, under whatever folder
 // the program was started in, without HOME its home is the root folder, and it reads
 // the names as text.
 QString AppDataFolder() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-  if (dataHome.startsWith('/')) return QDir::cleanPath(DecodePath(dataHome));
+  if (dataHome.startsWith('/')) {
+    const QByteArray folder = WithoutFinalSlashes(dataHome);
+    return folder.isEmpty() ? QStringLiteral("/") : DecodePath(folder);
+  }
   const QByteArray home = qgetenv("HOME");
-  if (home.startsWith('/')) return QDir::cleanPath(DecodePath(home) + QStringLiteral("/.local/share"));
+  if (home.startsWith('/')) return DecodePath(WithoutFinalSlashes(home) + "/.local/share");
   return QString();
 #else
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -163,6 +180,7 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
   // Closes now, and says whether the system took the close: some file systems report
   // a failed write only here.
   bool Close() {
@@ -230,9 +248,14 @@ constexpr char kMark[] = ".lunavarex-save-";
 constexpr int kMarkLength = sizeof(kMark) - 1;
 constexpr int kRandomLength = 6;
 constexpr char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// The longest name most file systems take; a target name longer than what leaves room
-// for the mark is cut in its temporary names.
+// The longest name most file systems take.
 constexpr int kLongestName = 255;
+// The longest target name that stands whole before the mark.
+constexpr int kLongestWholeName = kLongestName - kMarkLength - kRandomLength;
+// A longer name stands cut, and the digest of the whole name after the mark tells
+// apart the targets that share the cut part: hexadecimal digits, then a '-'.
+constexpr int kDigestLength = 32;
+constexpr int kLongestCutName = kLongestWholeName - kDigestLength - 1;
 
 struct Place {
   QByteArray folder;  // with its final '/', or empty for the working folder
@@ -244,8 +267,18 @@ Place PlaceOf(const QByteArray& native) {
   return {native.left(slash + 1), native.mid(slash + 1)};
 }
 
+// What every temporary name of the target named `name` holds before its random letters:
+// "<name>.lunavarex-save-", or for a name too long for that,
+// "<name cut>.lunavarex-save-<digest of the name>-". No name of the one form is a name
+// of the other (the last 22 bytes of the first begin with the mark's '.', those of the
+// second with a digit of the digest), and none passes kLongestName.
 QByteArray TemporaryPrefix(const QByteArray& name) {
-  return name.left(kLongestName - kMarkLength - kRandomLength) + kMark;
+  if (name.size() <= kLongestWholeName) return name + kMark;
+  // Cut where a character starts, so that a name that is text stays text.
+  qsizetype cut = kLongestCutName;
+  while (cut > kLongestCutName - 3 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  const QByteArray digest = QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(kDigestLength);
+  return name.left(cut) + kMark + digest + '-';
 }
 
 bool IsTemporaryNameOf(const QByteArray& candidate, const QByteArray& prefix) {
@@ -293,6 +326,12 @@ std::optional<QByteArray> Destination(const QByteArray& native, std::optional<st
   return native;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A save holds a lock on its temporary file from the moment it makes it until the
+// file has its target's name, so a leftover is a temporary file no one holds: its
+// save was killed. One that is held, or whose lock cannot be asked for (a file system
+// without locks), stays.
 void RemoveLeftoversOf(const QByteArray& destination) {
   const Place place = PlaceOf(destination);
   const QByteArray prefix = TemporaryPrefix(place.name);
@@ -302,29 +341,53 @@ void RemoveLeftoversOf(const QByteArray& destination) {
   while (const dirent* entry = readdir(folder))
     if (IsTemporaryNameOf(QByteArray(entry->d_name), prefix)) leftovers << QByteArray(entry->d_name);
   // Looked at in the folder itself, never through a link: a link of that name goes,
-  // not what it leads to; anything but a plain file stays.
+  // not what it leads to; anything but a plain file stays, unopened.
+  const int at = dirfd(folder);
   for (const QByteArray& name : leftovers) {
-    struct stat st {};
-    if (fstatat(dirfd(folder), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-      unlinkat(dirfd(folder), name.constData(), 0);
+    struct stat seen {};
+    if (fstatat(at, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) continue;
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = openat(at, name.constData(), O_RDONLY | kOpen);
+    // A temporary file takes its target's permissions, which may let it be written only.
+    if (fd < 0 && errno == EACCES) fd = openat(at, name.constData(), O_WRONLY | kOpen);
+    const Descriptor file(fd);
+    struct stat opened {};
+    if (file.get() < 0 || fstat(file.get(), &opened) != 0 || !SameFile(opened, seen)) continue;
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // Held now, it is removed only while the name is still this file's.
+    struct stat named {};
+    if (fstatat(at, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, opened))
+      unlinkat(at, name.constData(), 0);
   }
   closedir(folder);
 }
 
 // A new file, made here and nowhere else (O_EXCL: not over a file or link that stands),
-// under a temporary name of the target's; -1 with errno on failure.
+// under a temporary name of the target's, and locked for as long as the descriptor
+// returned, or a copy of it, stays open; -1 with errno on failure.
 int MakeTemporary(const Place& place, mode_t mode, QByteArray* made) {
   const QByteArray prefix = place.folder + TemporaryPrefix(place.name);
   for (int attempt = 0; attempt < 64; ++attempt) {
     QByteArray name = prefix;
     for (int i = 0; i < kRandomLength; ++i)
       name += kRandomLetters[QRandomGenerator::system()->bounded(static_cast<int>(sizeof(kRandomLetters) - 1))];
-    const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-    if (fd >= 0) {
-      *made = name;
-      return fd;
+    Descriptor file(open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (file.get() < 0) {
+      if (errno != EEXIST) return -1;
+      continue;
     }
-    if (errno != EEXIST) return -1;
+    // Between the making and the lock, a tidying of another save may have taken the
+    // file for a leftover: it holds the lock and removes the file then, or has removed
+    // it already. The file is left to it, and another made. On a file system without
+    // locks the write goes on unlocked, and no tidying there removes anything.
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) continue;
+    } else {
+      struct stat mine {}, named {};
+      if (fstat(file.get(), &mine) != 0 || lstat(name.constData(), &named) != 0 || !SameFile(mine, named)) continue;
+    }
+    *made = name;
+    return file.Release();
   }
   errno = EEXIST;
   return -1;
@@ -373,10 +436,15 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* erro
   // Until it carries the replaced file's permissions, no one else may read it.
   Descriptor file(MakeTemporary(place, existing ? 0600 : 0666, &temporary));
   if (file.get() < 0) return fail(SystemWords(errno));
+  // The lock stays until this copy closes, after the rename: the close that reports a
+  // failed write comes before it, and a temporary file without its lock is a leftover
+  // to every other save of the target.
+  const Descriptor lock(fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
   auto discard = [&temporary, &fail](int reason) {
     unlink(temporary.constData());
     return fail(SystemWords(reason));
   };
+  if (lock.get() < 0) return discard(errno);
   // A file system without permissions (as FAT) refuses this; the file keeps its own.
   if (existing) fchmod(file.get(), existing->st_mode & 0777);
   if (!WriteAll(file.get(), bytes)) return discard(errno);

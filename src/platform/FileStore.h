@@ -22,8 +22,9 @@ QString Readable(const QString& path);
 
 // The user's application-data folder, by the XDG rules on Linux: $XDG_DATA_HOME when
 // it is an absolute path (a relative one is ignored), else $HOME/.local/share when HOME
-// is one, both as the bytes the environment holds; empty when neither names a folder,
-// so that nothing is kept at the root.
+// is one, both as the bytes the environment holds, only the slashes at the end left
+// out: the system resolves the path, links and ".." included; empty when neither names
+// a folder, so that nothing is kept at the root.
 QString AppDataFolder();
 
 // Something stands at the path (a link counts by what it leads to).
@@ -53,12 +54,16 @@ ReadOutcome ReadAtMost(const QString& path, qint64 maxBytes);
 //   leads nowhere, is refused and nothing is written; so is a file that may not be
 //   written.
 // - The temporary file is "<target's name>.lunavarex-save-XXXXXX" in the target's
-//   folder, each X a letter or a digit; only a target name too long for that is cut
-//   (to 233 bytes) in it. It is made anew (never an existing file or a link), holds
+//   folder, each X a letter or a digit. A target name of more than 233 bytes, too long
+//   for that, stands cut to its first 200 bytes (fewer, by at most three, where that
+//   would split a character), and a digest of the whole name follows the mark:
+//   "<cut name>.lunavarex-save-<32 hexadecimal digits>-XXXXXX". Either way the name is
+//   no other target's. The file is made anew (never an existing file or a link), holds
 //   the bytes in full before the rename, and has the permissions of the file it
-//   replaces, or those of any new file (0666 less the umask).
+//   replaces, or those of any new file (0666 less the umask). The write holds a lock on
+//   it (flock) from its making until the rename.
 // - What earlier writes of the same target left when they were killed (RemoveSaveLeftovers)
-//   is removed first.
+//   is removed first; the temporary file of a write still running stays.
 // On failure error (if given) receives the reason, in the system's words where it has
 // them, and no temporary file stays.
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
@@ -69,7 +74,8 @@ bool RemoveFile(const QString& path, QString* error = nullptr);
 
 // Removes what writes of the file at `path` (WriteAtomically) left when they were
 // killed between making their temporary file and renaming it: the plain files in the
-// target's folder whose whole name is a temporary name of that target. Links, folders,
+// target's folder whose whole name is a temporary name of that target and that no
+// write holds locked. A file system that cannot lock keeps them. Links, folders,
 // pipes and every other name are left alone, whoever made them.
 void RemoveSaveLeftovers(const QString& path);
 

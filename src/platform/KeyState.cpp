@@ -19,25 +19,40 @@ bool ModifierDown(Qt::KeyboardModifier modifier) {
   return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
 }
 
+// The bit of an arrow key among the held arrows; 0 for a key that is no arrow. Qt
+// numbers the four arrows in a row, from the left arrow to the down arrow.
+unsigned ArrowBit(int key) {
+  static_assert(Qt::Key_Down - Qt::Key_Left == 3);
+  return key >= Qt::Key_Left && key <= Qt::Key_Down ? 1u << (key - Qt::Key_Left) : 0u;
+}
+
 // Sees every key event of the application before its receiver does, and takes none.
-class SpaceBarFollower : public QObject {
+// A release that the keyboard's repeat sends between two presses lets nothing go.
+class HeldKeysFollower : public QObject {
  public:
-  explicit SpaceBarFollower(bool* held) : held_(held) {}
+  HeldKeysFollower(bool* spaceBar, unsigned* arrows) : spaceBar_(spaceBar), arrows_(arrows) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) *held_ = true;
+      case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space) *spaceBar_ = true;
+        *arrows_ |= ArrowBit(key);
         break;
+      }
       case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Space && !key->isAutoRepeat()) *held_ = false;
+        if (key->isAutoRepeat()) break;
+        if (key->key() == Qt::Key_Space) *spaceBar_ = false;
+        *arrows_ &= ~ArrowBit(key->key());
         break;
       }
       case QEvent::ApplicationStateChange:
-        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
-          *held_ = false;
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
+          *spaceBar_ = false;
+          *arrows_ = 0;
+        }
         break;
       default:
         break;
@@ -46,7 +61,8 @@ class SpaceBarFollower : public QObject {
   }
 
  private:
-  bool* held_;
+  bool* spaceBar_;
+  unsigned* arrows_;
 };
 
 }  // namespace
@@ -55,7 +71,8 @@ bool ControlKeyDown() { return TheDesktop().ControlKeyDown(); }
 bool ShiftKeyDown() { return TheDesktop().ShiftKeyDown(); }
 bool OptionKeyDown() { return TheDesktop().OptionKeyDown(); }
 bool SpaceBarDown() { return TheDesktop().SpaceBarDown(); }
-void FollowSpaceBar() { TheDesktop().FollowSpaceBar(); }
+bool ArrowKeyDown() { return TheDesktop().ArrowKeyDown(); }
+void FollowHeldKeys() { TheDesktop().FollowHeldKeys(); }
 QPoint PointerPosition() { return TheDesktop().PointerPosition(); }
 
 EventPointer::EventPointer(QPoint onScreen) : outer_(std::exchange(eventPointer, onScreen)) {}
@@ -74,15 +91,16 @@ bool QtDesktop::ControlKeyDown() {
 bool QtDesktop::ShiftKeyDown() { return KeyState::ModifierDown(Qt::ShiftModifier); }
 bool QtDesktop::OptionKeyDown() { return KeyState::ModifierDown(Qt::AltModifier); }
 bool QtDesktop::SpaceBarDown() { return spaceBarHeld_; }
+bool QtDesktop::ArrowKeyDown() { return arrowsHeld_ != 0; }
 
 QPoint QtDesktop::PointerPosition() {
   const std::optional<QPoint> held = KeyState::EventPointer::Held();
   return held ? *held : QCursor::pos();
 }
 
-void QtDesktop::FollowSpaceBar() {
+void QtDesktop::FollowHeldKeys() {
   QCoreApplication* app = QCoreApplication::instance();
-  if (!app || spaceBarFollower_) return;
-  spaceBarFollower_ = std::make_unique<KeyState::SpaceBarFollower>(&spaceBarHeld_);
-  app->installEventFilter(spaceBarFollower_.get());
+  if (!app || heldKeysFollower_) return;
+  heldKeysFollower_ = std::make_unique<KeyState::HeldKeysFollower>(&spaceBarHeld_, &arrowsHeld_);
+  app->installEventFilter(heldKeysFollower_.get());
 }

@@ -24,8 +24,11 @@ bool OptionKeyDown();
 // release made elsewhere cannot leave it held.
 bool SpaceBarDown();
 
-// Starts following the space bar; needs the application object.
-void FollowSpaceBar();
+// Whether one of the four arrow keys is held now, followed as the space bar is.
+bool ArrowKeyDown();
+
+// Starts following the space bar and the arrow keys; needs the application object.
+void FollowHeldKeys();
 
 // The pointer's position on the screen, in logical pixels from the main screen's top left.
 // While a mouse event is handled (see EventPointer) it is where that event put it;

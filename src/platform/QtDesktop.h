@@ -32,8 +32,9 @@ class QtDesktop : public Desktop {
   bool ShiftKeyDown() override;
   bool OptionKeyDown() override;
   bool SpaceBarDown() override;
+  bool ArrowKeyDown() override;
   QPoint PointerPosition() override;
-  void FollowSpaceBar() override;
+  void FollowHeldKeys() override;
   CompositingWatch& Compositing() override;
   void ReapplyStoredLanguage(const std::function<void()>& reapply) override { reapply(); }
 
@@ -45,7 +46,9 @@ class QtDesktop : public Desktop {
   std::unique_ptr<Printer> printing_;
   // What the window system said of the compositing manager, and has reported since.
   std::unique_ptr<CompositingWatch> compositing_;
-  // Watches the application's key events for the space bar while this desktop serves.
-  std::unique_ptr<QObject> spaceBarFollower_;
+  // Watches the application's key events for the space bar and the arrows while this
+  // desktop serves.
+  std::unique_ptr<QObject> heldKeysFollower_;
   bool spaceBarHeld_ = false;
+  unsigned arrowsHeld_ = 0;  // a bit for each arrow key held, from the left arrow on
 };

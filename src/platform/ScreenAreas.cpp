@@ -1,6 +1,7 @@
 #include "platform/ScreenAreas.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -64,6 +65,53 @@ QPoint KeptWholeOnScreen(const QRect& frame) {
   };
   return {kept(frame.left(), frame.width(), room.left(), room.right()),
           kept(frame.top(), frame.height(), room.top(), room.bottom())};
+}
+
+namespace {
+
+// A window manager's frame, once there is one, lies round the window's own area.
+bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
+// Moved by what the frame must move: while the frame's first report is handled, the
+// window's place may not yet say where the frame stands.
+void MoveWhole(QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QPoint by = KeptWholeOnScreen(frame) - frame.topLeft();
+  if (!by.isNull()) window.move(window.pos() + by);
+}
+
+// Waits on a window placed before it had a frame for the event that first reports one,
+// keeps the window whole in it and goes. Standing whole without the frame, the window
+// can only need to move further up or left with it: so it ends where it stands when
+// placed with its frame known.
+class FirstFrameWatch : public QObject {
+ public:
+  // One watch a window, found by its name.
+  static constexpr const char* kName = "FirstFrameWatch";
+  explicit FirstFrameWatch(QWidget& window) : QObject(&window) {
+    setObjectName(QLatin1String(kName));
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || (type != QEvent::Move && type != QEvent::Resize) || !Framed(*window)) return false;
+    window->removeEventFilter(this);
+    deleteLater();
+    MoveWhole(*window);
+    return false;
+  }
+};
+
+}  // namespace
+
+void StandWhole(QWidget& window) {
+  MoveWhole(window);
+  if (!Framed(window) &&
+      !window.findChild<QObject*>(QLatin1String(FirstFrameWatch::kName), Qt::FindDirectChildrenOnly))
+    new FirstFrameWatch(window);
 }
 
 bool OnSomeScreen(const QRect& area) {

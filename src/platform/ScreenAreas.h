@@ -20,6 +20,12 @@ QList<QRect> AvailableAreas();
 // A window is never moved down or right, and one on no screen stays where it is.
 QPoint KeptWholeOnScreen(const QRect& frame);
 
+// Moves the top-level window to where it stands whole (KeptWholeOnScreen of its frame).
+// A window that no window manager has put in a frame yet is taken as it is: when one
+// first frames it, it is moved once more, as far as that frame needs, so that it ends
+// where it would have stood had its frame been known from the start.
+void StandWhole(QWidget& window);
+
 // Whether any part of the rectangle lies on some screen.
 bool OnSomeScreen(const QRect& area);
 // Whether the screens show all of the rectangle (across the join of two screens too).

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
 #include "TestDesktop.h"
 #include "controlwindow/ArrowKeys.h"
 #include "controlwindow/RowHandlerFixture.h"
+#include "platform/KeyState.h"
 
 namespace {
 
@@ -239,6 +241,37 @@ TEST_F(ArrowKeysOnWindow, TheSpaceBarIsFollowedAndLetGoWithTheKeyboard) {
   EXPECT_FALSE(KeyState::SpaceBarDown());
 }
 
+// The arrows are followed as the space bar is: held from a press to a release that is
+// no repeat's, each on its own, and all let go when the program loses the keyboard.
+TEST_F(ArrowKeysOnWindow, TheArrowsAreFollowedAndLetGoWithTheKeyboard) {
+  const auto send = [](QEvent::Type type, Qt::Key key, bool repeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QCoreApplication::sendEvent(Cw().CWLineCountH(), &event);
+  };
+  EXPECT_FALSE(KeyState::ArrowKeyDown());
+  send(QEvent::KeyPress, Qt::Key_Up);
+  EXPECT_TRUE(KeyState::ArrowKeyDown());
+  send(QEvent::KeyRelease, Qt::Key_Up, true);
+  EXPECT_TRUE(KeyState::ArrowKeyDown()) << "a repeat's release let the arrow go";
+  send(QEvent::KeyPress, Qt::Key_Up, true);
+  send(QEvent::KeyPress, Qt::Key_Left);
+  send(QEvent::KeyRelease, Qt::Key_Up);
+  EXPECT_TRUE(KeyState::ArrowKeyDown()) << "letting go of up let go of left";
+  send(QEvent::KeyRelease, Qt::Key_Space);
+  EXPECT_TRUE(KeyState::ArrowKeyDown());
+  send(QEvent::KeyRelease, Qt::Key_Left);
+  EXPECT_FALSE(KeyState::ArrowKeyDown());
+
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down}) {
+    SCOPED_TRACE(key);
+    send(QEvent::KeyPress, key);
+    ASSERT_TRUE(KeyState::ArrowKeyDown());
+    QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &away);
+    EXPECT_FALSE(KeyState::ArrowKeyDown());
+  }
+}
+
 // The window shown and active, the keys reaching it as the keyboard sends them: first
 // to the control with the focus, and on to the window only when that control leaves
 // them. The window starts in its tallest mode, so that every row shows.
@@ -296,6 +329,11 @@ TEST_F(ArrowKeysThroughTheFocus, FromTheStartAndAfterThePageKeysTheArrowsAreTheW
   HoldSpace(false);
   O().FlushRender();  // the window takes its place when the turn ends
   EXPECT_EQ(O().geometry(), before.adjusted(0, -1, 0, 0));
+  EXPECT_EQ(CM::Figure.CWHeight, QLatin1String("Basic")) << "the space bar pressed the size-mode button";
+  EXPECT_EQ(Cw().Height(), 702);
+
+  // Nor does the space bar alone, which would press a button with the focus.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(CM::Figure.CWHeight, QLatin1String("Basic")) << "the space bar pressed the size-mode button";
   EXPECT_EQ(Cw().Height(), 702);
 }
@@ -362,6 +400,63 @@ TEST_F(ArrowKeysThroughTheFocus, OnlyControlsWithAUseOfTheirOwnKeepTheArrows) {
     // The slider: up and right a step up, down and left a step down, Shift+Right up.
     if (control == Cw().CWTransparency()) {
       EXPECT_EQ(Cw().CWTransparency()->value(), 50 + 1 + 1 - 1 - 1 + 1);
+    }
+  }
+}
+
+// The space bar held with an arrow is the window's, with the focus on a button or a
+// check box: the control is neither clicked nor left pressed, in whichever order the
+// keys go down and up and however the keyboard repeats them, and the arrow-key table
+// runs for each arrow press, the repeats' included. The space bar alone, held or not
+// till it repeats, clicks the control once, as Qt's buttons are clicked.
+TEST_F(ArrowKeysThroughTheFocus, TheSpaceBarWithAnArrowPressesNoButton) {
+  Desk().OnSpaceBar = nullptr;  // followed from the keys, as the program does
+  // Steps: the key (S the space bar, U up, L left), then + for a press and - for a
+  // release, then r for the keyboard's repeat.
+  const struct {
+    const char* keys;
+    int top, left, width, height, countH;  // changes of the overlay and of the count
+    int clicks;
+  } sequences[] = {
+      {"S+ U+ U- S-", -1, 0, 0, 1, 0, 0},
+      {"S+ U+ S- U-", -1, 0, 0, 1, 0, 0},
+      {"U+ S+ S- U-", 0, 0, 0, 0, 1, 0},
+      {"U+ S+ U- S-", 0, 0, 0, 0, 1, 0},
+      {"S+ S-r S+r U+ U- S-r S+r S-", -1, 0, 0, 1, 0, 0},
+      {"S+ U+ U-r U+r U- S-", -2, 0, 0, 2, 0, 0},
+      {"S+ U+ U- L+ L- S-", -1, -1, 1, 1, 0, 0},
+      {"U+ S+ S-r S+r U- S- U+ U-", 0, 0, 0, 0, 2, 0},
+      {"S+ S-", 0, 0, 0, 0, 0, 1},
+      {"S+ S-r S+r S-r S+r S-", 0, 0, 0, 0, 0, 1},
+  };
+  for (const char* name : {"CWAppWidthBttn", "CWCrossBttn", "CWIndicator", "CWSaveLast"}) {
+    SCOPED_TRACE(name);
+    auto* control = Cw().findChild<QAbstractButton*>(QLatin1String(name));
+    ASSERT_NE(control, nullptr);
+    Cw().TabPanel()->SetValue(qobject_cast<QCheckBox*>(control) ? 1 : 0);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    for (const auto& sequence : sequences) {
+      SCOPED_TRACE(sequence.keys);
+      const QRect before = O().geometry();
+      const int countH = CountH().toInt();
+      const bool ticked = control->isChecked();
+      QSignalSpy clicks(control, &QAbstractButton::clicked);
+      for (const QString& step : QString::fromLatin1(sequence.keys).split(QLatin1Char(' '))) {
+        const bool space = step[0] == QLatin1Char('S');
+        QKeyEvent event(step[1] == QLatin1Char('+') ? QEvent::KeyPress : QEvent::KeyRelease,
+                        space ? Qt::Key_Space : step[0] == QLatin1Char('U') ? Qt::Key_Up : Qt::Key_Left,
+                        Qt::NoModifier, space ? QStringLiteral(" ") : QString(), step.endsWith(QLatin1Char('r')));
+        QCoreApplication::sendEvent(control, &event);
+      }
+      O().FlushRender();  // the window takes its place when the turn ends
+      EXPECT_EQ(O().geometry(), before.adjusted(sequence.left, sequence.top, sequence.left + sequence.width,
+                                                sequence.top + sequence.height));
+      EXPECT_EQ(CountH().toInt(), countH + sequence.countH);
+      EXPECT_EQ(clicks.count(), sequence.clicks);
+      EXPECT_EQ(control->isChecked(), control->isCheckable() && sequence.clicks % 2 ? !ticked : ticked);
+      EXPECT_FALSE(control->isDown()) << "the control is left pressed";
+      EXPECT_EQ(QApplication::focusWidget(), control);
     }
   }
 }

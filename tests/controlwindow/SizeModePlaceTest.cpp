@@ -1,7 +1,9 @@
-// Where the main window stands when its size mode grows it: a window that the mode
-// makes taller or wider than the room below or right of it on its screen moves up or
-// left, just far enough to stand whole on the screen's available area; never further
-// than that area's top and left edges, and never down or right.
+// Where the main window stands once its size mode is applied, by the size-mode button
+// or by a settings file: a window taller or wider than the room below or right of it on
+// its screen moves up or left, just far enough to stand whole on the screen's available
+// area; never further than that area's top and left edges, and never down or right. A
+// settings file's place and mode put the window in one place, whatever the window was
+// before the file was read.
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -118,6 +120,92 @@ TEST_F(SizeModePlace, ARestoredModeMovesAStoredPlaceUpToKeepTheWindowWhole) {
 
   ASSERT_TRUE(read("Basic", {100, 500}));
   EXPECT_EQ(Cw().pos(), QPoint(100, 500));
+}
+
+// The same file read again and again, whatever the window's mode and size before it:
+// the window stands in the one place that the file's place and mode give it. An icon
+// mode file stored at the launch's centred place (625, 311) on a 1440 x 900 screen
+// whose panel leaves 860 rows: the window, 702 high below its menu bar, ends on row
+// 859 in column 625. The icon column 28 wide near the right edge is judged at that
+// width: (1400, 100) is usable and whole for it, though not for a window 190 wide. A
+// name that is no mode leaves the size, and the window still stands whole.
+TEST_F(SizeModePlace, AFilePutsTheWindowInOnePlaceWhateverItWasBefore) {
+  Screens({QRect(0, 0, 1440, 900)}, {QRect(0, 0, 1440, 860)});
+  struct Before {
+    const char* what;
+    const char* mode;
+    QSize size;
+  };
+  const Before befores[] = {
+      {"the launch's Basic", "Basic", {190, 277}},
+      {"the icon column the file gave", "Icons", {28, 702}},
+      {"the button's Icons", "Icons", {190, 702}},
+      {"Expert", "Expert", {190, 534}},
+      {"a name that is no mode", "Huge", {190, 418}},
+  };
+  struct File {
+    const char* mode;
+    QPoint stored;
+    int width;   // of the window's content, which the mode gives it
+    int height;
+    int bottom;  // of the room, where the frame must end; 0 where the stored place fits
+  };
+  const File files[] = {
+      {"Icons", {625, 311}, 28, 702, 860},
+      {"Icons", {1400, 100}, 28, 702, 0},
+      {"Expert", {625, 311}, 190, 534, 860},
+  };
+  for (const File& f : files) {
+    QPoint first;
+    for (const Before& b : befores) {
+      SCOPED_TRACE(testing::Message() << f.mode << " at " << f.stored.x() << ", " << f.stored.y() << " read over "
+                                      << b.what);
+      CM::Figure.CWHeight = QLatin1String(b.mode);
+      Cw().SetSize(b.size.width(), b.size.height());
+      Cw().move(300, 100);
+      CM::SettingsRecord record = CM::CaptureSettings();
+      record.CWHeight = QLatin1String(f.mode);
+      record.WindowLeft = f.stored.x();
+      record.WindowTop = f.stored.y();
+      for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
+        EXPECT_EQ(CM::Figure.CWHeight, QLatin1String(f.mode));
+        EXPECT_EQ(QSize(Cw().Width(), Cw().Height()), QSize(f.width, f.height));
+        const int top = f.bottom ? f.bottom - FrameHeight() : f.stored.y();
+        EXPECT_EQ(Cw().pos(), QPoint(f.stored.x(), top));
+      }
+      if (first.isNull()) first = Cw().pos();
+      EXPECT_EQ(Cw().pos(), first);
+    }
+  }
+
+  // The unknown name keeps the window's size, and its place stands whole for it.
+  CM::Figure.CWHeight = QStringLiteral("Icons");
+  Cw().SetSize(190, 702);
+  CM::SettingsRecord record = CM::CaptureSettings();
+  record.CWHeight = QStringLiteral("Huge");
+  record.WindowLeft = 625;
+  record.WindowTop = 311;
+  ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(record)));
+  EXPECT_EQ(QSize(Cw().Width(), Cw().Height()), QSize(190, 702));
+  EXPECT_EQ(Cw().pos(), QPoint(625, 860 - FrameHeight()));
+}
+
+// A window that does not stand whole before a size-mode change stands whole after it,
+// also when the new mode is smaller: put low on the screen by hand in the icon mode,
+// the step to Basic brings it up until its last row is the room's.
+TEST_F(SizeModePlace, TheButtonLeavesTheWindowWholeAlsoWhenItShrinks) {
+  Screens({QRect(0, 0, 1440, 900)}, {QRect(0, 0, 1440, 860)});
+  CM::Figure.CWHeight = QStringLiteral("Icons");
+  Cw().SetSize(190, 702);
+  Cw().move(400, 700);
+  const QPoint basic = StepTo("Basic");
+  EXPECT_EQ(Cw().Height(), 277);
+  EXPECT_EQ(basic, QPoint(400, 860 - FrameHeight()));
+  // The next step grows it down from there and moves it up as far again.
+  const QPoint advanced = StepTo("Advanced");
+  EXPECT_EQ(advanced, QPoint(400, 860 - FrameHeight()));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +56,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listing = true;
   ::testing::InitGoogleTest(&argc, argv);
+  // The application-data and configuration folders (where Qt's file dialogs keep what
+  // they remember) are this run's own, so that no run sees another's or the user's.
+  const QTemporaryDir run;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(run.filePath(QStringLiteral("data"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(run.filePath(QStringLiteral("config"))));
 
   std::unique_ptr<QApplication> app;
   if (!listing && qEnvironmentVariableIsEmpty("LX_E2E_DISPLAY")) {

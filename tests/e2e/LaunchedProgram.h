@@ -32,6 +32,17 @@ namespace e2e {
 inline constexpr int kLaunchMs = 30000;
 inline constexpr int kAnswerMs = 15000;
 
+// Runs xdotool's commands on the tests' display, as the user's keyboard and mouse:
+// {"keydown", "space", "keydown", "Up", "keyup", "Up", "keyup", "space"} holds the
+// space bar while the up arrow is pressed and let go.
+inline ::testing::AssertionResult Xdotool(const QStringList& commands) {
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
+  if (QProcess::execute(xdotool, commands) != 0)
+    return ::testing::AssertionFailure() << "xdotool could not do " << commands.join(QLatin1Char(' ')).toStdString();
+  return ::testing::AssertionSuccess();
+}
+
 class LaunchedProgram {
  public:
   // Starts the program with an empty settings folder; with `defaults`, that folder
@@ -103,31 +114,65 @@ class LaunchedProgram {
 
   // Gives the main window the keyboard, as a window manager does when the user turns
   // to it without a click.
-  ::testing::AssertionResult FocusMainWindow() {
-    xcb_set_input_focus(x_.Connection(), XCB_INPUT_FOCUS_PARENT, main_, XCB_CURRENT_TIME);
+  ::testing::AssertionResult FocusMainWindow() { return Focus(main_); }
+
+  // Gives that window of the program the keyboard, the same way.
+  ::testing::AssertionResult Focus(xcb_window_t window) {
+    xcb_set_input_focus(x_.Connection(), XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
     xcb_flush(x_.Connection());
-    if (!WaitUntil([&] { return x_.FocusedWindow() == main_; }, kAnswerMs))
-      return ::testing::AssertionFailure() << "the main window did not take the keyboard";
+    if (!WaitUntil([&] { return x_.FocusedWindow() == window; }, kAnswerMs))
+      return ::testing::AssertionFailure() << "the window did not take the keyboard";
     return Settle();
+  }
+
+  // Waits until the program shows a dialog window (a file dialog, a message) and
+  // answers it; XCB_WINDOW_NONE when none shows.
+  xcb_window_t WaitForDialog() {
+    xcb_window_t dialog = XCB_WINDOW_NONE;
+    WaitUntil(
+        [&] {
+          for (xcb_window_t w : Windows())
+            if (x_.HasType(w, "_NET_WM_WINDOW_TYPE_DIALOG")) dialog = w;
+          return dialog != XCB_WINDOW_NONE;
+        },
+        kAnswerMs);
+    return dialog;
+  }
+
+  // Whether the window is still shown.
+  bool Shows(xcb_window_t window) { return x_.Viewable(window); }
+
+  // Where the window stands with the frame a window manager put round it (its own area
+  // grown by the frame's extents, as the window manager gives them); its own area where
+  // there is none.
+  QRect FrameGeometry(xcb_window_t window) {
+    const std::vector<std::uint32_t> extents = x_.Property(window, "_NET_FRAME_EXTENTS");
+    const QRect own = Geometry(window);
+    if (extents.size() != 4u) return own;
+    // Left, right, top, bottom.
+    return own.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+                        static_cast<int>(extents[3]));
+  }
+
+  // Types the text on the X display, character by character, into the window that has
+  // the keyboard.
+  ::testing::AssertionResult TypeText(const QString& text) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
+    if (QProcess::execute(xdotool, {QStringLiteral("type"), QStringLiteral("--clearmodifiers"), text}) != 0)
+      return ::testing::AssertionFailure() << "xdotool could not type " << text.toStdString();
+    return ::testing::AssertionSuccess();
   }
 
   // Types the keys (xdotool's names, "ctrl+Tab") one after another on the X display.
   ::testing::AssertionResult Type(const QStringList& keys) {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
-    if (QProcess::execute(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys) != 0)
-      return ::testing::AssertionFailure() << "xdotool could not type " << keys.join(QLatin1Char(' ')).toStdString();
-    return ::testing::AssertionSuccess();
+    return Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys);
   }
 
   // Moves the pointer to that point of the screen and clicks the left button.
   ::testing::AssertionResult Click(QPoint at) {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
-    if (QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                    QStringLiteral("click"), QStringLiteral("1")}) != 0)
-      return ::testing::AssertionFailure() << "xdotool could not click";
-    return ::testing::AssertionSuccess();
+    return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
   }
 
   // Where the window's own area (a window manager's frame left out) stands on the screen.

@@ -1,15 +1,22 @@
 // Where the main window stands as its size mode grows it, in the program started as a
 // user starts it: a window the mode makes taller than the room below it moves up, to
-// stand whole on the screen.
+// stand whole on the screen; and where a settings file in the icon mode puts it, opened
+// again and again or launched with.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <optional>
+#include <vector>
 
 #include "e2e/E2ESupport.h"
 #include "e2e/LaunchedProgram.h"
+#include "settings/SettingsFileFormat.h"
 
 namespace {
 
@@ -53,6 +60,108 @@ TEST(MainWindowPlaceE2E, TheSizeModeButtonKeepsTheWindowWholeOnTheScreen) {
   EXPECT_EQ(icons.left(), launched.left()) << "the window moved sideways";
   e2e::SaveArtifact(e2e::Capture(screen.x(), screen.y(), screen.width(), screen.height()),
                     QStringLiteral("MainWindowPlace-Icons.png"));
+}
+
+QString Text(const QRect& r) {
+  return QStringLiteral("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where the main window's frame (a window manager's, where there is one) stands once it
+// shows the icon column, 28 wide and 702 high below its menu bar, and has come to rest
+// in the place the rule gives a window stored at `stored`: its column, and the highest
+// row that leaves it whole in the room, unless the stored row already does. Empty when
+// it never comes to rest there.
+std::optional<QRect> IconColumnAt(e2e::LaunchedProgram& program, QPoint stored, const QRect& room, QRect& seen) {
+  const xcb_window_t window = program.MainWindow();
+  const bool rested = e2e::WaitUntil(
+      [&] {
+        if (!program.Settle()) return false;
+        const QRect own = program.Geometry(window);
+        seen = program.FrameGeometry(window);
+        const int top = std::min(stored.y(), room.y() + room.height() - seen.height());
+        return own.width() == 28 && own.height() > 702 && seen.topLeft() == QPoint(stored.x(), top);
+      },
+      e2e::kAnswerMs);
+  return rested ? std::optional(seen) : std::nullopt;
+}
+
+// A settings file in the icon mode that stores the main window where the launch centres
+// it, so that the window's 702 rows below the menu bar would run past the screen's
+// bottom there. Opened with Ctrl+O three times in a row, the first time over the
+// launch's Basic window, it leaves the window whole on the screen each time, in one
+// place; the quit stores that place, and a launch with the file puts the window there
+// too. Run with no window manager and under openbox, whose frame the window's place
+// takes in.
+TEST(MainWindowPlaceE2E, AnIconsFilePutsTheWindowWholeInOnePlaceOpenedOrLaunchedWithOrWithoutAWindowManager) {
+  if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "needs an X display (LX_E2E_DISPLAY)";
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+  if (e2e::WindowManagerOnDisplay())
+    ASSERT_TRUE(e2e::WaitForWindowManager(e2e::kAnswerMs)) << "LX_E2E_WINDOW_MANAGER=1, but no window manager runs";
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const QString manager = e2e::WindowManagerOnDisplay() ? QStringLiteral("-WindowManager") : QString();
+
+  // The file: as the program writes it after a launch with no settings, in the icon mode.
+  std::optional<ControlModule::SettingsRecord> file;
+  {
+    e2e::LaunchedProgram writer;
+    ASSERT_TRUE(writer.WaitForWindows());
+    ASSERT_TRUE(writer.FocusMainWindow());
+    ASSERT_TRUE(writer.Quit());
+    file = writer.LastSettings();
+  }
+  ASSERT_TRUE(file.has_value()) << "the quit wrote no settings";
+  file->CWHeight = QStringLiteral("Icons");
+  const QPoint stored(static_cast<int>(file->WindowLeft), static_cast<int>(file->WindowTop));
+  ASSERT_GT(stored.y() + 702, room.bottom()) << "the icon column fits below the stored place";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("icons.lvx"));
+  {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(ControlModule::EncodeSettings(*file)), ControlModule::EncodeSettings(*file).size());
+  }
+
+  std::vector<QRect> places;
+  e2e::LaunchedProgram program;
+  ASSERT_TRUE(program.WaitForWindows());
+  for (int time = 1; time <= 3; ++time) {
+    SCOPED_TRACE(testing::Message() << "open " << time);
+    ASSERT_TRUE(program.FocusMainWindow());
+    ASSERT_TRUE(program.Type({QStringLiteral("ctrl+o")}));
+    const xcb_window_t dialog = program.WaitForDialog();
+    ASSERT_NE(dialog, xcb_window_t{XCB_WINDOW_NONE}) << "Ctrl+O showed no dialog";
+    ASSERT_TRUE(program.Focus(dialog));
+    ASSERT_TRUE(program.TypeText(QDir::toNativeSeparators(path)));
+    ASSERT_TRUE(program.Type({QStringLiteral("Return")}));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !program.Shows(dialog); }, e2e::kAnswerMs)) << "the dialog stays";
+    QRect seen;
+    const std::optional<QRect> at = IconColumnAt(program, stored, room, seen);
+    EXPECT_TRUE(at.has_value()) << "the window stands at " << Text(seen).toStdString() << " in a room of "
+                                << Text(room).toStdString();
+    places.push_back(seen);
+    EXPECT_TRUE(room.contains(seen)) << Text(seen).toStdString();
+    EXPECT_EQ(seen.topLeft(), places.front().topLeft()) << "the first open put it at "
+                                                      << Text(places.front()).toStdString();
+  }
+  e2e::SaveArtifact(e2e::Capture(room.x(), room.y(), room.width(), room.height()),
+                    QStringLiteral("MainWindowPlace-IconsOpened%1.png").arg(manager));
+  ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(program.Quit());
+  const std::optional<ControlModule::SettingsRecord> last = program.LastSettings();
+  ASSERT_TRUE(last.has_value()) << "the quit wrote no settings";
+  EXPECT_EQ(QPointF(last->WindowLeft, last->WindowTop), QPointF(places.front().topLeft()));
+
+  e2e::LaunchedProgram launched(*file);
+  ASSERT_TRUE(launched.WaitForWindows());
+  QRect seen;
+  EXPECT_TRUE(IconColumnAt(launched, stored, room, seen).has_value())
+      << "the launch put the window at " << Text(seen).toStdString();
+  EXPECT_TRUE(room.contains(seen)) << Text(seen).toStdString();
+  EXPECT_EQ(seen.topLeft(), places.front().topLeft());
+  e2e::SaveArtifact(e2e::Capture(room.x(), room.y(), room.width(), room.height()),
+                    QStringLiteral("MainWindowPlace-IconsLaunched%1.png").arg(manager));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,11 +50,10 @@ class SaveDialogAndLinksE2E : public ::testing::Test {
 TEST_F(SaveDialogAndLinksE2E, ThePalettesSuggestedNameSavesWithTheChosenTypesEnding) {
   const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
   if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-  // A folder of a fixed name, so that the dialog's picture is the same from run to run.
-  QDir folder(QDir::tempPath() + QStringLiteral("/lunavarex-palette-save"));
-  folder.removeRecursively();
-  ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
-  const auto removeFolder = qScopeGuard([&folder] { folder.removeRecursively(); });
+  // A folder of this run's own: two runs at once never meet in it.
+  const QTemporaryDir run;
+  ASSERT_TRUE(run.isValid());
+  const QDir folder(run.path());
   Desk().OnSaveDialog = nullptr;
   PaletteWindow* palette = SingleWindow<PaletteWindow>::Instance();
   ASSERT_TRUE(e2e::WaitUntil([palette] { return palette->isVisible(); }, kPatienceMs));

@@ -11,6 +11,7 @@
 #include "menus/CWMenu.h"
 #include "menus/GoldenMatte.h"
 #include "menus/MenuCommands.h"
+#include "overlay/LoweredSizeLimits.h"
 
 namespace {
 
@@ -100,6 +101,16 @@ TEST_F(ViewCommands, GoldenMatteInKeepsTheOuterRectangle) {
   const Geometry framed = Now();
   Choose("BorderPixelsPhiBorder");
   ExpectGeometry({framed.left, framed.top, 1000, 618, 81, 838, 456});
+}
+
+// An outer edge at the largest area the limits allow keeps its size too: the ring the
+// search chooses fits around the grid it leaves, though not around the grid before it.
+TEST_F(ViewCommands, GoldenMatteInKeepsAnOuterRectangleAtTheAreaLimit) {
+  const LoweredSizeLimits limits(16384, 324LL * 200);
+  const Geometry start = Now();
+  Choose("BorderPixelsPhiBorder");
+  ExpectGeometry({start.left, start.top, 324, 200, 26, 272, 148});
+  EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("26"));
 }
 
 // Under the 1:Phi aspect the grid's height follows its new width: 272 x 0.618034 is

@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 
 #include "platform/FileStore.h"
@@ -158,6 +160,13 @@ TEST(FileStore, TheDataFolderFollowsTheXdgRules) {
       {"relative/data", nullptr, ""},
       {nullptr, "relative/home", ""},
       {"/data/home", nullptr, "/data/home"},
+      // The system resolves the path, following a link before the ".." after it: the
+      // path is kept as the environment gives it, not cleaned as text.
+      {"/data/link/../home", "/home/ann", "/data/link/../home"},
+      {"/data/./home//", "/home/ann", "/data/./home"},
+      {nullptr, "/home/link/../ann/", "/home/link/../ann/.local/share"},
+      {"/", "/home/ann", "/"},
+      {nullptr, "/", "/.local/share"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "XDG_DATA_HOME " << (c.dataHome ? c.dataHome : "unset") << ", HOME "
@@ -238,7 +247,7 @@ TEST(FileStore, AWriteGivesTheFileThePermissionsItShouldHave) {
 // one temporary file of the program's own name beside the file the bytes were for; the
 // next save of that file, or the tidying of its leftovers, removes it, and nothing else.
 TEST(FileStore, AKilledSaveLeavesOneMarkedFileThatTheNextSaveRemoves) {
-  // A name of 250 bytes leaves no room for the mark: the temporary name cuts it to 233.
+  // A name of 250 bytes leaves no room for the mark: the temporary name cuts it.
   const QString longName = QString(246, QLatin1Char('n')) + QStringLiteral(".png");
   struct Case {
     const char* what;
@@ -261,6 +270,7 @@ TEST(FileStore, AKilledSaveLeavesOneMarkedFileThatTheNextSaveRemoves) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const auto remove = qScopeGuard([&dir] { RemoveTree(dir.path()); });
     const QString folder = dir.filePath(QStringLiteral("folder"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString target = folder + QLatin1Char('/') + c.target;
@@ -286,13 +296,7 @@ TEST(FileStore, AKilledSaveLeavesOneMarkedFileThatTheNextSaveRemoves) {
     QStringList added = NamesIn(folder);
     for (const QString& name : namesBefore) added.removeOne(name);
     ASSERT_EQ(added.size(), 1) << Listed(added);
-    // "<name>.lunavarex-save-" and six letters or digits, the name cut to 233 bytes.
-    const QString prefix = c.target.left(233) + QStringLiteral(".lunavarex-save-");
-    const QString random = added[0].mid(prefix.size());
-    EXPECT_TRUE(added[0].startsWith(prefix) && random.size() == 6 &&
-                std::all_of(random.begin(), random.end(), [](QChar x) { return x.isDigit() || x.isLetter(); }) &&
-                random.toLatin1() == random.toUtf8())
-        << FileStore::Readable(added[0]).toStdString();
+    EXPECT_TRUE(IsTemporaryNameFor(added[0], c.target)) << FileStore::Readable(added[0]).toStdString();
     // The four bytes written before the kill, and no more.
     EXPECT_EQ(FileBytes(folder + QLatin1Char('/') + added[0]), QByteArray("kkkk"));
     if (!c.linkedFrom.isEmpty()) {
@@ -366,6 +370,142 @@ TEST(FileStore, TheTidyingRemovesOnlyWholeMarkedNamesOfPlainFiles) {
     EXPECT_EQ(KindAt(dir.filePath(QStringLiteral("photo.png.lunavarex-save-Fold01"))), mode_t(S_IFDIR));
     EXPECT_EQ(KindAt(dir.filePath(QStringLiteral("photo.png.lunavarex-save-Pipe01"))), mode_t(S_IFIFO));
   }
+}
+
+// Two long names that share their first 233 bytes, each saved once more after a save
+// of each was killed: a save, or the tidying, of one removes its own leftover and
+// never the other's, and each leftover's name is a name of its own file alone.
+TEST(FileStore, LongNamesSharingTheirFirst233BytesKeepTheirTemporaryFilesApart) {
+  struct Case {
+    const char* what;
+    QByteArray shared;  // the bytes both names begin with; ".png" follows an X or a Y
+  };
+  const Case cases[] = {
+      {"238 bytes", QByteArray(233, 'A')},
+      {"255 bytes", QByteArray(250, 'A')},
+      // 'a', then characters of two bytes: the 200th byte is the second of one.
+      {"text of characters of two bytes", "a" + QByteArray("\xc3\xa9").repeated(116)},
+      {"text of characters of four bytes", "a" + QByteArray("\xf0\x9f\x98\x80").repeated(58)},
+      {"bytes that are not text", QByteArray(233, '\x80')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto remove = qScopeGuard([&dir] { RemoveTree(dir.path()); });
+    const QString x = FileStore::DecodePath(c.shared + "X.png"), y = FileStore::DecodePath(c.shared + "Y.png");
+    ASSERT_GE(c.shared.size(), 233);
+    ASSERT_LE(FileStore::EncodePath(x).size(), 255);
+    const QString atX = dir.path() + QLatin1Char('/') + x, atY = dir.path() + QLatin1Char('/') + y;
+    // The one name a killed save of `target` adds.
+    auto killed = [&dir](const QString& at) {
+      QStringList added = NamesIn(dir.path());
+      const QStringList before = added;
+      if (!KilledSave(at)) return QStringList();
+      added = NamesIn(dir.path());
+      for (const QString& name : before) added.removeOne(name);
+      return added;
+    };
+
+    ASSERT_TRUE(FileStore::WriteAtomically(atY, "old"));
+    const QStringList ofX = killed(atX), ofY = killed(atY);
+    ASSERT_EQ(ofX.size(), 1) << Listed(NamesIn(dir.path()));
+    ASSERT_EQ(ofY.size(), 1) << Listed(NamesIn(dir.path()));
+    EXPECT_TRUE(IsTemporaryNameFor(ofX[0], x)) << FileStore::Readable(ofX[0]).toStdString();
+    EXPECT_TRUE(IsTemporaryNameFor(ofY[0], y)) << FileStore::Readable(ofY[0]).toStdString();
+    // All but the random letters tells the two files apart.
+    EXPECT_NE(FileStore::Readable(ofX[0].chopped(6)).toStdString(), FileStore::Readable(ofY[0].chopped(6)).toStdString());
+    // A name that is text makes a temporary name that is text.
+    if (QString::fromUtf8(c.shared).toUtf8() == c.shared) {
+      EXPECT_EQ(QString::fromUtf8(FileStore::EncodePath(ofX[0])).toUtf8(), FileStore::EncodePath(ofX[0]));
+    }
+
+    ASSERT_TRUE(FileStore::WriteAtomically(atY, "new"));
+    FileStore::RemoveSaveLeftovers(atY);
+    EXPECT_EQ(Listed(NamesIn(dir.path())), Listed({ofX[0], y}));
+    EXPECT_EQ(FileBytes(dir.path() + QLatin1Char('/') + ofX[0]), QByteArray("kkkk"));
+    EXPECT_EQ(FileBytes(atY), QByteArray("new"));
+    FileStore::RemoveSaveLeftovers(atX);
+    EXPECT_EQ(Listed(NamesIn(dir.path())), Listed({y}));
+  }
+}
+
+// Two programs saving one file at the same moment, again and again, as two that quit
+// together both write their last settings: every save of either succeeds, the file
+// read at any moment meanwhile is one of the two whole, and no temporary file stays.
+TEST(FileStore, TwoProgramsSavingOneFileAtOnceBothSucceedAndItStaysWhole) {
+  constexpr int kSaves = 150;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = dir.filePath(QStringLiteral("last.lvx"));
+  const QByteArray written[2] = {QByteArray(40000, 'a'), QByteArray(30000, 'b')};
+  // Both start when the parent closes the pipe's writing end.
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::fflush(nullptr);
+  pid_t programs[2] = {-1, -1};
+  for (int i = 0; i < 2; ++i) {
+    programs[i] = fork();
+    if (programs[i] == 0) {
+      close(start[1]);
+      char nothing;
+      while (read(start[0], &nothing, 1) < 0 && errno == EINTR) {}
+      int failed = 0;
+      for (int n = 0; n < kSaves; ++n)
+        if (!FileStore::WriteAtomically(target, written[i])) ++failed;
+      _exit(std::min(failed, 100));
+    }
+  }
+  close(start[0]);
+  close(start[1]);
+  ASSERT_GT(programs[0], 0);
+  ASSERT_GT(programs[1], 0);
+
+  int torn = 0, reads = 0;
+  int failed[2] = {-1, -1};
+  for (int ended = 0; ended < 2;) {
+    const FileStore::ReadOutcome read = FileStore::ReadAtMost(target, 1 << 20);
+    if (read.status == FileStore::ReadOutcome::Read && read.bytes != written[0] && read.bytes != written[1]) ++torn;
+    ++reads;
+    for (int i = 0; i < 2; ++i) {
+      int status = 0;
+      if (failed[i] < 0 && waitpid(programs[i], &status, WNOHANG) == programs[i]) {
+        failed[i] = WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
+        ++ended;
+      }
+    }
+  }
+  EXPECT_EQ(failed[0], 0) << "saves of the first program failed";
+  EXPECT_EQ(failed[1], 0) << "saves of the second program failed";
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  const QByteArray last = FileBytes(target);
+  EXPECT_TRUE(last == written[0] || last == written[1]) << last.size() << " bytes";
+  EXPECT_EQ(Listed(NamesIn(dir.path())), "last.lvx");
+}
+
+// A save stopped in the middle of its write is not a killed one: another save of its
+// file, and the tidying a launch does, leave its temporary file, and it ends as it
+// would have (here failing, for the limit that stopped it, and taking its file away).
+TEST(FileStore, ASaveStillWritingKeepsItsTemporaryFileWhateverOthersTidy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = dir.filePath(QStringLiteral("last.lvx"));
+  ASSERT_TRUE(FileStore::WriteAtomically(target, "old"));
+  StoppedSave stopped(target);
+  ASSERT_TRUE(stopped.Stopped());
+  QStringList temporary = NamesIn(dir.path());
+  temporary.removeOne(QStringLiteral("last.lvx"));
+  ASSERT_EQ(temporary.size(), 1) << Listed(temporary);
+  ASSERT_TRUE(IsTemporaryNameFor(temporary[0], QStringLiteral("last.lvx")));
+
+  ASSERT_TRUE(FileStore::WriteAtomically(target, "new"));
+  FileStore::RemoveSaveLeftovers(target);
+  EXPECT_EQ(Listed(NamesIn(dir.path())), Listed({QStringLiteral("last.lvx"), temporary[0]}));
+  EXPECT_EQ(FileBytes(dir.filePath(temporary[0])), QByteArray("kkkk"));
+
+  EXPECT_TRUE(stopped.Resume());
+  EXPECT_EQ(Listed(NamesIn(dir.path())), "last.lvx");
+  EXPECT_EQ(FileBytes(target), QByteArray("new"));
 }
 
 }  // namespace

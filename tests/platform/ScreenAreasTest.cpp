@@ -4,8 +4,11 @@
 
 #include <QList>
 #include <QRect>
+#include <QTest>
+#include <QWidget>
 
 #include "FreshStateFixture.h"
+#include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/ScreenAreas.h"
 
@@ -63,6 +66,44 @@ TEST_F(ScreenAreasTest, AWindowIsGrippableWhereOneScreenShowsEnoughOfIt) {
     Desk().OnScreenAreas = [&c] { return c.screens; };
     EXPECT_EQ(GrippableOnSomeScreen(c.area, 40), c.grippable);
   }
+}
+
+// A window placed before a window manager has framed it stands whole as it is; the
+// frame that comes when it is shown (the offscreen platform's is a few pixels each
+// way) would take its last rows past the screen's bottom: it moves up as far as that
+// frame needs, and no further, as the same window placed with its frame known does.
+// After that one move it stays where it is put, whole or not.
+TEST_F(ScreenAreasTest, AWindowPlacedBeforeItsFrameStandsWholeOnceFramed) {
+  Desk().OnScreenAreas = [] { return QList<QRect>{kScreen}; };
+  // Its own rows end on the screen's last one.
+  const QRect placed(100, 20, 200, 880);
+  QWidget unwatched;
+  unwatched.setGeometry(placed);
+  QWidget window;
+  window.setGeometry(placed);
+  ASSERT_EQ(window.frameGeometry(), window.geometry()) << "framed before it is shown";
+  StandWhole(window);
+  ASSERT_EQ(window.frameGeometry(), placed) << "moved though it stands whole without a frame";
+
+  unwatched.show();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return unwatched.frameGeometry() != unwatched.geometry(); }, kPatienceMs));
+  ASSERT_GT(unwatched.frameGeometry().bottom(), kScreen.bottom()) << "the frame leaves the window whole";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().bottom() == kScreen.bottom(); }, kPatienceMs))
+      << "the framed window ends on row " << window.frameGeometry().bottom();
+  EXPECT_EQ(window.frameGeometry().left(), unwatched.frameGeometry().left()) << "moved sideways";
+  EXPECT_EQ(window.frameGeometry().size(), unwatched.frameGeometry().size());
+
+  // The same window placed once framed lands on the row the watch moved it to.
+  const int watched = window.frameGeometry().top();
+  window.move(placed.topLeft());
+  StandWhole(window);
+  EXPECT_EQ(window.frameGeometry().top(), watched);
+
+  // Put partly below the screen by hand: it stays.
+  window.move(100, 800);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.pos(), QPoint(100, 800));
 }
 
 }  // namespace

@@ -94,6 +94,26 @@ TEST_F(SaveLeftovers, TheLaunchRemovesOnlyTheTemporaryFilesOfCutShortSaves) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// A program that starts while another, on the same settings folder, is writing its last
+// settings at its quit: the launch leaves that save's temporary file, which is no
+// leftover, and the save then ends by itself.
+TEST_F(SaveLeftovers, TheLaunchLeavesTheTemporaryFileOfASaveStillRunning) {
+  const QString settings = SettingsPath(QString());
+  ASSERT_TRUE(QDir().mkpath(settings));
+  StoppedSave quitting(SettingsPath(QStringLiteral("last.lvx")));
+  ASSERT_TRUE(quitting.Stopped());
+  const QStringList running = MarkedLeftovers(settings, QStringLiteral("last.lvx"));
+  ASSERT_EQ(running.size(), 1) << Listed(NamesIn(settings));
+
+  CM::LaunchOverlay();
+  EXPECT_EQ(Listed(NamesIn(settings)), Listed(running));
+  EXPECT_EQ(ReadAll(SettingsPath(running[0])), QByteArray("kkkk"));
+
+  EXPECT_TRUE(quitting.Resume());
+  EXPECT_EQ(Listed(NamesIn(settings)), "");
+  EXPECT_TRUE(messages_.empty());
+}
+
 // The user's files beside every file the program writes, named as backups and as the
 // temporary files of other programs are named, survive a launch, screen images and
 // palettes saved in every format, Save Current Settings and a quit. Meanwhile each save

@@ -464,8 +464,8 @@ TEST_F(StoredNumbers, APlaceIsUsableOnlyWithEnoughOfTheWindowOnTheScreens) {
 }
 
 // An overlay narrower and lower than the 40 pixels the mouse needs is usable where
-// all of it shows; the main window only where its menu bar shows whole below its title
-// bar, at the bottom of the screen as at its sides.
+// all of it shows; the main window's place only where its menu bar shows whole below
+// its title bar, at the bottom of the screen as at its sides.
 TEST_F(StoredNumbers, ASmallOverlayAndTheMainWindowsMenuBarCountWhole) {
   using OptionControls::Option;
   const auto smallGrid = [](CM::SettingsRecord& r) {
@@ -511,7 +511,9 @@ TEST_F(StoredNumbers, ASmallOverlayAndTheMainWindowsMenuBarCountWhole) {
       r.WindowLeft = 100;
       r.WindowTop = c.top;
     });
-    EXPECT_EQ(Cw().pos(), c.kept ? QPoint(100, c.top) : QPoint(625, 311));
+    // A usable place is taken, and the window, whose rest lies below the screen there,
+    // moves up to stand whole; any other is the centred place.
+    EXPECT_EQ(Cw().pos(), c.kept ? QPoint(100, 900 - Cw().frameGeometry().height()) : QPoint(625, 311));
   }
 }
 
@@ -680,12 +682,11 @@ TEST_F(StoredNumbers, ControlHeldWhileReadingKeepsTheFilesPlace) {
   EXPECT_EQ(QPoint(CM::Grid.GridCenterX, CM::Grid.GridCenterY), QPoint(100 + 162, 80 + 100));
 }
 
-// A stored border below 0, or wider than the file's grid can carry within the size
-// limits (2749 around 324 x 200 at the 8K limits), is no border any overlay written
-// there had: the field is ignored, the border in force stays and the grid keeps the
-// file's size, which is what the next file written stores and reads back.
-TEST_F(StoredNumbers, ABorderTheGridCannotCarryIsIgnored) {
-  for (const char* stored : {"-1", "-1000", "-2147483648", "-1e308", "2750", "2879", "99999"}) {
+// A stored border below 0 is no ring at all: the field is ignored, the border in force
+// stays and the grid keeps the file's size, which is what the next file written stores
+// and reads back.
+TEST_F(StoredNumbers, ABorderBelowNoneIsIgnored) {
+  for (const char* stored : {"-1", "-1000", "-2147483648", "-1e308"}) {
     SCOPED_TRACE(stored);
     WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20"));
     Read([stored](CM::SettingsRecord& r) {
@@ -707,6 +708,56 @@ TEST_F(StoredNumbers, ABorderTheGridCannotCarryIsIgnored) {
     CM::ResetAllSub();
     ASSERT_TRUE(CM::ReadSettingsBytes(CM::EncodeSettings(written)));
     EXPECT_EQ(QRect(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height()), inForce);
+  }
+}
+
+// One rule for a border wider than its grid can carry within the size limits, typed or
+// read from a file: it narrows to the widest ring that grid carries, the grid keeping
+// its size. At the 8K limits a ring of b around w x h needs (w + 2b) x (h + 2b) within
+// 7680 x 4320 = 33177600 pixels:
+//   7000 x 200: 1544 gives 10088 x 3288 = 33169344, 1545 gives 10090 x 3290 = 33196100;
+//   600 x 200: 2681 gives 5962 x 5562 = 33160644, 2682 gives 5964 x 5564 = 33183696;
+//   324 x 200: 2749 gives 5822 x 5698 = 33173756, 2750 gives 5824 x 5700 = 33196800.
+TEST_F(StoredNumbers, ABorderTooWideForItsGridNarrowsAlikeTypedOrRead) {
+  using OptionControls::Option;
+  struct Case {
+    const char* border;
+    int width, height;
+    int narrowed;
+  };
+  const Case cases[] = {
+      {"1545", 7000, 200, 1544}, {"2749", 600, 200, 2681},  {"2750", 324, 200, 2749},
+      {"99999", 324, 200, 2749}, {"1e300", 324, 200, 2749}, {"2749", 324, 200, 2749},
+  };
+  const auto expectNarrowed = [](const Case& c) {
+    EXPECT_EQ(CM::Grid.Border, c.narrowed);
+    EXPECT_EQ(Cw().CWBorder()->text(), QString::number(c.narrowed));
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(c.width, c.height));
+    EXPECT_EQ(QSize(CM::Pictures.o->Width(), CM::Pictures.o->Height()),
+              QSize(c.width + 2 * c.narrowed, c.height + 2 * c.narrowed));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.border << " around " << c.width << " x " << c.height);
+    {
+      SCOPED_TRACE("typed");
+      CM::ResetAllSub();
+      WriteKit::SetText(Cw().CWAspect(), LM::Text(LM::WordVariable2));
+      WriteKit::SetText(Cw().CWGridWidth(), QString::number(c.width));
+      WriteKit::SetText(Cw().CWGridHeight(), QString::number(c.height));
+      WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(c.border));
+      expectNarrowed(c);
+    }
+    {
+      SCOPED_TRACE("read");
+      CM::ResetAllSub();
+      Read([&c](CM::SettingsRecord& r) {
+        r.Option(Option::CWAspect) = LM::Text(LM::WordVariable2);
+        r.Option(Option::CWGridWidth) = QString::number(c.width);
+        r.Option(Option::CWGridHeight) = QString::number(c.height);
+        r.Option(Option::CWBorder) = QString::fromLatin1(c.border);
+      });
+      expectNarrowed(c);
+    }
   }
 }
 
@@ -747,7 +798,8 @@ TEST_F(StoredNumbers, TheStoredBorderIsJudgedAgainstTheFilesGrid) {
 
 // The widest border is the ring that the largest overlay holds around one grid pixel.
 // With the area lowered to 2048 x 1024 the largest square is 1448 x 1448 (1449 x 1449
-// is past it), so a ring of 723 around a 1 x 1 grid fits and one of 724 does not.
+// is past it), so a ring of 723 around a 1 x 1 grid fits and one of 724 does not: it
+// narrows to 723.
 TEST_F(StoredNumbers, TheWidestBorderHoldsOneGridPixel) {
   const LoweredSizeLimits lowered(2048, 2048LL * 1024);
   struct Case {
@@ -755,7 +807,7 @@ TEST_F(StoredNumbers, TheWidestBorderHoldsOneGridPixel) {
     int kept;
     int side;  // of the square overlay
   };
-  for (const Case& c : {Case{"723", 723, 1447}, Case{"724", 0, 1}, Case{"1e300", 0, 1}}) {
+  for (const Case& c : {Case{"723", 723, 1447}, Case{"724", 723, 1447}, Case{"1e300", 723, 1447}}) {
     CM::ResetAllSub();
     Read([&c](CM::SettingsRecord& r) {
       r.Option(OptionControls::Option::CWBorder) = QString::fromLatin1(c.border);

@@ -1,11 +1,9 @@
 // The settings folder is the one the environment names, byte for byte, also when its
 // name is not text: a folder whose name reads the same once the stray byte is shown as
 // U+FFFD is another folder, and stays as it was.
-#include <ftw.h>
 #include <sys/stat.h>
 
 #include <QScopeGuard>
-#include <cstdio>
 #include <map>
 
 #include "menus/MenuCommands.h"
@@ -48,10 +46,7 @@ TEST_F(SettingsFolderBytes, TheSettingsLiveInTheFolderTheEnvironmentNamesByteFor
   const QByteArray lookalike = base + "/data\xef\xbf\xbd";  // the same name read as text
   const QByteArray settings = named + "/Lunavarex";
   // QTemporaryDir reads the folder's names as text, and so cannot remove this one.
-  const auto removeNamed = qScopeGuard([&named] {
-    nftw(named.constData(), [](const char* path, const struct stat*, int, FTW*) { return std::remove(path); }, 8,
-         FTW_DEPTH | FTW_PHYS);
-  });
+  const auto removeNamed = qScopeGuard([&named] { RemoveTree(FileStore::DecodePath(named)); });
 
   // A whole set of settings files in the look-alike folder, asking to start with the
   // last settings, which must never be read, tidied or deleted.
@@ -104,6 +99,34 @@ TEST_F(SettingsFolderBytes, TheSettingsLiveInTheFolderTheEnvironmentNamesByteFor
   QStringList both = {FileStore::DecodePath("data\xef\xbf\xbd"), FileStore::DecodePath("data\xff")};
   both.sort();
   EXPECT_EQ(Listed(NamesIn(dataHome_.path())), Listed(both));
+}
+
+// XDG_DATA_HOME names its folder through a link and "..": the settings are where the
+// system finds that path, under the link's target's parent, not where the path cleaned
+// as text would lead.
+TEST_F(SettingsFolderBytes, TheSettingsFolderIsTheOneTheSystemFindsThroughLinks) {
+  const QString base = dataHome_.path();
+  ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/x/y")));
+  ASSERT_EQ(symlink(QFile::encodeName(base + QStringLiteral("/x/y")).constData(),
+                    QFile::encodeName(base + QStringLiteral("/lnk")).constData()),
+            0);
+  const ScopedEnvironment dataHome("XDG_DATA_HOME", QFile::encodeName(base + QStringLiteral("/lnk/../data")));
+
+  CM::LaunchOverlay();
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("mine"));
+  CM::SaveDefaultSub();
+  CM::SaveLastSub();
+  EXPECT_TRUE(messages_.empty()) << messages_.front().toStdString();
+  for (const char* file : {"default.lvx", "last.lvx"})
+    EXPECT_EQ(ReadAll(base + QStringLiteral("/x/data/Lunavarex/") + QLatin1String(file)),
+              CM::EncodeSettings(CM::CaptureSettings()))
+        << file;
+  EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/data")));
+
+  // And read back from there.
+  WriteKit::SetText(Cw().CWGridFooter(), QStringLiteral("changed"));
+  CM::OpenDefaultSub();
+  EXPECT_EQ(Cw().CWGridFooter()->text().toStdString(), "mine");
 }
 
 }  // namespace
