@@ -2,10 +2,12 @@
 
 #include "PaintWatch.h"
 #include "app/App.h"
+#include "platform/LargeBlocks.h"
 
 // Google Benchmark's main, with an application object for the code that needs one;
 // headless unless a platform is chosen.
 int main(int argc, char** argv) {
+  GiveLargeBlocksBack();  // as the program's main does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   PaintWatch app(argc, argv);
   ::benchmark::Initialize(&argc, argv);

@@ -17,6 +17,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "platform/LargeBlocks.h"
 #include "settings/ControlModule.h"
 
 namespace {
@@ -31,6 +32,7 @@ void TypeKey(QWidget* widget, Qt::Key key, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GiveLargeBlocksBack();  // as the program's main does
   PaintWatch app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));
   StartUp();

@@ -6,9 +6,6 @@
 //
 //   XDG_DATA_HOME=<folder> drag_settings LEFT TOP WIDTH HEIGHT
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 
 #include "app/App.h"
@@ -17,7 +14,8 @@
 #include "overlay/OverlayLaunch.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
-#include "settings/SettingsFiles.h"
+
+#include "../kit/DefaultSettings.h"
 
 namespace CM = ControlModule;
 namespace OC = OptionControls;
@@ -48,15 +46,9 @@ int main(int argc, char** argv) {
   record.WindowLeft = 1.0;
   record.WindowTop = 2.0;
 
-  const QString path = CM::DefaultFilePath();
-  const QByteArray bytes = CM::EncodeSettings(record);
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-  file.close();
-  ShutDown();
-  if (!written || !CM::DecodeSettings(bytes)) {
-    std::fprintf(stderr, "drag_settings: could not write %s\n", qPrintable(path));
+  const QString path = kit::WriteDefaultSettings(record);
+  if (path.isEmpty()) {
+    std::fputs("drag_settings: could not write the default settings file\n", stderr);
     return 1;
   }
   std::printf("%s\n", qPrintable(path));

@@ -1,9 +1,11 @@
 #pragma once
 
-// What the drag driver's modes share: processes started and watched through /proc,
-// and one connection to the X server that finds a process's window, sends fake
-// pointer input through XTest, waits for a window's new size and watches what the
-// compositing manager puts on the screen.
+// What the drivers that work the program from outside share (the drag driver's modes,
+// the launch and soak drivers): processes started and watched through /proc, and one
+// connection to the X server that finds a process's windows, sends fake pointer and
+// key input through XTest, waits for a window's new size or for a program to answer,
+// and watches what the compositing manager puts on the screen.
+#include <X11/keysym.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -15,6 +17,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -197,6 +201,40 @@ class Display {
     }
   }
 
+  // A process's viewable top-level windows (children of the root: these drivers run
+  // no window manager), bottom to top.
+  std::vector<xcb_window_t> WindowsOf(pid_t pid) {
+    std::vector<xcb_window_t> found;
+    auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
+    if (!tree) Fail("cannot list the windows");
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+      auto attributes = Own(xcb_get_window_attributes_reply(
+          connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+      if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+      const std::vector<std::uint32_t> owner = Property(children[i], pidAtom_);
+      if (!owner.empty() && owner[0] == static_cast<std::uint32_t>(pid)) found.push_back(children[i]);
+    }
+    return found;
+  }
+
+  // The window's type atoms (_NET_WM_WINDOW_TYPE), and whether they hold that type.
+  bool HasType(xcb_window_t window, const std::string& type) {
+    const std::vector<std::uint32_t> types = Property(window, Atom("_NET_WM_WINDOW_TYPE"));
+    return std::find(types.begin(), types.end(), Atom(type)) != types.end();
+  }
+
+  struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool Contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+  };
+  // Where a top-level window stands; an empty rect for one that is gone.
+  Rect Geometry(xcb_window_t window) {
+    auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!geometry) return {};
+    return {geometry->x, geometry->y, geometry->width, geometry->height};
+  }
+
   // Fake pointer input, as the mouse would send it; flushed at once.
   void MoveTo(int x, int y) {
     xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen_->root, static_cast<int16_t>(x),
@@ -207,6 +245,42 @@ class Display {
     xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0,
                         0, XCB_NONE);
     xcb_flush(connection_);
+  }
+
+  void Click(int x, int y, int button = 1) {
+    MoveTo(x, y);
+    for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE})
+      xcb_test_fake_input(connection_, type, static_cast<std::uint8_t>(button), XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                          XCB_NONE);
+    xcb_flush(connection_);
+  }
+
+  // Fake key input, as the keyboard would send it: a key by its keysym (X11/keysym.h),
+  // pressed and let go, with the modifier keys given (XK_Control_L, XK_Shift_L) held.
+  void Key(std::uint32_t keysym, std::initializer_list<std::uint32_t> held = {}) {
+    for (const std::uint32_t modifier : held) FakeKey(XCB_KEY_PRESS, modifier);
+    FakeKey(XCB_KEY_PRESS, keysym);
+    FakeKey(XCB_KEY_RELEASE, keysym);
+    for (const std::uint32_t modifier : held) FakeKey(XCB_KEY_RELEASE, modifier);
+    xcb_flush(connection_);
+  }
+  // Digits and lower-case letters, one key each.
+  void Type(const std::string& text) {
+    for (const char c : text) Key(static_cast<std::uint8_t>(c));
+  }
+
+  // Gives the window the keyboard, as a window manager does when the user turns to it.
+  void Focus(xcb_window_t window) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    Sync();
+  }
+
+  // Waits until the window's owner has handled everything sent to it so far, and what
+  // that set off: two pings answered in a row (Qt answers a ping as it reads it, and
+  // handles the input read with it only after). False when no answer came in
+  // `patience`.
+  bool Settle(xcb_window_t window, Clock::duration patience = std::chrono::minutes(5)) {
+    return Ping(window, patience) && Ping(window, patience);
   }
 
   // Returns once the server has handled every request sent so far.
@@ -285,11 +359,70 @@ class Display {
   }
 
  private:
+  bool Ping(xcb_window_t window, Clock::duration patience) {
+    if (!rootWatched_) {
+      // Answers to pings come back to the root window, sent to those watching its
+      // structure.
+      const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+      xcb_change_window_attributes(connection_, screen_->root, XCB_CW_EVENT_MASK, &mask);
+      rootWatched_ = true;
+    }
+    const std::uint32_t token = ++pings_;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom("WM_PROTOCOLS");
+    message.data.data32[0] = Atom("_NET_WM_PING");
+    message.data.data32[1] = token;
+    message.data.data32[2] = window;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+    const xcb_atom_t ping = Atom("_NET_WM_PING");
+    return Pump(Clock::now() + patience, [&](const xcb_generic_event_t* event, Clock::time_point) {
+      const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event);
+      return (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && answer->data.data32[0] == ping &&
+             answer->data.data32[1] == token;
+    });
+  }
+
+  std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t property) {
+    auto reply = Own(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+    if (!reply || reply->format != 32) return {};
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+  }
+
+  void FakeKey(std::uint8_t type, std::uint32_t keysym) {
+    xcb_test_fake_input(connection_, type, KeyCode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
+  }
+
+  // The key that gives the keysym without Shift.
+  xcb_keycode_t KeyCode(std::uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    if (keysyms_.empty()) {
+      auto mapping = Own(xcb_get_keyboard_mapping_reply(
+          connection_,
+          xcb_get_keyboard_mapping(connection_, setup->min_keycode,
+                                   static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1)),
+          nullptr));
+      if (!mapping) Fail("cannot read the keyboard's mapping");
+      perKey_ = mapping->keysyms_per_keycode;
+      const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+      keysyms_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
+    }
+    for (std::size_t k = 0; perKey_ > 0 && k < keysyms_.size(); k += perKey_)
+      if (keysyms_[k] == keysym) return static_cast<xcb_keycode_t>(setup->min_keycode + k / perKey_);
+    Fail("no key gives keysym " + std::to_string(keysym));
+  }
+
   xcb_atom_t Atom(const std::string& name) {
+    if (const auto known = atoms_.find(name); known != atoms_.end()) return known->second;
     auto reply = Own(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr));
     if (!reply) Fail("cannot intern " + name);
-    return reply->atom;
+    return atoms_[name] = reply->atom;
   }
 
   xcb_connection_t* connection_ = nullptr;
@@ -298,6 +431,11 @@ class Display {
   xcb_atom_t pidAtom_ = XCB_NONE;
   xcb_damage_damage_t screenDamage_ = XCB_NONE;
   std::uint8_t damageNotify_ = 0;
+  bool rootWatched_ = false;
+  std::uint32_t pings_ = 0;
+  std::vector<xcb_keysym_t> keysyms_;
+  std::size_t perKey_ = 0;
+  std::map<std::string, xcb_atom_t> atoms_;
 };
 
 // Where a window's right edge stands on the screen, read from one row of the screen at

@@ -3,10 +3,12 @@
 #include "FirstFrame.h"
 #include "app/App.h"
 #include "overlay/MyOverlay.h"
+#include "platform/LargeBlocks.h"
 #include "settings/ControlModule.h"
 
 int main(int argc, char** argv) {
   FirstFrameApp::Mark(FirstFrameApp::Main);
+  GiveLargeBlocksBack();
   FirstFrameApp app(argc, argv, [](QObject* receiver) {
     const auto& overlay = ControlModule::Pictures.o;
     return overlay && receiver == static_cast<QObject*>(overlay.get()) && OverlayWindow::ComposeCount() > 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "platform/LargeBlocks.h"
 #include "platform/QtDesktop.h"
 
 namespace {
@@ -23,6 +24,10 @@ void EndBeforeStaticsWhileApplicationLives(int status, void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // For the whole process, first thing: glibc's allocator keeps fixed thresholds, so that
+  // the screen-sized pictures a long run makes and lets go go back to the system and
+  // leave nothing held in its heap (platform/LargeBlocks.h says why).
+  GiveLargeBlocksBack();
   // A Wayland client can neither place its own windows nor keep them on top nor
   // capture the screen, so prefer X11 (XWayland) unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

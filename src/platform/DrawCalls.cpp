@@ -280,11 +280,11 @@ void CallPainter::FinishRound() {
 
 // A call equal to the one a round before it continues the round; any other first
 // finishes a round left unpainted, then begins a new one as far as the latest calls
-// before it allow. A round of calls that each paint over what lies beneath settles once
-// it came again whole. With text in it, from the end of the second round that came
-// again the text's pixels are kept, and at the end of each round after that compared: a
-// round that changed none settles. Calls that only happen to equal a few before them
-// cost nothing more.
+// before it allow. A round of calls that each paint over what lies beneath settles as
+// it is found. With text in it, from the end of the second round that came again the
+// text's pixels are kept, and at the end of each round after that compared: a round
+// that changed none settles. Calls that only happen to equal a few before them cost
+// nothing more.
 void CallPainter::Paint(const DrawCall& call) {
   if (!call.Box.intersects(area_)) return;
   const auto same = [&call](const DrawCall* other) {
@@ -294,6 +294,12 @@ void CallPainter::Paint(const DrawCall& call) {
     FinishRound();
     for (int k = 0; k < kLongestRound && round_ == 0; ++k)
       if (same(recent_[k])) round_ = k + 1;
+    // In a round of calls that set their pixels, each pixel ends in the value the round's
+    // last call there gives it, whatever lay beneath: the round painted again right after
+    // itself changes nothing. An oval 7000 pixels wide that a figure's passes draw over
+    // itself then costs no copy and no comparison of its rows.
+    settled_ = round_ > 0 && std::all_of(recent_.begin(), recent_.begin() + round_,
+                                         [](const DrawCall* c) { return c->PaintsOver(); });
   }
   if (!settled_) PaintNow(call);
   Remember(call);
@@ -301,10 +307,7 @@ void CallPainter::Paint(const DrawCall& call) {
   into_ = 0;
   if (settled_) return;
   ++rounds_;
-  const auto over = [](const DrawCall* c) { return c->PaintsOver(); };
-  if (std::all_of(recent_.begin(), recent_.begin() + round_, over))
-    settled_ = true;
-  else if (rounds_ > 2)
+  if (rounds_ > 2)
     settled_ = RoundPixelsKept();
   if (!settled_ && rounds_ > 1) KeepRoundPixels();
 }

@@ -160,12 +160,12 @@ static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_
 // Calls that repeat the few before them, as a figure draws the same line and label at
 // every step, are painted until a whole round of them changes no pixel: from there each
 // further round leaves the pixels as it found them and is not painted. A round of calls
-// that each paint over what lies beneath gives the same pixels each time, and gets there
-// when it first came again; a label drawn a thousand times over itself, with a line
-// between each drawing, is drawn until its antialiased edge stops changing, which only
-// its own pixels tell. What was passed over of an unfinished round is painted when the
-// next call breaks the round, or when the painter ends: the band holds every call once
-// the painter is gone.
+// that each paint over what lies beneath gives the same pixels each time, and is passed
+// over from where it first came again, its pixels neither kept nor compared; a label
+// drawn a thousand times over itself, with a line between each drawing, is drawn until
+// its antialiased edge stops changing, which only its own pixels tell. What was passed
+// over of an unfinished round is painted when the next call breaks the round, or when
+// the painter ends: the band holds every call once the painter is gone.
 class CallPainter {
  public:
   CallPainter(QImage& band, const QRect& area);

@@ -1,0 +1,345 @@
+// The launch benchmark's driver (bench/launch/run): two builds of the program in turns,
+// each launched as a user launches it, from a settings file in a folder of its own,
+// and watched from outside on the screen.
+//
+//   launch    from the launch to the picture on the screen: the first frame the
+//             compositing manager puts on the screen that shows what the screen shows
+//             once the program has come to rest; wall time, and the program's processor
+//             time up to that frame and up to its rest.
+//   typed     from a launch of the typed grid, at rest: the H Width field clicked, its
+//             text selected with Home and Shift+End, and "7000" typed (four keys sent
+//             at once, as a quick typist's); from the first key to the first frame that
+//             shows the final picture, and the processor time to it and to the rest.
+//             Ctrl+Q then quits, and the last settings file must hold the width 7000.
+//
+// What the screen shows is read on rows spread over the whole screen, at every frame
+// (the screen's damage), and compared outside the program's main window (whose field
+// and caret change as keys come): a frame shows the picture when it equals the rows
+// read at rest. A program is at rest once it has used no processor time for 1.5 s
+// (a caret's blinking costs less than a tick).
+//
+//   launch_driver --kit PATH --work DIR --rounds N --grid NAME:LAUNCHDIR:TYPEDDIR ...
+//                 BUILDNAME=PROGRAM ...
+// Each grid's folders hold the default settings file (written by program_kit) that an
+// XDG_DATA_HOME of that folder gives the program. Turns alternate which build goes
+// first. Ratios are the first build's over the second's, within a turn.
+#include <sys/stat.h>
+
+#include "../drag/DriverKit.h"
+#include "../kit/Layout.h"
+
+using namespace drag;
+
+namespace {
+
+struct Build {
+  std::string name, program;
+};
+struct Grid {
+  std::string name, launchData, typedData;
+};
+struct Options {
+  std::string kit, work;
+  int rounds = 5;
+  std::vector<Grid> grids;
+  std::vector<Build> builds;
+};
+
+// Rows of the screen, read at each frame.
+constexpr int kRows = 24;
+
+struct Frame {
+  Clock::time_point at;
+  double cpuMs = 0;
+  std::vector<std::uint32_t> rows;
+};
+
+std::vector<std::uint32_t> ReadRows(Display& display) {
+  std::vector<std::uint32_t> all;
+  const int width = display.ScreenWidth();
+  for (int k = 0; k < kRows; ++k) {
+    const std::vector<std::uint32_t> row = display.Row(0, (2 * k + 1) * display.ScreenHeight() / (2 * kRows), width);
+    all.insert(all.end(), row.begin(), row.end());
+  }
+  return all;
+}
+
+// Whether two readings agree outside the rect.
+bool SameOutside(const Display& display, const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                 const Display::Rect& skip) {
+  const int width = display.ScreenWidth();
+  for (int k = 0; k < kRows; ++k) {
+    const int y = (2 * k + 1) * display.ScreenHeight() / (2 * kRows);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t i = static_cast<std::size_t>(k) * width + x;
+      if (a[i] != b[i] && !skip.Contains(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+struct Watched {
+  std::vector<Frame> frames;
+  std::vector<std::uint32_t> atRest;
+  double restCpuMs = 0;
+  Clock::time_point restAt;
+};
+
+// Takes the screen's frames until the process has been at rest for 1.5 s.
+Watched WatchUntilRest(Display& display, pid_t pid) {
+  Watched w;
+  const auto giveUp = Clock::now() + std::chrono::minutes(10);
+  double lastCpu = CpuMs(pid);
+  auto quietSince = Clock::now();
+  for (;;) {
+    display.Pump(Clock::now() + std::chrono::milliseconds(50), [&](const xcb_generic_event_t* event, Clock::time_point at) {
+      if (!display.IsScreenDamage(event)) return false;
+      display.SubtractScreenDamage();
+      w.frames.push_back({at, CpuMs(pid), ReadRows(display)});
+      return false;
+    });
+    const double cpu = CpuMs(pid);
+    // A blinking caret may cost a tick now and then; drawing costs more.
+    if (cpu > lastCpu + 20) {
+      lastCpu = cpu;
+      quietSince = Clock::now();
+    }
+    if (Clock::now() - quietSince > std::chrono::milliseconds(1500)) break;
+    if (Clock::now() > giveUp) Fail("the program never came to rest");
+  }
+  display.Sync();
+  w.atRest = ReadRows(display);
+  w.restCpuMs = CpuMs(pid);
+  w.restAt = Clock::now();
+  return w;
+}
+
+struct Timing {
+  double pictureMs = 0;  // to the first frame of the final picture
+  double pictureCpuMs = 0;
+  double restCpuMs = 0;
+};
+
+// The first frame from which on every frame shows the picture at rest.
+Timing TimeToPicture(Display& display, const Watched& w, Clock::time_point start, double startCpuMs,
+                     const Display::Rect& skip, const std::string& who) {
+  std::size_t first = w.frames.size();
+  while (first > 0 && SameOutside(display, w.frames[first - 1].rows, w.atRest, skip)) --first;
+  if (first == w.frames.size()) Fail(who + ": no frame showed the picture the screen shows at rest");
+  const Frame& shown = w.frames[first];
+  return {Ms(shown.at - start), shown.cpuMs - startCpuMs, w.restCpuMs - startCpuMs};
+}
+
+std::string Data(const std::string& folder) {
+  // A quit writes the last settings file; each launch starts from the default one alone.
+  std::remove((folder + "/Lunavarex/last.lvx").c_str());
+  return folder;
+}
+
+pid_t Launch(const Options& o, const Build& build, const std::string& data) {
+  return Spawn({build.program}, {"XDG_DATA_HOME=" + Data(data), "XDG_CONFIG_HOME=" + o.work + "/config"});
+}
+
+// The program's main window, once it shows.
+xcb_window_t MainWindow(Display& display, pid_t pid, const std::string& who) {
+  const auto giveUp = Clock::now() + std::chrono::minutes(5);
+  for (;;) {
+    for (const xcb_window_t w : display.WindowsOf(pid))
+      if (display.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL") && !display.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY"))
+        return w;
+    if (Clock::now() > giveUp) Fail(who + ": no main window showed");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void Quiet(Display& display) {
+  // Whatever the turn before left for the X server and the compositing manager to do
+  // is done before the next begins.
+  const pid_t server = std::getenv("LX_XVFB_PID") ? std::atoi(std::getenv("LX_XVFB_PID")) : 0;
+  const pid_t compositor = std::getenv("LX_XCOMPMGR_PID") ? std::atoi(std::getenv("LX_XCOMPMGR_PID")) : 0;
+  display.Sync();
+  WaitIdle({server, compositor}, 300, "the X server or the compositing manager");
+}
+
+Timing TimeLaunch(Display& display, const Options& o, const Build& build, const Grid& grid) {
+  const std::string who = build.name + ", " + grid.name + " launch";
+  Quiet(display);
+  display.WatchScreen();
+  display.Drain();
+  display.SubtractScreenDamage();
+  display.Sync();
+  const std::vector<std::uint32_t> empty = ReadRows(display);
+  const auto start = Clock::now();
+  const pid_t pid = Launch(o, build, grid.launchData);
+  const Watched w = WatchUntilRest(display, pid);
+  const xcb_window_t main = MainWindow(display, pid, who);
+  const Display::Rect skip = display.Geometry(main);
+  if (SameOutside(display, empty, w.atRest, skip)) Fail(who + ": the screen shows no picture at rest");
+  const Timing t = TimeToPicture(display, w, start, 0, skip, who);
+  End(pid);
+  return t;
+}
+
+std::string LastWidth(const Options& o, const std::string& data) {
+  const std::string out = o.work + "/last.txt";
+  const std::string command = "'" + o.kit + "' read '" + data + "/Lunavarex/last.lvx' > '" + out + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return "(none)";
+  std::ifstream in(out);
+  std::string width;
+  in >> width;
+  return width;
+}
+
+Timing TimeTyped(Display& display, const Options& o, const Build& build, const Grid& grid, kit::Point field) {
+  const std::string who = build.name + ", " + grid.name + " typed";
+  Quiet(display);
+  const pid_t pid = Launch(o, build, grid.typedData);
+  const xcb_window_t main = MainWindow(display, pid, who);
+  WaitIdle({pid}, 1500, who);
+  const Display::Rect skip = display.Geometry(main);
+  display.Focus(main);
+  display.Click(skip.left + field.x, skip.top + field.y);
+  display.Key(XK_Home);
+  display.Key(XK_End, {XK_Shift_L});
+  if (!display.Settle(main)) Fail(who + ": the program does not answer");
+  WaitIdle({pid}, 1500, who);
+  Quiet(display);
+
+  display.WatchScreen();
+  display.Drain();
+  display.SubtractScreenDamage();
+  display.Sync();
+  const std::vector<std::uint32_t> before = ReadRows(display);
+  const double startCpu = CpuMs(pid);
+  const auto start = Clock::now();
+  display.Type("7000");
+  const Watched w = WatchUntilRest(display, pid);
+  if (SameOutside(display, before, w.atRest, skip)) Fail(who + ": typing 7000 changed nothing on the screen");
+  const Timing t = TimeToPicture(display, w, start, startCpu, skip, who);
+
+  display.Key(XK_q, {XK_Control_L});
+  int status = 0;
+  const auto giveUp = Clock::now() + std::chrono::minutes(2);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > giveUp) {
+      End(pid);
+      Fail(who + ": Ctrl+Q did not end the program");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const std::string width = LastWidth(o, grid.typedData);
+  if (width != "7000") Fail(who + ": the last settings hold the width " + width + ", not 7000");
+  return t;
+}
+
+struct Series {
+  std::vector<double> ms, cpu, restCpu;
+  void Add(const Timing& t) {
+    ms.push_back(t.pictureMs);
+    cpu.push_back(t.pictureCpuMs);
+    restCpu.push_back(t.restCpuMs);
+  }
+};
+
+std::string Spread(const std::vector<double>& v, const char* format) {
+  char text[96];
+  std::snprintf(text, sizeof text, format, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+  return text;
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool valued = arg.rfind("--", 0) == 0;
+    if (valued && i + 1 >= argc) Fail("missing value after " + arg);
+    if (arg == "--kit") o.kit = argv[++i];
+    else if (arg == "--work") o.work = argv[++i];
+    else if (arg == "--rounds") o.rounds = std::atoi(argv[++i]);
+    else if (arg == "--grid") {
+      const std::string value = argv[++i];
+      const std::size_t a = value.find(':'), b = value.rfind(':');
+      if (a == std::string::npos || a == b) Fail("--grid wants NAME:LAUNCHDIR:TYPEDDIR");
+      o.grids.push_back({value.substr(0, a), value.substr(a + 1, b - a - 1), value.substr(b + 1)});
+    } else if (!valued && arg.find('=') != std::string::npos) {
+      o.builds.push_back({arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1)});
+    } else {
+      Fail("unknown argument " + arg);
+    }
+  }
+  if (o.kit.empty() || o.work.empty() || o.grids.empty() || o.builds.size() != 2 || o.rounds < 1)
+    Fail("needs --kit, --work, a --grid and two builds NAME=PROGRAM");
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = Parse(argc, argv);
+  mkdir((o.work + "/config").c_str(), 0700);
+  Display display;
+  display.WaitForCompositor();
+  const kit::Point field = kit::ReadLayout(o.kit, o.work).controls.at("CWGridWidth").at;
+  std::printf("screen %dx%d with a compositing manager; %d rounds, the builds in turns (%s, %s)\n",
+              display.ScreenWidth(), display.ScreenHeight(), o.rounds, o.builds[0].name.c_str(),
+              o.builds[1].name.c_str());
+  std::fflush(stdout);
+  // The X server's first pictures of this size take fresh memory, whichever program asks.
+  for (const Build& build : o.builds) TimeLaunch(display, o, build, o.grids.front());
+
+  const std::size_t grids = o.grids.size();
+  std::vector<Series> launch(grids * 2), typed(grids * 2);
+  std::vector<std::vector<double>> launchRatio(grids), launchCpuRatio(grids), typedRatio(grids), typedCpuRatio(grids);
+  for (int round = 0; round < o.rounds; ++round) {
+    for (std::size_t g = 0; g < grids; ++g) {
+      const Grid& grid = o.grids[g];
+      Timing l[2], t[2];
+      for (int k = 0; k < 2; ++k) {
+        const int b = (round + k) % 2;
+        l[b] = TimeLaunch(display, o, o.builds[b], grid);
+      }
+      for (int k = 0; k < 2; ++k) {
+        const int b = (round + k + 1) % 2;
+        t[b] = TimeTyped(display, o, o.builds[b], grid, field);
+      }
+      for (int b = 0; b < 2; ++b) {
+        launch[g * 2 + b].Add(l[b]);
+        typed[g * 2 + b].Add(t[b]);
+      }
+      launchRatio[g].push_back(l[0].pictureMs / l[1].pictureMs);
+      launchCpuRatio[g].push_back(l[0].restCpuMs / l[1].restCpuMs);
+      typedRatio[g].push_back(t[0].pictureMs / t[1].pictureMs);
+      typedCpuRatio[g].push_back(t[0].restCpuMs / t[1].restCpuMs);
+      std::printf("round %d %-7s launch: %s %.0f ms (cpu %.0f, to rest %.0f), %s %.0f ms (cpu %.0f, to rest %.0f); "
+                  "typed: %s %.0f ms (cpu %.0f, %.0f), %s %.0f ms (cpu %.0f, %.0f)\n",
+                  round + 1, grid.name.c_str(), o.builds[0].name.c_str(), l[0].pictureMs, l[0].pictureCpuMs,
+                  l[0].restCpuMs, o.builds[1].name.c_str(), l[1].pictureMs, l[1].pictureCpuMs, l[1].restCpuMs,
+                  o.builds[0].name.c_str(), t[0].pictureMs, t[0].pictureCpuMs, t[0].restCpuMs,
+                  o.builds[1].name.c_str(), t[1].pictureMs, t[1].pictureCpuMs, t[1].restCpuMs);
+      std::fflush(stdout);
+    }
+  }
+
+  std::printf("\nmedians over the rounds (p25-p75); ms: to the picture on the screen; cpu s: the program's processor\n"
+              "time to that picture / to its rest; ratio: %s over %s within a turn\n\n",
+              o.builds[0].name.c_str(), o.builds[1].name.c_str());
+  std::printf("%-22s %-20s %-20s %-15s %-15s %-18s %-18s\n", "", (o.builds[0].name + " ms").c_str(),
+              (o.builds[1].name + " ms").c_str(), (o.builds[0].name + " cpu s").c_str(),
+              (o.builds[1].name + " cpu s").c_str(), "ratio ms", "ratio cpu to rest");
+  for (std::size_t g = 0; g < grids; ++g) {
+    for (int kind = 0; kind < 2; ++kind) {
+      const Series* s = kind == 0 ? &launch[g * 2] : &typed[g * 2];
+      const auto& ratio = kind == 0 ? launchRatio[g] : typedRatio[g];
+      const auto& cpuRatio = kind == 0 ? launchCpuRatio[g] : typedCpuRatio[g];
+      char cpu[2][48];
+      for (int b = 0; b < 2; ++b)
+        std::snprintf(cpu[b], sizeof cpu[b], "%.2f / %.2f", Quantile(s[b].cpu, 0.5) / 1000,
+                      Quantile(s[b].restCpu, 0.5) / 1000);
+      std::printf("%-22s %-20s %-20s %-15s %-15s %-18s %-18s\n",
+                  (o.grids[g].name + (kind == 0 ? ", launch" : ", typed 7000")).c_str(),
+                  Spread(s[0].ms, "%.0f (%.0f-%.0f)").c_str(), Spread(s[1].ms, "%.0f (%.0f-%.0f)").c_str(), cpu[0],
+                  cpu[1], Spread(ratio, "%.2f (%.2f-%.2f)").c_str(), Spread(cpuRatio, "%.2f (%.2f-%.2f)").c_str());
+    }
+  }
+  return 0;
+}
