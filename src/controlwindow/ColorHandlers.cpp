@@ -54,7 +54,7 @@ int StepRing(int now, bool forward) {
 // the second what it would have left, and records nothing), so the grid is drawn once.
 void ApplyRingColor(Color c) {
   {
-    RedrawSketch sketch;
+    const RedrawSketch sketch(CM::Pictures.o);
     ApplyGridColor(c);
   }
   if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();

@@ -178,7 +178,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   // before the shape is written that redraw drew another figure. Every redraw up to
   // the held border's is sketched, each leaving the next what it would have left: the
   // border's handler always ends with a redraw, and that one draws the grid whole.
-  std::optional<RedrawSketch> sketch(std::in_place);
+  std::optional<RedrawSketch> sketch(std::in_place, Pictures.o);
   for (const OC::OptionControl& c : OC::Table()) {
     if (c.Field > OC::kLeadingOptionFields) continue;
     if (c.Id != Option::CWBorder) {
@@ -212,7 +212,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
       LanguageModule::Choice.LanguageSetting != languageBefore) {
     // The refill and the words written again redraw at each box, every option but the
     // words already in force; drawn once after them.
-    const RedrawHold refill;
+    const RedrawHold refill(Pictures.o);
     ReapplyStoredLanguage();
     WriteOptionWordsAgain(r);
   }
@@ -231,7 +231,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
     // The grid within the limits around the ring in force, the module's sizes with it;
     // under the aspect lock the height then follows the width. Each size field's
     // handler redraws, the figure and options as they will stand; drawn once after them.
-    const RedrawHold sizes;
+    const RedrawHold sizes(Pictures.o);
     Pictures.o->ApplySize(2LL * Grid.Border + Grid.GridWidth, 2LL * Grid.Border + Grid.GridHeight);
     Pictures.o->ResizeGrid(0, 0);
   }
@@ -241,13 +241,13 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
   // carry less), whatever the handlers before did to the border.
   {
     // Its handler's chain redraws at each size it passes; drawn once at its end.
-    const RedrawHold border;
+    const RedrawHold border(Pictures.o);
     OC::Write(Option::CWBorder, heldBorder);
   }
   if (!Pictures.o) return;
   // A border handler that drew nothing (none bound) leaves the pictures as the sketches
   // found them: drawn here, from what the last sketch left.
-  if (Pictures.Held.Sketched) Pictures.o->RedrawGrid();
+  if (Pictures.o->Holds().PicturesBehind()) Pictures.o->RedrawGrid();
   // The overlay takes its place once nothing moves it any more: writing the held
   // border back moves it by the ring's change, and a line wider than twice that
   // border has widened the ring on the way (a line 5000 wide to 2500 on each side).

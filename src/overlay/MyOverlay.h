@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "overlay/RedrawHold.h"
 #include "overlay/figures/FigurePass.h"
 #include "platform/Color.h"
 #include "platform/OverlayWindow.h"
@@ -31,7 +32,8 @@ class MyOverlay : public OverlayWindow {
   // Redraw pipeline
   void RedrawAppBorder();
   void RedrawClear();
-  // Draws the grid anew from the settings and asks for it to be shown.
+  // Draws the grid anew from the settings and asks for it to be shown; held back or
+  // sketched while a RedrawHold or a RedrawSketch stands.
   void RedrawGrid();
   void RedrawGridBorder();
   void RedrawGridLinesH(int axis);
@@ -70,6 +72,8 @@ class MyOverlay : public OverlayWindow {
 
   // What the last redraw left for the next (its drawers' end points and labels).
   RedrawMemory& Memory() { return memory_; }
+  // The holds and sketches standing on the redraws (overlay/RedrawHold.h).
+  RedrawHolds& Holds() { return holds_; }
 
  protected:
   // The turn's end: the coordinate lists shown.
@@ -81,9 +85,11 @@ class MyOverlay : public OverlayWindow {
 
  private:
   void Trace(const QString& step);
-  // The redraw's steps on ControlModule::Pictures.pg and mg.
-  void DrawGrid();
+  // The redraw's steps on ControlModule::Pictures.pg and mg; a pass that records
+  // nothing leaves out what leaves the next redraw nothing.
+  void DrawGrid(bool records);
   RedrawMemory memory_;
+  RedrawHolds holds_;
   void ZoneTest(int x, int y, bool press);
   void DrawAxisPassesV();
   void DrawAxisPassesH();

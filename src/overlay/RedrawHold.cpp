@@ -1,23 +1,39 @@
 #include "overlay/RedrawHold.h"
 
 #include "overlay/MyOverlay.h"
-#include "settings/ControlModule.h"
 
-namespace CM = ControlModule;
+// The comparison of held and sketched settings reads with reads that draw at every
+// redraw builds a second program with these definitions replaced
+// (tests/everyredraw/EveryRedrawHolds.cpp): what is defined here is defined there too.
 
-RedrawHold::RedrawHold() { ++CM::Pictures.Held.Holds; }
+bool RedrawHolds::PicturesBehind() const { return sketched_; }
 
-RedrawHold::~RedrawHold() {
-  CM::HeldRedraws& held = CM::Pictures.Held;
-  if (--held.Holds > 0 || !held.Asked) return;
-  held.Asked = false;
-  if (CM::Pictures.o) CM::Pictures.o->RedrawGrid();
+RedrawHolds::Redraw RedrawHolds::Ask() {
+  if (holds_ > 0) {
+    asked_ = true;
+    return Redraw::Held;
+  }
+  sketched_ = sketches_ > 0;
+  return sketched_ ? Redraw::Sketched : Redraw::Drawn;
 }
 
-RedrawSketch::RedrawSketch() { ++CM::Pictures.Held.Sketches; }
+RedrawHold::RedrawHold(const std::shared_ptr<MyOverlay>& overlay) : overlay_(overlay) {
+  if (overlay) ++overlay->Holds().holds_;
+}
+
+RedrawHold::~RedrawHold() {
+  const std::shared_ptr<MyOverlay> overlay = overlay_.lock();
+  if (!overlay) return;
+  RedrawHolds& holds = overlay->Holds();
+  if (--holds.holds_ > 0 || !holds.asked_) return;
+  holds.asked_ = false;
+  overlay->RedrawGrid();
+}
+
+RedrawSketch::RedrawSketch(const std::shared_ptr<MyOverlay>& overlay) : overlay_(overlay) {
+  if (overlay) ++overlay->Holds().sketches_;
+}
 
 RedrawSketch::~RedrawSketch() {
-  if (--CM::Pictures.Held.Sketches > 0) return;
-  CM::Pictures.pg.Sketch = false;
-  CM::Pictures.mg.Sketch = false;
+  if (const std::shared_ptr<MyOverlay> overlay = overlay_.lock()) --overlay->Holds().sketches_;
 }

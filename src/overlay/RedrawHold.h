@@ -1,32 +1,66 @@
 #pragma once
 
+#include <memory>
+
+class MyOverlay;
+
+// How one overlay's redraws are made while handler chains run, each of which redraws
+// the grid (a settings file written into the controls, a step of the colour ring):
+// drawn, held back, or sketched. The overlay keeps one and asks it at every redraw;
+// the scopes below are what set it.
+//
+// A redraw leaves the next one memory (the drawers' end points and last labels, the
+// coordinate lists), so a sketch, which makes every redraw and only leaves out the
+// recording, keeps that chain whole; a hold makes one redraw of many and is for chains
+// after which no redraw can tell the difference.
+class RedrawHolds {
+ public:
+  // The last redraw made was a sketch's: the pictures show an older drawing.
+  bool PicturesBehind() const;
+
+ private:
+  friend class MyOverlay;
+  friend class RedrawHold;
+  friend class RedrawSketch;
+  enum class Redraw { Drawn, Held, Sketched };
+  // What a redraw asked for now is to be; a held one is noted for the hold's end.
+  Redraw Ask();
+  int holds_ = 0;
+  bool asked_ = false;
+  int sketches_ = 0;
+  bool sketched_ = false;
+};
+
 // Holds the overlay's redraws back while it stands: a redraw asked for meanwhile only
 // notes that it was asked, and when the last hold ends the grid is drawn once, from the
-// state the askers left. For a chain of handlers each of which redraws the grid and
-// none of which reads what a redraw made (a settings file written into the controls),
-// so that only the redraw the chain ends with is made.
+// state the askers left.
 //
-// What a redraw leaves for the next one (the drawers' end points and last labels, the
-// coordinate lists) is then what this one redraw leaves, where the chain left what its
-// last redraw left: hold only where no redraw after the hold can tell them apart.
+// What a redraw leaves for the next one is then what this one redraw leaves, where the
+// chain left what its last redraw left: hold only where no redraw after the hold can
+// tell them apart.
 class RedrawHold {
  public:
-  RedrawHold();
+  explicit RedrawHold(const std::shared_ptr<MyOverlay>& overlay);
   ~RedrawHold();
   RedrawHold(const RedrawHold&) = delete;
   RedrawHold& operator=(const RedrawHold&) = delete;
+
+ private:
+  std::weak_ptr<MyOverlay> overlay_;
 };
 
-// Sketches the overlay's redraws while it stands: each redraw asked for is made, its
-// drawers placing every line and label and leaving the next redraw what they leave it,
-// but the picture and the mask record none of it and keep what they showed. For a chain
-// whose redraws hand one another what a hold would lose, and after which a redraw that
-// draws is made anyway: until it is, the pictures show what they showed before the
-// chain. When the sketch ends the pictures' surfaces draw again.
+// Sketches the overlay's redraws while it stands: each redraw asked for is made on
+// surfaces that measure and record nothing, so its drawers place every line and label
+// and leave the next redraw what they would have left, while the pictures keep what
+// they showed. For a chain after which a redraw that draws is made anyway (until then
+// the pictures are behind).
 class RedrawSketch {
  public:
-  RedrawSketch();
+  explicit RedrawSketch(const std::shared_ptr<MyOverlay>& overlay);
   ~RedrawSketch();
   RedrawSketch(const RedrawSketch&) = delete;
   RedrawSketch& operator=(const RedrawSketch&) = delete;
+
+ private:
+  std::weak_ptr<MyOverlay> overlay_;
 };

@@ -66,22 +66,17 @@ void MyOverlay::DrawAxisPassesH() {
 // shows what the last redraw of a turn drew, once, when the turn ends.
 void MyOverlay::RedrawGrid() {
   Trace(QStringLiteral("RedrawGrid"));
-  // Held back: drawn once when the hold ends (overlay/RedrawHold).
-  CM::HeldRedraws& held = CM::Pictures.Held;
-  if (held.Holds > 0 && !held.MadeWhenAsked) {
+  const RedrawHolds::Redraw redraw = holds_.Ask();
+  if (redraw == RedrawHolds::Redraw::Held) {
     Trace(QStringLiteral("Held"));
-    held.Asked = true;
     return;
   }
-  CM::Pictures.mg = Surface(Mask());
-  CM::Pictures.pg = Surface(Pict());
-  // Sketched: placed, listed and remembered as drawn, recorded nowhere (RedrawSketch).
-  const bool sketch = held.Sketches > 0 && !held.MadeWhenAsked;
-  CM::Pictures.mg.Sketch = sketch;
-  CM::Pictures.pg.Sketch = sketch;
-  held.Sketched = sketch;
+  // A sketched redraw places, lists and remembers as a drawn one and records nothing.
+  const bool records = redraw == RedrawHolds::Redraw::Drawn;
+  CM::Pictures.mg = records ? Surface(Mask()) : Surface::Measuring(Mask());
+  CM::Pictures.pg = records ? Surface(Pict()) : Surface::Measuring(Pict());
   // A picture that could not be made is not drawn on; the window shows nothing new.
-  if (!CM::Pictures.pg.IsNull() && !CM::Pictures.mg.IsNull()) DrawGrid();
+  if (!CM::Pictures.pg.IsNull() && !CM::Pictures.mg.IsNull()) DrawGrid(records);
   Trace(QStringLiteral("Update"));
   Update();
 }
@@ -90,12 +85,16 @@ void MyOverlay::RedrawGrid() {
 // once, when the turn ends.
 void MyOverlay::Render() { CoordinateLists::Instance().ShowLists(); }
 
-void MyOverlay::DrawGrid() {
+void MyOverlay::DrawGrid(bool records) {
   RedrawClear();
   RedrawAppBorder();
-  Trace(QStringLiteral("DrawNotes"));
-  FigurePass notes = PassOf(0, Memory());
-  DrawNotes(notes);
+  // The notes leave the next redraw nothing: a pass that records nothing has no use
+  // for them.
+  if (records) {
+    Trace(QStringLiteral("DrawNotes"));
+    FigurePass notes = PassOf(0, Memory());
+    DrawNotes(notes);
+  }
   RedrawGridBorder();
 
   // Vertical lines first. With no vertical axis the notes go and the horizontal

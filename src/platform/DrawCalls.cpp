@@ -1,6 +1,7 @@
 #include "platform/DrawCalls.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -222,6 +223,15 @@ void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
   }
 }
 
+// Qt draws every glyph of a font with colour glyphs (bitmaps, layers over a palette, or
+// pictures) as a picture of its own, whatever the pen. The smaller table of each kind is
+// asked for: that it is there is all that counts.
+bool ColourFont(const QRawFont& font) {
+  for (const char* table : {"CBLC", "CPAL", "sbix", "SVG "})
+    if (!font.fontTable(table).isEmpty()) return true;
+  return false;
+}
+
 void PaintImage(const Rows& rows, const ImageCall& c, const QRect& box) {
   const QRect r = box & rows.Area;
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -240,10 +250,12 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
   // A glyph's soft edge mixes the text's colour with what lies beneath it. Over its own
   // colour the mix gives that colour again only where the painter's rounding cannot
   // move it: a channel at either end (0 or 255) stays, one between may come out a step
-  // lower.
+  // lower. A colour glyph ignores the pen; text drawn with drawText may hold any glyph.
   if (const auto* c = std::get_if<TextCall>(&What)) {
     const auto atAnEnd = [](std::uint32_t channel) { return channel == 0 || channel == 0xFF; };
-    return c->Argb == argb && atAnEnd(argb >> 16 & 0xFF) && atAnEnd(argb >> 8 & 0xFF) && atAnEnd(argb & 0xFF);
+    const auto inPen = [](const TextLine& line) { return line.Shaped && !line.Shaped->OwnColours; };
+    return c->Argb == argb && atAnEnd(argb >> 16 & 0xFF) && atAnEnd(argb >> 8 & 0xFF) && atAnEnd(argb & 0xFF) &&
+           std::all_of(c->Lines.begin(), c->Lines.end(), inPen);
   }
   if (const auto* c = std::get_if<ArcCall>(&What)) {
     const ArcShape& s = c->Shape;
@@ -268,10 +280,11 @@ void CallPainter::FinishRound() {
 
 // A call equal to the one a round before it continues the round; any other first
 // finishes a round left unpainted, then begins a new one as far as the latest calls
-// before it allow. From the end of the second round that came again the round's pixels
-// are kept, and at the end of each round after that compared: a round that changed
-// none settles; a round without text settles as it is found. Calls that only happen to
-// equal a few before them cost nothing more.
+// before it allow. A round of calls that each paint over what lies beneath settles as
+// it is found. With text in it, from the end of the second round that came again the
+// text's pixels are kept, and at the end of each round after that compared: a round
+// that changed none settles. Calls that only happen to equal a few before them cost
+// nothing more.
 void CallPainter::Paint(const DrawCall& call) {
   if (!call.Box.intersects(area_)) return;
   const auto same = [&call](const DrawCall* other) {
@@ -286,7 +299,7 @@ void CallPainter::Paint(const DrawCall& call) {
     // itself changes nothing. An oval 7000 pixels wide that a figure's passes draw over
     // itself then costs no copy and no comparison of its rows.
     settled_ = round_ > 0 && std::all_of(recent_.begin(), recent_.begin() + round_,
-                                         [](const DrawCall* c) { return c->SetsItsPixels(); });
+                                         [](const DrawCall* c) { return c->PaintsOver(); });
   }
   if (!settled_) PaintNow(call);
   Remember(call);
@@ -294,7 +307,8 @@ void CallPainter::Paint(const DrawCall& call) {
   into_ = 0;
   if (settled_) return;
   ++rounds_;
-  if (rounds_ > 2) settled_ = RoundPixelsKept();
+  if (rounds_ > 2)
+    settled_ = RoundPixelsKept();
   if (!settled_ && rounds_ > 1) KeepRoundPixels();
 }
 
@@ -308,6 +322,7 @@ void CallPainter::KeepRoundPixels() {
   roundAreas_.clear();
   roundPixels_.clear();
   for (int k = 0; k < round_; ++k) {
+    if (recent_[k]->PaintsOver()) continue;
     const QRect r = recent_[k]->Box & area_;
     roundAreas_.push_back(r);
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -452,6 +467,7 @@ std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& fo
     QList<QPointF> positions = run.positions();
     for (QPointF& p : positions) p.ry() -= baseline;
     run.setPositions(positions);
+    shaped->OwnColours = shaped->OwnColours || ColourFont(run.rawFont());
     shaped->Runs.push_back(std::move(run));
   }
   return shaped;

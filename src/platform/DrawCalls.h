@@ -85,6 +85,9 @@ struct ArcCall {
 // once.
 struct ShapedText {
   QList<QGlyphRun> Runs;
+  // A run comes from a colour font (emoji, most often): its glyphs are pictures in
+  // colours of their own, which the pen does not set.
+  bool OwnColours = false;
 };
 // The line shaped in font on device; null where its runs might not paint what drawText
 // paints, so that it is drawn with drawText: text with characters written right to left
@@ -144,9 +147,9 @@ struct DrawCall {
   // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
   // in that one colour, opaquely or mixed with what lies beneath.
   bool PaintsOnlyIn(std::uint32_t argb) const;
-  // Whether every pixel the call paints takes a value of the call's own, whatever lay
-  // beneath: all but text, whose soft edges mix with it.
-  bool SetsItsPixels() const { return !std::holds_alternative<TextCall>(What); }
+  // Whether the pixels it paints are its own whatever lies beneath them: every call but
+  // text, whose soft edges mix with what lies beneath.
+  bool PaintsOver() const { return !std::holds_alternative<TextCall>(What); }
 };
 static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
@@ -157,12 +160,12 @@ static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_
 // Calls that repeat the few before them, as a figure draws the same line and label at
 // every step, are painted until a whole round of them changes no pixel: from there each
 // further round leaves the pixels as it found them and is not painted. A round of calls
-// that set their pixels (no text) changes none the first time it comes again, and is
-// passed over from there without its pixels kept or compared. A label drawn a
-// thousand times over itself, with a line between each drawing, is drawn until its
-// antialiased edge stops changing. What was passed over of an unfinished round is
-// painted when the next call breaks the round, or when the painter ends: the band holds
-// every call once the painter is gone.
+// that each paint over what lies beneath gives the same pixels each time, and is passed
+// over from where it first came again, its pixels neither kept nor compared; a label
+// drawn a thousand times over itself, with a line between each drawing, is drawn until
+// its antialiased edge stops changing, which only its own pixels tell. What was passed
+// over of an unfinished round is painted when the next call breaks the round, or when
+// the painter ends: the band holds every call once the painter is gone.
 class CallPainter {
  public:
   CallPainter(QImage& band, const QRect& area);
@@ -183,7 +186,9 @@ class CallPainter {
   void Remember(const DrawCall& call);
   // Paints what was passed over of the round under way, and ends it.
   void FinishRound();
-  // The pixels the round's calls paint, kept as a round begins; whether they are still so.
+  // The pixels of the round's calls that mix with what lies beneath, kept as a round
+  // begins; whether they are still so. Every other pixel a round paints comes out the
+  // same each time.
   void KeepRoundPixels();
   bool RoundPixelsKept() const;
 

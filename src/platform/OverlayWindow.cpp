@@ -126,7 +126,8 @@ FrameOfMask FramesOver(std::uint32_t pict, const OpacityTable& table) {
 
 // ComposeRow where the picture is one colour: one look-up a pixel, four mask pixels
 // that each hide or show wholly (a grid's lines every few columns) at once, and four
-// that all hide stored only where the target is not clear already.
+// that all hide (most of a mask) with one test, stored only where the target is not
+// clear already.
 void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width, bool clear) {
   int x = 0;
 #if defined(__SSE2__)
@@ -138,7 +139,10 @@ void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint
     auto* target = reinterpret_cast<__m128i*>(out + x);
     const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
     const int hiding = _mm_movemask_epi8(hides);
-    if (clear && hiding == 0xffff) continue;
+    if (hiding == 0xffff) {
+      if (!clear) _mm_storeu_si128(target, hidden);
+      continue;
+    }
     const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
     if ((hiding | _mm_movemask_epi8(shows)) == 0xffff) {
       _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(hides, hidden), _mm_and_si128(shows, shown)));
@@ -148,21 +152,6 @@ void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint
   }
 #endif
   for (; x < width; ++x) out[x] = frames[(m[x] >> 16) & 0xffu];
-}
-
-// A 32-bit image over rows of buffer. A buffer too small is replaced, not grown: its
-// pixels are painted anew before they are read, so copying them would only cost, and
-// the new one has a quarter more room, as the backing store has, so that the steps of a
-// drag take no fresh memory each.
-QImage BandOf(BandBuffer& buffer, const QSize& size) {
-  const std::size_t pixels = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
-  if (buffer.Room < pixels) {
-    buffer.Pixels.reset();
-    buffer.Room = pixels + pixels / 4;
-    buffer.Pixels = std::make_unique_for_overwrite<std::uint32_t[]>(buffer.Room);
-  }
-  return QImage(reinterpret_cast<uchar*>(buffer.Pixels.get()), size.width(), size.height(), size.width() * 4,
-                QImage::Format_RGB32);
 }
 
 // Spans this close are composed as one.
@@ -286,8 +275,8 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
       }
       if (from <= last) runs.push_back({from, last, false});
     }
-    QImage pictBand = BandOf(bandPict, band.size());
-    QImage maskBand = BandOf(bandMask, band.size());
+    QImage pictBand = bandPict.Band(band.size());
+    QImage maskBand = bandMask.Band(band.size());
     PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
     PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
     for (int y = 0; y < band.height(); ++y) {
@@ -328,6 +317,17 @@ QSize SizeOf(const std::shared_ptr<const Record>& record) {
 }
 
 }  // namespace
+
+QImage BandBuffer::Band(const QSize& size) {
+  const std::size_t pixels = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+  if (room_ < pixels) {
+    pixels_.reset();
+    room_ = pixels + pixels / 4;
+    pixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(room_);
+  }
+  return QImage(reinterpret_cast<uchar*>(pixels_.get()), size.width(), size.height(), size.width() * 4,
+                QImage::Format_RGB32);
+}
 
 OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
     : FloatingWindow(left, top, width, height, noActivate, topMost) {
@@ -461,7 +461,7 @@ void OverlayWindow::ApplyFallbackShape() {
   std::size_t rowStart = 0;  // the rects of the row above
   for (int top = 0; top < size.height(); top += kIndexRows) {
     const QRect band = BandFrom(QRect(QPoint(), size), top);
-    QImage m = BandOf(bandMask_, band.size());
+    QImage m = bandMask_.Band(band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
     for (int y = band.top(); y <= band.bottom(); ++y) {
       const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));

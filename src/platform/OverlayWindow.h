@@ -10,9 +10,20 @@
 #include "platform/Picture.h"
 
 // Rows of pixels while a paint composes them, kept from paint to paint.
-struct BandBuffer {
-  std::unique_ptr<std::uint32_t[]> Pixels;
-  std::size_t Room = 0;  // pixels
+class BandBuffer {
+ public:
+  // A 32-bit image of size over the buffer's pixels, which hold all of its rows; what
+  // it held before is gone. A buffer too small is replaced, not grown: its pixels are
+  // painted anew before they are read, so copying them would only cost, and the new
+  // one has a quarter more room, as the backing store has, so that the steps of a drag
+  // take no fresh memory each.
+  QImage Band(const QSize& size);
+  const std::uint32_t* Pixels() const { return pixels_.get(); }
+  std::size_t Room() const { return room_; }  // in pixels
+
+ private:
+  std::unique_ptr<std::uint32_t[]> pixels_;
+  std::size_t room_ = 0;
 };
 
 // A floating window that shows a picture through a mask: each pixel of Pict shows with

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
-#include <QRectF>
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/DrawCalls.h"
+#include "platform/TextMeasures.h"
 
 // The largest side a picture may have; larger requests make no picture at all.
 inline constexpr int kMaxPictureSide = 16384;
@@ -104,56 +100,6 @@ inline void PaintRecord(const Record* record, QImage& band, const QRect& area, s
 // both make, paints the same pixels in both: only the boxes of the other calls count,
 // or everything where the size or what lies beneath differ.
 std::vector<QRect> Differences(const Record* before, const Record* after);
-
-// Text as a picture measures it, on its font device: fonts by family and pixel size,
-// and the advance and bounds of a line of text in one of them, each worked out once
-// and kept, so that a redraw that draws the same labels again works none of them out
-// anew. What it gives is what Qt's font metrics give. It starts afresh when the
-// application's font changes, and when it holds many lines.
-class TextMeasures {
- public:
-  struct Line {
-    QString Text;        // as measured: lines drawn of it share it, and compare at once
-    double Advance = 0;  // QFontMetricsF::horizontalAdvance
-    QRectF Bounds;       // QFontMetricsF::boundingRect
-    std::shared_ptr<const ShapedText> Shaped;  // ShapeText
-  };
-  // The application's font in family (its own where empty) at pixelSize pixels, with
-  // its metrics on the device.
-  struct Font {
-    QFont Value;
-    QFontMetricsF Metrics;
-    int Id;  // names the font among those kept
-    double Ascent, Descent;  // the metrics' own, asked once
-  };
-  // Counts the times the kept fonts were dropped (the application's font changed), so
-  // that one who keeps a Font it was given knows when that is gone.
-  int Generation() const { return generation_; }
-  const Font& FontOf(const QString& family, int pixelSize);
-  const Line& Measure(const Font& font, const QString& text);
-  QPaintDevice* Device() { return &device_; }
-
- private:
-  struct FontKey {
-    QString Family;
-    int PixelSize;
-    friend bool operator==(const FontKey&, const FontKey&) = default;
-  };
-  struct LineKey {
-    int FontId;
-    QString Text;
-    friend bool operator==(const LineKey&, const LineKey&) = default;
-  };
-  struct Hash {
-    std::size_t operator()(const FontKey& k) const;
-    std::size_t operator()(const LineKey& k) const;
-  };
-  QImage device_{1, 1, QImage::Format_RGB32};
-  QFont application_;  // the application's font the fonts were made from
-  int generation_ = 0;
-  std::unordered_map<FontKey, Font, Hash> fonts_;
-  std::unordered_map<LineKey, Line, Hash> lines_;
-};
 
 // A 32-bit picture, kept as what was drawn on it (a Record) and turned into pixels where
 // they are read: Image() for all of them, PaintRecord for a band. Pictures are held

@@ -81,11 +81,17 @@ i64 Bounded(double v) { return static_cast<i64>(std::clamp(std::floor(v), -doubl
 
 Surface::Surface(PicturePtr picture) : picture_(std::move(picture)) {}
 
+Surface Surface::Measuring(PicturePtr picture) {
+  Surface surface(std::move(picture));
+  surface.measuring_ = true;
+  return surface;
+}
+
 int Surface::Width() const { return picture_ ? picture_->Width() : 0; }
 int Surface::Height() const { return picture_ ? picture_->Height() : 0; }
 
 void Surface::FillRect(int left, int top, int width, int height) {
-  if (width <= 0 || height <= 0 || !picture_ || Sketch) return;
+  if (width <= 0 || height <= 0 || !picture_ || measuring_) return;
   // The whole picture in one colour: the redraw's clear, after which nothing drawn
   // before shows.
   if (left <= 0 && top <= 0 && i64(left) + width >= picture_->Width() && i64(top) + height >= picture_->Height()) {
@@ -96,7 +102,7 @@ void Surface::FillRect(int left, int top, int width, int height) {
 }
 
 void Surface::DrawLine(int x1, int y1, int x2, int y2) {
-  if (PenWidth <= 0 || PenHeight <= 0 || !picture_ || Sketch) return;
+  if (PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
   // The pen's box swept along the path: along an axis, the line itself.
   const QRect box = Box(*picture_, std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + PenWidth - 1,
                         i64(std::max(y1, y2)) + PenHeight - 1);
@@ -107,7 +113,7 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void Surface::DrawRect(int left, int top, int width, int height) {
-  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || Sketch) return;
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
   Picture& p = *picture_;
   const std::uint32_t argb = ForeColor.Argb();
   const i64 l = left, t = top, r = i64(left) + width - 1, b = i64(top) + height - 1;
@@ -123,20 +129,20 @@ void Surface::DrawOval(int left, int top, int width, int height) {
 }
 
 void Surface::FillOval(int left, int top, int width, int height) {
-  if (width <= 0 || height <= 0 || !picture_ || Sketch) return;
+  if (width <= 0 || height <= 0 || !picture_ || measuring_) return;
   Add(*picture_, Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1),
       RoundCall{left, top, width, height, width, height, 0, 0, ForeColor.Argb()});
 }
 
 void Surface::DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight) {
-  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || Sketch) return;
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
   Add(*picture_, Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1),
       RoundCall{left, top, width, height, std::clamp(cornerWidth, 0, width), std::clamp(cornerHeight, 0, height),
                 PenWidth, PenHeight, ForeColor.Argb()});
 }
 
 void Surface::DrawObject(const ArcShape& shape, double x, double y) {
-  if (!picture_ || Sketch) return;
+  if (!picture_ || measuring_) return;
   if (!(shape.Fill > 0) && !(shape.Border > 0 && shape.BorderWidth > 0)) return;
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(shape.StartAngle) || !std::isfinite(shape.ArcAngle))
     return;
@@ -168,7 +174,7 @@ const TextMeasures::Font& Surface::MeasuredFont() const {
 }
 
 void Surface::DrawString(const QString& text, double x, double y, double wrapWidth) {
-  if (!picture_ || Sketch || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
+  if (!picture_ || measuring_ || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
   const int width = picture_->Width(), height = picture_->Height();
   TextMeasures& measures = picture_->Text();
   const TextMeasures::Font& font = MeasuredFont();
@@ -206,7 +212,7 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
 }
 
 void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
-  if (!picture_ || Sketch || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
+  if (!picture_ || measuring_ || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
   const TextMeasures::Font& font = MeasuredFont();
   const QFontMetricsF& metrics = font.Metrics;
   QString line = text;
@@ -247,11 +253,11 @@ Color Surface::Pixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Color c) {
-  if (picture_ && !Sketch) Fill(*picture_, x, y, x, y, c.Argb());
+  if (picture_ && !measuring_) Fill(*picture_, x, y, x, y, c.Argb());
 }
 
 void Surface::DrawPicture(const Picture& source, int x, int y) {
-  if (!picture_ || Sketch) return;
+  if (!picture_ || measuring_) return;
   const QImage image = source.Image();
   if (image.isNull()) return;
   Add(*picture_, Box(*picture_, x, y, i64(x) + image.width() - 1, i64(y) + image.height() - 1),

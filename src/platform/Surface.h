@@ -19,6 +19,10 @@ class Surface {
  public:
   Surface() = default;
   explicit Surface(PicturePtr picture);
+  // A surface of the picture that records no drawing (the picture keeps what it had)
+  // and measures and answers its size as the picture's own: for a redraw whose
+  // drawing another replaces unseen, which still places every line and label.
+  static Surface Measuring(PicturePtr picture);
 
   bool IsNull() const { return !picture_; }
   const PicturePtr& Target() const { return picture_; }
@@ -30,9 +34,6 @@ class Surface {
   int PenHeight = 1;
   double TextSize = 12;       // pixels
   QString TextFont;           // empty: the surface's default font
-  // A sketch records no drawing (the picture keeps what it had); it measures and
-  // answers its size as ever. For a redraw that a later one replaces whole.
-  bool Sketch = false;
 
   // Paints the pen at every pixel of the path from (x1, y1) to (x2, y2), both ends
   // included (see LineCall).
@@ -89,6 +90,7 @@ class Surface {
   // The font with its measures, kept by the picture (see TextMeasures).
   const TextMeasures::Font& MeasuredFont() const;
   PicturePtr picture_;
+  bool measuring_ = false;  // see Measuring
   // The font last given by the picture, while the family and size asked for stay and
   // the picture keeps it: a redraw's thousand labels ask the application's font (a
   // lock and a copy) once, not a thousand times. A surface lives for one redraw; the

@@ -64,27 +64,17 @@ struct FigureOptions {
   int CWWidth = 190;
 };
 
-// Redraws held back (overlay/RedrawHold): asked for while a hold stands, the grid is
-// drawn once, from the state the askers leave, when the last hold ends.
-struct HeldRedraws {
-  int Holds = 0;       // holds standing
-  bool Asked = false;  // a redraw asked for while they stood
-  int Sketches = 0;    // sketches standing (overlay/RedrawHold): redraws record no drawing
-  bool Sketched = false;  // the last redraw made was sketched: the pictures show none
-  // Test seam: every redraw made and drawn when asked, holds and sketches or not.
-  bool MadeWhenAsked = false;
-};
-
 // The overlay, the splash, and the pictures they show.
 struct OverlayPictures {
   std::shared_ptr<MyOverlay> o;
   std::shared_ptr<OverlayWindow> SplashO;
   PicturePtr p;
   PicturePtr m;
+  // The surfaces the last redraw made on p and m (measuring ones after a sketched
+  // redraw, overlay/RedrawHold.h): each redraw makes its own.
   Surface pg;
   Surface mg;
   PicturePtr PalettePic;
-  HeldRedraws Held;
 };
 
 // The mouse on the overlay and the capture area.

@@ -1,17 +1,20 @@
-// A settings file read holds back the redraws of its closing steps' handler chains (the
-// language refill, the size writes, the border) and draws the overlay once after each,
-// where each handler used to draw it: what the program then shows, lists and writes
-// must be what drawing at every handler gave. A redraw leaves memory for the next one (the last
-// label drawn decides whether the next redraw's first label is drawn, the coordinate
-// lists), so the comparison runs whole sequences of reads, the
-// coordinates window hidden and shown, with labelled grids and grids of a few pixels
-// among them.
+// A settings file read sketches the redraws of its handlers and holds back those of its
+// closing steps' handler chains (the language refill, the size writes, the border), and
+// draws the overlay once, where each handler used to draw it: what the program then
+// shows, lists and writes must be what drawing at every handler gave. A redraw leaves
+// memory for the next one (the last label drawn decides whether the next redraw's first
+// label is drawn, the coordinate lists), so the comparison runs whole sequences of
+// reads, the coordinates window hidden and shown, with labelled grids and grids of a
+// few pixels among them. The reads that draw at every handler are made by a second
+// program, the same but for its holds and sketches, which stand for nothing there
+// (tests/everyredraw).
 #include <QDirIterator>
-#include <QImage>
-#include <algorithm>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <random>
 
-#include "SettingsReaderChecks.h"
+#include "Patience.h"
+#include "controlwindow/SettingsReadsInTurn.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -19,14 +22,7 @@ namespace {
 namespace OC = OptionControls;
 using OC::Option;
 
-// What one read leaves that anyone can see, read or save.
-struct AfterRead {
-  bool Read = false;
-  QImage Frame;
-  QString ListX, ListY;
-  QByteArray Written;
-  std::vector<std::string> State;
-};
+using settings_reads_in_turn::AfterRead;
 
 // A settings file the program could be given: each option box at one of its rows, the
 // number fields at sizes from a pixel or two up to wide grids, borders and lines that
@@ -66,38 +62,16 @@ QByteArray RandomSettingsFile(std::mt19937& random, const CM::SettingsRecord& ba
 
 class SettingsReadRedraws : public SettingsTest {
  protected:
-  void TearDown() override {
-    CM::Pictures.Held.MadeWhenAsked = false;
-    SettingsTest::TearDown();
+  // The reads of the program that draws at every redraw, started on the files written
+  // to `folder`; its findings go there too.
+  static void StartEveryRedrawReads(QProcess& program, const QTemporaryDir& folder) {
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputFile(folder.filePath(QStringLiteral("log")));
+    program.start(QStringLiteral(LX_EVERY_REDRAW_READS), {folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("seen"))});
   }
-
-  // A program launched anew reads the files in turn, the coordinates window hidden
-  // and then shown; with `everyRedraw`, each redraw asked for is made.
-  static std::vector<AfterRead> ReadInTurn(const std::vector<QByteArray>& files, bool everyRedraw) {
-    settings_reader_checks::LaunchFresh(settings_reader_checks::SessionScreens());
-    CM::Pictures.Held.MadeWhenAsked = everyRedraw;
-    std::vector<AfterRead> seen;
-    for (const bool listsShown : {false, true}) {
-      if (listsShown != CM::Places.VisibleStatusDW) ControlWindow::Instance().CWDataWindowBttn_Action();
-      for (const QByteArray& file : files) {
-        AfterRead after;
-        after.Read = CM::ReadSettingsBytes(file);
-        after.Frame = CM::Pictures.o->Frame();
-        const CoordinateLists& lists = CoordinateLists::Instance();
-        after.ListX = lists.ListX;
-        after.ListY = lists.ListY;
-        after.Written = CM::EncodeSettings(CM::CaptureSettings());
-        after.State = settings_reader_checks::StateLines();
-        // The held line counts are the redraw's scratch: it sets each before it reads
-        // it, so what the last redraw left there is seen by nothing.
-        std::erase_if(after.State, [](const std::string& line) {
-          return line.starts_with("LineCountHHold=") || line.starts_with("LineCountVHold=");
-        });
-        seen.push_back(std::move(after));
-      }
-    }
-    CM::Pictures.Held.MadeWhenAsked = false;
-    return seen;
+  static std::string Log(const QTemporaryDir& folder) {
+    QFile log(folder.filePath(QStringLiteral("log")));
+    return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string();
   }
 };
 
@@ -127,10 +101,24 @@ TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandler
     }
   }
 
-  const std::vector<AfterRead> asBefore = ReadInTurn(files, true);
-  const std::vector<AfterRead> now = ReadInTurn(files, false);
+  // The other program reads the same files meanwhile.
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("files")));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    QFile file(folder.filePath(QStringLiteral("files/%1").arg(i, 4, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(files[i]) == files[i].size());
+  }
+  QProcess everyRedraw;
+  StartEveryRedrawReads(everyRedraw, folder);
+  const std::vector<AfterRead> now = settings_reads_in_turn::ReadInTurn(files);
+  // Some 500 reads under the sanitizers on a busy machine take a while.
+  ASSERT_TRUE(everyRedraw.waitForFinished(10 * kPatienceMs)) << Log(folder);
+  ASSERT_TRUE(everyRedraw.exitStatus() == QProcess::NormalExit && everyRedraw.exitCode() == 0) << Log(folder);
+  const std::vector<AfterRead> asBefore = settings_reads_in_turn::Load(folder.filePath(QStringLiteral("seen")));
   ASSERT_EQ(asBefore.size(), now.size());
   int labelled = 0;
+  int drawnThere = 0, drawnHere = 0, heldHere = 0;
   for (std::size_t i = 0; i < now.size(); ++i) {
     const std::string what = names[i % names.size()] + (i < names.size() ? "" : ", the coordinates window shown");
     const AfterRead& a = asBefore[i];
@@ -142,7 +130,15 @@ TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandler
     EXPECT_TRUE(a.Written == b.Written) << what << ": " << stored_fields::FirstDifference(a.Written, b.Written);
     EXPECT_TRUE(a.State == b.State) << what << ":" << settings_reader_checks::StateDifference(a.State, b.State);
     if (i >= names.size() && !b.ListX.isEmpty()) ++labelled;
+    // The other program drew at every redraw; this one draws the grid once a read.
+    EXPECT_EQ(a.Held, 0) << what;
+    EXPECT_LE(b.Drawn, 1) << what;
+    drawnThere += a.Drawn;
+    drawnHere += b.Drawn;
+    heldHere += b.Held;
   }
+  EXPECT_GT(drawnThere, 10 * drawnHere);
+  EXPECT_GT(heldHere, 0);
   // The sequences reached grids whose lines are labelled.
   EXPECT_GE(labelled, 10);
 }

@@ -1,3 +1,7 @@
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+
 #include <optional>
 #include <vector>
 
@@ -204,6 +208,47 @@ TEST_F(NotesTest, TextsAreInTheGridColourOnThePicture) {
     }
   EXPECT_GT(full, 0);
   EXPECT_GT(inked, 50);
+}
+
+// An emoji of a colour font in the title and footer shows its own colours, on the
+// picture as on the mask, over grids whose colours have every channel at 0 or 255 (where
+// a glyph in the pen alone would change no pixel of the picture): the picture and the
+// mask are what QPainter::drawText paints of title and footer in the notes' font, 12
+// pixels, at their places. Each text carries one kind of colour glyph: a single emoji, a
+// flag (two regional indicators) and a symbol that a plain font has too.
+TEST_F(NotesTest, EmojiInTitleAndFooterShowTheirOwnColours) {
+  if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+    GTEST_SKIP() << "the colour-emoji font Noto Color Emoji is not installed (scripts/setup installs "
+                    "fonts-noto-color-emoji)";
+  window_.indicator = false;
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(12);
+  const QString texts[] = {QString::fromUtf8("Golden \U0001F3A8 Palette"), QString::fromUtf8("Flag \U0001F1E9\U0001F1EA"),
+                           QString::fromUtf8("\u2728 1.618 \u2728")};
+  for (const QString& text : texts)
+    for (const std::uint32_t grid : {0xFF0000u, 0xFFFFFFu, 0x00FFFFu, 0xFFFF00u}) {
+      SCOPED_TRACE(testing::Message() << "grid colour " << std::hex << grid << ", text " << text.toStdString());
+      CM::Figure.GridColor = Color::FromHex(grid);
+      window_.title = text;
+      window_.footer = text;
+      Run();
+      QImage pict(O().Width(), O().Height(), QImage::Format_RGB32), mask = pict.copy();
+      pict.fill(0xFF000000u | grid);
+      mask.fill(Qt::white);
+      for (QImage* image : {&pict, &mask}) {
+        QPainter painter(image);
+        painter.setFont(font);
+        painter.setPen(image == &pict ? QColor::fromRgb(0xFF000000u | grid) : QColor(Qt::black));
+        painter.drawText(QPointF(15, 25), text);
+        painter.drawText(QPointF(15, 207), text);
+      }
+      int ownColours = 0;
+      for (int y = 0; y < pict.height(); ++y)
+        for (int x = 0; x < pict.width(); ++x) ownColours += (pict.pixel(x, y) & 0xFFFFFFu) != grid;
+      ASSERT_GT(ownColours, 50) << "the emoji were not drawn in colour";
+      EXPECT_TRUE(O().Pict()->Image().convertToFormat(QImage::Format_RGB32) == pict);
+      EXPECT_TRUE(O().Mask()->Image().convertToFormat(QImage::Format_RGB32) == mask);
+    }
 }
 
 }  // namespace

@@ -386,11 +386,12 @@ struct HandedOn {
 
 QImage Pixels(const PicturePtr& picture) { return std::as_const(*picture).Image().copy(); }
 
-// A redraw made under a sketch runs the steps a drawn one runs and hands the next
-// redraw exactly what a drawn one hands it (labels are spaced by measured text, lines
-// placed by the picture's size), while the picture and the mask keep what they showed.
-// Once the sketch ends, redraws and direct drawing record again. Each figure leaves
-// other memory; the coordinates window shows, so lines are listed and labelled.
+// A redraw made under a sketch runs the steps a drawn one runs but the notes, which
+// leave nothing for the next redraw, and hands the next redraw exactly what a drawn one
+// hands it (labels are spaced by measured text, lines placed by the picture's size),
+// while the picture and the mask keep what they showed, and the overlay says so. Once
+// the sketch ends, redraws record again. Each figure leaves other memory; the
+// coordinates window shows, so lines are listed and labelled.
 TEST_F(RedrawPipelineTest, ASketchedRedrawHandsOnWhatADrawnOneDoesAndDrawsNothing) {
   DataWindow::Instance()->SetVisible(true);
   CM::Places.VisibleStatusDW = true;
@@ -438,23 +439,79 @@ TEST_F(RedrawPipelineTest, ASketchedRedrawHandsOnWhatADrawnOneDoesAndDrawsNothin
     start.Restore();
     QStringList sketchedSteps;
     {
-      const RedrawSketch sketch;
+      const RedrawSketch sketch(CM::Pictures.o);
       sketchedSteps = Run();
     }
-    EXPECT_EQ(sketchedSteps, drawnSteps);
+    QStringList stepsButNotes = drawnSteps;
+    ASSERT_EQ(stepsButNotes.removeAll(QStringLiteral("DrawNotes")), 1);
+    EXPECT_EQ(sketchedSteps, stepsButNotes);
     EXPECT_EQ(HandedOn::Now().Difference(drawn), "");
     EXPECT_TRUE(Pixels(CM::Pictures.p) == shownPict) << "the sketch drew on the picture";
     EXPECT_TRUE(Pixels(CM::Pictures.m) == shownMask) << "the sketch drew on the mask";
+    EXPECT_TRUE(O().Holds().PicturesBehind());
 
-    // Ended, the sketch leaves surfaces that draw, and a redraw draws what it drew.
-    EXPECT_FALSE(CM::Pictures.pg.Sketch || CM::Pictures.mg.Sketch);
+    // Ended, the sketch leaves redraws that draw, and a redraw draws what it drew.
     start.Restore();
     Redraw();
     EXPECT_TRUE(Pixels(CM::Pictures.p) == drawnPict);
     EXPECT_TRUE(Pixels(CM::Pictures.m) == drawnMask);
+    EXPECT_FALSE(O().Holds().PicturesBehind());
   }
   // The spiral and the face list nothing; the line figures list their lines.
   EXPECT_GE(listed, 6);
+}
+
+// The first redraw that finds the coordinates window to be shown makes it, and its
+// opening redraws inside that redraw: under a sketch both record nothing.
+TEST_F(RedrawPipelineTest, ASketchedRedrawThatOpensTheCoordinatesWindowRecordsNothing) {
+  DataWindow::Discard();
+  CM::Places.VisibleStatusDW = true;
+  CM::Pictures.pg.ForeColor = Color::FromHex(0x445566);
+  CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
+  const QImage shownPict = Pixels(CM::Pictures.p), shownMask = Pixels(CM::Pictures.m);
+  QStringList steps;
+  {
+    const RedrawSketch sketch(CM::Pictures.o);
+    steps = Run();
+  }
+  EXPECT_TRUE(DataWindow::Exists());
+  EXPECT_EQ(steps.count(QStringLiteral("RedrawGrid")), 2) << "the window's opening did not redraw";
+  EXPECT_TRUE(Pixels(CM::Pictures.p) == shownPict) << "the sketch drew on the picture";
+  EXPECT_TRUE(Pixels(CM::Pictures.m) == shownMask) << "the sketch drew on the mask";
+}
+
+// Redraws asked for while holds stand are made once, when the last hold ends, from the
+// state the askers left; holds that saw none asked for make none.
+TEST_F(RedrawPipelineTest, HeldRedrawsAreMadeOnceWhenTheLastHoldEnds) {
+  CM::Figure.LineCountH = 2;
+  Redraw();
+  std::vector<QString> trace;
+  O().RedrawTrace = &trace;
+  {
+    const RedrawHold outer(CM::Pictures.o);
+    {
+      const RedrawHold inner(CM::Pictures.o);
+      O().RedrawGrid();
+      CM::Figure.LineCountH = 6;
+      O().RedrawGrid();
+    }
+    O().RedrawGrid();
+    EXPECT_EQ(Traced(trace), Split("RedrawGrid Held RedrawGrid Held RedrawGrid Held"));
+    trace.clear();
+  }
+  const QStringList made = Traced(trace);
+  EXPECT_EQ(made.count(QStringLiteral("RedrawGrid")), 1);
+  EXPECT_EQ(made.count(QStringLiteral("Update")), 1);
+  trace.clear();
+  O().FlushRender();
+  const QImage heldMask = Pixels(CM::Pictures.m);
+  {
+    const RedrawHold none(CM::Pictures.o);
+  }
+  EXPECT_TRUE(trace.empty());
+  O().RedrawTrace = nullptr;
+  Redraw();
+  EXPECT_TRUE(Pixels(CM::Pictures.m) == heldMask) << "the held redraw did not draw the six lines";
 }
 
 }  // namespace

@@ -172,6 +172,38 @@ TEST(OverlayCompose, LargeFramesComposeLikeSmallOnes) {
   EXPECT_TRUE(Near(FramePixel(frame, 2100, 2099), Formula(pict.pixel(2100, 2099), mask.pixel(2100, 2099), 0.8), 1));
 }
 
+// A paint composes the pictures a band of rows at a time, in two buffers kept from
+// paint to paint. Whatever sizes the bands come in, fresh or after others larger or
+// smaller, all the rows of a band lie within its buffer: a buffer a row short takes a
+// paint past its end. Every pixel is written, as a paint writes them.
+TEST(OverlayCompose, EveryBandLiesWithinItsBuffer) {
+  const auto expectWithin = [](BandBuffer& buffer, const QSize& size) {
+    QImage band = buffer.Band(size);
+    ASSERT_EQ(band.size(), size);
+    ASSERT_EQ(band.format(), QImage::Format_RGB32);
+    const auto* room = reinterpret_cast<const uchar*>(buffer.Pixels());
+    ASSERT_GE(band.constBits(), room);
+    ASSERT_LE(band.constBits() + band.sizeInBytes(), room + buffer.Room() * sizeof(std::uint32_t))
+        << size.width() << " x " << size.height();
+    band.fill(0xFF123456u);
+    ASSERT_EQ(band.constBits(), reinterpret_cast<const uchar*>(buffer.Pixels())) << "the band is the buffer's";
+    ASSERT_EQ(band.pixel(size.width() - 1, size.height() - 1), 0xFF123456u);
+  };
+  for (const int width : {1, 3, 348, 7000, kMaxPictureSide})
+    for (int rows = 1; rows <= kIndexRows; ++rows) {
+      SCOPED_TRACE(testing::Message() << "a fresh buffer, " << width << " x " << rows);
+      BandBuffer fresh;
+      expectWithin(fresh, QSize(width, rows));
+    }
+  BandBuffer kept;
+  for (const QSize& size : {QSize(7, 1), QSize(7, 2), QSize(8, 2), QSize(348, 3), QSize(348, kIndexRows), QSize(1, 1),
+                            QSize(7000, 4), QSize(7000, 5), QSize(7000, kIndexRows), QSize(kMaxPictureSide, 1),
+                            QSize(kMaxPictureSide, kIndexRows), QSize(2, 2)}) {
+    SCOPED_TRACE(testing::Message() << "a kept buffer, " << size.width() << " x " << size.height());
+    expectWithin(kept, size);
+  }
+}
+
 TEST(OverlayCompose, AlphaOutsideRangeIsClamped) {
   const QImage pict = Filled(3, 3, 0xFF806040);
   const QImage mask = Filled(3, 3, 0xFF000000);

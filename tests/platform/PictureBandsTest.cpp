@@ -4,6 +4,7 @@
 // over all of it; and so does the overlay's frame, composed band by band.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -575,5 +576,79 @@ TEST(PictureBands, CallsRepeatedInRoundsHoldThePixelsOfEveryCallPainted) {
     for (const DrawCall& call : drawn->Calls) CallPainter(expected, expected.rect()).Paint(call);
     ASSERT_TRUE(Whole(*drawn) == expected);
     ExpectBandsHoldTheWhole(*drawn, expected);
+  }
+}
+
+// A colour glyph (an emoji of a colour font) is a picture in colours of its own, which
+// the pen does not set: text with one, in the picture's own colour, still paints what
+// QPainter::drawText paints, as a title (wrapped), a footer or a label, in the whole
+// picture, in every band and in the frame the overlay composes of picture and mask. The
+// grids' colours have every channel at 0 or 255, where text in the pen alone would change
+// no pixel of its own colour.
+TEST(PictureBands, TextWithColourGlyphsPaintsWhatDrawTextPaints) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+    GTEST_SKIP() << "the colour-emoji font Noto Color Emoji is not installed (scripts/setup installs "
+                    "fonts-noto-color-emoji)";
+  constexpr int kSide = 4 * kIndexRows;
+  constexpr double kAlpha = 0.8;
+  struct Text {
+    QString text;
+    double x, y, wrap;
+  };
+  const Text texts[] = {
+      {QString::fromUtf8("\U0001F3A8 Palette"), 15, 25, kSide - 24},
+      {QString::fromUtf8("Flag \U0001F1E9\U0001F1EA"), 3, kSide - 7, kSide - 13},
+      {QString::fromUtf8("\u2728 1.618 \u2728"), 10.5, kIndexRows + 9, 0},
+  };
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(12);
+  for (const std::uint32_t grid : {0xFF0000u, 0xFFFFFFu, 0x00FFFFu, 0xFFFF00u}) {
+    SCOPED_TRACE(testing::Message() << "grid colour " << std::hex << grid);
+    Surface pict(Picture::Create(kSide, kSide)), mask(Picture::Create(kSide, kSide));
+    pict.ForeColor = Color::FromHex(grid);
+    pict.FillRect(0, 0, kSide, kSide);
+    mask.ForeColor = Color::FromHex(0xFFFFFF);
+    mask.FillRect(0, 0, kSide, kSide);
+    mask.ForeColor = kBlack;
+    QImage expectedPict(kSide, kSide, QImage::Format_RGB32), expectedMask(kSide, kSide, QImage::Format_RGB32);
+    expectedPict.fill(0xFF000000u | grid);
+    expectedMask.fill(kWhite);
+    QPainter onPict(&expectedPict), onMask(&expectedMask);
+    onPict.setPen(QColor::fromRgb(0xFF000000u | grid));
+    onMask.setPen(Qt::black);
+    for (const Text& t : texts) {
+      for (Surface* s : {&pict, &mask}) {
+        s->TextSize = 12;
+        s->DrawString(t.text, t.x, t.y, t.wrap);
+      }
+      for (QPainter* p : {&onPict, &onMask}) {
+        p->setFont(font);
+        p->drawText(QPointF(t.x, t.y), t.text);
+      }
+    }
+    onPict.end();
+    onMask.end();
+    // The emoji show colours the pen has not.
+    int ownColours = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const QRgb p = expectedPict.pixel(x, y) & 0xFFFFFFu;
+        ownColours += p != grid && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p));
+      }
+    ASSERT_GT(ownColours, 100) << "the emoji were not drawn in colour";
+
+    const std::shared_ptr<const Record> drawnPict = pict.Target()->Drawn(), drawnMask = mask.Target()->Drawn();
+    ASSERT_TRUE(Whole(*drawnPict) == expectedPict);
+    ASSERT_TRUE(Whole(*drawnMask) == expectedMask);
+    ExpectBandsHoldTheWhole(*drawnPict, expectedPict);
+    OverlayWindow w(0, 0, kSide, kSide, false, true);
+    w.SetPict(pict.Target());
+    w.SetMask(mask.Target());
+    w.SetAlpha(kAlpha);
+    w.Update();
+    QImage frame;
+    OverlayWindow::Compose(expectedPict, expectedMask, kAlpha, frame);
+    ASSERT_TRUE(w.Frame() == frame);
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -750,6 +751,116 @@ TEST_F(SurfaceTest, TextInEveryBandIsWhatDrawTextPaintsThere) {
       }
       ASSERT_EQ(band, expected) << "band " << area.left() << "," << area.top() << " " << area.width() << "x"
                                 << area.height();
+    }
+  }
+}
+
+// A label drawn from beyond the picture's edges shows what of it reaches in: the
+// descenders of a line whose baseline is on or above the top, the tops of one whose
+// baseline lies below the bottom, the end of one that starts left of the picture, the
+// start of one at the right edge; a line of a longer text, and a shortened label, alike.
+// Each is what QPainter::drawText paints of its lines, TextHeight() apart.
+TEST_F(SurfaceTest, LabelsFromBeyondTheEdgesShowWhatReachesIn) {
+  constexpr int kW = 90, kH = 50;
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(20);
+  const QFontMetricsF metrics(font);
+  const double step = metrics.ascent() + metrics.descent();
+  enum class Way { Label, Lines, Shortened };
+  struct Case {
+    const char* what;
+    Way way;
+    QString text;
+    double x, y;          // the first line's baseline
+    QStringList lines;    // drawn at y, y + step, ...
+  };
+  const QString g = QStringLiteral("gjpqy|");
+  const Case cases[] = {
+      {"baseline on the top edge", Way::Label, g, 4, 0, {g}},
+      {"baseline a pixel above the top", Way::Label, g, 4, -1, {g}},
+      {"baseline three and a half above the top", Way::Label, g, 4.5, -3.5, {g}},
+      {"baseline on the top edge, shortened", Way::Shortened, g, 4, 0, {g}},
+      {"second line's baseline on the top edge", Way::Lines, g + QStringLiteral("\r") + g, 4, -step, {g, g}},
+      {"second line's baseline above the top", Way::Lines, g + QStringLiteral("\r") + g, 4, -1 - step, {g, g}},
+      {"baseline below the bottom", Way::Label, QStringLiteral("HbdfT"), 4, kH + 12, {QStringLiteral("HbdfT")}},
+      {"starts left of the picture", Way::Label, QStringLiteral("WWWWWWWWH"), -120, 30, {QStringLiteral("WWWWWWWWH")}},
+      {"starts by the right edge", Way::Label, QStringLiteral("WH"), kW - 4.5, 30, {QStringLiteral("WH")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface s = Make(kW, kH);
+    s.TextSize = 20;
+    if (c.way == Way::Shortened)
+      s.DrawStringShortened(c.text, c.x, c.y, 1000);
+    else
+      s.DrawString(c.text, c.x, c.y);
+
+    QImage expected(kW, kH, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    for (int k = 0; k < c.lines.size(); ++k) painter.drawText(QPointF(c.x, c.y + k * step), c.lines[k]);
+    painter.end();
+    int shown = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) shown += (expected.pixel(x, y) & 0xFFFFFFu) != 0;
+    ASSERT_GT(shown, 3) << "the case shows too little of its label to tell";
+    EXPECT_TRUE(std::as_const(*s.Target()).Image() == expected);
+  }
+}
+
+// A band's texts are drawn one after another, each in its own font and colour, whether
+// shaped once and drawn glyph for glyph or drawn by drawText (right to left, combining
+// marks): what QPainter::drawText paints of each in turn, in the whole picture and in
+// every band of it.
+TEST_F(SurfaceTest, EachTextInABandHasItsOwnFontAndColour) {
+  struct Label {
+    QString text;
+    int size;
+    const char* family;  // nullptr: the application's
+    std::uint32_t colour;
+    double x, y;
+  };
+  const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
+  const QString marks = QString::fromUtf8("e\u0301a\u0308o\u0302");
+  const std::vector<std::vector<Label>> sequences{
+      {{QStringLiteral("Wide 38.2%"), 28, nullptr, 0xFFE0A0, 2, 26}, {hebrew, 11, "DejaVu Serif", 0x40C0FF, 30, 20}},
+      {{marks, 11, nullptr, 0xFFFFFF, 4, 12}, {QStringLiteral("1.618"), 30, nullptr, 0xFF4040, 40, 28},
+       {hebrew, 30, "DejaVu Sans Mono", 0x80FF80, 10, 30}},
+      {{hebrew, 30, nullptr, 0xFFFFFF, 2, 28}, {hebrew, 12, nullptr, 0xFF8000, 20, 14},
+       {marks, 26, "DejaVu Serif", 0x8080FF, 100, 27}},
+      {{marks, 9, nullptr, 0xFFFF00, 2, 10}, {marks, 30, "DejaVu Sans Mono", 0x00FFFF, 30, 29}},
+  };
+  constexpr int kW = 200, kH = 2 * kIndexRows;
+  const QStringList families = QFontDatabase::families();
+  for (std::size_t n = 0; n < sequences.size(); ++n) {
+    SCOPED_TRACE(testing::Message() << "sequence " << n);
+    Surface s = Make(kW, kH);
+    QImage expected(kW, kH, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    for (const Label& label : sequences[n]) {
+      ASSERT_TRUE(!label.family || families.contains(QLatin1String(label.family))) << label.family;
+      s.TextSize = label.size;
+      s.TextFont = label.family ? QLatin1String(label.family) : QString();
+      s.ForeColor = Color::FromHex(label.colour);
+      s.DrawString(label.text, label.x, label.y);
+      QFont font = QGuiApplication::font();
+      if (label.family) font.setFamily(QLatin1String(label.family));
+      font.setPixelSize(label.size);
+      painter.setFont(font);
+      painter.setPen(QColor::fromRgb(0xFF000000u | label.colour));
+      painter.drawText(QPointF(label.x, label.y), label.text);
+    }
+    painter.end();
+    const auto record = s.Target()->Drawn();
+    EXPECT_TRUE(std::as_const(*s.Target()).Image() == expected);
+    for (int top = 0; top < kH; top += kIndexRows) {
+      const QRect band(0, top, kW, kIndexRows);
+      QImage pixels(band.size(), QImage::Format_RGB32);
+      PaintRecord(record.get(), pixels, band, 0);
+      EXPECT_TRUE(pixels == expected.copy(band)) << "the band from row " << top;
     }
   }
 }

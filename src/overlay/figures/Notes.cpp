@@ -19,12 +19,10 @@ void DrawNote(FigurePass& pass, const QString& text, double size, double x, doub
 }
 
 // A right-aligned note ends 10 pixels short of the overlay's right edge, measured on
-// the picture at its size; the mask takes the same place. A sketch draws no text and
-// a note leaves nothing for the next redraw, so a sketched note is not measured.
+// the picture at its size; the mask takes the same place.
 void DrawRightAlignedNote(FigurePass& pass, const QString& text, double size, double y, double wrap) {
   pass.Pict.TextSize = size;
-  const double width = pass.Pict.Sketch && pass.Mask.Sketch ? 0 : pass.Pict.StringWidth(text);
-  DrawNote(pass, text, size, Int(CM::Grid.OverlayWidth - width - 10), y, wrap);
+  DrawNote(pass, text, size, Int(CM::Grid.OverlayWidth - pass.Pict.StringWidth(text) - 10), y, wrap);
 }
 
 QString Degrees(double angle) { return Format(angle, QStringLiteral("###.0")) + QStringLiteral("°"); }
