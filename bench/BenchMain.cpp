@@ -2,7 +2,7 @@
 
 #include "PaintWatch.h"
 #include "app/App.h"
-#include "platform/LargeBlocks.h"
+#include "platform/base/LargeBlocks.h"
 
 // Google Benchmark's main, with an application object for the code that needs one;
 // headless unless a platform is chosen.

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/OverlayWindow.h"
+#include "platform/x11/OverlayWindow.h"
 
 // Composing the overlay's frame runs after every redraw; its cost is set beside the
 // cheapest full pass over the same pixels, filling the picture and the mask once.

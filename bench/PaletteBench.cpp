@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "palette/PaletteColors.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 // A palette slider step recomputes the six colours and redraws the palette canvas
 // and both gradients, continuously while the thumb is dragged: it must stay well

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <utility>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 // Every redraw clears two pictures and draws each figure twice, so the drawing
 // surface's fills and lines set the pace of dragging and resizing the grid. The

@@ -1,7 +1,7 @@
 #pragma once
 
 // A settings file as stored, field by field, read from the documented layout and
-// encodings alone (settings/SettingsFileFormat.h, platform/BinaryStream.h): the fuzz
+// encodings alone (settings/SettingsFileFormat.h, platform/files/BinaryStream.h): the fuzz
 // checks' own view of the bytes, against which the program's reader and writer are
 // judged. Nothing here calls the program's reader or writer.
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "TestDesktop.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 // The last text and picture put on the clipboard and how many of each, for tests
 // that look at what one action left there.

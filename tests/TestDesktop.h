@@ -13,13 +13,13 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Clipboard.h"
-#include "platform/Desktop.h"
-#include "platform/Messages.h"
-#include "platform/NativeWindow.h"
-#include "platform/Printing.h"
-#include "platform/QtDesktop.h"
-#include "platform/ScreenCapture.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/Messages.h"
+#include "platform/x11/NativeWindow.h"
+#include "platform/desktop/Printing.h"
+#include "platform/x11/QtDesktop.h"
+#include "platform/desktop/ScreenCapture.h"
 
 // A printer whose page-setup dialog is declined at once.
 class DecliningPrinter : public Printer {

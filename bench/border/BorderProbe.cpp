@@ -17,7 +17,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
-#include "platform/LargeBlocks.h"
+#include "platform/base/LargeBlocks.h"
 #include "settings/ControlModule.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "FirstFrame.h"
 #include "app/App.h"
 #include "overlay/MyOverlay.h"
-#include "platform/LargeBlocks.h"
+#include "platform/base/LargeBlocks.h"
 #include "settings/ControlModule.h"
 
 int main(int argc, char** argv) {

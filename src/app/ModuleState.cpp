@@ -9,14 +9,14 @@
 #include "overlay/CoordinateLists.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"
-#include "platform/OverlayWindow.h"
-#include "platform/QtDesktop.h"
+#include "platform/x11/OverlayWindow.h"
+#include "platform/x11/QtDesktop.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 //   its controls, and the menu bar. Each is discarded, so the next Instance() makes it
 //   anew with its start-up texts, values, rows and titles, running no handler; the
 //   controls' write-kit handlers and guards go with them;
-// - the desktop (platform/Desktop.h): a fresh real one in place of whatever a test put
+// - the desktop (platform/desktop/Desktop.h): a fresh real one in place of whatever a test put
 //   there, with no key held;
 // - the overlay's size limits.
 // The overlay's view of the main window and the other bindings WireModules makes stay.

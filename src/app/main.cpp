@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "app/App.h"
-#include "platform/LargeBlocks.h"
-#include "platform/QtDesktop.h"
+#include "platform/base/LargeBlocks.h"
+#include "platform/x11/QtDesktop.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void EndBeforeStaticsWhileApplicationLives(int status, void*) {
 int main(int argc, char** argv) {
   // For the whole process, first thing: glibc's allocator keeps fixed thresholds, so that
   // the screen-sized pictures a long run makes and lets go go back to the system and
-  // leave nothing held in its heap (platform/LargeBlocks.h says why).
+  // leave nothing held in its heap (platform/base/LargeBlocks.h says why).
   GiveLargeBlocksBack();
   // A Wayland client can neither place its own windows nor keep them on top nor
   // capture the screen, so prefer X11 (XWayland) unless the user chose a platform.

@@ -11,8 +11,8 @@
 #include "controlwindow/FieldValue.h"
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
-#include "platform/KeyState.h"
-#include "platform/Numbers.h"
+#include "platform/desktop/KeyState.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -5,8 +5,8 @@
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/RedrawHold.h"
-#include "platform/ColorPicker.h"
-#include "platform/WriteKit.h"
+#include "platform/desktop/ColorPicker.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "controlwindow/MenuView.h"
-#include "platform/KeyState.h"
-#include "platform/OverlayWindow.h"
+#include "platform/desktop/KeyState.h"
+#include "platform/x11/OverlayWindow.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
 #include "texts/TextTargets.h"

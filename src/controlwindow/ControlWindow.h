@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "controlwindow/ControlTable.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 #include "platform/widgets/DigitField.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/IconButton.h"

@@ -4,7 +4,7 @@
 #include "controlwindow/SettingsApply.h"
 #include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SizeModes.h"

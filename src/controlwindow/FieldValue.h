@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 
 // How the main window's handlers read a number field: the lenient conversion taken
 // to a whole number.

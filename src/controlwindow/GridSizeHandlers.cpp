@@ -6,8 +6,8 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/FieldValue.h"
 #include "overlay/MyOverlay.h"
-#include "platform/KeyState.h"
-#include "platform/WriteKit.h"
+#include "platform/desktop/KeyState.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

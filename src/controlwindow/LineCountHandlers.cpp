@@ -4,7 +4,7 @@
 #include "controlwindow/FieldValue.h"
 #include "controlwindow/NumberRowSteps.h"
 #include "overlay/MyOverlay.h"
-#include "platform/WriteKit.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -4,8 +4,8 @@
 #include "controlwindow/FieldValue.h"
 #include "controlwindow/NumberRowSteps.h"
 #include "overlay/MyOverlay.h"
-#include "platform/Screen.h"
-#include "platform/WriteKit.h"
+#include "platform/desktop/Screen.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

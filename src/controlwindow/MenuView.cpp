@@ -1,5 +1,5 @@
 #include "controlwindow/MenuView.h"
-#include "platform/ViewBinding.h"
+#include "platform/base/ViewBinding.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "platform/Numbers.h"
-#include "platform/WriteKit.h"
+#include "platform/base/Numbers.h"
+#include "platform/files/WriteKit.h"
 #include "platform/widgets/DigitField.h"
 #include "platform/widgets/UpDownArrows.h"
 

@@ -2,9 +2,9 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "settings/CrossHairModes.h"
-#include "platform/BinaryStream.h"
-#include "platform/ScreenAreas.h"
-#include "platform/WriteKit.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/desktop/ScreenAreas.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
 #include "texts/LanguageModule.h"

@@ -6,8 +6,8 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
-#include "platform/Numbers.h"
-#include "platform/WriteKit.h"
+#include "platform/base/Numbers.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

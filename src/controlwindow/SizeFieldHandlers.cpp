@@ -5,8 +5,8 @@
 #include "controlwindow/FieldValue.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/SizeLimits.h"
-#include "platform/Numbers.h"
-#include "platform/WriteKit.h"
+#include "platform/base/Numbers.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

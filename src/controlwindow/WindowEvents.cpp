@@ -6,7 +6,7 @@
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
-#include "platform/WindowStateTurn.h"
+#include "platform/base/WindowStateTurn.h"
 #include "settings/ControlModule.h"
 #include "windows/AboutBox.h"
 #include "windows/DataWindow.h"

@@ -10,7 +10,7 @@
 
 #include "menus/MenuBarKeys.h"
 #include "menus/MenuTable.h"
-#include "platform/IconStore.h"
+#include "platform/drawing/IconStore.h"
 #include "platform/widgets/KitFont.h"
 
 namespace {

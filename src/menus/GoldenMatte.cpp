@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 
 namespace GoldenMatte {
 namespace {

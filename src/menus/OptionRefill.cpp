@@ -9,7 +9,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "menus/CWMenu.h"
-#include "platform/WriteKit.h"
+#include "platform/files/WriteKit.h"
 #include "texts/LanguageModule.h"
 
 namespace OptionRefill {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

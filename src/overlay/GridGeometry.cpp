@@ -4,8 +4,8 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/SizeLimits.h"
-#include "platform/KeyState.h"
-#include "platform/Numbers.h"
+#include "platform/desktop/KeyState.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "overlay/MyOverlay.h"
-#include "platform/KeyState.h"
-#include "platform/Numbers.h"
+#include "platform/desktop/KeyState.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -5,8 +5,8 @@
 
 #include "overlay/RedrawHold.h"
 #include "overlay/figures/FigurePass.h"
-#include "platform/Color.h"
-#include "platform/OverlayWindow.h"
+#include "platform/base/Color.h"
+#include "platform/x11/OverlayWindow.h"
 
 // The grid overlay: the one window that shows the grid and its figures over the screen.
 // Its picture and mask are ControlModule::Pictures.p and m; every redraw draws on them through

@@ -1,5 +1,5 @@
 #include "overlay/OptionsView.h"
-#include "platform/ViewBinding.h"
+#include "platform/base/ViewBinding.h"
 
 #include <QWidget>
 

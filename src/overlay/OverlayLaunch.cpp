@@ -1,7 +1,7 @@
 #include "overlay/OverlayLaunch.h"
 
 #include "overlay/MyOverlay.h"
-#include "platform/Picture.h"
+#include "platform/drawing/Picture.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SettingsFiles.h"

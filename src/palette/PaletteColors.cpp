@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Numbers.h"
-#include "platform/Surface.h"
+#include "platform/base/Numbers.h"
+#include "platform/drawing/Surface.h"
 
 namespace PaletteColors {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-#include "platform/Color.h"
-#include "platform/Picture.h"
+#include "platform/base/Color.h"
+#include "platform/drawing/Picture.h"
 
 class Surface;
 

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include "platform/WindowStateTurn.h"
+#include "platform/base/WindowStateTurn.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageFunctions.h"

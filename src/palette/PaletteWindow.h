@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "palette/PaletteColors.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "settings/CrossHairModes.h"
-#include "platform/Color.h"
-#include "platform/Picture.h"
-#include "platform/Surface.h"
+#include "platform/base/Color.h"
+#include "platform/drawing/Picture.h"
+#include "platform/drawing/Surface.h"
 #include "settings/SizeModes.h"
 
 class MyOverlay;

@@ -1,5 +1,5 @@
-#include "platform/Numbers.h"
-#include "platform/Screen.h"
+#include "platform/base/Numbers.h"
+#include "platform/desktop/Screen.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 

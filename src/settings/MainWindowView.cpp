@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "settings/SettingsFileFormat.h"
-#include "platform/ViewBinding.h"
+#include "platform/base/ViewBinding.h"
 
 namespace MainWindowView {
 namespace {

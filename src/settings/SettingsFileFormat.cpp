@@ -1,8 +1,8 @@
 #include "settings/SettingsFileFormat.h"
 
-#include "platform/BinaryStream.h"
-#include "platform/Desktop.h"
-#include "platform/FileStore.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/files/FileStore.h"
 #include "settings/ControlModule.h"
 #include "settings/MainWindowView.h"
 #include "texts/LanguageFunctions.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/FileDialogs.h"
-#include "platform/FileStore.h"
-#include "platform/Messages.h"
+#include "platform/desktop/FileDialogs.h"
+#include "platform/files/FileStore.h"
+#include "platform/desktop/Messages.h"
 #include "settings/ControlModule.h"
 #include "settings/FileTypes.h"
 #include "settings/MainWindowView.h"

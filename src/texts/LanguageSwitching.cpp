@@ -6,7 +6,7 @@
 #include "texts/TextSteps.h"
 #include "texts/TextTable.h"
 #include "texts/TextTargets.h"
-#include "platform/ViewBinding.h"
+#include "platform/base/ViewBinding.h"
 
 namespace LanguageModule {
 namespace {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/IconStore.h"
-#include "platform/Links.h"
-#include "platform/WindowStateTurn.h"
+#include "platform/drawing/IconStore.h"
+#include "platform/desktop/Links.h"
+#include "platform/base/WindowStateTurn.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 
 class QLabel;
 class QPushButton;

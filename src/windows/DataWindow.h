@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "overlay/CoordinateLists.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 
 class IconButton;
 class QButtonGroup;

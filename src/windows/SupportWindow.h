@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -10,7 +10,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/SizeLimits.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"

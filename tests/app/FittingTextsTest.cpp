@@ -17,7 +17,7 @@
 #include "RemainingCutTexts.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteWindow.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/SettingsFixture.h"
 #include "texts/EveryLanguage.h"

@@ -1,6 +1,7 @@
 // Which folder may include which: the folders under src/ stand in one order from the
 // ground up, and each builds only on those below it; the overlay draws without
-// knowing the main window.
+// knowing the main window. The platform stands in floors of its own, each a folder
+// under platform/, in the same order and by the same rule.
 //
 // An include is followed to the file the compiler would read: a quoted name first
 // beside the including file, then from src/, an angled name from src/. So a name
@@ -20,14 +21,18 @@
 namespace {
 
 // The folders from the ground up. Folders on one level (the coordinates and other
-// windows beside the palette) may not include each other either.
+// windows beside the palette) may not include each other either. The platform's
+// floors: plain helpers, files, drawing, the desktop's services, the X11 windows and
+// the real desktop, the widgets.
 struct Level {
   const char* folder;
   int level;
 };
 constexpr Level kOrder[] = {
-    {"platform", 0}, {"texts", 1},         {"settings", 2}, {"overlay", 3}, {"windows", 4},
-    {"palette", 4},  {"controlwindow", 5}, {"menus", 6},    {"app", 7},
+    {"platform/base", 0}, {"platform/files", 1}, {"platform/drawing", 2}, {"platform/desktop", 3},
+    {"platform/x11", 4},  {"platform/widgets", 5}, {"texts", 6},          {"settings", 7},
+    {"overlay", 8},       {"windows", 9},         {"palette", 9},         {"controlwindow", 10},
+    {"menus", 11},        {"app", 12},
 };
 
 std::optional<int> LevelOf(const QString& folder) {
@@ -51,11 +56,20 @@ struct Include {
   QString Reaches;
 };
 
-// The folder a path from src/ lies in: its first part, or empty for a file at the
-// top of src/.
+// The folder a path from src/ lies in: its first part, or under platform/ its first
+// two (the floor); empty for a file at the top of src/, and platform/ alone for one at
+// the top of platform/, which stands on no floor.
 QString FolderOf(const QString& path) {
   const int slash = path.indexOf(QLatin1Char('/'));
-  return slash < 0 ? QString() : path.left(slash);
+  if (slash < 0) return QString();
+  const QString first = path.left(slash);
+  if (first != QLatin1String("platform")) return first;
+  const int second = path.indexOf(QLatin1Char('/'), slash + 1);
+  return second < 0 ? first : path.left(second);
+}
+
+bool InPlatform(const QString& folder) {
+  return folder == QLatin1String("platform") || folder.startsWith(QLatin1String("platform/"));
 }
 
 // Every include of every source file under `root` (a src/ folder).
@@ -155,8 +169,8 @@ TEST(Layering, TheOverlayAndThePlatformKnowNothingAboveThem) {
     if (folder == QLatin1String("overlay")) {
       EXPECT_NE(target, QStringLiteral("controlwindow")) << include.From.toStdString();
     }
-    if (folder == QLatin1String("platform")) {
-      EXPECT_TRUE(target.isEmpty() || target == folder)
+    if (InPlatform(folder)) {
+      EXPECT_TRUE(target.isEmpty() || InPlatform(target))
           << include.From.toStdString() << " includes " << include.Written.toStdString();
     }
   }
@@ -182,7 +196,9 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
   Write("menus/CWMenu.h", "#pragma once\n");
   Write("settings/Files.h", "#pragma once\n");
   Write("overlay/figures/Pass.h", "#pragma once\n");
-  Write("platform/Picture.h", "#pragma once\n");
+  Write("platform/drawing/Picture.h", "#pragma once\n");
+  Write("platform/files/FileStore.h", "#pragma once\n");
+  Write("platform/x11/NativeWindow.h", "#pragma once\n");
   struct Case {
     const char* file;
     const char* text;
@@ -197,7 +213,13 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
       {"controlwindow/Angled.cpp", "#include <menus/CWMenu.h>\n", "includes \"menus/CWMenu.h\": menus/ is above"},
       {"controlwindow/Spaced.cpp", "  #  include \"menus/CWMenu.h\"\n", "includes \"menus/CWMenu.h\": menus/ is above"},
       {"palette/Beside.cpp", "#include \"windows/Data.h\"\n", "windows/ is beside palette/"},
-      {"extra/Unknown.cpp", "#include \"platform/Picture.h\"\n", "src/extra/Unknown.cpp lies outside the folders"},
+      {"extra/Unknown.cpp", "#include \"platform/drawing/Picture.h\"\n", "src/extra/Unknown.cpp lies outside the folders"},
+      // Inside the platform: a floor up, a floor up by a relative name, a file on no floor.
+      {"platform/files/Up.cpp", "#include \"platform/drawing/Picture.h\"\n",
+       "platform/drawing/ is above platform/files/"},
+      {"platform/drawing/RelativeUp.cpp", "#include \"../x11/NativeWindow.h\"\n",
+       "platform/x11/ is above platform/drawing/"},
+      {"platform/Loose.h", "#pragma once\n", "src/platform/Loose.h lies outside the folders"},
       {"Top.h", "#pragma once\n", "src/Top.h lies outside the folders"},
       {"overlay/IncludesTop.cpp", "#include \"Top.h\"\n", "src/Top.h, outside the folders of the order"},
       {"overlay/IncludesUnknown.cpp", "#include \"extra/Unknown.cpp\"\n", "outside the folders of the order"},
@@ -206,7 +228,8 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
       // below, a library's header.
       {"overlay/Down.cpp", "#include \"settings/Files.h\"\n", nullptr},
       {"overlay/figures/Own.cpp", "#include \"Pass.h\"\n", nullptr},
-      {"overlay/RelativeDown.cpp", "#include \"../platform/Picture.h\"\n", nullptr},
+      {"overlay/RelativeDown.cpp", "#include \"../platform/drawing/Picture.h\"\n", nullptr},
+      {"platform/x11/Down.cpp", "#include \"platform/files/FileStore.h\"\n#include \"NativeWindow.h\"\n", nullptr},
       {"overlay/Library.cpp", "#include <QString>\n#include \"vector\"\n", nullptr},
   };
   Write("windows/Data.h", "#pragma once\n");

@@ -13,7 +13,7 @@
 #include "TestDesktop.h"
 #include "controlwindow/ArrowKeys.h"
 #include "controlwindow/RowHandlerFixture.h"
-#include "platform/KeyState.h"
+#include "platform/desktop/KeyState.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "RecordingClipboard.h"
 #include "TestDesktop.h"
 #include "menus/CWMenu.h"
-#include "platform/Clipboard.h"
-#include "platform/Links.h"
-#include "platform/ScreenCapture.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/Links.h"
+#include "platform/desktop/ScreenCapture.h"
 #include "settings/SettingsFixture.h"
 #include "texts/ReplacedWords.h"
 

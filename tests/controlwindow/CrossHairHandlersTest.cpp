@@ -5,7 +5,7 @@
 
 #include "controlwindow/OptionRowFixture.h"
 #include "settings/CrossHairModes.h"
-#include "platform/IconStore.h"
+#include "platform/drawing/IconStore.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "controlwindow/RowHandlerFixture.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 

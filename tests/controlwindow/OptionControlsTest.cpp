@@ -8,7 +8,7 @@
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
-#include "platform/WriteKit.h"
+#include "platform/files/WriteKit.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "controlwindow/OptionRowFixture.h"
-#include "platform/Picture.h"
+#include "platform/drawing/Picture.h"
 #include "texts/ReplacedWords.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
-#include "platform/ColorPicker.h"
-#include "platform/Screen.h"
+#include "platform/desktop/ColorPicker.h"
+#include "platform/desktop/Screen.h"
 
 // The overlay fixture with what the row handlers read besides: the modifier keys
 // (none held unless a test holds them), the main screen's size, a colour picker

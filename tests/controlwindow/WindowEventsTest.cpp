@@ -7,7 +7,7 @@
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "windows/AboutBox.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 
 namespace {
 

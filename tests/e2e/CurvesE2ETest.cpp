@@ -10,8 +10,8 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
-#include "platform/ScreenCapture.h"
-#include "platform/WriteKit.h"
+#include "platform/desktop/ScreenCapture.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

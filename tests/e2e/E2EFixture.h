@@ -35,8 +35,8 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
 #include "overlay/MyOverlay.h"
-#include "platform/Color.h"
-#include "platform/WriteKit.h"
+#include "platform/base/Color.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

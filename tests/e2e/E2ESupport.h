@@ -25,7 +25,7 @@
 #include <xcb/xcb.h>
 
 #include "Patience.h"
-#include "platform/ScreenCapture.h"
+#include "platform/desktop/ScreenCapture.h"
 
 namespace e2e {
 

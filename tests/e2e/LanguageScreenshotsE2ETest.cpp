@@ -31,7 +31,7 @@
 #include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"
 #include "texts/LanguageModule.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
-#include "platform/Clipboard.h"
-#include "platform/WriteKit.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 
 // What the screen shows while the user changes the grid: the last finished picture

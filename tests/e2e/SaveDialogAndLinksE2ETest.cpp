@@ -20,10 +20,10 @@
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "palette/PaletteWindow.h"
-#include "platform/FileDialogs.h"
-#include "platform/ImageWriters.h"
-#include "platform/Links.h"
-#include "platform/Messages.h"
+#include "platform/desktop/FileDialogs.h"
+#include "platform/files/ImageWriters.h"
+#include "platform/desktop/Links.h"
+#include "platform/desktop/Messages.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "overlay/LoweredSizeLimits.h"
-#include "platform/Messages.h"
-#include "platform/SingleWindow.h"
+#include "platform/desktop/Messages.h"
+#include "platform/base/SingleWindow.h"
 #include "windows/DataWindow.h"
 #include "windows/ZoomWindow.h"
 

@@ -8,7 +8,7 @@
 #include "TestDesktop.h"
 #include "app/Wiring.h"
 #include "menus/MenuCommands.h"
-#include "platform/Links.h"
+#include "platform/desktop/Links.h"
 #include "platform/ReadOnlyFolder.h"
 #include "settings/SettingsFixture.h"
 

@@ -23,7 +23,7 @@
 #include "menus/CWMenu.h"
 #include "menus/MenuTable.h"
 #include "menus/ShortcutFixture.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "controlwindow/OptionControls.h"
 #include "overlay/OverlayFixture.h"
-#include "platform/Screen.h"
-#include "platform/ScreenAreas.h"
+#include "platform/desktop/Screen.h"
+#include "platform/desktop/ScreenAreas.h"
 #include "controlwindow/FactoryReset.h"
 #include "texts/ReplacedWords.h"
 

@@ -13,15 +13,15 @@
 
 #include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
-#include "platform/Clipboard.h"
-#include "platform/FileDialogs.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/FileDialogs.h"
 #include "platform/FullDisk.h"
-#include "platform/ImageWriters.h"
-#include "platform/Messages.h"
-#include "platform/Printing.h"
+#include "platform/files/ImageWriters.h"
+#include "platform/desktop/Messages.h"
+#include "platform/desktop/Printing.h"
 #include "platform/ReadOnlyFolder.h"
 #include "platform/RealMessageBox.h"
-#include "platform/ScreenCapture.h"
+#include "platform/desktop/ScreenCapture.h"
 
 namespace {
 

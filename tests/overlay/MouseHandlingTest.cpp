@@ -6,7 +6,7 @@
 #include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "TestDesktop.h"
 #include "menus/CWMenu.h"
 #include "overlay/figures/FigureTable.h"
-#include "platform/KeyState.h"
+#include "platform/desktop/KeyState.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
-#include "platform/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/widgets/PictureCanvas.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
-#include "platform/Clipboard.h"
-#include "platform/Messages.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/Messages.h"
 #include "settings/SettingsFileFormat.h"
 
 // The overlay and main window of the row-handler fixture, with the clipboard and the

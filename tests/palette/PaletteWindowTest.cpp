@@ -16,9 +16,9 @@
 
 #include "TestDesktop.h"
 #include "palette/PaletteFixture.h"
-#include "platform/FileDialogs.h"
+#include "platform/desktop/FileDialogs.h"
 #include "platform/FullDisk.h"
-#include "platform/ImageWriters.h"
+#include "platform/files/ImageWriters.h"
 #include "platform/ReadOnlyFolder.h"
 #include "platform/RealMessageBox.h"
 #include "settings/FileTypes.h"

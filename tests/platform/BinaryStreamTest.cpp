@@ -1,4 +1,4 @@
-#include "platform/BinaryStream.h"
+#include "platform/files/BinaryStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/CompositedPaint.h"
+#include "platform/x11/CompositedPaint.h"
 
 #include <gtest/gtest.h>
 

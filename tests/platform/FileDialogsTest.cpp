@@ -14,7 +14,7 @@
 #include "FreshStateFixture.h"
 #include "Patience.h"
 #include "TestDesktop.h"
-#include "platform/FileDialogs.h"
+#include "platform/desktop/FileDialogs.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "platform/FileStore.h"
+#include "platform/files/FileStore.h"
 #include "platform/KilledSave.h"
 #include "platform/ScopedEnvironment.h"
 

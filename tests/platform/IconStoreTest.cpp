@@ -1,4 +1,4 @@
-#include "platform/IconStore.h"
+#include "platform/drawing/IconStore.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -17,7 +17,7 @@
 #include <cstring>
 
 #include "platform/FullDisk.h"
-#include "platform/ImageWriters.h"
+#include "platform/files/ImageWriters.h"
 #include "platform/KilledSave.h"
 
 namespace {

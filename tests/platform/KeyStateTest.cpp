@@ -1,6 +1,6 @@
 #include "Patience.h"
 #include "TestDesktop.h"
-#include "platform/KeyState.h"
+#include "platform/desktop/KeyState.h"
 
 #include <gtest/gtest.h>
 

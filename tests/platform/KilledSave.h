@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/FileStore.h"
+#include "platform/files/FileStore.h"
 
 // A save of `path` killed in the middle of its write, as a crash, a kill or a power cut
 // would stop it: a copy of this process writes through the program's own atomic write

@@ -1,4 +1,4 @@
-#include "platform/LargeBlocks.h"
+#include "platform/base/LargeBlocks.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

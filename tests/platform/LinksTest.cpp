@@ -14,8 +14,8 @@
 #include "FreshStateFixture.h"
 #include "Patience.h"
 #include "TestDesktop.h"
-#include "platform/Links.h"
-#include "platform/Messages.h"
+#include "platform/desktop/Links.h"
+#include "platform/desktop/Messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 
 #include <QLocale>
 #include <QString>

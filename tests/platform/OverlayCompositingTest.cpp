@@ -6,8 +6,8 @@
 
 #include "FreshStateFixture.h"
 #include "TestDesktop.h"
-#include "platform/NativeWindow.h"
-#include "platform/OverlayWindow.h"
+#include "platform/x11/NativeWindow.h"
+#include "platform/x11/OverlayWindow.h"
 
 namespace {
 

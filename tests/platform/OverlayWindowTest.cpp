@@ -30,10 +30,10 @@
 #include "FreshStateFixture.h"
 #include "Patience.h"
 #include "TestDesktop.h"
-#include "platform/KeyState.h"
-#include "platform/OverlayWindow.h"
-#include "platform/ScreenCapture.h"
-#include "platform/Surface.h"
+#include "platform/desktop/KeyState.h"
+#include "platform/x11/OverlayWindow.h"
+#include "platform/desktop/ScreenCapture.h"
+#include "platform/drawing/Surface.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/OverlayWindow.h"
-#include "platform/Picture.h"
-#include "platform/Surface.h"
+#include "platform/x11/OverlayWindow.h"
+#include "platform/drawing/Picture.h"
+#include "platform/drawing/Surface.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 namespace {
 

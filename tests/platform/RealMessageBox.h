@@ -9,7 +9,7 @@
 
 #include "Patience.h"
 #include "TestDesktop.h"
-#include "platform/Messages.h"
+#include "platform/desktop/Messages.h"
 
 // What the real message box showed while it waited for the user.
 struct ShownBox {

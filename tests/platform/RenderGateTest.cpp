@@ -1,4 +1,4 @@
-#include "platform/RenderGate.h"
+#include "platform/base/RenderGate.h"
 
 #include <gtest/gtest.h>
 

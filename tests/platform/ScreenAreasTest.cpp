@@ -10,7 +10,7 @@
 #include "FreshStateFixture.h"
 #include "Patience.h"
 #include "TestDesktop.h"
-#include "platform/ScreenAreas.h"
+#include "platform/desktop/ScreenAreas.h"
 
 namespace {
 

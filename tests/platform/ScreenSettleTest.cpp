@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "Patience.h"
-#include "platform/OverlayWindow.h"
-#include "platform/ScreenSettle.h"
-#include "platform/Surface.h"
+#include "platform/x11/OverlayWindow.h"
+#include "platform/x11/ScreenSettle.h"
+#include "platform/drawing/Surface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/WindowPlace.h"
+#include "platform/x11/WindowPlace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/WindowStateTurn.h"
+#include "platform/base/WindowStateTurn.h"
 
 #include <gtest/gtest.h>
 

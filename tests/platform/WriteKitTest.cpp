@@ -1,4 +1,4 @@
-#include "platform/WriteKit.h"
+#include "platform/files/WriteKit.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
-#include "platform/KeyState.h"
-#include "platform/Screen.h"
+#include "platform/desktop/KeyState.h"
+#include "platform/desktop/Screen.h"
 #include "settings/ControlModule.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "overlay/OverlayLaunch.h"
 #include "palette/PaletteWindow.h"
 #include "platform/KilledSave.h"
-#include "platform/Picture.h"
-#include "platform/ScreenCapture.h"
-#include "platform/SingleWindow.h"
+#include "platform/drawing/Picture.h"
+#include "platform/desktop/ScreenCapture.h"
+#include "platform/base/SingleWindow.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "SettingsReaderChecks.h"
 #include "platform/ScopedEnvironment.h"
-#include "platform/WriteKit.h"
+#include "platform/files/WriteKit.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

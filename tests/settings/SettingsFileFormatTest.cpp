@@ -7,8 +7,8 @@
 
 #include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
-#include "platform/BinaryStream.h"
-#include "platform/KeyState.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/desktop/KeyState.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "menus/MenuCommands.h"
-#include "platform/FileStore.h"
+#include "platform/files/FileStore.h"
 #include "platform/KilledSave.h"
 #include "platform/ScopedEnvironment.h"
 #include "settings/SettingsFixture.h"

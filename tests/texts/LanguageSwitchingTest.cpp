@@ -16,7 +16,7 @@
 #include "menus/CWMenu.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 #include "settings/SettingsFixture.h"
 #include "texts/EveryLanguage.h"
 #include "texts/LanguageFunctions.h"

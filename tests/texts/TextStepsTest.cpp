@@ -25,7 +25,7 @@
 #include "texts/TextTargets.h"
 #include "windows/AboutBox.h"
 #include "windows/DataWindow.h"
-#include "platform/SingleWindow.h"
+#include "platform/base/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 
 namespace {

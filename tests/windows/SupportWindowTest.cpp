@@ -11,9 +11,9 @@
 
 #include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
-#include "platform/Messages.h"
-#include "platform/ScreenAreas.h"
-#include "platform/ScreenCapture.h"
+#include "platform/desktop/Messages.h"
+#include "platform/desktop/ScreenAreas.h"
+#include "platform/desktop/ScreenCapture.h"
 #include "windows/AboutBox.h"
 #include "windows/SupportWindow.h"
 #include "windows/WindowsFixture.h"

@@ -11,8 +11,8 @@
 
 #include "FreshStateFixture.h"
 #include "TestDesktop.h"
-#include "platform/Clipboard.h"
-#include "platform/Links.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/Links.h"
 
 // A clipboard that keeps every text and picture put on it, in order.
 class KeepingClipboard : public ClipboardBackend {

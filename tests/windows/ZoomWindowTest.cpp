@@ -5,7 +5,7 @@
 
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "windows/WindowsFixture.h"
 #include "windows/ZoomWindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "settings/CrossHairModes.h"
 #include "overlay/figures/Figures.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

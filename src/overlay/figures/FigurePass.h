@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 class CoordinateLists;
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "overlay/figures/Figures.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

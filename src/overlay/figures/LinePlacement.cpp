@@ -4,7 +4,7 @@
 #include "overlay/CoordinateLists.h"
 #include "overlay/figures/FigurePass.h"
 #include "overlay/figures/Figures.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "overlay/figures/Figures.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -4,7 +4,7 @@
 #include "overlay/CoordinateLists.h"
 #include "overlay/OptionsView.h"
 #include "overlay/figures/Figures.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

@@ -7,7 +7,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
 #include "overlay/figures/Figures.h"
-#include "platform/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

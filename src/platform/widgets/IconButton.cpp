@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "platform/IconStore.h"
+#include "platform/drawing/IconStore.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/WheelSteps.h"
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/WriteKit.h"
+#include "platform/files/WriteKit.h"
 
 OptionBox::OptionBox(QWidget* parent) : QComboBox(parent) {
   WriteKit::ConfigureOptionBox(this, true);

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Color.h"
-#include "platform/Surface.h"
+#include "platform/base/Color.h"
+#include "platform/drawing/Surface.h"
 
 // A canvas showing a picture the program draws, at its top left (clipped); it never
 // takes the focus. The picture is drawn one of two ways. Kept: whoever changes what it

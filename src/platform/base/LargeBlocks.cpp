@@ -1,0 +1,21 @@
+#include "platform/base/LargeBlocks.h"
+
+#include <cstdlib>  // names the C library (__GLIBC__)
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+// A mapping of its own for every block of 4 MB or more: pictures of 1024 x 1024 pixels
+// and more, the screen's pixels as the X server sends them. Smaller blocks stay in the
+// heap and are used again without fresh pages: a redraw's lists, and the rows a band's
+// painter keeps, 1 to 3 MB at a time across a 7000-pixel picture, taken and let go band
+// after band. The heap gives back what lies free at its top past twice that, so that
+// those rows, let go at its top, are not given back and taken afresh at every band.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 4 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+}

@@ -1,0 +1,474 @@
+#include "platform/drawing/DrawCalls.h"
+
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using i64 = std::int64_t;
+__extension__ typedef __int128 i128;
+
+// The rows of a band: a run of columns of one row (picture coordinates, inclusive) is
+// painted where it meets the band.
+struct Rows {
+  std::uint32_t* Bits;
+  qsizetype Stride;  // in pixels
+  QRect Area;        // the band on the picture
+
+  void Run(i64 y, i64 left, i64 right, std::uint32_t argb) const {
+    if (y < Area.top() || y > Area.bottom()) return;
+    left = std::max<i64>(left, Area.left());
+    right = std::min<i64>(right, Area.right());
+    if (left > right) return;
+    Fill(Bits + (y - Area.top()) * Stride + (left - Area.left()), right - left + 1, argb);
+  }
+
+  // In blocks of a fixed size, which the compiler turns into vector stores; a plain
+  // loop or std::fill_n of 32-bit values stays scalar at the project's level.
+  static void Fill(std::uint32_t* p, i64 count, std::uint32_t argb) {
+    i64 i = 0;
+    for (; i + 16 <= count; i += 16)
+      for (int k = 0; k < 16; ++k) p[i + k] = argb;
+    for (; i < count; ++i) p[i] = argb;
+  }
+};
+
+template <typename T>
+T FloorDiv(T a, T b) {  // b > 0
+  T q = a / b;
+  if (a % b != 0 && a < 0) --q;
+  return q;
+}
+template <typename T>
+T CeilDiv(T a, T b) {  // b > 0
+  return -FloorDiv<T>(-a, b);
+}
+
+// Bounds a real pixel coordinate to a range that converts safely to an integer.
+i64 ClampToI64(double v, i64 lo, i64 hi) {
+  if (std::isnan(v)) return lo;
+  if (v < static_cast<double>(lo)) return lo;
+  if (v > static_cast<double>(hi)) return hi;
+  return static_cast<i64>(v);
+}
+
+// With t steps from the first end along the major axis (extent d > 0) the minor offset
+// is ceil((2*n*t - d) / (2*d)), n the minor extent. The formula depends only on the
+// exact line, so the path is the same whichever end it is drawn from. Each row gets the
+// one run of columns that the pens of the path points over it cover, found in closed
+// form: the work follows the rows painted, whatever the coordinates and pens.
+template <typename T>
+void PaintLine(const Rows& rows, const LineCall& c, const QRect& box) {
+  i64 x1 = c.X1, y1 = c.Y1, x2 = c.X2, y2 = c.Y2;
+  const i64 penW = c.PenWidth, penH = c.PenHeight;
+  const i64 yMin = std::min(y1, y2), yMax = std::max(y1, y2);
+  const QRect r = box & rows.Area;
+  const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+  if ((xMajor && x1 > x2) || (!xMajor && y1 > y2)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  for (i64 row = r.top(); row <= r.bottom(); ++row) {
+    if (xMajor) {
+      const T d = x2 - x1, n = y2 - y1;
+      // Path points whose row lies in ka..kb (from y1) have their pen over this row.
+      const T ka = std::max<i64>(row - penH + 1, yMin) - y1;
+      const T kb = std::min<i64>(row, yMax) - y1;
+      T tLo, tHi;
+      if (n > 0) {
+        tLo = ka <= 0 ? T(0) : FloorDiv<T>((2 * ka - 1) * d, 2 * n) + 1;
+        tHi = kb >= n ? d : FloorDiv<T>((2 * kb + 1) * d, 2 * n);
+      } else {
+        const T m = -n;
+        tLo = kb >= 0 ? T(0) : CeilDiv<T>((-2 * kb - 1) * d, 2 * m);
+        tHi = ka <= n ? d : CeilDiv<T>((1 - 2 * ka) * d, 2 * m) - 1;
+      }
+      tLo = std::max<T>(tLo, 0);
+      tHi = std::min<T>(tHi, d);
+      if (tLo <= tHi) rows.Run(row, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, c.Argb);
+    } else {
+      const T d = y2 - y1, n = x2 - x1;
+      const auto columnAt = [&](T s) -> i64 { return x1 + static_cast<i64>(CeilDiv<T>(2 * n * s - d, 2 * d)); };
+      const T sa = std::max<i64>(row - penH + 1, yMin) - y1;
+      const T sb = std::min<i64>(row, yMax) - y1;
+      if (sa > sb) continue;
+      const i64 ca = columnAt(sa), cb = columnAt(sb);
+      rows.Run(row, std::min(ca, cb), std::max(ca, cb) + penW - 1, c.Argb);
+    }
+  }
+}
+
+// Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0), worked out in T,
+// which must hold (m + 1)^2 * den.
+template <typename T>
+i64 FloorSqrtRatio(T num, T den) {
+  T m = static_cast<T>(std::floor(std::sqrt(static_cast<double>(num) / static_cast<double>(den))));
+  if (m < 0) m = 0;
+  while (m > 0 && m * m * den > num) --m;
+  while ((m + 1) * (m + 1) * den <= num) ++m;
+  return static_cast<i64>(m);
+}
+
+// A rectangle with rounded corners, in doubled coordinates about its centre so that
+// every pixel-centre test is exact integer arithmetic: a pixel centre lies at odd or
+// even u, v; the shape reaches |u| <= w, |v| <= h, and its corners are quarter
+// ellipses of doubled radii cw, ch (cw <= w, ch <= h). Both shapes count their
+// boundary as inside.
+struct RoundShape {
+  i64 w = 0, h = 0, cw = 0, ch = 0;
+
+  bool Empty() const { return w <= 0 || h <= 0; }
+
+  // The largest |u| inside the shape on the row at v, or -1 when the row misses it.
+  i64 HalfSpan(i64 v) const {
+    if (Empty()) return -1;
+    const i64 av = v < 0 ? -v : v;
+    if (av > h) return -1;
+    const i64 straight = h - ch;
+    if (av <= straight) return w;
+    const i128 dv = av - straight;
+    // Corners of up to twice the largest picture keep every product within 64 bits.
+    constexpr i64 kSmall = i64(1) << 15;
+    if (cw <= kSmall && ch <= kSmall) {
+      const i64 dv64 = static_cast<i64>(dv);
+      return (w - cw) + FloorSqrtRatio<i64>(cw * cw * (ch * ch - dv64 * dv64), ch * ch);
+    }
+    const i128 cw2 = i128(cw) * cw, ch2 = i128(ch) * ch;
+    return (w - cw) + FloorSqrtRatio<i128>(cw2 * (ch2 - dv * dv), ch2);
+  }
+
+  RoundShape Inset(i64 penW, i64 penH) const {
+    RoundShape s{w - 2 * penW, h - 2 * penH, 0, 0};
+    s.cw = std::clamp<i64>(cw - 2 * penW, 0, std::max<i64>(s.w, 0));
+    s.ch = std::clamp<i64>(ch - 2 * penH, 0, std::max<i64>(s.h, 0));
+    return s;
+  }
+};
+
+void PaintRound(const Rows& rows, const RoundCall& c, const QRect& box) {
+  const i64 left = c.Left, width = c.Width, height = c.Height;
+  const RoundShape outer{width, height, std::clamp(c.CornerWidth, 0, c.Width), std::clamp(c.CornerHeight, 0, c.Height)};
+  const RoundShape inner = c.PenWidth > 0 ? outer.Inset(c.PenWidth, c.PenHeight) : RoundShape{};
+  // Column offset k = x - left has u = 2k + 1 - width; |u| <= m  <=>  k in [lo(m), hi(m)].
+  const auto lo = [&](i64 m) { return left + CeilDiv<i64>(width - 1 - m, 2); };
+  const auto hi = [&](i64 m) { return left + FloorDiv<i64>(width - 1 + m, 2); };
+  const QRect r = box & rows.Area;
+  for (i64 y = r.top(); y <= r.bottom(); ++y) {
+    const i64 v = 2 * (y - c.Top) + 1 - height;
+    const i64 mo = outer.HalfSpan(v);
+    if (mo < 0) continue;
+    const i64 mi = inner.HalfSpan(v);
+    if (mi < 0) {
+      rows.Run(y, lo(mo), hi(mo), c.Argb);
+    } else {
+      rows.Run(y, lo(mo), lo(mi) - 1, c.Argb);
+      rows.Run(y, hi(mi) + 1, hi(mo), c.Argb);
+    }
+  }
+}
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Slack for the angle test, far below a pixel on any picture we can make, but large
+// enough to absorb the rounding of angles built from decimal constants such as
+// 3.14159265358979 times a step count.
+constexpr double kAngleSlack = 1e-9;
+
+// The fill's pixels, then the outline's, row by row; a pixel's angle is tested unless
+// the arc is whole.
+void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
+  const ArcShape& shape = c.Shape;
+  const double a = shape.Width / 2, b = shape.Height / 2;
+  const double cx = c.X + 0.5, cy = c.Y + 0.5;
+  const double bw = std::isfinite(shape.BorderWidth) ? shape.BorderWidth : a + b;
+  const double ai = a - bw, bi = b - bw;
+  const double span = std::fabs(shape.ArcAngle);
+  const double from = shape.ArcAngle >= 0 ? shape.StartAngle : shape.StartAngle + shape.ArcAngle;
+  const auto inSweep = [&](double px, double py) {
+    if (span >= kTwoPi) return true;
+    double rel = std::fmod(std::atan2((py - cy) / b, (px - cx) / a) - from, kTwoPi);
+    if (rel < 0) rel += kTwoPi;
+    return rel <= span + kAngleSlack || rel >= kTwoPi - kAngleSlack;
+  };
+  const QRect r = box & rows.Area;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 0 ? !(shape.Fill > 0) : !(shape.Border > 0 && shape.BorderWidth > 0)) continue;
+    const std::uint32_t argb = (pass == 0 ? shape.FillColor : shape.BorderColor).Argb();
+    for (i64 y = r.top(); y <= r.bottom(); ++y) {
+      const double py = y + 0.5, dy = py - cy, t = dy / b;
+      if (t < -1 || t > 1) continue;
+      const double hw = a * std::sqrt(std::max(0.0, 1 - t * t));
+      const i64 first = std::max<i64>(ClampToI64(std::ceil(cx - hw - 0.5), -1, r.right() + 1), r.left());
+      const i64 last = std::min<i64>(ClampToI64(std::floor(cx + hw - 0.5), -1, r.right() + 1), r.right());
+      // Columns inside the inset ellipse on this row are not part of the outline.
+      i64 holeFirst = last + 1, holeLast = last;
+      if (pass == 1 && ai > 0 && bi > 0 && std::fabs(dy) <= bi) {
+        const double hwi = ai * std::sqrt(std::max(0.0, 1 - (dy / bi) * (dy / bi)));
+        holeFirst = ClampToI64(std::ceil(cx - hwi - 0.5), first - 1, last + 1);
+        holeLast = ClampToI64(std::floor(cx + hwi - 0.5), first - 1, last + 1);
+      }
+      for (i64 x = first; x <= last; ++x) {
+        if (x >= holeFirst && x <= holeLast) x = holeLast + 1;
+        if (x <= last && inSweep(x + 0.5, py)) rows.Run(y, x, x, argb);
+      }
+    }
+  }
+}
+
+// Qt draws every glyph of a font with colour glyphs (bitmaps, layers over a palette, or
+// pictures) as a picture of its own, whatever the pen. The smaller table of each kind is
+// asked for: that it is there is all that counts.
+bool ColourFont(const QRawFont& font) {
+  for (const char* table : {"CBLC", "CPAL", "sbix", "SVG "})
+    if (!font.fontTable(table).isEmpty()) return true;
+  return false;
+}
+
+void PaintImage(const Rows& rows, const ImageCall& c, const QRect& box) {
+  const QRect r = box & rows.Area;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(c.Image.constScanLine(y - c.At.y())) + (r.left() - c.At.x());
+    std::memcpy(rows.Bits + (y - rows.Area.top()) * rows.Stride + (r.left() - rows.Area.left()), from,
+                static_cast<std::size_t>(r.width()) * sizeof(std::uint32_t));
+  }
+}
+
+}  // namespace
+
+bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
+  if (const auto* c = std::get_if<FillCall>(&What)) return c->Argb == argb;
+  if (const auto* c = std::get_if<LineCall>(&What)) return c->Argb == argb;
+  if (const auto* c = std::get_if<RoundCall>(&What)) return c->Argb == argb;
+  // A glyph's soft edge mixes the text's colour with what lies beneath it. Over its own
+  // colour the mix gives that colour again only where the painter's rounding cannot
+  // move it: a channel at either end (0 or 255) stays, one between may come out a step
+  // lower. A colour glyph ignores the pen; text drawn with drawText may hold any glyph.
+  if (const auto* c = std::get_if<TextCall>(&What)) {
+    const auto atAnEnd = [](std::uint32_t channel) { return channel == 0 || channel == 0xFF; };
+    const auto inPen = [](const TextLine& line) { return line.Shaped && !line.Shaped->OwnColours; };
+    return c->Argb == argb && atAnEnd(argb >> 16 & 0xFF) && atAnEnd(argb >> 8 & 0xFF) && atAnEnd(argb & 0xFF) &&
+           std::all_of(c->Lines.begin(), c->Lines.end(), inPen);
+  }
+  if (const auto* c = std::get_if<ArcCall>(&What)) {
+    const ArcShape& s = c->Shape;
+    return (s.Fill <= 0 || s.FillColor.Argb() == argb) &&
+           ((s.Border <= 0 || s.BorderWidth <= 0) || s.BorderColor.Argb() == argb);
+  }
+  return false;
+}
+
+CallPainter::CallPainter(QImage& band, const QRect& area)
+    : band_(band), area_(area), bits_(reinterpret_cast<std::uint32_t*>(band.bits())), stride_(band.bytesPerLine() / 4) {}
+
+// The calls still passed over, of a round the last calls left unfinished, are painted.
+CallPainter::~CallPainter() { FinishRound(); }
+
+void CallPainter::FinishRound() {
+  if (settled_)
+    for (int k = into_ - 1; k >= 0; --k) PaintNow(*recent_[k]);
+  settled_ = false;
+  round_ = into_ = rounds_ = 0;
+}
+
+// A call equal to the one a round before it continues the round; any other first
+// finishes a round left unpainted, then begins a new one as far as the latest calls
+// before it allow. A round of calls that each paint over what lies beneath settles as
+// it is found. With text in it, from the end of the second round that came again the
+// text's pixels are kept, and at the end of each round after that compared: a round
+// that changed none settles. Calls that only happen to equal a few before them cost
+// nothing more.
+void CallPainter::Paint(const DrawCall& call) {
+  if (!call.Box.intersects(area_)) return;
+  const auto same = [&call](const DrawCall* other) {
+    return other && (other == &call || (other->What.index() == call.What.index() && *other == call));
+  };
+  if (round_ == 0 || !same(recent_[round_ - 1])) {
+    FinishRound();
+    for (int k = 0; k < kLongestRound && round_ == 0; ++k)
+      if (same(recent_[k])) round_ = k + 1;
+    // In a round of calls that set their pixels, each pixel ends in the value the round's
+    // last call there gives it, whatever lay beneath: the round painted again right after
+    // itself changes nothing. An oval 7000 pixels wide that a figure's passes draw over
+    // itself then costs no copy and no comparison of its rows.
+    settled_ = round_ > 0 && std::all_of(recent_.begin(), recent_.begin() + round_,
+                                         [](const DrawCall* c) { return c->PaintsOver(); });
+  }
+  if (!settled_) PaintNow(call);
+  Remember(call);
+  if (round_ == 0 || ++into_ < round_) return;
+  into_ = 0;
+  if (settled_) return;
+  ++rounds_;
+  if (rounds_ > 2)
+    settled_ = RoundPixelsKept();
+  if (!settled_ && rounds_ > 1) KeepRoundPixels();
+}
+
+void CallPainter::Remember(const DrawCall& call) {
+  std::move_backward(recent_.begin(), recent_.end() - 1, recent_.end());
+  recent_[0] = &call;
+}
+
+// The next round repeats the latest round_ calls: their boxes are where it paints.
+void CallPainter::KeepRoundPixels() {
+  roundAreas_.clear();
+  roundPixels_.clear();
+  for (int k = 0; k < round_; ++k) {
+    if (recent_[k]->PaintsOver()) continue;
+    const QRect r = recent_[k]->Box & area_;
+    roundAreas_.push_back(r);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const std::uint32_t* row = bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left());
+      roundPixels_.insert(roundPixels_.end(), row, row + r.width());
+    }
+  }
+}
+
+bool CallPainter::RoundPixelsKept() const {
+  auto kept = roundPixels_.begin();
+  for (const QRect& r : roundAreas_)
+    for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
+      const std::uint32_t* row = bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left());
+      if (!std::equal(row, row + r.width(), kept)) return false;
+    }
+  return true;
+}
+
+void CallPainter::PaintNow(const DrawCall& call) {
+  const Rows rows{bits_, stride_, area_};
+  if (const auto* c = std::get_if<FillCall>(&call.What)) {
+    // Row after row straight down the band: a grid's lines one pixel wide cost a store a
+    // row, not a run's bounds each.
+    const QRect r = call.Box & area_;
+    std::uint32_t* p = bits_ + (r.top() - area_.top()) * stride_ + (r.left() - area_.left());
+    const int width = r.width();
+    for (int y = r.top(); y <= r.bottom(); ++y, p += stride_) {
+      if (width == 1)
+        *p = c->Argb;
+      else
+        Rows::Fill(p, width, c->Argb);
+    }
+  } else if (const auto* c = std::get_if<LineCall>(&call.What)) {
+    // 64-bit products suffice while every coordinate stays within 2^28; beyond that
+    // (saturated or absurd values) the same formulas run in 128 bits.
+    constexpr int kSmall = 1 << 28;
+    const auto small = [](int v) { return v > -kSmall && v < kSmall; };
+    if (small(c->X1) && small(c->Y1) && small(c->X2) && small(c->Y2))
+      PaintLine<i64>(rows, *c, call.Box);
+    else
+      PaintLine<i128>(rows, *c, call.Box);
+  } else if (const auto* c = std::get_if<RoundCall>(&call.What)) {
+    PaintRound(rows, *c, call.Box);
+  } else if (const auto* c = std::get_if<ArcCall>(&call.What)) {
+    PaintArc(rows, *c, call.Box);
+  } else if (const auto* c = std::get_if<TextCall>(&call.What)) {
+    PaintText(*c, call.Box);
+  } else if (const auto* c = std::get_if<ImageCall>(&call.What)) {
+    PaintImage(rows, *c, call.Box);
+  }
+}
+
+// The painter's state is set for each call as a painter of its own would have it: the
+// call's box as the clip, its font and its colour.
+void CallPainter::PaintText(const TextCall& c, const QRect& box) {
+  const QRect within = box & area_;
+  if (!text_) {
+    text_ = std::make_unique<QPainter>(&band_);
+    text_->translate(-area_.left(), -area_.top());
+  }
+  QPainter& painter = *text_;
+  painter.setClipRect(within);
+  if (!textSet_ || font_ != c.Font) {
+    painter.setFont(c.Font);
+    font_ = c.Font;
+  }
+  if (!textSet_ || argb_ != c.Argb) {
+    painter.setPen(QColor::fromRgb(c.Argb));
+    argb_ = c.Argb;
+  }
+  textSet_ = true;
+  // A painter's direction is the application's, which is Auto unless set: for text
+  // with nothing written right to left, drawText then lays it out left to right too.
+  const bool shapedFits = painter.layoutDirection() != Qt::RightToLeft;
+  for (const TextLine& line : c.Lines) {
+    if (!line.Ink.intersects(within)) continue;
+    if (line.Shaped && shapedFits)
+      PaintShaped(line);
+    else
+      painter.drawText(QPointF(line.X, line.Y), line.Text);
+  }
+}
+
+// drawText starts a line at its x cut to a 64th of a pixel (towards zero, as Qt's fixed
+// point takes a real) and its baseline where the band's translation puts it, cut so
+// too; every glyph then stands a whole number of 64ths from there. Runs drawn from the
+// same cut points put every glyph on the same 64th, so the rasteriser makes the same
+// pixels. Far-off lines, where the cut would overflow, go to drawText.
+void CallPainter::PaintShaped(const TextLine& line) {
+  QPainter& painter = *text_;
+  constexpr double kFar = 1 << 20;
+  const double dy = -double(area_.top()) + line.Y;
+  if (!(std::abs(line.X) < kFar && std::abs(dy) < kFar)) {
+    painter.drawText(QPointF(line.X, line.Y), line.Text);
+    return;
+  }
+  const QPointF at(static_cast<int>(line.X * 64) / 64.0, static_cast<int>(dy * 64) / 64.0 + area_.top());
+  for (const QGlyphRun& run : line.Shaped->Runs) painter.drawGlyphRun(at, run);
+}
+
+std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device) {
+  if (text.isEmpty()) return nullptr;
+  for (const char32_t c : text.toUcs4()) {
+    switch (QChar::category(c)) {
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_SpacingCombining:
+      case QChar::Mark_Enclosing:
+      case QChar::Other_Control:
+      case QChar::Other_Format:
+      case QChar::Other_Surrogate:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_NotAssigned:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph: return nullptr;
+      default: break;
+    }
+    switch (QChar::direction(c)) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirNSM: return nullptr;
+      default: break;
+    }
+    if (c == QChar::ObjectReplacementCharacter) return nullptr;
+  }
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) return nullptr;
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  // The runs' glyphs stand on the line's baseline; both are whole 64ths, so moving them
+  // to a baseline at 0 is exact.
+  const double baseline = line.ascent();
+  auto shaped = std::make_shared<ShapedText>();
+  for (QGlyphRun run : line.glyphRuns()) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions) p.ry() -= baseline;
+    run.setPositions(positions);
+    shaped->OwnColours = shaped->OwnColours || ColourFont(run.rawFont());
+    shaped->Runs.push_back(std::move(run));
+  }
+  return shaped;
+}

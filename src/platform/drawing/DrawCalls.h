@@ -1,0 +1,216 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/base/Color.h"
+
+class QPainter;
+class QPaintDevice;
+
+// The drawing calls a picture keeps (see Picture), and their rasterisers.
+//
+// A call holds every value its pixels depend on, worked out when it was drawn, so that
+// two equal calls paint the same pixels and painting one is a pure function of the call
+// and the rows asked for. Pixels are unit squares; the pen is a rectangle PenWidth wide
+// and PenHeight high that hangs right of and below every point it paints. Geometry is
+// never antialiased.
+
+// An arc of an ellipse, drawn centred on a point. Angles are in radians, measured from
+// the positive x axis and growing clockwise on the screen; the arc runs from StartAngle
+// over ArcAngle (which may be negative). An angle t names the ellipse point
+// (cx + Width/2 cos t, cy + Height/2 sin t).
+struct ArcShape {
+  double Fill = 0;          // 0..100: strength of the fill; 0 draws the outline only
+  double Border = 100;      // 0..100: strength of the outline; 0 draws no outline
+  Color FillColor{};
+  Color BorderColor{};
+  double BorderWidth = 1;   // thickness of the outline in pixels
+  double StartAngle = 0;
+  double ArcAngle = 0;
+  double Width = 0;         // full width of the ellipse
+  double Height = 0;        // full height of the ellipse
+  friend bool operator==(const ArcShape&, const ArcShape&) = default;
+};
+
+// Every pixel of the call's box in one colour: fills, and lines along an axis.
+struct FillCall {
+  std::uint32_t Argb = 0;
+  friend bool operator==(const FillCall&, const FillCall&) = default;
+};
+
+// A line off the axes: the pen at every pixel of its path, both ends included. Along
+// the major axis every step has one pixel; across it the pixel nearest the exact line,
+// the smaller coordinate where the line passes exactly halfway between two.
+struct LineCall {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, PenWidth = 1, PenHeight = 1;
+  std::uint32_t Argb = 0;
+  friend bool operator==(const LineCall&, const LineCall&) = default;
+};
+
+// A rectangle Width x Height at (Left, Top) with corners rounded by an ellipse
+// CornerWidth x CornerHeight (an oval when they are its sides): the pixels whose centre
+// lies in the shape, but not in the shape inset by the pen. A pen of 0 fills it.
+struct RoundCall {
+  int Left = 0, Top = 0, Width = 0, Height = 0, CornerWidth = 0, CornerHeight = 0;
+  int PenWidth = 0, PenHeight = 0;
+  std::uint32_t Argb = 0;
+  friend bool operator==(const RoundCall&, const RoundCall&) = default;
+};
+
+// An arc shape centred on the middle of pixel (X, Y): a pixel of the outline has its
+// centre in the ellipse but not in the ellipse inset by BorderWidth, and its angle in
+// the swept range, both ends included; Fill > 0 first fills the pie.
+struct ArcCall {
+  ArcShape Shape;
+  double X = 0, Y = 0;
+  friend bool operator==(const ArcCall&, const ArcCall&) = default;
+};
+
+// A line of text shaped once: the glyph runs QPainter::drawText draws for it on a
+// painter that does not lay text out right to left, in the order it draws them, with
+// the baseline's left end at (0, 0). Shaping is most of what drawText costs; a label
+// drawn on a picture and its mask, band after band and redraw after redraw, is shaped
+// once.
+struct ShapedText {
+  QList<QGlyphRun> Runs;
+  // A run comes from a colour font (emoji, most often): its glyphs are pictures in
+  // colours of their own, which the pen does not set.
+  bool OwnColours = false;
+};
+// The line shaped in font on device; null where its runs might not paint what drawText
+// paints, so that it is drawn with drawText: text with characters written right to left
+// or taking their direction from their neighbours' (marks), combining marks, controls,
+// format characters, line or paragraph separators, objects, private or unassigned code
+// points. What remains (letters, digits, punctuation, symbols and spaces of left-to-right
+// scripts) is drawn glyph for glyph in drawText's order.
+std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device);
+
+// Lines of antialiased text, each with its baseline's left end and the pixels it may
+// paint, and its text shaped where that can be (see ShapeText). The shaping follows from
+// the text and the call's font, so lines compare without it.
+struct TextLine {
+  QString Text;
+  double X = 0, Y = 0;
+  QRect Ink;
+  std::shared_ptr<const ShapedText> Shaped;
+  friend bool operator==(const TextLine& a, const TextLine& b) {
+    return a.Text == b.Text && a.X == b.X && a.Y == b.Y && a.Ink == b.Ink;
+  }
+};
+// A font that a call can move without the chance of failing, so that the calls of a
+// record move, not copy, when their vector grows: QFont has no move constructor, and its
+// copy only shares its data.
+struct CallFont : QFont {
+  CallFont() = default;
+  CallFont(const QFont& font) : QFont(font) {}  // NOLINT: stands for the QFont it holds
+  CallFont(const CallFont&) = default;
+  CallFont(CallFont&& other) noexcept : QFont(other) {}
+  CallFont& operator=(const CallFont&) = default;
+  CallFont& operator=(CallFont&& other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~CallFont() = default;
+};
+struct TextCall {
+  CallFont Font;
+  std::uint32_t Argb = 0;
+  std::vector<TextLine> Lines;
+  friend bool operator==(const TextCall&, const TextCall&) = default;
+};
+
+// A copy of an image with its top left at At.
+struct ImageCall {
+  QImage Image;  // QImage::Format_RGB32
+  QPoint At;
+  friend bool operator==(const ImageCall& a, const ImageCall& b) {
+    return a.At == b.At && a.Image.cacheKey() == b.Image.cacheKey();
+  }
+};
+
+struct DrawCall {
+  QRect Box;  // the pixels the call may paint: within its picture, never empty
+  std::variant<FillCall, LineCall, RoundCall, ArcCall, TextCall, ImageCall> What;
+  friend bool operator==(const DrawCall&, const DrawCall&) = default;
+  // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
+  // in that one colour, opaquely or mixed with what lies beneath.
+  bool PaintsOnlyIn(std::uint32_t argb) const;
+  // Whether the pixels it paints are its own whatever lies beneath them: every call but
+  // text, whose soft edges mix with what lies beneath.
+  bool PaintsOver() const { return !std::holds_alternative<TextCall>(What); }
+};
+static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
+
+// Paints calls into band, a 32-bit image of area's size whose top left pixel stands for
+// area's top left on the picture: of each call, the pixels that lie in area, in the
+// order they come. Texts are drawn through one painter, made when the first comes.
+//
+// Calls that repeat the few before them, as a figure draws the same line and label at
+// every step, are painted until a whole round of them changes no pixel: from there each
+// further round leaves the pixels as it found them and is not painted. A round of calls
+// that each paint over what lies beneath gives the same pixels each time, and is passed
+// over from where it first came again, its pixels neither kept nor compared; a label
+// drawn a thousand times over itself, with a line between each drawing, is drawn until
+// its antialiased edge stops changing, which only its own pixels tell. What was passed
+// over of an unfinished round is painted when the next call breaks the round, or when
+// the painter ends: the band holds every call once the painter is gone.
+class CallPainter {
+ public:
+  CallPainter(QImage& band, const QRect& area);
+  ~CallPainter();
+  CallPainter(const CallPainter&) = delete;
+  CallPainter& operator=(const CallPainter&) = delete;
+
+  void Paint(const DrawCall& call);
+
+ private:
+  // The longest round of calls looked for.
+  static constexpr int kLongestRound = 4;
+
+  void PaintNow(const DrawCall& call);
+  void PaintText(const TextCall& text, const QRect& box);
+  // A shaped line, where drawText would draw it.
+  void PaintShaped(const TextLine& line);
+  void Remember(const DrawCall& call);
+  // Paints what was passed over of the round under way, and ends it.
+  void FinishRound();
+  // The pixels of the round's calls that mix with what lies beneath, kept as a round
+  // begins; whether they are still so. Every other pixel a round paints comes out the
+  // same each time.
+  void KeepRoundPixels();
+  bool RoundPixelsKept() const;
+
+  QImage& band_;
+  QRect area_;
+  std::uint32_t* bits_;
+  qsizetype stride_;  // in pixels
+  std::unique_ptr<QPainter> text_;
+  // The font and colour the painter has, once a text has set them.
+  bool textSet_ = false;
+  QFont font_;
+  std::uint32_t argb_ = 0;
+  // The calls painted or passed over last, the latest first.
+  std::array<const DrawCall*, kLongestRound> recent_{};
+  // The calls come in rounds of `round_`, each call equal to the one a round before it;
+  // `into_` calls of the round under way have come, after `rounds_` whole rounds that
+  // came again. Once `settled_`, a whole round painted again changed no pixel, and
+  // `into_` calls since the last whole round are passed over.
+  int round_ = 0;
+  int into_ = 0;
+  int rounds_ = 0;
+  bool settled_ = false;
+  std::vector<QRect> roundAreas_;
+  std::vector<std::uint32_t> roundPixels_;
+};

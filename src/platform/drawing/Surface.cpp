@@ -1,0 +1,265 @@
+#include "platform/drawing/Surface.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using i64 = std::int64_t;
+
+// Columns left..right, rows top..bottom (all inclusive) of the picture; empty when
+// they miss it.
+QRect Box(const Picture& picture, i64 left, i64 top, i64 right, i64 bottom) {
+  top = std::max<i64>(top, 0);
+  bottom = std::min<i64>(bottom, picture.Height() - 1);
+  left = std::max<i64>(left, 0);
+  right = std::min<i64>(right, picture.Width() - 1);
+  if (left > right || top > bottom) return {};
+  return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+template <typename Call>
+void Add(Picture& picture, const QRect& box, Call call) {
+  if (!box.isEmpty()) picture.Add(DrawCall{box, std::move(call)});
+}
+
+void Fill(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) {
+  Add(picture, Box(picture, left, top, right, bottom), FillCall{argb});
+}
+
+// QFont takes whole pixel sizes; the bound keeps an absurd size from asking the
+// rasteriser for glyphs larger than any picture.
+int PixelSizeOf(double textSize) {
+  const double size = std::isfinite(textSize) ? std::round(textSize) : 12.0;
+  return static_cast<int>(std::clamp(size, 1.0, 4096.0));
+}
+
+// The lines a paragraph (no line breaks) falls into at the given width: breaks at
+// word boundaries by the Unicode rules; a word wider than the width keeps its line.
+QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDevice* device, double width) {
+  if (paragraph.isEmpty()) return {QString()};
+  QTextLayout layout(paragraph, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    QString text = paragraph.mid(line.textStart(), line.textLength());
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    lines << text;
+  }
+  layout.endLayout();
+  if (lines.isEmpty()) lines << QString();
+  return lines;
+}
+
+// A line of text at its place, with the pixels it may paint: its glyphs' bounds,
+// widened for the antialiasing that spills past them.
+TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure, double x, double baseline) {
+  const QRectF ink = measure.Bounds.united(QRectF(0, -font.Ascent, measure.Advance, font.Ascent + font.Descent));
+  return {measure.Text, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect(), measure.Shaped};
+}
+
+void AddText(Picture& picture, const QFont& font, const Color& colour, std::vector<TextLine> lines) {
+  QRect ink;
+  for (const TextLine& line : lines) ink |= line.Ink;
+  Add(picture, ink & QRect(0, 0, picture.Width(), picture.Height()), TextCall{font, colour.Argb(), std::move(lines)});
+}
+
+// Bounds a real coordinate to a range that converts safely to an integer.
+i64 Bounded(double v) { return static_cast<i64>(std::clamp(std::floor(v), -double(i64(1) << 40), double(i64(1) << 40))); }
+
+}  // namespace
+
+Surface::Surface(PicturePtr picture) : picture_(std::move(picture)) {}
+
+Surface Surface::Measuring(PicturePtr picture) {
+  Surface surface(std::move(picture));
+  surface.measuring_ = true;
+  return surface;
+}
+
+int Surface::Width() const { return picture_ ? picture_->Width() : 0; }
+int Surface::Height() const { return picture_ ? picture_->Height() : 0; }
+
+void Surface::FillRect(int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0 || !picture_ || measuring_) return;
+  // The whole picture in one colour: the redraw's clear, after which nothing drawn
+  // before shows.
+  if (left <= 0 && top <= 0 && i64(left) + width >= picture_->Width() && i64(top) + height >= picture_->Height()) {
+    picture_->Clear(ForeColor.Argb());
+    return;
+  }
+  Fill(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1, ForeColor.Argb());
+}
+
+void Surface::DrawLine(int x1, int y1, int x2, int y2) {
+  if (PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
+  // The pen's box swept along the path: along an axis, the line itself.
+  const QRect box = Box(*picture_, std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + PenWidth - 1,
+                        i64(std::max(y1, y2)) + PenHeight - 1);
+  if (y1 == y2 || x1 == x2)
+    Add(*picture_, box, FillCall{ForeColor.Argb()});
+  else
+    Add(*picture_, box, LineCall{x1, y1, x2, y2, PenWidth, PenHeight, ForeColor.Argb()});
+}
+
+void Surface::DrawRect(int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
+  Picture& p = *picture_;
+  const std::uint32_t argb = ForeColor.Argb();
+  const i64 l = left, t = top, r = i64(left) + width - 1, b = i64(top) + height - 1;
+  if (2 * i64(PenWidth) >= width || 2 * i64(PenHeight) >= height) return Fill(p, l, t, r, b, argb);
+  Fill(p, l, t, r, t + PenHeight - 1, argb);
+  Fill(p, l, b - PenHeight + 1, r, b, argb);
+  Fill(p, l, t + PenHeight, l + PenWidth - 1, b - PenHeight, argb);
+  Fill(p, r - PenWidth + 1, t + PenHeight, r, b - PenHeight, argb);
+}
+
+void Surface::DrawOval(int left, int top, int width, int height) {
+  DrawRoundRect(left, top, width, height, width, height);
+}
+
+void Surface::FillOval(int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0 || !picture_ || measuring_) return;
+  Add(*picture_, Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1),
+      RoundCall{left, top, width, height, width, height, 0, 0, ForeColor.Argb()});
+}
+
+void Surface::DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight) {
+  if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
+  Add(*picture_, Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1),
+      RoundCall{left, top, width, height, std::clamp(cornerWidth, 0, width), std::clamp(cornerHeight, 0, height),
+                PenWidth, PenHeight, ForeColor.Argb()});
+}
+
+void Surface::DrawObject(const ArcShape& shape, double x, double y) {
+  if (!picture_ || measuring_) return;
+  if (!(shape.Fill > 0) && !(shape.Border > 0 && shape.BorderWidth > 0)) return;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(shape.StartAngle) || !std::isfinite(shape.ArcAngle))
+    return;
+  if (!(shape.Width > 0) || !(shape.Height > 0) || !std::isfinite(shape.Width) || !std::isfinite(shape.Height))
+    return;
+  // The ellipse's box, a pixel wider each way.
+  Add(*picture_,
+      Box(*picture_, Bounded(x - shape.Width / 2) - 1, Bounded(y - shape.Height / 2) - 1,
+          Bounded(x + shape.Width / 2) + 1, Bounded(y + shape.Height / 2) + 1),
+      ArcCall{shape, x, y});
+}
+
+QFont Surface::Font() const {
+  QFont font = QGuiApplication::font();
+  if (!TextFont.isEmpty()) font.setFamily(TextFont);
+  font.setPixelSize(PixelSizeOf(TextSize));
+  return font;
+}
+
+const TextMeasures::Font& Surface::MeasuredFont() const {
+  TextMeasures& measures = picture_->Text();
+  const int pixelSize = PixelSizeOf(TextSize);
+  if (known_.Font && known_.PixelSize == pixelSize && known_.Generation == measures.Generation() &&
+      known_.Family == TextFont)
+    return *known_.Font;
+  const TextMeasures::Font& font = measures.FontOf(TextFont, pixelSize);
+  known_ = {&font, TextFont, pixelSize, measures.Generation()};
+  return font;
+}
+
+void Surface::DrawString(const QString& text, double x, double y, double wrapWidth) {
+  if (!picture_ || measuring_ || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
+  const int width = picture_->Width(), height = picture_->Height();
+  TextMeasures& measures = picture_->Text();
+  const TextMeasures::Font& font = MeasuredFont();
+  QPaintDevice* device = picture_->FontDevice();
+  const double lineStep = font.Ascent + font.Descent;
+  const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
+
+  // One line, as a label is: nothing to split or wrap.
+  if (!wrap && !text.contains(u'\n') && !text.contains(u'\r')) {
+    if (!(y + lineStep > 0 && y - lineStep < height && x < width)) return;
+    const TextMeasures::Line& measure = measures.Measure(font, text);
+    if (x + measure.Advance > 0) AddText(*picture_, font.Value, ForeColor, {Place(font, measure, x, y)});
+    return;
+  }
+
+  QString normal = text;
+  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  normal.replace(u'\r', u'\n');
+  std::vector<TextLine> placed;
+  double baseline = y;
+  for (const QString& paragraph : normal.split(u'\n')) {
+    const QStringList lines = wrap ? WrapParagraph(paragraph, font.Value, device, wrapWidth) : QStringList{paragraph};
+    for (const QString& line : lines) {
+      // Lines wholly above, below or beside the picture are skipped; this also keeps
+      // far-off coordinates away from the rasteriser.
+      const bool near = baseline + lineStep > 0 && baseline - lineStep < height && x < width && !line.isEmpty();
+      const TextMeasures::Line* measure = near ? &measures.Measure(font, line) : nullptr;
+      if (measure && x + measure->Advance > 0) placed.push_back(Place(font, *measure, x, baseline));
+      baseline += lineStep;
+      if (baseline - lineStep > height) break;
+    }
+    if (baseline - lineStep > height) break;
+  }
+  AddText(*picture_, font.Value, ForeColor, std::move(placed));
+}
+
+void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
+  if (!picture_ || measuring_ || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
+  const TextMeasures::Font& font = MeasuredFont();
+  const QFontMetricsF& metrics = font.Metrics;
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  if (std::isfinite(width) && width > 0) line = metrics.elidedText(line, Qt::ElideRight, width);
+  const double lineStep = metrics.ascent() + metrics.descent();
+  if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= picture_->Height() || x >= picture_->Width()) return;
+  const TextMeasures::Line& measure = picture_->Text().Measure(font, line);
+  if (x + measure.Advance <= 0) return;
+  AddText(*picture_, font.Value, ForeColor, {Place(font, measure, x, y)});
+}
+
+double Surface::StringWidth(const QString& text) const {
+  if (!qGuiApp) return 0;
+  if (picture_) return picture_->Text().Measure(MeasuredFont(), text).Advance;
+  return QFontMetricsF(Font()).horizontalAdvance(text);
+}
+
+double Surface::TextHeight() const {
+  if (!qGuiApp) return 0;
+  const QFontMetricsF metrics = picture_ ? MeasuredFont().Metrics : QFontMetricsF(Font());
+  return metrics.ascent() + metrics.descent();
+}
+
+double Surface::TextAscent() const {
+  if (!qGuiApp) return 0;
+  return picture_ ? MeasuredFont().Metrics.ascent() : QFontMetricsF(Font()).ascent();
+}
+
+Color Surface::Pixel(int x, int y) const {
+  if (!picture_ || x < 0 || y < 0 || x >= picture_->Width() || y >= picture_->Height()) return Color{};
+  QImage pixel(1, 1, QImage::Format_RGB32);
+  const std::shared_ptr<const Record> drawn = picture_->Drawn();
+  PaintRecord(drawn.get(), pixel, QRect(x, y, 1, 1), 0);
+  return Color::FromHex(pixel.pixel(0, 0) & 0xFFFFFFu);
+}
+
+void Surface::SetPixel(int x, int y, Color c) {
+  if (picture_ && !measuring_) Fill(*picture_, x, y, x, y, c.Argb());
+}
+
+void Surface::DrawPicture(const Picture& source, int x, int y) {
+  if (!picture_ || measuring_) return;
+  const QImage image = source.Image();
+  if (image.isNull()) return;
+  Add(*picture_, Box(*picture_, x, y, i64(x) + image.width() - 1, i64(y) + image.height() - 1),
+      ImageCall{image, QPoint(x, y)});
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/drawing/DrawCalls.h"
+
+// Text as a picture measures it, on its font device: fonts by family and pixel size,
+// and the advance and bounds of a line of text in one of them, each worked out once
+// and kept, so that a redraw that draws the same labels again works none of them out
+// anew. What it gives is what Qt's font metrics give. It starts afresh when the
+// application's font changes, and when it holds many lines.
+class TextMeasures {
+ public:
+  struct Line {
+    QString Text;        // as measured: lines drawn of it share it, and compare at once
+    double Advance = 0;  // QFontMetricsF::horizontalAdvance
+    QRectF Bounds;       // QFontMetricsF::boundingRect
+    std::shared_ptr<const ShapedText> Shaped;  // ShapeText
+  };
+  // The application's font in family (its own where empty) at pixelSize pixels, with
+  // its metrics on the device.
+  struct Font {
+    QFont Value;
+    QFontMetricsF Metrics;
+    int Id;  // names the font among those kept
+    double Ascent, Descent;  // the metrics' own, asked once
+  };
+  // Counts the times the kept fonts were dropped (the application's font changed), so
+  // that one who keeps a Font it was given knows when that is gone.
+  int Generation() const { return generation_; }
+  const Font& FontOf(const QString& family, int pixelSize);
+  const Line& Measure(const Font& font, const QString& text);
+  QPaintDevice* Device() { return &device_; }
+
+ private:
+  struct FontKey {
+    QString Family;
+    int PixelSize;
+    friend bool operator==(const FontKey&, const FontKey&) = default;
+  };
+  struct LineKey {
+    int FontId;
+    QString Text;
+    friend bool operator==(const LineKey&, const LineKey&) = default;
+  };
+  struct Hash {
+    std::size_t operator()(const FontKey& k) const;
+    std::size_t operator()(const LineKey& k) const;
+  };
+  QImage device_{1, 1, QImage::Format_RGB32};
+  QFont application_;  // the application's font the fonts were made from
+  int generation_ = 0;
+  std::unordered_map<FontKey, Font, Hash> fonts_;
+  std::unordered_map<LineKey, Line, Hash> lines_;
+};

@@ -1,0 +1,240 @@
+#include "platform/x11/FloatingWindow.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QBackingStore>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/KeyState.h"
+#include "platform/x11/NativeWindow.h"
+#include "platform/drawing/Picture.h"
+#include "platform/base/RenderGate.h"
+
+namespace {
+
+int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
+
+}  // namespace
+
+// The X server's events reach the window's place before Qt reads them (see WindowPlace),
+// and the window's being mapped its states (NativeWindow::KeepOutOfTaskbarOnMap).
+class FloatingWindow::PlaceFollower final : public QAbstractNativeEventFilter {
+ public:
+  explicit PlaceFollower(FloatingWindow& window) : window_(window), roots_(WindowPlace::DisplayRoots()) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (const WId id = window_.internalWinId(); id != 0 && type == "xcb_generic_event_t") {
+      window_.shown_.Follow(message, static_cast<std::uint32_t>(id), roots_);
+      NativeWindow::KeepOutOfTaskbarOnMap(window_, message);
+    }
+    return false;
+  }
+
+ private:
+  FloatingWindow& window_;
+  const std::vector<std::uint32_t> roots_;
+};
+
+FloatingWindow::FloatingWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), shown_(QPoint(left, top)) {
+  Qt::WindowFlags flags = windowFlags();
+  if (topMost) flags |= Qt::WindowStaysOnTopHint;
+  if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_TranslucentBackground);
+  // Showing the window (again) never takes the focus from the window the user works in.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  // The window neither keeps the program running nor ends it when it closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setMouseTracking(true);
+  setGeometry(left, top, ClampSide(width), ClampSide(height));
+  gate_ = std::make_shared<RenderGate>([this] { EndTurn(); });
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    follower_ = std::make_unique<PlaceFollower>(*this);
+    QCoreApplication::instance()->installNativeEventFilter(follower_.get());
+  }
+}
+
+// What is pending goes with the window: nothing runs on a window half taken down.
+FloatingWindow::~FloatingWindow() { gate_->Drop(); }
+
+void FloatingWindow::FlushRender() { gate_->Pass(); }
+bool FloatingWindow::RenderPending() const { return gate_->Pending(); }
+long long FloatingWindow::RenderCount() const { return gate_->Runs(); }
+
+// A change asked for while the turn's end runs (a render that shows what it drew) is
+// taken by that turn's end.
+void FloatingWindow::AskToPresent() {
+  if (!gate_->Running()) gate_->Ask();
+}
+
+void FloatingWindow::EndTurnForPaint() {
+  painting_ = true;
+  gate_->Pass();
+  painting_ = false;
+}
+
+void FloatingWindow::SetVisible(bool visible) {
+  // The native window is made at once, unmapped, for whatever waits for it.
+  if (visible) create();
+  visible_ = visible;
+  AskToPresent();
+}
+
+void FloatingWindow::SetSize(int width, int height) {
+  Place(QRect(Place().topLeft(), QSize(ClampSide(width), ClampSide(height))));
+}
+
+// The place is the window's own corner on the screen, and its size.
+void FloatingWindow::Place(const QRect& place) {
+  place_ = place;
+  AskToPresent();
+}
+
+void FloatingWindow::Close() {
+  dragging_ = false;
+  visible_.reset();
+  close();
+  hide();
+}
+
+// The render; the place, in one request; what changed, repainted at once, so that the
+// window system gets the new place and the new pixels together; the visibility.
+void FloatingWindow::EndTurn() {
+  Render();
+  if (place_) {
+    const QRect place = *place_;
+    place_.reset();
+    // Qt's geometry is the window's own, as the place is, and it is kept where the window
+    // stands: a place it already has asks nothing of the window system.
+    // A change of size alone asks for no move.
+    if (place.topLeft() == geometry().topLeft()) {
+      if (place.size() != size()) resize(place.size());
+    } else {
+      setGeometry(place);
+    }
+    shown_.Ask(place.topLeft());
+  }
+  const QRegion changed = Changed();
+  if (visible_) {
+    const bool visible = *visible_;
+    visible_.reset();
+    setVisible(visible);
+  }
+  if (!changed.isEmpty()) {
+    if (painting_)
+      update(changed);
+    else
+      repaint(changed);
+  }
+  if (place_ || visible_ || MoreToShow()) gate_->Ask();
+}
+
+bool FloatingWindow::MouseDown(int, int) { return false; }
+void FloatingWindow::MouseDragged(int, int) {}
+void FloatingWindow::MouseMoved(int, int) {}
+void FloatingWindow::MouseUp(int, int) {}
+
+void FloatingWindow::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
+  if (dragging_) return;  // a second button during a drag
+  const QPoint at = event->position().toPoint();
+  const bool answered = MouseDown(at.x(), at.y());
+  // Qt keeps delivering moves to the pressed window until the release (the implicit
+  // grab), which is the capture a drag that moves the window needs.
+  if (answered && event->button() == Qt::LeftButton) dragging_ = true;
+}
+
+void FloatingWindow::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
+  if (dragging_) {
+    // The window moves under the pointer while it is dragged: the event's local
+    // position is stale.
+    const QPoint at = event->globalPosition().toPoint() - Place().topLeft();
+    if (!(event->buttons() & Qt::LeftButton)) {
+      // The release went elsewhere (a grab broken by the window system): end the drag.
+      dragging_ = false;
+      MouseUp(at.x(), at.y());
+      return;
+    }
+    MouseDragged(at.x(), at.y());
+    return;
+  }
+  if (event->buttons() == Qt::NoButton) {
+    const QPoint at = event->position().toPoint();
+    MouseMoved(at.x(), at.y());
+  }
+}
+
+void FloatingWindow::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (!dragging_ || event->button() != Qt::LeftButton) return;
+  dragging_ = false;
+  const KeyState::EventPointer pointer(event->globalPosition().toPoint());
+  const QPoint at = event->globalPosition().toPoint() - Place().topLeft();
+  MouseUp(at.x(), at.y());
+}
+
+void FloatingWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A show from code comes before the window is mapped, the only time its states are
+  // ours to set; the window manager drops them whenever the window is hidden.
+  if (!event->spontaneous()) NativeWindow::KeepOutOfTaskbar(*this);
+  // The native window may have been made after the last change of pass-through.
+  if (ignoreMouseClicks_) ApplyInputShape();
+}
+
+// Qt's X11 backing store keeps its shared memory while the window shrinks to no less
+// than half of it, and takes new memory of exactly the window's size each time the
+// window grows past it. An edge dragged outward grows the window at every step, and
+// fresh memory is slow to touch: its first paint, page by page, was most of each step.
+// So a window that grows past its room asks once for a quarter more each way, and the
+// steps after it paint into memory already touched. Untouched room costs nothing.
+void FloatingWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  QBackingStore* store = backingStore();
+  const QSize size = event->size();
+  const QSize before = event->oldSize();
+  if (!store || !before.isValid() || size.isEmpty()) return;
+  const long long area = static_cast<long long>(size.width()) * size.height();
+  if (area * 2 <= backingRoom_) backingRoom_ = 0;  // the store let the room go
+  if (area <= backingRoom_ || area <= static_cast<long long>(before.width()) * before.height()) return;
+  const QSize room(size.width() + size.width() / 4, size.height() + size.height() / 4);
+  store->resize(room);
+  backingRoom_ = static_cast<long long>(room.width()) * room.height();
+}
+
+void FloatingWindow::closeEvent(QCloseEvent* event) {
+  // The window system's requests (Alt+F4 once a click has focused the window) arrive
+  // spontaneous, and nothing would ever show the window again: refuse them. Closes from
+  // code are the program's own, Close() and Qt's closing of every window at quit among
+  // them (a refusal there would cancel the quit).
+  if (event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  visible_.reset();
+  QWidget::closeEvent(event);
+}
+
+void FloatingWindow::SetIgnoreMouseClicks(bool ignore) {
+  // The mouse handlers set this on every event: only a change reaches the window system.
+  if (ignore == ignoreMouseClicks_) return;
+  ignoreMouseClicks_ = ignore;
+  ApplyInputShape();
+}
+
+void FloatingWindow::ApplyInputShape() {
+  setAttribute(Qt::WA_TransparentForMouseEvents, ignoreMouseClicks_);
+  if (!testAttribute(Qt::WA_WState_Created)) return;  // showEvent applies it
+  if (NativeWindow::PassClicksThrough(*this, ignoreMouseClicks_)) return;
+  if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowTransparentForInput, ignoreMouseClicks_);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "platform/x11/WindowPlace.h"
+
+class RenderGate;
+
+// A borderless window floating above the others, as the overlay and the splash are.
+//
+// Its place is where the window's own top-left corner stands on the screen (never a
+// window manager's frame round it), as the program asked for it last and the window
+// system reported it (see WindowPlace), with or without a window manager; its size and
+// visibility are what was asked for last. What is asked for reaches the window system
+// together, once per turn of the event loop (or at once, FlushRender), with a repaint of
+// what the turn changed (Changed), so that the screen never shows a window between two
+// states of one user action. A window that draws its own content does so in Render(),
+// which runs when asked for (AskToPresent) the same way.
+//
+// Mouse: a press answered true is followed by drag events while the button is held
+// (positions from the pointer on the screen and the place the window is to have) and a
+// release at its end. The window has no place in the taskbar or the window switcher,
+// and a close request from the window system (Alt+F4, a pager's close) is refused: only
+// the program closes it, by Close() or QWidget::close().
+class FloatingWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // noActivate: the window never takes the focus; topMost: it stays above the others.
+  FloatingWindow(int left, int top, int width, int height, bool noActivate, bool topMost);
+  ~FloatingWindow() override;
+
+  bool Visible() const { return visible_ ? *visible_ : isVisible(); }
+  void SetVisible(bool visible);
+  int Left() const { return Place().x(); }
+  int Top() const { return Place().y(); }
+  int Width() const { return Place().width(); }
+  int Height() const { return Place().height(); }
+  void SetLeft(int left) { Place(QRect(QPoint(left, Top()), Place().size())); }
+  void SetTop(int top) { Place(QRect(QPoint(Left(), top), Place().size())); }
+  void SetWidth(int width) { SetSize(width, Height()); }
+  void SetHeight(int height) { SetSize(Width(), height); }
+  void SetSize(int width, int height);  // each side held to 1..kMaxPictureSide
+  void Move(int left, int top) { Place(QRect(QPoint(left, top), Place().size())); }
+  void Show(int /*showMode*/ = 0) { SetVisible(true); }
+  void Close();
+
+  bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
+  void SetIgnoreMouseClicks(bool ignore);  // clicks pass to the windows below; no hide/show
+  bool AutoCaptureMouse() const { return autoCaptureMouse_; }
+  void SetAutoCaptureMouse(bool capture) { autoCaptureMouse_ = capture; }
+
+  // Ends the turn's work now: the render asked for, the place, what changed.
+  void FlushRender();
+  bool RenderPending() const;
+  long long RenderCount() const;  // turns ended so far
+
+ protected:
+  virtual bool MouseDown(int x, int y);
+  virtual void MouseDragged(int x, int y);
+  virtual void MouseMoved(int x, int y);
+  virtual void MouseUp(int x, int y);
+
+  virtual void Render() {}
+  // At the turn's end, once the window has its place: the part of it to repaint.
+  virtual QRegion Changed() { return {}; }
+  // Whether something asked for while the turn ended waits for the next.
+  virtual bool MoreToShow() const { return false; }
+  void AskToPresent();
+  // Passes the turn's end from a paint: what it changes is painted after this one.
+  void EndTurnForPaint();
+
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class PlaceFollower;
+
+  void EndTurn();
+  void ApplyInputShape();
+  QRect Place() const { return place_ ? *place_ : QRect(shown_.At(), size()); }
+  void Place(const QRect& place);
+
+  std::shared_ptr<RenderGate> gate_;
+  // Asked for and not yet given to the window system.
+  std::optional<QRect> place_;
+  // Where the window stands, and what reads the X server's reports of it for that.
+  WindowPlace shown_;
+  std::unique_ptr<PlaceFollower> follower_;
+  std::optional<bool> visible_;
+  bool ignoreMouseClicks_ = false;
+  bool autoCaptureMouse_ = false;
+  bool dragging_ = false;
+  bool painting_ = false;
+  // The area the backing store was last given room for (see resizeEvent); 0 for none.
+  long long backingRoom_ = 0;
+};

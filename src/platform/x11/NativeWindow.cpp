@@ -1,0 +1,267 @@
+#include "platform/x11/NativeWindow.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/Desktop.h"
+
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+#endif
+
+bool CompositingWatch::Composited(const QWidget*) { return true; }
+
+namespace NativeWindow {
+
+bool Composited(const QWidget* window) { return TheDesktop().Compositing().Composited(window); }
+
+#if QT_CONFIG(xcb)
+namespace {
+
+xcb_connection_t* Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, int screen) {
+  auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screen && it.rem > 1; ++i) xcb_screen_next(&it);
+  return it.data->root;
+}
+
+// The X server's answer, asked once for each screen, then followed by what the server
+// reports: a compositing manager announces itself by owning the selection
+// _NET_WM_CM_S<screen>, and the server's XFIXES extension reports every change of a
+// selection's owner (a new owner, the owner's window destroyed, its client gone). So a
+// turn that asks sends no request and waits for no reply. A server without XFIXES
+// reports nothing: then each question asks it.
+class XCompositingWatch final : public CompositingWatch, public QAbstractNativeEventFilter {
+ public:
+  explicit XCompositingWatch(xcb_connection_t* connection) : connection_(connection) {
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection_, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present) return;
+    selectionNotify_ = static_cast<std::uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+
+  bool Composited(const QWidget* window) override {
+    const int number = ScreenOf(window);
+    for (const Screen& screen : screens_)
+      if (screen.number == number) return screen.composited;
+    const std::string name = "_NET_WM_CM_S" + std::to_string(number);
+    const xcb_intern_atom_cookie_t atomAsked =
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.c_str());
+    // The server takes XFIXES requests only from a client that has told it the version
+    // it speaks: Qt has, with this same version, on this connection; telling it again
+    // rides on the same round trip.
+    xcb_xfixes_query_version_cookie_t versionAsked{};
+    if (selectionNotify_)
+      versionAsked = xcb_xfixes_query_version(connection_, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection_, atomAsked, nullptr);
+    const xcb_atom_t selection = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(atom);
+    if (selectionNotify_) free(xcb_xfixes_query_version_reply(connection_, versionAsked, nullptr));
+    if (selection == XCB_ATOM_NONE) return true;
+    // Followed before it is asked: a change after the answer is reported behind it.
+    if (selectionNotify_)
+      xcb_xfixes_select_selection_input(connection_, RootOf(connection_, number), selection,
+                                        XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection), nullptr);
+    if (!owner) return true;
+    const bool composited = owner->owner != XCB_NONE;
+    free(owner);
+    if (selectionNotify_) screens_.push_back({number, selection, composited});
+    return composited;
+  }
+
+  // Reads the owner changes of the screens' selections as Qt receives them; Qt, which
+  // follows selections too, still gets every event.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != selectionNotify_) return false;
+    const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+    const bool owned = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER && notify->owner != XCB_NONE;
+    for (Screen& screen : screens_) {
+      if (screen.selection != notify->selection || screen.composited == owned) continue;
+      screen.composited = owned;
+      emit Changed();
+    }
+    return false;
+  }
+
+ private:
+  struct Screen {
+    int number = 0;
+    xcb_atom_t selection = XCB_ATOM_NONE;
+    bool composited = true;
+  };
+
+  // The number of the screen the window stands on; 0 for the default screen. A window
+  // stays on the screen it was made on.
+  int ScreenOf(const QWidget* window) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    if (!window || xcb_setup_roots_length(setup) < 2 || !window->testAttribute(Qt::WA_WState_Created)) return 0;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (id == lastWindow_) return lastScreen_;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id), nullptr);
+    if (!geometry) return 0;
+    int number = 0, index = 0;
+    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it), ++index)
+      if (it.data->root == geometry->root) number = index;
+    free(geometry);
+    lastWindow_ = id;
+    lastScreen_ = number;
+    return number;
+  }
+
+  xcb_connection_t* connection_;
+  // The event code of XFIXES' SelectionNotify; 0 when the server has no XFIXES.
+  std::uint8_t selectionNotify_ = 0;
+  // The screens asked about, with what the server said and has reported since.
+  std::vector<Screen> screens_;
+  // The window last asked about, and its screen.
+  xcb_window_t lastWindow_ = XCB_WINDOW_NONE;
+  int lastScreen_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<CompositingWatch> WatchCompositing() {
+  if (xcb_connection_t* connection = Connection()) return std::make_unique<XCompositingWatch>(connection);
+  return std::make_unique<CompositingWatch>();
+}
+
+void KeepOutOfTaskbar(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return;
+  // Qt gives a tool window the utility type only, which taskbars, pagers and window
+  // switchers may still list.
+  const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+  const xcb_atom_t wanted[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                               Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+  if (state == XCB_ATOM_NONE || wanted[0] == XCB_ATOM_NONE || wanted[1] == XCB_ATOM_NONE) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  // Added to what is there: Qt merges its own states (above others) the same way when
+  // it maps the window.
+  std::vector<xcb_atom_t> states;
+  xcb_get_property_reply_t* current = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+  if (current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
+    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(current));
+    states.assign(data, data + xcb_get_property_value_length(current) / sizeof(xcb_atom_t));
+  }
+  free(current);
+  const std::size_t before = states.size();
+  for (xcb_atom_t atom : wanted)
+    if (std::find(states.begin(), states.end(), atom) == states.end()) states.push_back(atom);
+  if (states.size() == before) return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                      static_cast<std::uint32_t>(states.size()), states.data());
+  xcb_flush(connection);
+}
+
+void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
+  if (!event || (static_cast<const xcb_generic_event_t*>(event)->response_type & 0x7f) != XCB_MAP_NOTIFY) return;
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
+  const auto* map = static_cast<const xcb_map_notify_event_t*>(event);
+  xcb_connection_t* connection = Connection();
+  if (!connection || id == XCB_WINDOW_NONE || map->event != id || map->window != id) return;
+  // Asked together: one wait for all the answers.
+  const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                               "_NET_WM_STATE_ABOVE"};
+  xcb_intern_atom_cookie_t asked[std::size(names)];
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    asked[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+  const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection, id);
+  xcb_atom_t atoms[std::size(names)];
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked[i], nullptr);
+    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+  }
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, geometryAsked, nullptr);
+  const xcb_window_t root = geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
+  free(geometry);
+  if (root == XCB_WINDOW_NONE || std::find(std::begin(atoms), std::end(atoms), XCB_ATOM_NONE) != std::end(atoms))
+    return;
+  // A mapped window's states are the manager's to change, asked of it by message
+  // (_NET_WM_STATE_ADD, from an application).
+  const auto ask = [&](xcb_atom_t first, xcb_atom_t second) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atoms[0];
+    message.data.data32[0] = 1;
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
+    message.data.data32[3] = 1;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+  };
+  ask(atoms[1], atoms[2]);
+  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) ask(atoms[3], XCB_ATOM_NONE);
+  xcb_flush(connection);
+}
+
+bool PassClicksThrough(QWidget& window, bool pass) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  if (!shape || !shape->present) return false;
+  // Changing the input shape in place keeps the window mapped; flipping Qt's window
+  // flags would hide and show it again.
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  if (pass)
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0,
+                         nullptr);
+  else
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_PIXMAP_NONE);
+  xcb_flush(connection);
+  return true;
+}
+
+void Flush() {
+  if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
+}
+
+void Sync() {
+  // A round trip: when the reply comes, the server has handled every request before it.
+  if (xcb_connection_t* connection = Connection())
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+#else
+std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
+void KeepOutOfTaskbar(QWidget&) {}
+void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
+bool PassClicksThrough(QWidget&, bool) { return false; }
+void Flush() {}
+void Sync() {}
+#endif
+
+}  // namespace NativeWindow

@@ -1,0 +1,490 @@
+#include "platform/x11/OverlayWindow.h"
+
+#include <QBackingStore>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <iterator>
+#include <cmath>
+#include <cstring>
+
+#include "platform/desktop/Desktop.h"
+#include "platform/x11/NativeWindow.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX__)
+#include <immintrin.h>
+#define LX_CLEAR_AVX_UPPER 1
+#endif
+
+namespace {
+
+// Opacity (0..255) of a frame pixel, indexed by the red component of its mask pixel.
+using OpacityTable = std::array<std::uint8_t, 256>;
+
+// Translucent: the mask's red scales the alpha. Cut to a shape: every mask pixel that
+// lets anything through shows the picture at full strength.
+OpacityTable FrameTable(bool shaped, double alpha) {
+  alpha = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
+  OpacityTable table{};
+  for (int red = 0; red < 256; ++red)
+    table[red] = shaped ? (red < 255 && alpha > 0 ? 255 : 0) : static_cast<std::uint8_t>(std::lround(alpha * (255 - red)));
+  return table;
+}
+
+// x * a / 255 rounded to nearest, on the four bytes of x at once (two 16-bit lanes
+// per multiply); the same rounding as the four-pixel path below.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t lo = (x & 0xff00ffu) * a + 0x800080u;
+  lo = ((lo + ((lo >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+  std::uint32_t hi = ((x >> 8) & 0xff00ffu) * a + 0x800080u;
+  hi = (hi + ((hi >> 8) & 0xff00ffu)) & 0xff00ff00u;
+  return hi | lo;
+}
+
+inline std::uint32_t ComposePixel(std::uint32_t pict, std::uint32_t mask, const OpacityTable& table) {
+  const std::uint32_t a = table[(mask >> 16) & 0xffu];
+  if (a == 0) return 0;
+  if (a == 255) return pict | 0xff000000u;
+  return ByteMul(pict | 0xff000000u, a);
+}
+
+#if LX_CLEAR_AVX_UPPER
+__attribute__((target("avx"))) void ZeroUpperHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's own fills run AVX code that can leave the upper halves of the vector registers
+// in use; the SSE code below then pays a penalty on every instruction (four to five
+// times slower on the machines measured). Clearing them first costs one instruction.
+void ClearAvxUpperState() {
+#if LX_CLEAR_AVX_UPPER
+  if (__builtin_cpu_supports("avx")) ZeroUpperHalves();
+#endif
+}
+
+#if defined(__SSE2__)
+// Four pixels at their opacities (each in both 16-bit halves of its lane), premultiplied
+// with the same rounding as ByteMul, so that both paths give the same pixels.
+inline __m128i ComposeFourAt(__m128i pict, __m128i a) {
+  const __m128i zero = _mm_setzero_si128();
+  pict = _mm_or_si128(pict, _mm_set1_epi32(static_cast<int>(0xff000000u)));
+  __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(pict, zero), _mm_unpacklo_epi32(a, a));
+  __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(pict, zero), _mm_unpackhi_epi32(a, a));
+  const __m128i half = _mm_set1_epi16(128);
+  lo = _mm_add_epi16(lo, half);
+  hi = _mm_add_epi16(hi, half);
+  lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+  hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+  return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// Masks are mostly white with some black lines: four white mask pixels cost one test
+// and one store (none where the target is clear already), four black ones no lookups;
+// the rest is composed four at a time.
+void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* out, int width,
+                const OpacityTable& table, bool clear) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i red = _mm_set1_epi32(0x00ff0000);
+  const __m128i black = _mm_set1_epi32(static_cast<int>(table[0] | (std::uint32_t{table[0]} << 16)));
+  for (; x + 4 <= width; x += 4) {
+    const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
+    auto* target = reinterpret_cast<__m128i*>(out + x);
+    const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
+    if (_mm_movemask_epi8(hides) == 0xffff) {
+      if (!clear) _mm_storeu_si128(target, _mm_setzero_si128());
+      continue;
+    }
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
+    if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
+      _mm_storeu_si128(target, _mm_and_si128(ComposeFourAt(pixels, black), shows));
+      continue;
+    }
+    const __m128i a = _mm_set_epi32(table[(m[x + 3] >> 16) & 0xffu], table[(m[x + 2] >> 16) & 0xffu],
+                                    table[(m[x + 1] >> 16) & 0xffu], table[(m[x] >> 16) & 0xffu]);
+    _mm_storeu_si128(target, ComposeFourAt(pixels, _mm_or_si128(a, _mm_slli_epi32(a, 16))));
+  }
+#endif
+  for (; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
+}
+
+// The frame pixel for each red of the mask, over a picture of one colour.
+using FrameOfMask = std::array<std::uint32_t, 256>;
+
+FrameOfMask FramesOver(std::uint32_t pict, const OpacityTable& table) {
+  FrameOfMask frames{};
+  for (std::uint32_t red = 0; red < 256; ++red) frames[red] = ComposePixel(pict, red << 16, table);
+  return frames;
+}
+
+// ComposeRow where the picture is one colour: one look-up a pixel, four mask pixels
+// that each hide or show wholly (a grid's lines every few columns) at once, and four
+// that all hide (most of a mask) with one test, stored only where the target is not
+// clear already.
+void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width, bool clear) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i red = _mm_set1_epi32(0x00ff0000);
+  const __m128i hidden = _mm_set1_epi32(static_cast<int>(frames[255]));
+  const __m128i shown = _mm_set1_epi32(static_cast<int>(frames[0]));
+  for (; x + 4 <= width; x += 4) {
+    const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
+    auto* target = reinterpret_cast<__m128i*>(out + x);
+    const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
+    const int hiding = _mm_movemask_epi8(hides);
+    if (hiding == 0xffff) {
+      if (!clear) _mm_storeu_si128(target, hidden);
+      continue;
+    }
+    const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
+    if ((hiding | _mm_movemask_epi8(shows)) == 0xffff) {
+      _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(hides, hidden), _mm_and_si128(shows, shown)));
+    } else {
+      for (int k = 0; k < 4; ++k) out[x + k] = frames[(m[x + k] >> 16) & 0xffu];
+    }
+  }
+#endif
+  for (; x < width; ++x) out[x] = frames[(m[x] >> 16) & 0xffu];
+}
+
+// Spans this close are composed as one.
+constexpr int kJoin = 16;
+
+using Spans = std::vector<std::pair<int, int>>;
+
+// The runs of a band's columns where a record may hold other than its one colour: the
+// boxes of its calls that paint in another, or everything where it has pixels of its
+// own or the band reaches past it. A call in the record's colour paints that colour
+// where nothing else lies, and adds none. A call's span joins the one before where they
+// overlap or nearly: the lines of a figure come in order, and a grid of many lines
+// leaves few spans to sort.
+void AddSpans(const Record* record, const QRect& band, Spans& spans) {
+  if (!record) return;
+  if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band)) {
+    spans.emplace_back(band.left(), band.right());
+    return;
+  }
+  ForCallsMeeting(*record, band, [&](const DrawCall& call) {
+    if (call.PaintsOnlyIn(record->Background)) return;
+    const int first = std::max(call.Box.left(), band.left()), last = std::min(call.Box.right(), band.right());
+    if (!spans.empty() && first <= spans.back().second + kJoin && last >= spans.back().first - kJoin)
+      spans.back() = {std::min(first, spans.back().first), std::max(last, spans.back().second)};
+    else
+      spans.emplace_back(first, last);
+  });
+}
+
+// Sorted, and joined where they overlap or a short gap parts them.
+void Join(Spans& spans) {
+  std::sort(spans.begin(), spans.end());
+  std::size_t joined = 0;
+  for (const auto& span : spans) {
+    if (joined > 0 && span.first - spans[joined - 1].second <= kJoin)
+      spans[joined - 1].second = std::max(spans[joined - 1].second, span.second);
+    else
+      spans[joined++] = span;
+  }
+  spans.resize(joined);
+}
+
+// Whether columns first..last meet one of the sorted spans.
+bool MeetsSpans(const Spans& spans, int first, int last) {
+  const auto after = std::upper_bound(spans.begin(), spans.end(), std::pair(last, INT_MAX));
+  return after != spans.begin() && std::prev(after)->second >= first;
+}
+
+// The record's pixels of band within spans (from AddSpans) painted into image, which
+// stands for band: what lies beneath, then the calls. A call in the record's colour
+// that meets no span lands where every pixel is that colour already, and is left out.
+void PaintWithin(const Record* record, QImage& image, const QRect& band, const Spans& spans, std::uint32_t outside) {
+  if (spans.empty()) return;
+  for (const auto& [first, last] : spans) {
+    const QRect columns(first, band.top(), last - first + 1, band.height());
+    QImage part(image.bits() + (first - band.left()) * 4, columns.width(), columns.height(), image.bytesPerLine(),
+                image.format());
+    PaintBeneath(record, part, columns, outside);
+  }
+  if (!record) return;
+  CallPainter painter(image, band);
+  ForCallsMeeting(*record, band, [&](const DrawCall& call) {
+    if (!call.PaintsOnlyIn(record->Background) || MeetsSpans(spans, call.Box.left(), call.Box.right()))
+      painter.Paint(call);
+  });
+}
+
+// The band of rows from top within area: up to the end of the records' band of rows
+// (kIndexRows), so that it meets only the calls the records' index lists for it.
+QRect BandFrom(const QRect& area, int top) {
+  const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
+  return QRect(area.left(), top, area.width(), end - top);
+}
+
+// A run of a band's columns to compose: with the picture's pixels, or over its colour.
+struct Run {
+  int First, Last;
+  bool Pict;
+};
+
+// Composes area of the records into target at `to`: a band of rows at a time, made in
+// bandPict and bandMask. Each record is made only where it may hold more than its one
+// colour (AddSpans); where neither does, the frame is the colours' frame pixel, filled
+// without reading the bands, and where only the mask does, the picture's colour is
+// composed with the mask's band. The mask hides wherever it has no pixels. Where the
+// target is `clear` (transparent black) already, what hides is not written again.
+void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
+                    QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
+  if (area.isEmpty()) return;
+  ClearAvxUpperState();
+  const std::uint32_t plain = ComposePixel(pict ? pict->Background : 0, mask ? mask->Background : 0xFFFFFFFFu, table);
+  const auto fill = [plain, clear](std::uint32_t* out, int count) {
+    if (plain == 0 && clear) return;
+    if (plain == 0)
+      std::memset(out, 0, static_cast<std::size_t>(count) * 4);
+    else
+      std::fill_n(out, count, plain);
+  };
+  const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
+  const FrameOfMask framesOver = FramesOver(pictColour, table);
+  Spans pictSpans, spans;
+  std::vector<Run> runs;
+  for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
+    const QRect band = BandFrom(area, top);
+    pictSpans.clear();
+    AddSpans(pict, band, pictSpans);
+    Join(pictSpans);
+    spans = pictSpans;
+    AddSpans(mask, band, spans);
+    Join(spans);
+    // Each span of either, cut where the picture's spans begin and end; each span of
+    // the picture lies within one of them.
+    runs.clear();
+    auto p = pictSpans.begin();
+    for (const auto& [first, last] : spans) {
+      int from = first;
+      for (; p != pictSpans.end() && p->first <= last; ++p) {
+        if (p->first > from) runs.push_back({from, p->first - 1, false});
+        runs.push_back({p->first, p->second, true});
+        from = p->second + 1;
+      }
+      if (from <= last) runs.push_back({from, last, false});
+    }
+    QImage pictBand = bandPict.Band(band.size());
+    QImage maskBand = bandMask.Band(band.size());
+    PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
+    PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
+    for (int y = 0; y < band.height(); ++y) {
+      std::uint32_t* out = reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + top - area.top() + y)) + to.x();
+      const auto* pRow = reinterpret_cast<const std::uint32_t*>(pictBand.constScanLine(y));
+      const auto* mRow = reinterpret_cast<const std::uint32_t*>(maskBand.constScanLine(y));
+      int done = 0;  // columns from the band's left
+      for (const Run& run : runs) {
+        const int from = run.First - band.left();
+        fill(out + done, from - done);
+        if (run.Pict)
+          ComposeRow(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear);
+        else
+          ComposeRowOver(framesOver, mRow + from, out + from, run.Last - run.First + 1, clear);
+        done = run.Last - band.left() + 1;
+      }
+      fill(out + done, band.width() - done);
+    }
+  }
+}
+
+// The part of the window that these rects changed: the rects themselves while they are
+// few, else the one rect round them all. Each rect of a paint costs the window system
+// and Qt a clear, a copy and a flush of its own.
+QRegion RegionOf(const std::vector<QRect>& rects) {
+  constexpr std::size_t kFewRects = 4;
+  QRegion region;
+  QRect bounds;
+  for (const QRect& r : rects) {
+    if (rects.size() <= kFewRects) region += r;
+    bounds |= r;
+  }
+  return rects.size() <= kFewRects ? region : QRegion(bounds);
+}
+
+QSize SizeOf(const std::shared_ptr<const Record>& record) {
+  return record ? QSize(record->Width, record->Height) : QSize();
+}
+
+}  // namespace
+
+QImage BandBuffer::Band(const QSize& size) {
+  const std::size_t pixels = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+  if (room_ < pixels) {
+    pixels_.reset();
+    room_ = pixels + pixels / 4;
+    pixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(room_);
+  }
+  return QImage(reinterpret_cast<uchar*>(pixels_.get()), size.width(), size.height(), size.width() * 4,
+                QImage::Format_RGB32);
+}
+
+OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
+    : FloatingWindow(left, top, width, height, noActivate, topMost) {
+  // A compositing manager that comes or goes switches the window between translucency
+  // and the cut shape at once: a translucent window on a screen no manager composes
+  // shows black where it should show through.
+  connect(&TheDesktop().Compositing(), &CompositingWatch::Changed, this, &OverlayWindow::Update);
+}
+
+void OverlayWindow::SetAlpha(double alpha) {
+  if (!std::isnan(alpha)) alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
+
+// The first display after construction comes at once: the window takes its place among
+// the others in the order the program shows them.
+void OverlayWindow::UpdateShow() {
+  Update();
+  Show(0);
+  FlushRender();
+}
+
+void OverlayWindow::Update() {
+  updateAsked_ = true;
+  AskToPresent();
+}
+
+QImage OverlayWindow::Frame() {
+  FlushRender();
+  if (!shownPict_) return {};
+  QImage frame(SizeOf(shownPict_), QImage::Format_ARGB32_Premultiplied);
+  if (!frame.isNull()) ComposeShown(frame.rect(), frame, QPoint(), false);
+  return frame;
+}
+
+bool OverlayWindow::ShapedFallback() {
+  FlushRender();
+  return shaped_;
+}
+
+void OverlayWindow::ComposeShown(const QRect& area, QImage& target, QPoint to, bool clear) {
+  ComposeRecords(shownPict_.get(), shownMask_.get(), FrameTable(shaped_, shownAlpha_), area, target, to, bandPict_,
+                 bandMask_, clear);
+}
+
+void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
+  const PicturePtr p = Picture::FromImage(pict), m = Picture::FromImage(mask);
+  if (!p) {
+    frame = QImage();
+    return;
+  }
+  frame = QImage(pict.size(), QImage::Format_ARGB32_Premultiplied);
+  BandBuffer bandPict, bandMask;
+  ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
+                 frame.rect(), frame, QPoint(), bandPict, bandMask, false);
+}
+
+// What Update took, and the rects where it differs from what the window showed.
+QRegion OverlayWindow::Changed() {
+  if (!updateAsked_) return {};
+  updateAsked_ = false;
+  ++composeCount_;
+  std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
+  std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
+  const bool translucent = NativeWindow::Composited(this);
+  // The place just given goes to the window system now: the server resizes the window,
+  // most of a large step's work, while the pixels are composed here.
+  NativeWindow::Flush();
+  const bool alike = translucent && !shaped_ && alpha_ == shownAlpha_ && shownPict_ && shownMask_ && pict &&
+                     SizeOf(shownPict_) == SizeOf(pict) && SizeOf(pict) == SizeOf(mask) &&
+                     SizeOf(shownMask_) == SizeOf(mask);
+  QRegion changed(rect());
+  if (alike) {
+    std::vector<QRect> rects = Differences(shownPict_.get(), pict.get());
+    const std::vector<QRect> inMask = Differences(shownMask_.get(), mask.get());
+    rects.insert(rects.end(), inMask.begin(), inMask.end());
+    changed = RegionOf(rects);
+  }
+  shownPict_ = std::move(pict);
+  shownMask_ = std::move(mask);
+  shownAlpha_ = alpha_;
+  if (!translucent) {
+    ApplyFallbackShape();
+  } else if (shaped_) {
+    clearMask();
+    shaped_ = false;
+  }
+  return changed;
+}
+
+void OverlayWindow::paintEvent(QPaintEvent* event) {
+  // A paint that comes before the turn's end (the window shown or uncovered) ends it
+  // first; what that changed outside this paint is painted next.
+  EndTurnForPaint();
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  // Straight into the window's backing store where the painter paints there pixel for
+  // pixel; through an image otherwise (a grab into another device). The offscreen
+  // platform's store is plain RGB32, which ignores the alpha.
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  QImage* store = nullptr;
+  if (device && backingStore() && device == backingStore()->paintDevice() && device->devType() == QInternal::Image &&
+      painter.deviceTransform().isIdentity()) {
+    store = static_cast<QImage*>(device);
+    const bool plain = store->format() == QImage::Format_ARGB32_Premultiplied || store->format() == QImage::Format_RGB32;
+    if (!plain || store->devicePixelRatio() != 1.0) store = nullptr;
+  }
+  const QRect shown = QRect(QPoint(), SizeOf(shownPict_));
+  for (const QRect& r : event->region()) {
+    const QRect area = r & shown;
+    if (store && store->rect().contains(area)) {
+      // Qt's backing store makes what a window with an alpha channel repaints transparent
+      // before the paint, as a translucent window needs: what hides is there already.
+      ComposeShown(area, *store, area.topLeft(), store->hasAlphaChannel());
+    } else if (!area.isEmpty()) {
+      QImage part(area.size(), QImage::Format_ARGB32_Premultiplied);
+      ComposeShown(area, part, QPoint(), false);
+      painter.drawImage(area.topLeft(), part);
+    }
+  }
+  for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, Qt::transparent);
+}
+
+// The window cut to the pixels that show, as y-x banded rectangles: runs of showing
+// pixels per row, rows with the same runs as the row above joined to its rectangles.
+void OverlayWindow::ApplyFallbackShape() {
+  shaped_ = true;
+  const OpacityTable table = FrameTable(true, shownAlpha_);
+  const QSize size = shownPict_ && shownMask_ ? SizeOf(shownPict_).boundedTo(SizeOf(shownMask_)) : QSize();
+  std::vector<QRect> rects;
+  std::vector<std::pair<int, int>> runs, previous;
+  std::size_t rowStart = 0;  // the rects of the row above
+  for (int top = 0; top < size.height(); top += kIndexRows) {
+    const QRect band = BandFrom(QRect(QPoint(), size), top);
+    QImage m = bandMask_.Band(band.size());
+    PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
+      const auto shows = [&](int x) { return table[(line[x] >> 16) & 0xffu] != 0; };
+      runs.clear();
+      for (int x = 0; x < size.width(); ++x) {
+        if (!shows(x)) continue;
+        const int start = x;
+        while (x < size.width() && shows(x)) ++x;
+        runs.emplace_back(start, x - start);
+      }
+      if (y > 0 && runs == previous) {
+        for (std::size_t i = rowStart; i < rects.size(); ++i) rects[i].setHeight(rects[i].height() + 1);
+        continue;
+      }
+      rowStart = rects.size();
+      for (const auto& [start, length] : runs) rects.emplace_back(start, y, length, 1);
+      previous.swap(runs);
+    }
+  }
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+  // An empty region would mean "no shape at all" and show the whole window: cut it
+  // down to a pixel outside the window instead.
+  setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+}

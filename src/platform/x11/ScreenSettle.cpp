@@ -1,0 +1,185 @@
+#include "platform/x11/ScreenSettle.h"
+
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+#include <optional>
+
+#include "platform/x11/CompositedPaint.h"
+#include "platform/x11/FloatingWindow.h"
+#include "platform/x11/NativeWindow.h"
+
+#if QT_CONFIG(xcb)
+#include <poll.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace {
+
+// How long a capture waits at most for the window system: for a window to be mapped and
+// exposed (a window manager that never maps it), and then for a compositing manager to
+// put the window's new pixels on the screen (one that draws elsewhere than on the root
+// window, which tells nothing). The capture is taken then anyway.
+constexpr int kMostExposeWaitMs = 2000;
+constexpr int kMostCompositeWaitMs = 500;
+
+// Runs the event loop, the user's input held back, until the window system's report that
+// the window is exposed has reached the widget, or the time is up. Qt paints a widget
+// shown anew only once that report has reached it (and paints it then): until then a
+// paint asked for draws nothing, though the window may stand mapped on the screen.
+void WaitUntilExposed(QWidget& widget) {
+  QWindow* window = widget.windowHandle();
+  if (!window || widget.testAttribute(Qt::WA_Mapped)) return;
+  class ExposeWatch final : public QObject {
+   public:
+    ExposeWatch(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      // Qt marks the window exposed before it hands the event on; the widget takes it,
+      // and paints, as the event is handled, before the loop ends.
+      if (event->type() == QEvent::Expose && window_.isExposed()) loop_.quit();
+      return false;
+    }
+
+   private:
+    QWindow& window_;
+    QEventLoop& loop_;
+  };
+  QEventLoop loop;
+  ExposeWatch watch(*window, loop);
+  const QPointer<QWindow> watched = window;
+  window->installEventFilter(&watch);
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+  giveUp.start(kMostExposeWaitMs);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (watched) watched->removeEventFilter(&watch);
+}
+
+#if QT_CONFIG(xcb)
+
+// Follows, on a connection of its own, what the X server reports of the drawing on a
+// window and on its screen's root window (see CompositedPaint). Made before the window
+// is painted.
+class CompositeWatch {
+ public:
+  static std::unique_ptr<CompositeWatch> Of(QWidget& widget) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !widget.testAttribute(Qt::WA_WState_Created))
+      return nullptr;
+    auto watch = std::unique_ptr<CompositeWatch>(new CompositeWatch(static_cast<xcb_window_t>(widget.winId())));
+    return watch->Start() ? std::move(watch) : nullptr;
+  }
+  ~CompositeWatch() { xcb_disconnect(connection_); }
+  CompositeWatch(const CompositeWatch&) = delete;
+  CompositeWatch& operator=(const CompositeWatch&) = delete;
+
+  // Once the window's paint has reached the server: waits until the root window has
+  // been drawn on, after the window's last paint, all over the part of the screen that
+  // the window covers.
+  void WaitUntilComposited() {
+    const QDeadlineTimer deadline(kMostCompositeWaitMs);
+    // Every report of the window's paints comes before this answer.
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    const QRegion area = Area();
+    if (area.isEmpty()) return;
+    for (;;) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        paint_->Read(event);
+        free(event);
+      }
+      if (paint_->Shown(area) || xcb_connection_has_error(connection_)) return;
+      const qint64 left = deadline.remainingTime();
+      if (left <= 0) return;
+      pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
+      poll(&ready, 1, static_cast<int>(left));
+    }
+  }
+
+ private:
+  explicit CompositeWatch(xcb_window_t window)
+      : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)), window_(window) {}
+
+  bool Start() {
+    if (xcb_connection_has_error(connection_)) return false;
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!damage || !damage->present) return false;
+    free(xcb_damage_query_version_reply(
+        connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr);
+    if (!geometry) return false;
+    root_ = geometry->root;
+    free(geometry);
+    const xcb_damage_damage_t windowDamage = xcb_generate_id(connection_);
+    const xcb_damage_damage_t rootDamage = xcb_generate_id(connection_);
+    xcb_damage_create(connection_, windowDamage, window_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    // In force, once answered, before the window is painted.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection_,
+        xcb_damage_create_checked(connection_, rootDamage, root_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES));
+    free(error);
+    if (error) return false;
+    paint_.emplace(static_cast<std::uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY), windowDamage, rootDamage);
+    return true;
+  }
+
+  // The part of the screen the window covers, in the root window's coordinates.
+  QRegion Area() {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr);
+    xcb_get_geometry_reply_t* screen = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr);
+    xcb_translate_coordinates_reply_t* corner = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window_, root_, 0, 0), nullptr);
+    QRegion area;
+    if (geometry && screen && corner)
+      area = QRegion(QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height) &
+                     QRect(0, 0, screen->width, screen->height));
+    free(geometry);
+    free(screen);
+    free(corner);
+    return area;
+  }
+
+  xcb_connection_t* connection_;
+  xcb_window_t window_;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  // What the server has reported so far; made with the damage objects, which Start()
+  // puts in force.
+  std::optional<CompositedPaint> paint_;
+};
+
+#else
+
+class CompositeWatch {
+ public:
+  static std::unique_ptr<CompositeWatch> Of(QWidget&) { return nullptr; }
+  void WaitUntilComposited() {}
+};
+
+#endif
+
+}  // namespace
+
+void PresentNow(QWidget& window) {
+  // A floating window takes what it was asked to show only at the turn's end.
+  if (auto* floating = qobject_cast<FloatingWindow*>(&window)) floating->FlushRender();
+  if (!window.isVisible()) return;
+  // Follows the drawing from before the window's paints on.
+  const std::unique_ptr<CompositeWatch> composite =
+      NativeWindow::Composited(&window) ? CompositeWatch::Of(window) : nullptr;
+  WaitUntilExposed(window);
+  window.repaint();
+  NativeWindow::Sync();
+  if (composite) composite->WaitUntilComposited();
+}

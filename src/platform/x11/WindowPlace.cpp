@@ -1,0 +1,84 @@
+#include "platform/x11/WindowPlace.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <limits>
+
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+void WindowPlace::Ask(QPoint at) {
+  // A place the window already has is no request: nothing will report it.
+  if (at == at_) return;
+  at_ = at;
+  due_.push_back(at);
+  if (due_.size() > kMostDue) due_.pop_front();
+}
+
+void WindowPlace::Reported(QPoint at) {
+  // The window system carries out requests in the order they were made.
+  const auto asked = std::find(due_.begin(), due_.end(), at);
+  if (asked != due_.end()) {
+    due_.erase(due_.begin(), asked + 1);
+    return;
+  }
+  at_ = at;
+  due_.clear();
+}
+
+void WindowPlace::Follow(void* message, std::uint32_t window, std::span<const std::uint32_t> roots) {
+#if QT_CONFIG(xcb)
+  if (!message || window == 0) return;
+  auto* event = static_cast<xcb_generic_event_t*>(message);
+  const bool synthetic = (event->response_type & 0x80) != 0;
+  const auto isRoot = [&roots](xcb_window_t w) { return std::find(roots.begin(), roots.end(), w) != roots.end(); };
+  if (window != window_) {
+    // A window made anew starts as a child of the root window, where its maker put it.
+    window_ = window;
+    framed_ = false;
+  }
+  switch (event->response_type & 0x7f) {
+    case XCB_REPARENT_NOTIFY: {
+      const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+      if (reparent->event != window || reparent->window != window) return;
+      framed_ = !isRoot(reparent->parent);
+      // Back on the root window (a window manager lets go of a hidden window) at the place
+      // given, in screen coordinates.
+      if (!framed_) Reported(QPoint(reparent->x, reparent->y));
+      return;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+      auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+      if (configure->event != window || configure->window != window) return;
+      if (synthetic || !framed_) Reported(QPoint(configure->x, configure->y));
+      constexpr int kLow = std::numeric_limits<std::int16_t>::min();
+      constexpr int kHigh = std::numeric_limits<std::int16_t>::max();
+      configure->x = static_cast<std::int16_t>(std::clamp(at_.x(), kLow, kHigh));
+      configure->y = static_cast<std::int16_t>(std::clamp(at_.y(), kLow, kHigh));
+      configure->response_type |= 0x80;
+      return;
+    }
+    default:
+      return;
+  }
+#else
+  (void)message;
+  (void)window;
+  (void)roots;
+#endif
+}
+
+std::vector<std::uint32_t> WindowPlace::DisplayRoots() {
+  std::vector<std::uint32_t> roots;
+#if QT_CONFIG(xcb)
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return roots;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return roots;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it))
+    roots.push_back(it.data->root);
+#endif
+  return roots;
+}
