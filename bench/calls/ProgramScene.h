@@ -38,7 +38,8 @@ inline bool SceneShown(Scene& scene, std::string& odd) {
   for (const DrawCall& call : pict->Calls) {
     if (const auto* fill = std::get_if<FillCall>(&call.What)) {
       pictColours[boxKey(call.Box)] = fill->Argb;
-    } else if (const auto* text = std::get_if<TextCall>(&call.What); !text || text->Argb != pict->Background) {
+    } else if (const auto* text = std::get_if<TextCall>(&call.What);
+               !std::holds_alternative<RepeatCall>(call.What) && (!text || text->Argb != pict->Background)) {
       odd = "a call on the picture that is no fill or text in its colour";
       return false;
     }
@@ -48,7 +49,7 @@ inline bool SceneShown(Scene& scene, std::string& odd) {
     const int opacity = static_cast<int>(std::lround(alpha * (255 - qRed(maskArgb))));
     return (pictArgb & 0xFFFFFFu) | (static_cast<QRgb>(opacity) << 24);
   };
-  for (const DrawCall& call : mask->Calls) {
+  const auto add = [&](const DrawCall& call) {
     if (const auto* fill = std::get_if<FillCall>(&call.What)) {
       const auto found = pictColours.find(boxKey(call.Box));
       scene.Fills.push_back({call.Box, shown(found != pictColours.end() ? found->second : pict->Background, fill->Argb)});
@@ -60,6 +61,14 @@ inline bool SceneShown(Scene& scene, std::string& odd) {
       odd = "a call on the mask that is no fill or text";
       return false;
     }
+    return true;
+  };
+  // A round the program drew again, the reference draws as often.
+  for (const DrawCall& call : mask->Calls) {
+    const auto* repeat = std::get_if<RepeatCall>(&call.What);
+    for (int time = 0; repeat && time < repeat->Times; ++time)
+      for (const DrawCall* c = &call - repeat->Calls; c != &call; ++c) add(*c);
+    if (!repeat && !add(call)) return false;
   }
   return true;
 }

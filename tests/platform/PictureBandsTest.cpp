@@ -579,6 +579,113 @@ TEST(PictureBands, CallsRepeatedInRoundsHoldThePixelsOfEveryCallPainted) {
   }
 }
 
+// A picture keeps a round of calls drawn again right after itself folded: each drawing
+// it holds must paint what it paints over what the drawing before left, as painted on a
+// picture of its own that holds nothing but that drawing over those pixels. Rounds of one
+// call to one more than a record folds, labels alone, over a line and crossed by a line between
+// two of their drawings, drawn a few times (where each drawing still changes the label's
+// soft edge) or many more than it takes to settle it, rounds broken half way and rounds
+// ending the record; the record keeps a round repeated however often as one.
+TEST(PictureBands, CallsRepeatedInRoundsPaintWhatEachDrawingPaintsOverTheOneBefore) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  const std::vector<std::function<void(Surface&)>> pool{
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x3060C0); s.DrawLine(4, 0, 4, kH - 1); },
+      [](Surface& s) {
+        s.ForeColor = Color::FromHex(0x20A040);
+        s.TextSize = 9;
+        s.DrawString(QStringLiteral("3840"), 200, 12);
+      },
+      [](Surface& s) {
+        s.ForeColor = kBlack;
+        s.TextSize = 13;
+        s.DrawString(QStringLiteral("61.8%"), 30.5, kIndexRows + 6);
+      },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0xC04020); s.DrawLine(0, kIndexRows + 2, kW - 1, kIndexRows + 2); },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x808080); s.DrawOval(15, 5, 120, 80); },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x102030); s.DrawOval(40, 20, 60, 40); },
+      [](Surface& s) { s.ForeColor = kBlack; s.FillRect(150, 30, 30, 50); },
+      // Across the first label's box, as the price/time figure's far line crosses its label.
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x2020FF); s.DrawLine(190, 8, kW - 1, 8); },
+  };
+  enum { kDown, kSmall, kLabel, kAcross, kBigOval, kOval, kFill, kCrossing };
+  // A script: rounds of calls from the pool, each drawn `times` over, and then its first
+  // `part` calls once more.
+  struct Round {
+    std::vector<int> calls;
+    int times;
+    int part;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Round> rounds;
+    std::size_t keeps;  // calls the record keeps (the first fill is its background); 0: not counted
+  };
+  const std::vector<int> sixteen{kDown, kLabel, kAcross, kSmall, kOval, kCrossing, kFill, kBigOval,
+                                 kLabel, kDown,  kSmall,  kOval,  kAcross, kFill, kCrossing, kSmall};
+  std::vector<int> seventeen = sixteen;
+  seventeen.push_back(kLabel);
+  const std::vector<Case> cases{
+      {"a label drawn twice", {{{kLabel}, 2, 0}}, 2},
+      {"a label drawn three times", {{{kLabel}, 3, 0}}, 2},
+      {"a label drawn forty times", {{{kLabel}, 40, 0}}, 2},
+      {"a label crossed by a line between its drawings, twice", {{{kSmall, kCrossing}, 2, 0}}, 3},
+      {"a label crossed by a line between its drawings, forty times", {{{kSmall, kCrossing}, 40, 0}}, 3},
+      {"a line, then a label over it, forty times", {{{kCrossing, kSmall}, 40, 0}}, 3},
+      {"a label over a line, three times and broken half way", {{{kAcross, kLabel}, 3, 1}}, 4},
+      {"shapes alone, forty times", {{{kBigOval, kDown, kFill}, 40, 0}}, 3},
+      {"shapes alone, ten times, broken half way", {{{kBigOval, kDown, kFill}, 10, 2}}, 5},
+      {"a round of sixteen with labels, four times", {{sixteen, 4, 0}}, 17},
+      {"a round of sixteen with labels, four times, broken half way", {{sixteen, 4, 9}}, 26},
+      {"a round of seventeen, three times", {{seventeen, 3, 0}}, 0},
+      {"a label round, then another sharing its line", {{{kLabel, kAcross}, 5, 0}, {{kSmall, kAcross}, 5, 1}}, 7},
+      {"a round drawn once, then a line of it again", {{{kLabel, kCrossing}, 1, 0}, {{kCrossing}, 6, 0}}, 2},
+  };
+  const auto check = [&](const std::vector<Round>& rounds, std::size_t keeps) {
+    Surface s(Picture::Create(kW, kH));
+    QImage expected(kW, kH, QImage::Format_RGB32);
+    expected.fill(kWhite);
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, kW, kH);
+    const auto draw = [&](int call) {
+      pool[call](s);
+      Surface alone(Picture::FromImage(expected));
+      pool[call](alone);
+      expected = std::as_const(*alone.Target()).Image();
+    };
+    for (const Round& round : rounds) {
+      for (int times = round.times; times > 0; --times)
+        for (const int call : round.calls) draw(call);
+      for (int k = 0; k < round.part; ++k) draw(round.calls[k]);
+    }
+    const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+    ASSERT_TRUE(Whole(*drawn) == expected);
+    ExpectBandsHoldTheWhole(*drawn, expected);
+    if (keeps > 0) EXPECT_EQ(drawn->Calls.size(), keeps);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c.rounds, c.keeps);
+  }
+  std::mt19937 random(57);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int trial = 0; trial < 30; ++trial) {
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    std::vector<Round> rounds(static_cast<std::size_t>(pick(1, 4)));
+    for (Round& round : rounds) {
+      round.calls.resize(static_cast<std::size_t>(pick(1, 18)));
+      for (int& call : round.calls) call = pick(0, int(pool.size()) - 1);
+      round.times = pick(1, 40);
+      round.part = pick(0, int(round.calls.size()) - 1);
+    }
+    check(rounds, 0);
+  }
+  // On the overlay's picture and mask, composed band by band.
+  ExpectFrameIsTheWholeCompose([&](Surface& s) {
+    for (int times = 0; times < 20; ++times)
+      for (const int call : {kSmall, kCrossing, kLabel}) pool[call](s);
+  });
+}
+
 // A colour glyph (an emoji of a colour font) is a picture in colours of its own, which
 // the pen does not set: text with one, in the picture's own colour, still paints what
 // QPainter::drawText paints, as a title (wrapped), a footer or a label, in the whole

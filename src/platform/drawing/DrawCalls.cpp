@@ -268,81 +268,10 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
 CallPainter::CallPainter(QImage& band, const QRect& area)
     : band_(band), area_(area), bits_(reinterpret_cast<std::uint32_t*>(band.bits())), stride_(band.bytesPerLine() / 4) {}
 
-// The calls still passed over, of a round the last calls left unfinished, are painted.
-CallPainter::~CallPainter() { FinishRound(); }
+CallPainter::~CallPainter() = default;
 
-void CallPainter::FinishRound() {
-  if (settled_)
-    for (int k = into_ - 1; k >= 0; --k) PaintNow(*recent_[k]);
-  settled_ = false;
-  round_ = into_ = rounds_ = 0;
-}
-
-// A call equal to the one a round before it continues the round; any other first
-// finishes a round left unpainted, then begins a new one as far as the latest calls
-// before it allow. A round of calls that each paint over what lies beneath settles as
-// it is found. With text in it, from the end of the second round that came again the
-// text's pixels are kept, and at the end of each round after that compared: a round
-// that changed none settles. Calls that only happen to equal a few before them cost
-// nothing more.
 void CallPainter::Paint(const DrawCall& call) {
   if (!call.Box.intersects(area_)) return;
-  const auto same = [&call](const DrawCall* other) {
-    return other && (other == &call || (other->What.index() == call.What.index() && *other == call));
-  };
-  if (round_ == 0 || !same(recent_[round_ - 1])) {
-    FinishRound();
-    for (int k = 0; k < kLongestRound && round_ == 0; ++k)
-      if (same(recent_[k])) round_ = k + 1;
-    // In a round of calls that set their pixels, each pixel ends in the value the round's
-    // last call there gives it, whatever lay beneath: the round painted again right after
-    // itself changes nothing. An oval 7000 pixels wide that a figure's passes draw over
-    // itself then costs no copy and no comparison of its rows.
-    settled_ = round_ > 0 && std::all_of(recent_.begin(), recent_.begin() + round_,
-                                         [](const DrawCall* c) { return c->PaintsOver(); });
-  }
-  if (!settled_) PaintNow(call);
-  Remember(call);
-  if (round_ == 0 || ++into_ < round_) return;
-  into_ = 0;
-  if (settled_) return;
-  ++rounds_;
-  if (rounds_ > 2)
-    settled_ = RoundPixelsKept();
-  if (!settled_ && rounds_ > 1) KeepRoundPixels();
-}
-
-void CallPainter::Remember(const DrawCall& call) {
-  std::move_backward(recent_.begin(), recent_.end() - 1, recent_.end());
-  recent_[0] = &call;
-}
-
-// The next round repeats the latest round_ calls: their boxes are where it paints.
-void CallPainter::KeepRoundPixels() {
-  roundAreas_.clear();
-  roundPixels_.clear();
-  for (int k = 0; k < round_; ++k) {
-    if (recent_[k]->PaintsOver()) continue;
-    const QRect r = recent_[k]->Box & area_;
-    roundAreas_.push_back(r);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      const std::uint32_t* row = bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left());
-      roundPixels_.insert(roundPixels_.end(), row, row + r.width());
-    }
-  }
-}
-
-bool CallPainter::RoundPixelsKept() const {
-  auto kept = roundPixels_.begin();
-  for (const QRect& r : roundAreas_)
-    for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
-      const std::uint32_t* row = bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left());
-      if (!std::equal(row, row + r.width(), kept)) return false;
-    }
-  return true;
-}
-
-void CallPainter::PaintNow(const DrawCall& call) {
   const Rows rows{bits_, stride_, area_};
   if (const auto* c = std::get_if<FillCall>(&call.What)) {
     // Row after row straight down the band: a grid's lines one pixel wide cost a store a
@@ -373,6 +302,31 @@ void CallPainter::PaintNow(const DrawCall& call) {
     PaintText(*c, call.Box);
   } else if (const auto* c = std::get_if<ImageCall>(&call.What)) {
     PaintImage(rows, *c, call.Box);
+  } else if (const auto* c = std::get_if<RepeatCall>(&call.What)) {
+    PaintAgain(&call - c->Calls, c->Calls, c->Times);
+  }
+}
+
+// Only a text mixes with what lies beneath: a drawing of the round sets every pixel
+// outside its texts' boxes as the drawing before did, and one that leaves the texts'
+// boxes as it found them would leave them so every time after.
+void CallPainter::PaintAgain(const DrawCall* round, int calls, int times) {
+  texts_.clear();
+  for (int k = 0; k < calls; ++k)
+    if (std::holds_alternative<TextCall>(round[k].What) && round[k].Box.intersects(area_))
+      texts_.push_back(round[k].Box & area_);
+  const auto row = [this](const QRect& r, int y) { return bits_ + (y - area_.top()) * stride_ + (r.left() - area_.left()); };
+  for (int time = 0; time < times && !texts_.empty(); ++time) {
+    kept_.clear();
+    for (const QRect& r : texts_)
+      for (int y = r.top(); y <= r.bottom(); ++y) kept_.insert(kept_.end(), row(r, y), row(r, y) + r.width());
+    for (int k = 0; k < calls; ++k) Paint(round[k]);
+    bool changed = false;
+    auto at = kept_.cbegin();
+    for (const QRect& r : texts_)
+      for (int y = r.top(); y <= r.bottom() && !changed; ++y, at += r.width())
+        changed = !std::equal(row(r, y), row(r, y) + r.width(), at);
+    if (!changed) return;
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -140,32 +139,30 @@ struct ImageCall {
   }
 };
 
+// The Calls calls before this one in its record, a round with text, drawn Times times
+// more right after themselves (see Picture::Add). Its box is the union of the round's
+// texts' boxes: drawn again, the round sets every other pixel as its first drawing did.
+struct RepeatCall {
+  int Calls = 0;
+  int Times = 0;
+  friend bool operator==(const RepeatCall&, const RepeatCall&) = default;
+};
+
 struct DrawCall {
   QRect Box;  // the pixels the call may paint: within its picture, never empty
-  std::variant<FillCall, LineCall, RoundCall, ArcCall, TextCall, ImageCall> What;
+  std::variant<FillCall, LineCall, RoundCall, ArcCall, TextCall, ImageCall, RepeatCall> What;
   friend bool operator==(const DrawCall&, const DrawCall&) = default;
   // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
   // in that one colour, opaquely or mixed with what lies beneath.
   bool PaintsOnlyIn(std::uint32_t argb) const;
-  // Whether the pixels it paints are its own whatever lies beneath them: every call but
-  // text, whose soft edges mix with what lies beneath.
-  bool PaintsOver() const { return !std::holds_alternative<TextCall>(What); }
 };
 static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
 // Paints calls into band, a 32-bit image of area's size whose top left pixel stands for
 // area's top left on the picture: of each call, the pixels that lie in area, in the
 // order they come. Texts are drawn through one painter, made when the first comes.
-//
-// Calls that repeat the few before them, as a figure draws the same line and label at
-// every step, are painted until a whole round of them changes no pixel: from there each
-// further round leaves the pixels as it found them and is not painted. A round of calls
-// that each paint over what lies beneath gives the same pixels each time, and is passed
-// over from where it first came again, its pixels neither kept nor compared; a label
-// drawn a thousand times over itself, with a line between each drawing, is drawn until
-// its antialiased edge stops changing, which only its own pixels tell. What was passed
-// over of an unfinished round is painted when the next call breaks the round, or when
-// the painter ends: the band holds every call once the painter is gone.
+// A RepeatCall is painted from the record it stands in: the calls before it there are
+// its round.
 class CallPainter {
  public:
   CallPainter(QImage& band, const QRect& area);
@@ -176,21 +173,12 @@ class CallPainter {
   void Paint(const DrawCall& call);
 
  private:
-  // The longest round of calls looked for.
-  static constexpr int kLongestRound = 4;
-
-  void PaintNow(const DrawCall& call);
   void PaintText(const TextCall& text, const QRect& box);
   // A shaped line, where drawText would draw it.
   void PaintShaped(const TextLine& line);
-  void Remember(const DrawCall& call);
-  // Paints what was passed over of the round under way, and ends it.
-  void FinishRound();
-  // The pixels of the round's calls that mix with what lies beneath, kept as a round
-  // begins; whether they are still so. Every other pixel a round paints comes out the
-  // same each time.
-  void KeepRoundPixels();
-  bool RoundPixelsKept() const;
+  // The round of calls painted again, up to times times, until a drawing of it changes
+  // no pixel of its texts' boxes in the band.
+  void PaintAgain(const DrawCall* round, int calls, int times);
 
   QImage& band_;
   QRect area_;
@@ -201,16 +189,8 @@ class CallPainter {
   bool textSet_ = false;
   QFont font_;
   std::uint32_t argb_ = 0;
-  // The calls painted or passed over last, the latest first.
-  std::array<const DrawCall*, kLongestRound> recent_{};
-  // The calls come in rounds of `round_`, each call equal to the one a round before it;
-  // `into_` calls of the round under way have come, after `rounds_` whole rounds that
-  // came again. Once `settled_`, a whole round painted again changed no pixel, and
-  // `into_` calls since the last whole round are passed over.
-  int round_ = 0;
-  int into_ = 0;
-  int rounds_ = 0;
-  bool settled_ = false;
-  std::vector<QRect> roundAreas_;
-  std::vector<std::uint32_t> roundPixels_;
+  // The parts of a repeated round's texts' boxes in the band, and their pixels as the
+  // drawing before left them.
+  std::vector<QRect> texts_;
+  std::vector<std::uint32_t> kept_;
 };

@@ -55,6 +55,48 @@ bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call) {
   return true;
 }
 
+// Figures draw the same calls at every step: the price/time figure a line and the
+// far-edge labels it converges on, the ovals their outline at each pass. Rounds are
+// folded up to this many calls.
+constexpr std::size_t kLongestRound = 16;
+
+// A round of calls drawn again right after itself is not kept. Without text it would
+// change no pixel: each call sets its pixels whatever lies beneath, so every pixel ends
+// as the round's last call there left it the first time. With text, whose soft edges
+// mix with what lies beneath, a RepeatCall after the round counts its drawings. A call
+// that carries on the repeat after that call, as far as the round goes, is kept until
+// the round is whole again, and then counts one drawing more. Whether call was folded.
+bool FoldsARound(std::vector<DrawCall>& calls, const DrawCall& call) {
+  const std::size_t n = calls.size();
+  for (std::size_t since = 0; since < std::min(n, kLongestRound); ++since) {
+    auto* repeat = std::get_if<RepeatCall>(&calls[n - 1 - since].What);
+    if (!repeat) continue;
+    const auto round = calls.begin() + static_cast<std::ptrdiff_t>(n - 1 - since - repeat->Calls);
+    const auto again = calls.end() - static_cast<std::ptrdiff_t>(since);
+    if (since >= static_cast<std::size_t>(repeat->Calls) || !(round[since] == call) ||
+        !std::equal(again, calls.end(), round))
+      break;
+    if (since + 1 < static_cast<std::size_t>(repeat->Calls)) return false;
+    ++repeat->Times;
+    calls.erase(again, calls.end());
+    return true;
+  }
+  for (std::size_t k = 1; k <= kLongestRound && 2 * k - 1 <= n; ++k) {
+    // The round is calls[n - 2k + 1 .. n - k]; the calls since, with this one, repeat it.
+    const auto round = calls.begin() + static_cast<std::ptrdiff_t>(n - 2 * k + 1), again = round + k;
+    if (!(again[-1] == call) || !std::equal(round, again - 1, again) ||
+        std::any_of(round, again, [](const DrawCall& c) { return std::holds_alternative<RepeatCall>(c.What); }))
+      continue;
+    QRect texts;
+    for (auto c = round; c != again; ++c)
+      if (std::holds_alternative<TextCall>(c->What)) texts |= c->Box;
+    calls.erase(again, calls.end());
+    if (!texts.isEmpty()) calls.push_back(DrawCall{texts, RepeatCall{static_cast<int>(k), 1}});
+    return true;
+  }
+  return false;
+}
+
 // Each call's place under the bands its box reaches, counted first so that the index
 // is two flat arrays.
 CallsByRows IndexByRows(const Record& record) {
@@ -154,11 +196,18 @@ std::vector<QRect> Differences(const Record* before, const Record* after) {
   }
   const std::vector<DrawCall>& a = before->Calls;
   const std::vector<DrawCall>& b = after->Calls;
+  // A repeat paints the same pixels in both only where it repeats the same round.
+  const auto same = [&a, &b](std::size_t i, std::size_t j) {
+    const auto* repeat = std::get_if<RepeatCall>(&a[i].What);
+    return a[i] == b[j] && (!repeat || std::equal(a.begin() + static_cast<std::ptrdiff_t>(i) - repeat->Calls,
+                                                  a.begin() + static_cast<std::ptrdiff_t>(i),
+                                                  b.begin() + static_cast<std::ptrdiff_t>(j) - repeat->Calls));
+  };
   // What both begin and end with stays; the calls between are matched by value.
   std::size_t first = 0;
   while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
   std::size_t endA = a.size(), endB = b.size();
-  while (endA > first && endB > first && a[endA - 1] == b[endB - 1]) --endA, --endB;
+  while (endA > first && endB > first && same(endA - 1, endB - 1)) --endA, --endB;
 
   // Each call of the new drawing takes the first equal call of the old that comes after
   // the one the call before took: what both make, they make in the same order.
@@ -179,7 +228,7 @@ std::vector<QRect> Differences(const Record* before, const Record* after) {
       while (bucket.Next < bucket.Calls.size() && bucket.Calls[bucket.Next] < from) ++bucket.Next;
       for (std::size_t k = bucket.Next; k < bucket.Calls.size() && !taken; ++k) {
         const std::size_t i = bucket.Calls[k];
-        if (a[i] == b[j]) kept[i] = taken = true, from = i + 1, bucket.Next = k + 1;
+        if (same(i, j)) kept[i] = taken = true, from = i + 1, bucket.Next = k + 1;
       }
     }
     if (!taken) rects.push_back(b[j].Box);
@@ -276,5 +325,6 @@ void Picture::Add(DrawCall call) {
   Record& record = Writable();
   record.Rows.reset();
   if (!inBackground) record.Others.Mark(call.Box);
-  if (!JoinsTheFillBefore(record.Calls, call)) record.Calls.push_back(std::move(call));
+  if (!JoinsTheFillBefore(record.Calls, call) && !FoldsARound(record.Calls, call))
+    record.Calls.push_back(std::move(call));
 }
