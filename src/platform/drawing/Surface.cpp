@@ -52,13 +52,6 @@ QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDev
   return lines;
 }
 
-// A line of text at its place, with the pixels it may paint: its glyphs' bounds,
-// widened for the antialiasing that spills past them.
-TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure, double x, double baseline) {
-  const QRectF ink = measure.Bounds.united(QRectF(0, -font.Ascent, measure.Advance, font.Ascent + font.Descent));
-  return {measure.Text, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect(), measure.Shaped};
-}
-
 // Bounds a real coordinate to a range that converts safely to an integer.
 i64 Bounded(double v) { return static_cast<i64>(std::clamp(std::floor(v), -double(i64(1) << 40), double(i64(1) << 40))); }
 
@@ -163,11 +156,15 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
   std::vector<TextLine> placed;
   // Lines wholly above, below or beside the picture are skipped; this also keeps
-  // far-off coordinates away from the rasteriser.
+  // far-off coordinates away from the rasteriser. A line may paint its glyphs' bounds,
+  // widened for the antialiasing that spills past them.
   const auto place = [&](const QString& line, double baseline) {
     if (line.isEmpty() || !(baseline + lineStep > 0 && baseline - lineStep < height && x < width)) return;
     const TextMeasures::Line& measure = measures.Measure(font, line);
-    if (x + measure.Advance > 0) placed.push_back(Place(font, measure, x, baseline));
+    if (x + measure.Advance <= 0) return;
+    const QRectF ink = measure.Bounds.united(QRectF(0, -font.Ascent, measure.Advance, lineStep));
+    const QRect pixels = ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect();
+    placed.push_back({measure.Text, x, baseline, pixels, measure.Shaped});
   };
   if (!wrap && !text.contains(u'\n') && !text.contains(u'\r')) {
     place(text, y);  // one line, as a label is: nothing to split or wrap
@@ -188,7 +185,8 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   QRect ink;
   for (const TextLine& line : placed) ink |= line.Ink;
   if (!ink.isEmpty())
-    Add(*picture_, ink.left(), ink.top(), ink.right(), ink.bottom(), TextCall{font.Value, ForeColor.Argb(), std::move(placed)});
+    Add(*picture_, ink.left(), ink.top(), ink.right(), ink.bottom(),
+        TextCall{font.Value, ForeColor.Argb(), std::move(placed)});
 }
 
 void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
