@@ -185,13 +185,6 @@ void PaintWithin(const Record* record, QImage& image, const QRect& band, const S
   });
 }
 
-// The band of rows from top within area: up to the end of the records' band of rows
-// (kIndexRows), so that it meets only the calls the records' index lists for it.
-QRect BandFrom(const QRect& area, int top) {
-  const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
-  return QRect(area.left(), top, area.width(), end - top);
-}
-
 // A run of a band's columns to compose: with the picture's pixels, or over its colour.
 struct Run {
   int First, Last;
@@ -219,7 +212,10 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
   Spans pictSpans, spans;
   std::vector<Run> runs;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
-    const QRect band = BandFrom(area, top);
+    // Down to the end of the records' band of rows (kIndexRows), so that it meets only
+    // the calls the records' index lists for it.
+    const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
+    const QRect band(area.left(), top, area.width(), end - top);
     pictSpans.clear();
     AddSpans(pict, band, pictSpans);
     Join(pictSpans);
@@ -338,11 +334,8 @@ void OverlayWindow::ComposeShown(const QRect& area, QImage& target, QPoint to, b
 
 void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
   const PicturePtr p = Picture::FromImage(pict), m = Picture::FromImage(mask);
-  if (!p) {
-    frame = QImage();
-    return;
-  }
-  frame = QImage(pict.size(), QImage::Format_ARGB32_Premultiplied);
+  frame = p ? QImage(pict.size(), QImage::Format_ARGB32_Premultiplied) : QImage();
+  if (frame.isNull()) return;
   BandBuffer bandPict, bandMask;
   ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
                  frame.rect(), frame, QPoint(), bandPict, bandMask, false);
@@ -424,7 +417,7 @@ void OverlayWindow::ApplyFallbackShape() {
   std::vector<std::pair<int, int>> runs, previous;
   std::size_t rowStart = 0;  // the rects of the row above
   for (int top = 0; top < size.height(); top += kIndexRows) {
-    const QRect band = BandFrom(QRect(QPoint(), size), top);
+    const QRect band(0, top, size.width(), std::min(kIndexRows, size.height() - top));
     QImage m = bandMask_.Band(band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
     for (int y = band.top(); y <= band.bottom(); ++y) {
