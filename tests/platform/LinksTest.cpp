@@ -140,9 +140,11 @@ TEST_F(SystemOpenerTest, AMailLinkNeverGoesToTheBrowser) {
   Links::Open(Links::Faq());
   EXPECT_TRUE(SaysSo("https://lunavarex.example.com/faq.htm"));
   EXPECT_TRUE(SaysSo("support@lunavarex.example.com"));
-  for (const QString& message : messages)
-    if (message.endsWith(QLatin1String("support@lunavarex.example.com")))
+  for (const QString& message : messages) {
+    if (message.endsWith(QLatin1String("support@lunavarex.example.com"))) {
       EXPECT_FALSE(message.contains(QLatin1String("ended with an error"))) << "the browser ran for the mail link";
+    }
+  }
   QFile record(given);
   ASSERT_TRUE(record.open(QIODevice::ReadOnly));
   EXPECT_EQ(record.readAll(), QByteArray("https://lunavarex.example.com/faq.htm\n"));

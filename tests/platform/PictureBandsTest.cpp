@@ -660,7 +660,9 @@ TEST(PictureBands, CallsRepeatedInRoundsPaintWhatEachDrawingPaintsOverTheOneBefo
     const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
     ASSERT_TRUE(Whole(*drawn) == expected);
     ExpectBandsHoldTheWhole(*drawn, expected);
-    if (keeps > 0) EXPECT_EQ(drawn->Calls.size(), keeps);
+    if (keeps > 0) {
+      EXPECT_EQ(drawn->Calls.size(), keeps);
+    }
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -380,29 +380,16 @@ void CallPainter::PaintShaped(const TextLine& line) {
 
 std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device) {
   if (text.isEmpty()) return nullptr;
-  for (const char32_t c : text.toUcs4()) {
-    switch (QChar::category(c)) {
-      case QChar::Mark_NonSpacing:
-      case QChar::Mark_SpacingCombining:
-      case QChar::Mark_Enclosing:
-      case QChar::Other_Control:
-      case QChar::Other_Format:
-      case QChar::Other_Surrogate:
-      case QChar::Other_PrivateUse:
-      case QChar::Other_NotAssigned:
-      case QChar::Separator_Line:
-      case QChar::Separator_Paragraph: return nullptr;
-      default: break;
-    }
-    switch (QChar::direction(c)) {
-      case QChar::DirR:
-      case QChar::DirAL:
-      case QChar::DirAN:
-      case QChar::DirNSM: return nullptr;
-      default: break;
-    }
-    if (c == QChar::ObjectReplacementCharacter) return nullptr;
-  }
+  using Q = QChar;
+  constexpr Q::Category kCategories[] = {
+      Q::Mark_NonSpacing, Q::Mark_SpacingCombining, Q::Mark_Enclosing, Q::Other_Control, Q::Other_Format,
+      Q::Other_Surrogate, Q::Other_PrivateUse, Q::Other_NotAssigned, Q::Separator_Line, Q::Separator_Paragraph};
+  constexpr Q::Direction kDirections[] = {Q::DirR, Q::DirAL, Q::DirAN, Q::DirNSM};
+  const auto drawnWithDrawText = [&](char32_t c) {
+    return std::ranges::count(kCategories, Q::category(c)) || std::ranges::count(kDirections, Q::direction(c)) ||
+           c == Q::ObjectReplacementCharacter;
+  };
+  if (std::ranges::any_of(text.toUcs4(), drawnWithDrawText)) return nullptr;
   QTextLayout layout(text, font, device);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);

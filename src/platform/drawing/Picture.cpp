@@ -1,8 +1,6 @@
 #include "platform/drawing/Picture.h"
 
-#include <QHashFunctions>
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -22,19 +20,8 @@ long long picturesMade = 0;
 
 // A view of the rows of image that stand for rect, when image stands for area.
 QImage Within(QImage& image, const QRect& area, const QRect& rect) {
-  if (rect == area) return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
   uchar* bits = image.bits() + (rect.top() - area.top()) * image.bytesPerLine() + (rect.left() - area.left()) * 4;
   return QImage(bits, rect.width(), rect.height(), image.bytesPerLine(), image.format());
-}
-
-std::size_t HashOf(const DrawCall& call) {
-  return qHashMulti(0, call.Box.left(), call.Box.top(), call.Box.right(), call.Box.bottom(), call.What.index());
-}
-
-bool SameBeneath(const Record& a, const Record& b) {
-  if (a.Width != b.Width || a.Height != b.Height) return false;
-  if (a.Base.isNull() != b.Base.isNull()) return false;
-  return a.Base.isNull() ? a.Background == b.Background : a.Base.cacheKey() == b.Base.cacheKey();
 }
 
 // A fill that makes one rectangle with the fill before it, in the same colour, joins it:
@@ -97,72 +84,7 @@ bool FoldsARound(std::vector<DrawCall>& calls, const DrawCall& call) {
   return false;
 }
 
-// Each call's place under the bands its box reaches, counted first so that the index
-// is two flat arrays.
-CallsByRows IndexByRows(const Record& record) {
-  CallsByRows index;
-  const int bands = (record.Height + kIndexRows - 1) / kIndexRows;
-  const auto bandsOf = [&](const QRect& box) {
-    return std::pair(std::clamp(box.top(), 0, record.Height - 1) / kIndexRows,
-                     std::clamp(box.bottom(), 0, record.Height - 1) / kIndexRows);
-  };
-  // How many calls each band holds, as the difference to the band before.
-  std::vector<std::int64_t> change(static_cast<std::size_t>(bands) + 1, 0);
-  for (const DrawCall& call : record.Calls) {
-    const auto [first, last] = bandsOf(call.Box);
-    ++change[first];
-    --change[last + 1];
-  }
-  index.Start.assign(static_cast<std::size_t>(bands) + 1, 0);
-  std::int64_t held = 0;
-  for (int b = 0; b < bands; ++b) {
-    held += change[b];
-    index.Start[b + 1] = index.Start[b] + static_cast<std::uint32_t>(held);
-  }
-  index.At.resize(index.Start[bands]);
-  std::vector<std::uint32_t> next(index.Start.begin(), index.Start.end() - 1);
-  for (std::uint32_t i = 0; i < record.Calls.size(); ++i) {
-    const auto [first, last] = bandsOf(record.Calls[i].Box);
-    for (int b = first; b <= last; ++b) index.At[next[b]++] = i;
-  }
-  return index;
-}
-
 }  // namespace
-
-MarkedCells::MarkedCells(int width, int height)
-    : width_(width),
-      height_(height),
-      cellWidth_(std::max(1, (width + 63) / 64)),
-      cellHeight_(std::max(1, (height + 63) / 64)) {}
-
-bool MarkedCells::Cells(const QRect& box, std::uint64_t& columns, int& firstRow, int& lastRow) const {
-  const int left = std::max(box.left(), 0), right = std::min(box.right(), width_ - 1);
-  const int top = std::max(box.top(), 0), bottom = std::min(box.bottom(), height_ - 1);
-  if (left > right || top > bottom) return false;
-  const int first = left / cellWidth_, last = right / cellWidth_;
-  columns = (last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1) & ~((std::uint64_t{1} << first) - 1);
-  firstRow = top / cellHeight_;
-  lastRow = bottom / cellHeight_;
-  return true;
-}
-
-void MarkedCells::Mark(const QRect& box) {
-  std::uint64_t columns = 0;
-  int first = 0, last = -1;
-  if (!Cells(box, columns, first, last)) return;
-  for (int row = first; row <= last; ++row) rows_[row] |= columns;
-}
-
-bool MarkedCells::Meet(const QRect& box) const {
-  if (width_ <= 0 || height_ <= 0) return true;  // cells of no picture: nothing is known
-  std::uint64_t columns = 0;
-  int first = 0, last = -1;
-  if (!Cells(box, columns, first, last)) return false;
-  for (int row = first; row <= last; ++row)
-    if (rows_[row] & columns) return true;
-  return false;
-}
 
 void PaintBeneath(const Record* record, QImage& band, const QRect& area, std::uint32_t outside) {
   const QRect inside = record ? area & QRect(0, 0, record->Width, record->Height) : QRect();
@@ -184,58 +106,6 @@ void PaintCalls(const Record* record, QImage& band, const QRect& area) {
   QImage view = Within(band, area, inside);
   CallPainter painter(view, inside);
   ForCallsMeeting(*record, inside, [&](const DrawCall& call) { painter.Paint(call); });
-}
-
-std::vector<QRect> Differences(const Record* before, const Record* after) {
-  if (!before && !after) return {};
-  if (!before || !after || !SameBeneath(*before, *after)) {
-    const Record& any = before ? *before : *after;
-    int w = any.Width, h = any.Height;
-    if (before && after) w = std::max(before->Width, after->Width), h = std::max(before->Height, after->Height);
-    return {QRect(0, 0, w, h)};
-  }
-  const std::vector<DrawCall>& a = before->Calls;
-  const std::vector<DrawCall>& b = after->Calls;
-  // A repeat paints the same pixels in both only where it repeats the same round.
-  const auto same = [&a, &b](std::size_t i, std::size_t j) {
-    const auto* repeat = std::get_if<RepeatCall>(&a[i].What);
-    return a[i] == b[j] && (!repeat || std::equal(a.begin() + static_cast<std::ptrdiff_t>(i) - repeat->Calls,
-                                                  a.begin() + static_cast<std::ptrdiff_t>(i),
-                                                  b.begin() + static_cast<std::ptrdiff_t>(j) - repeat->Calls));
-  };
-  // What both begin and end with stays; the calls between are matched by value.
-  std::size_t first = 0;
-  while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
-  std::size_t endA = a.size(), endB = b.size();
-  while (endA > first && endB > first && same(endA - 1, endB - 1)) --endA, --endB;
-
-  // Each call of the new drawing takes the first equal call of the old that comes after
-  // the one the call before took: what both make, they make in the same order.
-  struct Bucket {
-    std::vector<std::size_t> Calls;
-    std::size_t Next = 0;  // those before it come before the last call taken
-  };
-  std::unordered_map<std::size_t, Bucket> byHash;
-  for (std::size_t i = first; i < endA; ++i) byHash[HashOf(a[i])].Calls.push_back(i);
-  std::vector<bool> kept(a.size(), false);
-  std::vector<QRect> rects;
-  std::size_t from = first;
-  for (std::size_t j = first; j < endB; ++j) {
-    const auto found = byHash.find(HashOf(b[j]));
-    bool taken = false;
-    if (found != byHash.end()) {
-      Bucket& bucket = found->second;
-      while (bucket.Next < bucket.Calls.size() && bucket.Calls[bucket.Next] < from) ++bucket.Next;
-      for (std::size_t k = bucket.Next; k < bucket.Calls.size() && !taken; ++k) {
-        const std::size_t i = bucket.Calls[k];
-        if (same(i, j)) kept[i] = taken = true, from = i + 1, bucket.Next = k + 1;
-      }
-    }
-    if (!taken) rects.push_back(b[j].Box);
-  }
-  for (std::size_t i = first; i < endA; ++i)
-    if (!kept[i]) rects.push_back(a[i].Box);
-  return rects;
 }
 
 std::shared_ptr<Picture> Picture::Create(int width, int height) {
@@ -273,7 +143,8 @@ std::shared_ptr<Record> Picture::Keep(Record record) {
 // The record is handed out as it stands: what is drawn next goes to a copy while it is
 // held, so its index stays true.
 std::shared_ptr<const Record> Picture::Drawn() const {
-  if (!record_->Rows && !record_->Calls.empty()) record_->Rows = std::make_shared<const CallsByRows>(IndexByRows(*record_));
+  if (!record_->Rows && !record_->Calls.empty())
+    record_->Rows = std::make_shared<const CallsByRows>(IndexByRows(record_->Calls, record_->Height));
   return record_;
 }
 

@@ -13,24 +13,15 @@ namespace {
 
 using i64 = std::int64_t;
 
-// Columns left..right, rows top..bottom (all inclusive) of the picture; empty when
-// they miss it.
-QRect Box(const Picture& picture, i64 left, i64 top, i64 right, i64 bottom) {
-  top = std::max<i64>(top, 0);
-  bottom = std::min<i64>(bottom, picture.Height() - 1);
+// Adds a call whose box is columns left..right, rows top..bottom (all inclusive), where
+// they meet the picture.
+void Add(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, decltype(DrawCall::What) call) {
   left = std::max<i64>(left, 0);
+  top = std::max<i64>(top, 0);
   right = std::min<i64>(right, picture.Width() - 1);
-  if (left > right || top > bottom) return {};
-  return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
-}
-
-template <typename Call>
-void Add(Picture& picture, const QRect& box, Call call) {
-  if (!box.isEmpty()) picture.Add(DrawCall{box, std::move(call)});
-}
-
-void Fill(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, std::uint32_t argb) {
-  Add(picture, Box(picture, left, top, right, bottom), FillCall{argb});
+  bottom = std::min<i64>(bottom, picture.Height() - 1);
+  if (left <= right && top <= bottom)
+    picture.Add(DrawCall{QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), std::move(call)});
 }
 
 // QFont takes whole pixel sizes; the bound keeps an absurd size from asking the
@@ -61,19 +52,6 @@ QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDev
   return lines;
 }
 
-// A line of text at its place, with the pixels it may paint: its glyphs' bounds,
-// widened for the antialiasing that spills past them.
-TextLine Place(const TextMeasures::Font& font, const TextMeasures::Line& measure, double x, double baseline) {
-  const QRectF ink = measure.Bounds.united(QRectF(0, -font.Ascent, measure.Advance, font.Ascent + font.Descent));
-  return {measure.Text, x, baseline, ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect(), measure.Shaped};
-}
-
-void AddText(Picture& picture, const QFont& font, const Color& colour, std::vector<TextLine> lines) {
-  QRect ink;
-  for (const TextLine& line : lines) ink |= line.Ink;
-  Add(picture, ink & QRect(0, 0, picture.Width(), picture.Height()), TextCall{font, colour.Argb(), std::move(lines)});
-}
-
 // Bounds a real coordinate to a range that converts safely to an integer.
 i64 Bounded(double v) { return static_cast<i64>(std::clamp(std::floor(v), -double(i64(1) << 40), double(i64(1) << 40))); }
 
@@ -98,30 +76,28 @@ void Surface::FillRect(int left, int top, int width, int height) {
     picture_->Clear(ForeColor.Argb());
     return;
   }
-  Fill(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1, ForeColor.Argb());
+  Add(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1, FillCall{ForeColor.Argb()});
 }
 
 void Surface::DrawLine(int x1, int y1, int x2, int y2) {
   if (PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
   // The pen's box swept along the path: along an axis, the line itself.
-  const QRect box = Box(*picture_, std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + PenWidth - 1,
-                        i64(std::max(y1, y2)) + PenHeight - 1);
-  if (y1 == y2 || x1 == x2)
-    Add(*picture_, box, FillCall{ForeColor.Argb()});
-  else
-    Add(*picture_, box, LineCall{x1, y1, x2, y2, PenWidth, PenHeight, ForeColor.Argb()});
+  using What = decltype(DrawCall::What);
+  Add(*picture_, std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + PenWidth - 1,
+      i64(std::max(y1, y2)) + PenHeight - 1,
+      y1 == y2 || x1 == x2 ? What{FillCall{ForeColor.Argb()}}
+                           : What{LineCall{x1, y1, x2, y2, PenWidth, PenHeight, ForeColor.Argb()}});
 }
 
 void Surface::DrawRect(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
-  Picture& p = *picture_;
-  const std::uint32_t argb = ForeColor.Argb();
+  const auto fill = [&](i64 l, i64 t, i64 r, i64 b) { Add(*picture_, l, t, r, b, FillCall{ForeColor.Argb()}); };
   const i64 l = left, t = top, r = i64(left) + width - 1, b = i64(top) + height - 1;
-  if (2 * i64(PenWidth) >= width || 2 * i64(PenHeight) >= height) return Fill(p, l, t, r, b, argb);
-  Fill(p, l, t, r, t + PenHeight - 1, argb);
-  Fill(p, l, b - PenHeight + 1, r, b, argb);
-  Fill(p, l, t + PenHeight, l + PenWidth - 1, b - PenHeight, argb);
-  Fill(p, r - PenWidth + 1, t + PenHeight, r, b - PenHeight, argb);
+  if (2 * i64(PenWidth) >= width || 2 * i64(PenHeight) >= height) return fill(l, t, r, b);
+  fill(l, t, r, t + PenHeight - 1);
+  fill(l, b - PenHeight + 1, r, b);
+  fill(l, t + PenHeight, l + PenWidth - 1, b - PenHeight);
+  fill(r - PenWidth + 1, t + PenHeight, r, b - PenHeight);
 }
 
 void Surface::DrawOval(int left, int top, int width, int height) {
@@ -130,13 +106,13 @@ void Surface::DrawOval(int left, int top, int width, int height) {
 
 void Surface::FillOval(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || !picture_ || measuring_) return;
-  Add(*picture_, Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1),
+  Add(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1,
       RoundCall{left, top, width, height, width, height, 0, 0, ForeColor.Argb()});
 }
 
 void Surface::DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight) {
   if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
-  Add(*picture_, Box(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1),
+  Add(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1,
       RoundCall{left, top, width, height, std::clamp(cornerWidth, 0, width), std::clamp(cornerHeight, 0, height),
                 PenWidth, PenHeight, ForeColor.Argb()});
 }
@@ -149,10 +125,8 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
   if (!(shape.Width > 0) || !(shape.Height > 0) || !std::isfinite(shape.Width) || !std::isfinite(shape.Height))
     return;
   // The ellipse's box, a pixel wider each way.
-  Add(*picture_,
-      Box(*picture_, Bounded(x - shape.Width / 2) - 1, Bounded(y - shape.Height / 2) - 1,
-          Bounded(x + shape.Width / 2) + 1, Bounded(y + shape.Height / 2) + 1),
-      ArcCall{shape, x, y});
+  Add(*picture_, Bounded(x - shape.Width / 2) - 1, Bounded(y - shape.Height / 2) - 1, Bounded(x + shape.Width / 2) + 1,
+      Bounded(y + shape.Height / 2) + 1, ArcCall{shape, x, y});
 }
 
 QFont Surface::Font() const {
@@ -178,53 +152,51 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   const int width = picture_->Width(), height = picture_->Height();
   TextMeasures& measures = picture_->Text();
   const TextMeasures::Font& font = MeasuredFont();
-  QPaintDevice* device = picture_->FontDevice();
   const double lineStep = font.Ascent + font.Descent;
   const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
-
-  // One line, as a label is: nothing to split or wrap.
-  if (!wrap && !text.contains(u'\n') && !text.contains(u'\r')) {
-    if (!(y + lineStep > 0 && y - lineStep < height && x < width)) return;
-    const TextMeasures::Line& measure = measures.Measure(font, text);
-    if (x + measure.Advance > 0) AddText(*picture_, font.Value, ForeColor, {Place(font, measure, x, y)});
-    return;
-  }
-
-  QString normal = text;
-  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  normal.replace(u'\r', u'\n');
   std::vector<TextLine> placed;
-  double baseline = y;
-  for (const QString& paragraph : normal.split(u'\n')) {
-    const QStringList lines = wrap ? WrapParagraph(paragraph, font.Value, device, wrapWidth) : QStringList{paragraph};
-    for (const QString& line : lines) {
-      // Lines wholly above, below or beside the picture are skipped; this also keeps
-      // far-off coordinates away from the rasteriser.
-      const bool near = baseline + lineStep > 0 && baseline - lineStep < height && x < width && !line.isEmpty();
-      const TextMeasures::Line* measure = near ? &measures.Measure(font, line) : nullptr;
-      if (measure && x + measure->Advance > 0) placed.push_back(Place(font, *measure, x, baseline));
-      baseline += lineStep;
-      if (baseline - lineStep > height) break;
+  // Lines wholly above, below or beside the picture are skipped; this also keeps
+  // far-off coordinates away from the rasteriser. A line may paint its glyphs' bounds,
+  // widened for the antialiasing that spills past them.
+  const auto place = [&](const QString& line, double baseline) {
+    if (line.isEmpty() || !(baseline + lineStep > 0 && baseline - lineStep < height && x < width)) return;
+    const TextMeasures::Line& measure = measures.Measure(font, line);
+    if (x + measure.Advance <= 0) return;
+    const QRectF ink = measure.Bounds.united(QRectF(0, -font.Ascent, measure.Advance, lineStep));
+    const QRect pixels = ink.translated(x, baseline).adjusted(-2, -2, 2, 2).toAlignedRect();
+    placed.push_back({measure.Text, x, baseline, pixels, measure.Shaped});
+  };
+  if (!wrap && !text.contains(u'\n') && !text.contains(u'\r')) {
+    place(text, y);  // one line, as a label is: nothing to split or wrap
+  } else {
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(u'\r', u'\n');
+    double baseline = y;
+    for (const QString& paragraph : normal.split(u'\n')) {
+      if (baseline - lineStep > height) break;  // the rest lies below the picture
+      for (const QString& line : wrap ? WrapParagraph(paragraph, font.Value, picture_->FontDevice(), wrapWidth)
+                                      : QStringList{paragraph}) {
+        place(line, baseline);
+        baseline += lineStep;
+      }
     }
-    if (baseline - lineStep > height) break;
   }
-  AddText(*picture_, font.Value, ForeColor, std::move(placed));
+  QRect ink;
+  for (const TextLine& line : placed) ink |= line.Ink;
+  if (!ink.isEmpty())
+    Add(*picture_, ink.left(), ink.top(), ink.right(), ink.bottom(),
+        TextCall{font.Value, ForeColor.Argb(), std::move(placed)});
 }
 
 void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {
-  if (!picture_ || measuring_ || text.isEmpty() || !qGuiApp || !std::isfinite(x) || !std::isfinite(y)) return;
-  const TextMeasures::Font& font = MeasuredFont();
-  const QFontMetricsF& metrics = font.Metrics;
+  if (!picture_ || measuring_ || !qGuiApp) return;
   QString line = text;
   line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   line.replace(u'\r', u' ');
   line.replace(u'\n', u' ');
-  if (std::isfinite(width) && width > 0) line = metrics.elidedText(line, Qt::ElideRight, width);
-  const double lineStep = metrics.ascent() + metrics.descent();
-  if (line.isEmpty() || y + lineStep <= 0 || y - lineStep >= picture_->Height() || x >= picture_->Width()) return;
-  const TextMeasures::Line& measure = picture_->Text().Measure(font, line);
-  if (x + measure.Advance <= 0) return;
-  AddText(*picture_, font.Value, ForeColor, {Place(font, measure, x, y)});
+  if (std::isfinite(width) && width > 0) line = MeasuredFont().Metrics.elidedText(line, Qt::ElideRight, width);
+  DrawString(line, x, y);
 }
 
 double Surface::StringWidth(const QString& text) const {
@@ -253,13 +225,12 @@ Color Surface::Pixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Color c) {
-  if (picture_ && !measuring_) Fill(*picture_, x, y, x, y, c.Argb());
+  if (picture_ && !measuring_) Add(*picture_, x, y, x, y, FillCall{c.Argb()});
 }
 
 void Surface::DrawPicture(const Picture& source, int x, int y) {
   if (!picture_ || measuring_) return;
   const QImage image = source.Image();
   if (image.isNull()) return;
-  Add(*picture_, Box(*picture_, x, y, i64(x) + image.width() - 1, i64(y) + image.height() - 1),
-      ImageCall{image, QPoint(x, y)});
+  Add(*picture_, x, y, i64(x) + image.width() - 1, i64(y) + image.height() - 1, ImageCall{image, QPoint(x, y)});
 }

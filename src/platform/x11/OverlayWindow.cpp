@@ -84,15 +84,20 @@ inline __m128i ComposeFourAt(__m128i pict, __m128i a) {
 }
 #endif
 
-// Masks are mostly white with some black lines: four white mask pixels cost one test
-// and one store (none where the target is clear already), four black ones no lookups;
-// the rest is composed four at a time.
+// A row of the picture composed through the mask's row into out; `Plain`: the picture
+// is one colour, *p, in every column (it holds no call of another there). Masks are
+// mostly white with some black lines: four white mask pixels cost one test and one
+// store (none where the target is clear already), four that each hide or show wholly
+// (a grid's lines every few columns) no lookups; the rest is composed four at a time.
+template <bool Plain>
 void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* out, int width,
                 const OpacityTable& table, bool clear) {
   int x = 0;
 #if defined(__SSE2__)
   const __m128i red = _mm_set1_epi32(0x00ff0000);
   const __m128i black = _mm_set1_epi32(static_cast<int>(table[0] | (std::uint32_t{table[0]} << 16)));
+  const __m128i plain = _mm_set1_epi32(static_cast<int>(*p));
+  const __m128i plainShown = ComposeFourAt(plain, black);
   for (; x + 4 <= width; x += 4) {
     const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
     auto* target = reinterpret_cast<__m128i*>(out + x);
@@ -101,10 +106,10 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
       if (!clear) _mm_storeu_si128(target, _mm_setzero_si128());
       continue;
     }
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    const __m128i pixels = Plain ? plain : _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
     const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
     if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
-      _mm_storeu_si128(target, _mm_and_si128(ComposeFourAt(pixels, black), shows));
+      _mm_storeu_si128(target, _mm_and_si128(Plain ? plainShown : ComposeFourAt(pixels, black), shows));
       continue;
     }
     const __m128i a = _mm_set_epi32(table[(m[x + 3] >> 16) & 0xffu], table[(m[x + 2] >> 16) & 0xffu],
@@ -112,46 +117,7 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
     _mm_storeu_si128(target, ComposeFourAt(pixels, _mm_or_si128(a, _mm_slli_epi32(a, 16))));
   }
 #endif
-  for (; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
-}
-
-// The frame pixel for each red of the mask, over a picture of one colour.
-using FrameOfMask = std::array<std::uint32_t, 256>;
-
-FrameOfMask FramesOver(std::uint32_t pict, const OpacityTable& table) {
-  FrameOfMask frames{};
-  for (std::uint32_t red = 0; red < 256; ++red) frames[red] = ComposePixel(pict, red << 16, table);
-  return frames;
-}
-
-// ComposeRow where the picture is one colour: one look-up a pixel, four mask pixels
-// that each hide or show wholly (a grid's lines every few columns) at once, and four
-// that all hide (most of a mask) with one test, stored only where the target is not
-// clear already.
-void ComposeRowOver(const FrameOfMask& frames, const std::uint32_t* m, std::uint32_t* out, int width, bool clear) {
-  int x = 0;
-#if defined(__SSE2__)
-  const __m128i red = _mm_set1_epi32(0x00ff0000);
-  const __m128i hidden = _mm_set1_epi32(static_cast<int>(frames[255]));
-  const __m128i shown = _mm_set1_epi32(static_cast<int>(frames[0]));
-  for (; x + 4 <= width; x += 4) {
-    const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
-    auto* target = reinterpret_cast<__m128i*>(out + x);
-    const __m128i hides = _mm_cmpeq_epi32(maskRed, red);
-    const int hiding = _mm_movemask_epi8(hides);
-    if (hiding == 0xffff) {
-      if (!clear) _mm_storeu_si128(target, hidden);
-      continue;
-    }
-    const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
-    if ((hiding | _mm_movemask_epi8(shows)) == 0xffff) {
-      _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(hides, hidden), _mm_and_si128(shows, shown)));
-    } else {
-      for (int k = 0; k < 4; ++k) out[x + k] = frames[(m[x + k] >> 16) & 0xffu];
-    }
-  }
-#endif
-  for (; x < width; ++x) out[x] = frames[(m[x] >> 16) & 0xffu];
+  for (; x < width; ++x) out[x] = ComposePixel(p[Plain ? 0 : x], m[x], table);
 }
 
 // Spans this close are composed as one.
@@ -219,13 +185,6 @@ void PaintWithin(const Record* record, QImage& image, const QRect& band, const S
   });
 }
 
-// The band of rows from top within area: up to the end of the records' band of rows
-// (kIndexRows), so that it meets only the calls the records' index lists for it.
-QRect BandFrom(const QRect& area, int top) {
-  const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
-  return QRect(area.left(), top, area.width(), end - top);
-}
-
 // A run of a band's columns to compose: with the picture's pixels, or over its colour.
 struct Run {
   int First, Last;
@@ -244,18 +203,19 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
   ClearAvxUpperState();
   const std::uint32_t plain = ComposePixel(pict ? pict->Background : 0, mask ? mask->Background : 0xFFFFFFFFu, table);
   const auto fill = [plain, clear](std::uint32_t* out, int count) {
-    if (plain == 0 && clear) return;
-    if (plain == 0)
-      std::memset(out, 0, static_cast<std::size_t>(count) * 4);
-    else
+    if (plain != 0)
       std::fill_n(out, count, plain);
+    else if (!clear)
+      std::memset(out, 0, static_cast<std::size_t>(count) * 4);
   };
   const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
-  const FrameOfMask framesOver = FramesOver(pictColour, table);
   Spans pictSpans, spans;
   std::vector<Run> runs;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
-    const QRect band = BandFrom(area, top);
+    // Down to the end of the records' band of rows (kIndexRows), so that it meets only
+    // the calls the records' index lists for it.
+    const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
+    const QRect band(area.left(), top, area.width(), end - top);
     pictSpans.clear();
     AddSpans(pict, band, pictSpans);
     Join(pictSpans);
@@ -288,9 +248,9 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
         const int from = run.First - band.left();
         fill(out + done, from - done);
         if (run.Pict)
-          ComposeRow(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear);
+          ComposeRow<false>(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear);
         else
-          ComposeRowOver(framesOver, mRow + from, out + from, run.Last - run.First + 1, clear);
+          ComposeRow<true>(&pictColour, mRow + from, out + from, run.Last - run.First + 1, table, clear);
         done = run.Last - band.left() + 1;
       }
       fill(out + done, band.width() - done);
@@ -374,11 +334,8 @@ void OverlayWindow::ComposeShown(const QRect& area, QImage& target, QPoint to, b
 
 void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
   const PicturePtr p = Picture::FromImage(pict), m = Picture::FromImage(mask);
-  if (!p) {
-    frame = QImage();
-    return;
-  }
-  frame = QImage(pict.size(), QImage::Format_ARGB32_Premultiplied);
+  frame = p ? QImage(pict.size(), QImage::Format_ARGB32_Premultiplied) : QImage();
+  if (frame.isNull()) return;
   BandBuffer bandPict, bandMask;
   ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
                  frame.rect(), frame, QPoint(), bandPict, bandMask, false);
@@ -460,7 +417,7 @@ void OverlayWindow::ApplyFallbackShape() {
   std::vector<std::pair<int, int>> runs, previous;
   std::size_t rowStart = 0;  // the rects of the row above
   for (int top = 0; top < size.height(); top += kIndexRows) {
-    const QRect band = BandFrom(QRect(QPoint(), size), top);
+    const QRect band(0, top, size.width(), std::min(kIndexRows, size.height() - top));
     QImage m = bandMask_.Band(band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
     for (int y = band.top(); y <= band.bottom(); ++y) {

@@ -1,0 +1,28 @@
+#include "platform/drawing/CallsByRows.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+// Each call's place under the bands its box reaches, counted first so that the index
+// is two flat arrays.
+CallsByRows IndexByRows(const std::vector<DrawCall>& calls, int height) {
+  CallsByRows index;
+  const auto bandsOf = [height](const QRect& box) {
+    return std::pair(std::clamp(box.top(), 0, height - 1) / kIndexRows,
+                     std::clamp(box.bottom(), 0, height - 1) / kIndexRows);
+  };
+  index.Start.assign(static_cast<std::size_t>((height + kIndexRows - 1) / kIndexRows) + 1, 0);
+  for (const DrawCall& call : calls) {
+    const auto [first, last] = bandsOf(call.Box);
+    for (int b = first; b <= last; ++b) ++index.Start[b + 1];
+  }
+  std::partial_sum(index.Start.begin(), index.Start.end(), index.Start.begin());
+  index.At.resize(index.Start.back());
+  std::vector<std::uint32_t> next(index.Start.begin(), index.Start.end() - 1);
+  for (std::uint32_t i = 0; i < calls.size(); ++i) {
+    const auto [first, last] = bandsOf(calls[i].Box);
+    for (int b = first; b <= last; ++b) index.At[next[b]++] = i;
+  }
+  return index;
+}
