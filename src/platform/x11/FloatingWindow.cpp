@@ -83,8 +83,8 @@ void FloatingWindow::EndTurnForPaint() {
 
 // Qt paints a window once control is back in the event loop, after the events posted
 // before its request (this window's turn's end among them): a window waiting there
-// would show what the user changed only after the work that follows. A window not yet
-// shown, or not yet mapped, paints nothing here.
+// would show what the user changed only after the work that follows. A hidden window
+// has nothing to paint.
 void FloatingWindow::LetOtherWindowsPaint() {
   if (gate_->Running()) return;
   for (QWidget* window : QApplication::topLevelWidgets())
