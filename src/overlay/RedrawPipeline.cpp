@@ -73,6 +73,9 @@ void MyOverlay::RedrawGrid() {
   }
   // A sketched redraw places, lists and remembers as a drawn one and records nothing.
   const bool records = redraw == RedrawHolds::Redraw::Drawn;
+  // What the user changed shows first: a large grid takes a while to draw, compare and
+  // show, and the control's new value is all the picture some changes make.
+  if (records) LetOtherWindowsPaint();
   CM::Pictures.mg = records ? Surface(Mask()) : Surface::Measuring(Mask());
   CM::Pictures.pg = records ? Surface(Pict()) : Surface::Measuring(Pict());
   // A picture that could not be made is not drawn on; the window shows nothing new.

@@ -273,13 +273,17 @@ class TurnRequestsE2E : public e2e::E2ETest {
   // The border field's middle, on the screen, in the launched program's main window:
   // where this process's main window, made by the same code, has it.
   QPoint BorderFieldIn(xcb_window_t mainWindow) {
+    return x_.Geometry(mainWindow).topLeft() + FirstPageRect(ControlWindow::Instance().CWBorder()).center();
+  }
+
+  // Where a control of the main window's first page stands in the window.
+  static QRect FirstPageRect(QWidget* control) {
     ControlWindow& w = ControlWindow::Instance();
     // Laid out as the shown window is: the menu bar above, the first page in the panel.
     if (w.layout()) w.layout()->activate();
     w.TabPanel()->SetValue(0);
     w.TabPanel()->Arrange();
-    const QPoint inWindow = w.CWBorder()->mapTo(&w, w.CWBorder()->rect().center());
-    return x_.Geometry(mainWindow).topLeft() + inWindow;
+    return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
   }
 
   XPeer x_{QByteArray(), kAnswerMs};
@@ -339,6 +343,45 @@ TEST_F(TurnRequestsE2E, ADragStepSendsNoRequestABareQtWindowDoesNot) {
   Report("a drag step", programs, bare);
   EXPECT_TRUE(NoRequestTheReferenceDoesNotSend(programs, bare));
   for (const XRequest& r : programs) EXPECT_NE(r.name, "GetSelectionOwner") << "a round trip of the program's own";
+}
+
+// Whether the request puts pixels into the window, where `area` lies if one is given.
+bool Paints(const XRequest& request, xcb_window_t window, const QRect& area = QRect()) {
+  return request.target == window && (area.isNull() || request.area.intersects(area));
+}
+
+// A notch of the wheel over the horizontal line-count field adds a line to the grid:
+// the field's new count goes to the screen before the overlay's new grid, whatever
+// drawing, comparing and composing that grid takes (with a large grid, until then the
+// user sees the count they turned unchanged). In the order the X server took them: the
+// main window's pixels over the field come before the first of the overlay's.
+TEST_F(TurnRequestsE2E, AWheeledFieldShowsItsNewCountBeforeTheOverlayShowsTheGrid) {
+  Program program;
+  ASSERT_TRUE(Launch(program));
+  const QRect field = FirstPageRect(ControlWindow::Instance().CWLineCountH());
+  ASSERT_TRUE(e2e::PointerTo(x_.Geometry(program.main).topLeft() + field.center()));
+  ASSERT_TRUE(x_.Settle(program.main)) << "the program does not answer pings";
+
+  XRequestRecord record(program.main);
+  ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+  ASSERT_TRUE(record.Start()) << "the recording never started";
+  ASSERT_TRUE(e2e::Xdotool({"click", "5"}));
+  const auto overlayPainted = [&] {
+    const std::vector<XRequest> sent = record.SoFar();
+    return std::any_of(sent.begin(), sent.end(), [&](const XRequest& r) { return Paints(r, program.overlay); });
+  };
+  ASSERT_TRUE(WaitUntil(overlayPainted, 20000)) << "the overlay never showed the grid with one more line";
+  ASSERT_TRUE(x_.Settle(program.main)) << "the program does not answer pings";
+  const std::vector<XRequest> requests = record.Stop();
+
+  const auto first = [&](xcb_window_t window, const QRect& area) {
+    return std::find_if(requests.begin(), requests.end(), [&](const XRequest& r) { return Paints(r, window, area); });
+  };
+  const auto count = first(program.main, field);
+  const auto grid = first(program.overlay, QRect());
+  ASSERT_NE(count, requests.end()) << "the main window never showed the field's new count";
+  EXPECT_LT(count - requests.begin(), grid - requests.begin())
+      << "the overlay's new grid went to the screen before the field's new count";
 }
 
 // The program runs on a screen without a compositing manager, one starts, and later

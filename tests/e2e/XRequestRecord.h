@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QRect>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,10 @@ namespace e2e {
 struct XRequest {
   std::string name;
   bool replied = false;
+  // For a request that puts pixels into a drawable (PutImage, MIT-SHM's PutImage,
+  // CopyArea): the drawable and the area written there; none for the others.
+  std::uint32_t target = 0;
+  QRect area;
 };
 
 class XRequestRecord {
@@ -99,6 +104,12 @@ class XRequestRecord {
     });
     for (int waited = 0; !started_ && waited < 10000; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return started_;
+  }
+
+  // The requests recorded so far, in order, while the recording goes on.
+  std::vector<XRequest> SoFar() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return Parse();
   }
 
   // Stops recording: the requests the server handled since Start, in order.
@@ -189,17 +200,37 @@ class XRequestRecord {
         std::memcpy(&units32, bytes + at + 4, 4);
         length = units32 * 4u;
       }
-      if (length < 4) break;
+      if (length < 4 || at + length > static_cast<std::size_t>(bytes_.size())) break;
       XRequest request;
+      // A big request's arguments stand one word further on.
+      const std::size_t arguments = at + (units16 == 0 ? 8 : 4);
+      const auto word = [&](std::size_t offset) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, bytes + arguments + offset, 4);
+        return value;
+      };
+      const auto half = [&](std::size_t offset) {
+        std::int16_t value = 0;
+        std::memcpy(&value, bytes + arguments + offset, 2);
+        return static_cast<int>(value);
+      };
+      const auto targets = [&](std::size_t drawable, std::size_t x, std::size_t width) {
+        request.target = word(drawable);
+        request.area = QRect(half(x), half(x + 2), static_cast<std::uint16_t>(half(width)),
+                             static_cast<std::uint16_t>(half(width + 2)));
+      };
       if (major < 128) {
         const char* name = CoreName(major);
         request.name = name ? name : "core " + std::to_string(major);
+        if (request.name == "PutImage") targets(0, 12, 8);
+        if (request.name == "CopyArea") targets(4, 16, 20);
       } else {
         const auto extension = extensions_.find(major);
         const std::string group = extension == extensions_.end() ? "extension " + std::to_string(major)
                                                                  : extension->second;
         const char* name = ExtensionName(group, minor);
         request.name = group + " " + (name ? std::string(name) : std::to_string(minor));
+        if (request.name == "MIT-SHM PutImage") targets(0, 20, 16);
       }
       at += length;
       while (reply < replied_.size() && replied_[reply] < at) ++reply;

@@ -49,6 +49,9 @@ class RedrawCost : public SettingsTest {
 };
 
 TEST_F(RedrawCost, AChangeMakesThePicturesOnceAndComposesOnce) {
+  // A redraw lets the main window paint what waits first, and its canvases make
+  // pictures of their own as they paint: only the overlay's are counted here.
+  Cw().hide();
   // A typed size: the field's handler re-creates the grid, which writes both fields,
   // whose handlers re-create it again.
   Counts before = Now();

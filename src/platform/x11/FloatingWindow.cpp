@@ -1,6 +1,7 @@
 #include "platform/x11/FloatingWindow.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -78,6 +79,16 @@ void FloatingWindow::EndTurnForPaint() {
   painting_ = true;
   gate_->Pass();
   painting_ = false;
+}
+
+// Qt paints a window once control is back in the event loop, after the events posted
+// before its request (this window's turn's end among them): a window waiting there
+// would show what the user changed only after the work that follows. A hidden window
+// has nothing to paint.
+void FloatingWindow::LetOtherWindowsPaint() {
+  if (gate_->Running()) return;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
 }
 
 void FloatingWindow::SetVisible(bool visible) {

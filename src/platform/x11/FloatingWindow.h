@@ -72,6 +72,10 @@ class FloatingWindow : public QWidget {
   void AskToPresent();
   // Passes the turn's end from a paint: what it changes is painted after this one.
   void EndTurnForPaint();
+  // Before long work on the event thread whose result this window shows at the turn's
+  // end: the program's other windows paint now what waits to be painted (the control
+  // the user just changed), rather than after that work. Outside the turn's end only.
+  void LetOtherWindowsPaint();
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
