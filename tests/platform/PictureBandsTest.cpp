@@ -688,6 +688,114 @@ TEST(PictureBands, CallsRepeatedInRoundsPaintWhatEachDrawingPaintsOverTheOneBefo
   });
 }
 
+// A figure's step repeated without change is drawn once and counted (Surface::Repeat):
+// the record must be the very one drawing it that many times leaves, call for call, and
+// so must its pixels. Rounds with labels and without, of one call to more than a record
+// folds, after calls that start the same round or break it, once or many times, nested.
+TEST(PictureBands, ARepeatedDrawingLeavesTheRecordOfDrawingItThatManyTimes) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  const std::vector<std::function<void(Surface&)>> pool{
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x3060C0); s.DrawLine(4, 0, 4, kH - 1); },
+      [](Surface& s) {
+        s.ForeColor = Color::FromHex(0x20A040);
+        s.TextSize = 9;
+        s.DrawString(QStringLiteral("3840"), 200, 12);
+      },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0xC04020); s.DrawLine(0, kIndexRows + 2, kW - 1, kIndexRows + 2); },
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x808080); s.DrawOval(15, 5, 120, 80); },
+      [](Surface& s) { s.ForeColor = kBlack; s.FillRect(150, 30, 30, 50); },
+      [](Surface& s) { s.ForeColor = kBlack; s.FillRect(150, 30, 10, 50); },  // within the one before
+      [](Surface& s) { s.ForeColor = Color::FromHex(0xFFFFFF); s.FillRect(300, 60, 20, 20); },  // unseen
+      [](Surface& s) { s.ForeColor = Color::FromHex(0x2020FF); s.DrawLine(190, 8, kW - 1, 8); },
+  };
+  enum { kDown, kLabel, kAcross, kOval, kFill, kFillWithin, kUnseen, kCrossing };
+  struct Script {
+    std::vector<int> before;  // drawn once first
+    std::vector<int> round;
+    int times;
+  };
+  const std::vector<int> seventeen{kLabel, kDown, kOval, kCrossing, kFill, kAcross, kLabel, kDown, kOval,
+                                   kCrossing, kFill, kAcross, kLabel, kDown, kOval, kCrossing, kAcross};
+  std::vector<Script> scripts{
+      {{}, {kLabel}, 1},
+      {{}, {kLabel}, 2},
+      {{}, {kLabel}, 500},
+      {{}, {kCrossing, kLabel}, 300},
+      {{kLabel}, {kCrossing, kLabel}, 40},      // a round whose last call came just before
+      {{kCrossing, kLabel, kCrossing}, {kLabel, kCrossing}, 40},
+      {{kLabel, kDown}, {kLabel, kDown}, 40},  // the round drawn once already
+      {{}, {kLabel, kLabel}, 30},               // a round that repeats within itself
+      {{}, {kFill, kFillWithin, kLabel}, 25},   // a call that joins the one before
+      {{}, {kUnseen, kLabel}, 25},              // a call that changes nothing
+      {{}, {kDown, kAcross, kOval}, 60},        // no text
+      {{kOval}, {kDown}, 60},
+      {{}, seventeen, 5},                       // too long a round to fold
+      // After a repeat of another round of the same length.
+      {{kLabel, kLabel}, {kCrossing}, 5},
+      {{kCrossing, kLabel, kCrossing, kLabel}, {kDown, kLabel}, 5},
+      {{kCrossing, kLabel, kCrossing, kLabel}, {kLabel, kCrossing}, 5},  // the same, begun part way
+      {{kCrossing, kLabel, kCrossing, kLabel}, {kLabel, kAcross}, 5},
+      {{kLabel, kCrossing, kLabel, kCrossing, kLabel}, {kCrossing, kDown}, 5},  // begun, then another
+      {{kLabel, kCrossing, kLabel, kCrossing, kOval}, {kCrossing, kLabel}, 5},  // broken, then begun
+      // Rounds that fold part way through themselves, as a step's line and label do when the
+      // step before drew another line before the same label.
+      {{kDown, kLabel}, {kCrossing, kLabel}, 40},
+      {{kOval, kDown, kLabel}, {kCrossing, kDown, kLabel}, 40},
+      {{kOval, kLabel, kDown}, {kCrossing, kLabel, kDown, kFill}, 40},
+  };
+  std::mt19937 random(58);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int trial = 0; trial < 40; ++trial) {
+    Script script;
+    for (std::vector<int>* calls : {&script.before, &script.round}) {
+      calls->resize(static_cast<std::size_t>(pick(calls == &script.round ? 1 : 0, 6)));
+      for (int& call : *calls) call = pick(0, int(pool.size()) - 1);
+    }
+    // Every other script begins with the round's last calls.
+    if (trial % 2 == 1)
+      script.before.insert(script.before.end(), script.round.end() - pick(1, int(script.round.size())),
+                           script.round.end());
+    script.times = pick(1, 80);
+    scripts.push_back(script);
+  }
+  for (std::size_t k = 0; k < scripts.size(); ++k) {
+    const Script& script = scripts[k];
+    SCOPED_TRACE(testing::Message() << "script " << k << ", " << script.times << " times");
+    const auto drawBefore = [&](Surface& s) {
+      s.ForeColor = Color::FromHex(0xFFFFFF);
+      s.FillRect(0, 0, kW, kH);
+      for (const int call : script.before) pool[call](s);
+    };
+    const auto expectTheSame = [](const Surface& repeated, const std::shared_ptr<const Record>& expected) {
+      const std::shared_ptr<const Record> drawn = repeated.Target()->Drawn();
+      EXPECT_TRUE(drawn->Calls == expected->Calls) << "calls kept: " << drawn->Calls.size() << " against "
+                                                   << expected->Calls.size();
+      ASSERT_TRUE(Whole(*drawn) == Whole(*expected));
+    };
+    Surface each(Picture::Create(kW, kH));
+    drawBefore(each);
+    for (int t = 0; t < script.times; ++t)
+      for (const int call : script.round) pool[call](each);
+    Surface repeated(Picture::Create(kW, kH));
+    drawBefore(repeated);
+    repeated.Repeat(script.times, [&] {
+      for (const int call : script.round) pool[call](repeated);
+    });
+    expectTheSame(repeated, each.Target()->Drawn());
+    // The round repeated twice within each repeat: twice as many drawings.
+    for (int t = 0; t < script.times; ++t)
+      for (const int call : script.round) pool[call](each);
+    Surface nested(Picture::Create(kW, kH));
+    drawBefore(nested);
+    nested.Repeat(script.times, [&] {
+      nested.Repeat(2, [&] {
+        for (const int call : script.round) pool[call](nested);
+      });
+    });
+    expectTheSame(nested, each.Target()->Drawn());
+  }
+}
+
 // A colour glyph (an emoji of a colour font) is a picture in colours of its own, which
 // the pen does not set: text with one, in the picture's own colour, still paints what
 // QPainter::drawText paints, as a title (wrapped), a footer or a label, in the whole
