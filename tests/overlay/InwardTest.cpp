@@ -212,6 +212,8 @@ TEST_F(InwardTest, StepsLandingWhereTheOneBeforeLandedLeaveWhatEachStepInTurnLea
       {kPhi, 1000, 1, true, LM::WordPercent}, {kPhi, 1000, 1, false, LM::WordPixels},
       {1.01, 1000, 1, true, LM::WordPixels},  {1.01, 1000, 2, true, LM::WordPercent},
       {0.97, 1000, 1, true, LM::WordPixels},  {2, 30, 1, true, LM::WordPixels},
+      // Equal and Fibonacci divisions list in drawing order, the latest last.
+      {1, 50, 1, true, LM::WordPixels},       {1.1235, 300, 2, true, LM::WordPercent},
   };
   struct Left {
     QImage pict, mask;
@@ -235,6 +237,7 @@ TEST_F(InwardTest, StepsLandingWhereTheOneBeforeLandedLeaveWhatEachStepInTurnLea
                 DataWindow::Instance()->Lists().ListY, DataWindow::Instance()->Lists().ListX, memory};
   };
   MakeGrid(324, 200, 10, 1);
+  CM::Figure.ProgressionH = CM::Figure.ProgressionV = 1;
   for (const Case& c : cases) {
     CM::Figure.Ratio = c.ratio;
     CM::Figure.LineCountH = CM::Figure.LineCountV = c.count;
