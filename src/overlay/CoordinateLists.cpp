@@ -93,6 +93,7 @@ void PutAgain(const QString& before, QString& list, int more) {
 
 void CoordinateLists::Repeat(int times, const std::function<void()>& list) {
   if (times < 1) return;
+  if (times == 1) return list();
   // Shared copies: the list copies its text only when the entry is put first.
   const QString y = ListY, x = ListX;
   list();

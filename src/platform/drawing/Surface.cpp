@@ -69,7 +69,7 @@ void Surface::Add(i64 left, i64 top, i64 right, i64 bottom, decltype(DrawCall::W
 
 void Surface::Repeat(int times, const std::function<void()>& draw) {
   if (times < 1) return;
-  if (round_ || !picture_ || measuring_) {  // within a round, or drawing nothing: no round of its own
+  if (times == 1 || round_ || !picture_ || measuring_) {  // once, within a round, or drawing nothing
     draw();
     if (round_) for (int more = 1; more < times; ++more) draw();
     return;
