@@ -895,6 +895,94 @@ TEST_F(SurfaceTest, TextFontNamesAFamily) {
   EXPECT_DOUBLE_EQ(s.StringWidth(QStringLiteral("iiii")), s.StringWidth(QStringLiteral("MMMM")));
 }
 
+// The overlay's picture lives as long as the program and keeps what its redraws
+// measured; each redraw draws on a surface of its own. When the application's font
+// changes between two redraws (the desktop's font settings changed), the next redraw's
+// labels are measured and drawn in the new font, not in the one the picture kept, and
+// in the old one again once it is back.
+TEST_F(SurfaceTest, ASurfaceMadeAfterTheApplicationsFontChangedUsesTheNewFont) {
+  class KeptApplicationFont {
+   public:
+    ~KeptApplicationFont() { QGuiApplication::setFont(font_); }
+
+   private:
+    QFont font_ = QGuiApplication::font();
+  };
+  constexpr int kW = 240, kH = 40, kSize = 20;
+  constexpr double kX = 3, kY = 28;
+  const QString text = QStringLiteral("Golden 1.618");
+  const QFont original = QGuiApplication::font();
+  const QStringList families = QFontDatabase::families();
+  struct Case {
+    const char* what;
+    QFont font;
+  };
+  std::vector<Case> cases{{"wider letter spacing", original}};
+  cases.back().font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
+  for (const char* family : {"DejaVu Serif", "Liberation Serif", "Nimbus Roman", "DejaVu Sans Mono"})
+    if (families.contains(QLatin1String(family)) && !original.families().contains(QLatin1String(family))) {
+      cases.push_back({"another family", original});
+      cases.back().font.setFamily(QLatin1String(family));
+      break;
+    }
+
+  // What the documentation promises: Qt's metrics and QPainter::drawText of the
+  // application's font at the surface's pixel size.
+  QImage device(1, 1, QImage::Format_RGB32);
+  const auto advanceIn = [&](QFont font) {
+    font.setPixelSize(kSize);
+    return QFontMetricsF(font, &device).horizontalAdvance(text);
+  };
+  const auto heightIn = [&](QFont font) {
+    font.setPixelSize(kSize);
+    const QFontMetricsF metrics(font, &device);
+    return metrics.ascent() + metrics.descent();
+  };
+  const auto drawnIn = [&](QFont font) {
+    font.setPixelSize(kSize);
+    QImage image(kW, kH, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(kX, kY), text);
+    return image;
+  };
+  // A redraw on the kept picture: cleared, the label drawn and measured.
+  struct Redrawn {
+    double advance, height;
+    QImage image;
+  };
+  const auto redraw = [&](const PicturePtr& picture) {
+    Surface s(picture);
+    s.ForeColor = kBlack;
+    s.FillRect(0, 0, kW, kH);
+    s.ForeColor = kWhite;
+    s.TextSize = kSize;
+    s.DrawString(text, kX, kY);
+    return Redrawn{s.StringWidth(text), s.TextHeight(), std::as_const(*picture).Image()};
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(advanceIn(c.font), advanceIn(original)) << "the change would not show";
+    const PicturePtr picture = Picture::Create(kW, kH);
+    const Redrawn before = redraw(picture);
+    EXPECT_EQ(before.advance, advanceIn(original));
+    {
+      const KeptApplicationFont kept;
+      QGuiApplication::setFont(c.font);
+      const Redrawn after = redraw(picture);
+      EXPECT_EQ(after.advance, advanceIn(c.font));
+      EXPECT_EQ(after.height, heightIn(c.font));
+      EXPECT_TRUE(after.image == drawnIn(c.font)) << "the label is not drawn in the new font";
+    }
+    const Redrawn back = redraw(picture);
+    EXPECT_EQ(back.advance, advanceIn(original));
+    EXPECT_TRUE(back.image == drawnIn(original)) << "the label is not drawn in the font that is back";
+  }
+}
+
 TEST_F(SurfaceTest, LineBreaksMoveDownOneTextHeight) {
   Surface one = Make(64, 80);
   one.TextSize = 14;

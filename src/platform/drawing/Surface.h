@@ -107,8 +107,13 @@ class Surface {
   std::vector<DrawCall>* round_ = nullptr;  // while a Repeat draws
   // The font last given by the picture, while the family and size asked for stay and
   // the picture keeps it: a redraw's thousand labels ask the application's font (a
-  // lock and a copy) once, not a thousand times. A surface lives for one redraw; the
-  // next notices a change of the application's font.
+  // lock and a copy) once, not a thousand times. So a surface does not see the
+  // application's font change while it lives, and need not: the font changes only as
+  // the event loop hands on an event (the desktop's font settings changed; the program
+  // never sets it), and a surface is made for one redraw or paint, which runs to its
+  // end without returning to the loop (the overlay's two are made anew as each redraw
+  // starts). The next surface asks the picture, whose measures then start afresh.
+  // Draw on none across a return to the event loop.
   struct KnownFont {
     const TextMeasures::Font* Font = nullptr;
     QString Family;

@@ -13,8 +13,8 @@
 // Text as a picture measures it, on its font device: fonts by family and pixel size,
 // and the advance and bounds of a line of text in one of them, each worked out once
 // and kept, so that a redraw that draws the same labels again works none of them out
-// anew. What it gives is what Qt's font metrics give. It starts afresh when the
-// application's font changes, and when it holds many lines.
+// anew. What it gives is what Qt's font metrics give. It starts afresh when it is asked
+// for a font and finds that the application's font changed, and when it holds many lines.
 class TextMeasures {
  public:
   struct Line {
