@@ -447,6 +447,7 @@ void BM_ListedLineFigureRedraw(benchmark::State& state) {
 BENCHMARK(BM_ListedLineFigureRedraw)
     ->ArgName("figure")
     ->DenseRange(0, 2)
+    ->Arg(6)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

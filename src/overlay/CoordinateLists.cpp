@@ -78,6 +78,29 @@ QString CoordinateLists::UserWidth() const { return Ask(display_.UserWidth); }
 QString CoordinateLists::UserHeight() const { return Ask(display_.UserHeight); }
 void CoordinateLists::ShowLists() { Ask(display_.Show); }
 
+namespace {
+// What was put first or last in list, where it held before, put there more times again.
+// (Where both readings hold, both give the same list.)
+void PutAgain(const QString& before, QString& list, int more) {
+  const qsizetype added = list.size() - before.size();
+  if (added <= 0 || more <= 0) return;
+  if (QStringView(list).sliced(added) == before)
+    list.prepend(QStringView(list).first(added).toString().repeated(more));
+  else
+    list += QStringView(list).last(added).toString().repeated(more);
+}
+}  // namespace
+
+void CoordinateLists::Repeat(int times, const std::function<void()>& list) {
+  if (times < 1) return;
+  if (times == 1) return list();
+  // Shared copies: the list copies its text only when the entry is put first.
+  const QString y = ListY, x = ListX;
+  list();
+  PutAgain(y, ListY, times - 1);
+  PutAgain(x, ListX, times - 1);
+}
+
 void ListYCoordinatesHor(FigurePass& pass, int y) {
   CoordinateLists& lists = pass.Entries;
   AddEntry(lists.DisplayChoice, lists.ListY, y, pass.Origin, pass.Height, lists.UserHeight(), CM::Figure.ProgressionH);

@@ -49,6 +49,9 @@ class CoordinateLists {
   QString UserHeight() const;
   // The render has ended: the bound window takes the lists.
   void ShowLists();
+  // Lists what list lists times times over, as calling it that many times would, at the
+  // cost of one: for listing that is the same each time, each entry put first or last.
+  void Repeat(int times, const std::function<void()>& list);
 
  private:
   const void* owner_ = nullptr;

@@ -1,8 +1,11 @@
+#include <cmath>
 #include <set>
+#include <tuple>
 
 #include "overlay/OverlayFixture.h"
 #include "overlay/figures/FigureTable.h"
 #include "overlay/figures/Figures.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -174,6 +177,95 @@ TEST_F(InwardTest, ListsReceiveTheFarEdgeAndEachStep) {
     VerticalPass(1);
     EXPECT_EQ(dw->Lists().ListY, QString::fromLatin1(c.y)) << c.symmetry << c.shown << c.count;
     EXPECT_EQ(dw->Lists().ListX, QString::fromLatin1(c.x)) << c.symmetry << c.shown << c.count;
+  }
+}
+
+// A drawer runs each step in turn: the line at its place (and the centre line under
+// Center), the far edge listed at the first step, then the step's entry and label. Many
+// steps land on one row, and are drawn once and counted: the pictures, the lists and what
+// the redraw leaves must be the very ones each step in turn leaves, with labels and lists
+// shown or not, in pixels or percent, for grids whose steps settle on one row, crowd a
+// few rows by turns, or leave the grid.
+TEST_F(InwardTest, StepsLandingWhereTheOneBeforeLandedLeaveWhatEachStepInTurnLeaves) {
+  const auto eachInTurn = [](FigurePass& pass, const LineAxis& axis, bool roundPosition) {
+    for (int i = 1; i <= std::min(axis.Count, axis.Extent); ++i) {
+      const double d = std::pow(CM::Figure.Ratio, i);
+      if (i == 1 && d == 0) ListFarEdge(pass, axis);
+      if (d == 0 || !std::isfinite(d)) continue;
+      const double p = roundPosition ? Round(axis.Extent / d) : axis.Extent / d;
+      axis.Draw(pass, Int(Round(static_cast<double>(axis.Extent) * pass.Pass +
+                                (1 - 2 * pass.Pass) * p / axis.Symmetry + pass.Origin)) - 1);
+      if (axis.Symmetry == 2) axis.Draw(pass, Int(Round(axis.Extent / 2.0 + pass.Origin)) - 1);
+      if (i == 1) ListFarEdge(pass, axis);
+      axis.ListStep(pass);
+    }
+  };
+  struct Case {
+    double ratio;
+    int count;
+    int symmetry;
+    bool shown;
+    LM::Word unit;
+  };
+  const Case cases[] = {
+      {kPhi, 1000, 1, true, LM::WordPixels},  {kPhi, 1000, 2, true, LM::WordPixels},
+      {kPhi, 1000, 1, true, LM::WordPercent}, {kPhi, 1000, 1, false, LM::WordPixels},
+      {1.01, 1000, 1, true, LM::WordPixels},  {1.01, 1000, 2, true, LM::WordPercent},
+      {0.97, 1000, 1, true, LM::WordPixels},  {2, 30, 1, true, LM::WordPixels},
+      // Equal and Fibonacci divisions list in drawing order, the latest last.
+      {1, 50, 1, true, LM::WordPixels},       {1.1235, 300, 2, true, LM::WordPercent},
+  };
+  struct Left {
+    QImage pict, mask;
+    std::vector<DrawCall> pictCalls, maskCalls;
+    QString listY, listX;
+    RedrawMemory memory;
+  };
+  const auto draw = [&](bool rows, int pass, const auto& drawer) {
+    FreshSurfaces();
+    CM::Pictures.pg.ForeColor = Color::FromHex(0xFFFFFF);
+    CM::Pictures.pg.FillRect(0, 0, CM::Pictures.pg.Width(), CM::Pictures.pg.Height());
+    DataWindow::Instance()->Lists().ListY.clear();
+    DataWindow::Instance()->Lists().ListX.clear();
+    RedrawMemory& memory = CM::Pictures.o->Memory();
+    memory = RedrawMemory{};
+    memory.GridPointY = memory.GridPointX = QStringLiteral("7");  // the redraw before ended near the top
+    FigurePass p{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth,
+                 CM::Grid.GridHeight, DataWindow::Instance()->Lists(), memory};
+    drawer(p, rows ? RowsOf(p) : ColumnsOf(p), rows);
+    return Left{O().Pict()->Image(), O().Mask()->Image(), O().Pict()->Drawn()->Calls, O().Mask()->Drawn()->Calls,
+                DataWindow::Instance()->Lists().ListY, DataWindow::Instance()->Lists().ListX, memory};
+  };
+  MakeGrid(324, 200, 10, 1);
+  CM::Figure.ProgressionH = CM::Figure.ProgressionV = 1;
+  for (const Case& c : cases) {
+    CM::Figure.Ratio = c.ratio;
+    CM::Figure.LineCountH = CM::Figure.LineCountV = c.count;
+    CM::Figure.SymmetryH = CM::Figure.SymmetryV = c.symmetry;
+    DataWindow::Instance()->SetVisible(c.shown);
+    DataWindow::Instance()->Lists().DisplayChoice = LM::Text(c.unit);
+    CM::Places.VisibleStatusDW = c.shown;
+    for (const bool rows : {true, false}) {
+      for (const int pass : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " S " << c.symmetry << " shown " << c.shown
+                                        << (rows ? " rows" : " columns") << " pass " << pass);
+        const Left counted = draw(rows, pass, DrawInwardSteps);
+        const Left expected = draw(rows, pass, eachInTurn);
+        EXPECT_TRUE(counted.pictCalls == expected.pictCalls);
+        EXPECT_TRUE(counted.maskCalls == expected.maskCalls);
+        EXPECT_TRUE(counted.pict == expected.pict);
+        EXPECT_TRUE(counted.mask == expected.mask);
+        EXPECT_EQ(counted.listY, expected.listY);
+        EXPECT_EQ(counted.listX, expected.listX);
+        EXPECT_EQ(counted.memory.GridPointY, expected.memory.GridPointY);
+        EXPECT_EQ(counted.memory.GridPointX, expected.memory.GridPointX);
+        EXPECT_EQ(counted.memory.LastGridPointY, expected.memory.LastGridPointY);
+        EXPECT_EQ(counted.memory.LastGridPointX, expected.memory.LastGridPointX);
+        EXPECT_EQ(counted.memory.GridPointWidth, expected.memory.GridPointWidth);
+        EXPECT_EQ(std::tie(counted.memory.x1, counted.memory.y1, counted.memory.x2, counted.memory.y2),
+                  std::tie(expected.memory.x1, expected.memory.y1, expected.memory.x2, expected.memory.y2));
+      }
+    }
   }
 }
 

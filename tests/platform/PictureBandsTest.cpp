@@ -579,6 +579,30 @@ TEST(PictureBands, CallsRepeatedInRoundsHoldThePixelsOfEveryCallPainted) {
   }
 }
 
+// Drawings that figures repeat, for the tests of rounds: lines, labels, shapes and fills.
+enum RoundDrawing { kDown, kSmall, kLabel, kAcross, kBigOval, kOval, kFill, kCrossing, kFillWithin, kUnseen };
+const std::vector<std::function<void(Surface&)>> kRoundDrawings{
+    [](Surface& s) { s.ForeColor = Color::FromHex(0x3060C0); s.DrawLine(4, 0, 4, kH - 1); },
+    [](Surface& s) {
+      s.ForeColor = Color::FromHex(0x20A040);
+      s.TextSize = 9;
+      s.DrawString(QStringLiteral("3840"), 200, 12);
+    },
+    [](Surface& s) {
+      s.ForeColor = kBlack;
+      s.TextSize = 13;
+      s.DrawString(QStringLiteral("61.8%"), 30.5, kIndexRows + 6);
+    },
+    [](Surface& s) { s.ForeColor = Color::FromHex(0xC04020); s.DrawLine(0, kIndexRows + 2, kW - 1, kIndexRows + 2); },
+    [](Surface& s) { s.ForeColor = Color::FromHex(0x808080); s.DrawOval(15, 5, 120, 80); },
+    [](Surface& s) { s.ForeColor = Color::FromHex(0x102030); s.DrawOval(40, 20, 60, 40); },
+    [](Surface& s) { s.ForeColor = kBlack; s.FillRect(150, 30, 30, 50); },
+    // Across the first label's box, as the price/time figure's far line crosses its label.
+    [](Surface& s) { s.ForeColor = Color::FromHex(0x2020FF); s.DrawLine(190, 8, kW - 1, 8); },
+    [](Surface& s) { s.ForeColor = kBlack; s.FillRect(150, 30, 10, 50); },  // within kFill
+    [](Surface& s) { s.ForeColor = Color::FromHex(0xFFFFFF); s.FillRect(300, 60, 20, 20); },  // unseen on white
+};
+
 // A picture keeps a round of calls drawn again right after itself folded: each drawing
 // it holds must paint what it paints over what the drawing before left, as painted on a
 // picture of its own that holds nothing but that drawing over those pixels. Rounds of one
@@ -588,26 +612,7 @@ TEST(PictureBands, CallsRepeatedInRoundsHoldThePixelsOfEveryCallPainted) {
 // ending the record; the record keeps a round repeated however often as one.
 TEST(PictureBands, CallsRepeatedInRoundsPaintWhatEachDrawingPaintsOverTheOneBefore) {
   if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
-  const std::vector<std::function<void(Surface&)>> pool{
-      [](Surface& s) { s.ForeColor = Color::FromHex(0x3060C0); s.DrawLine(4, 0, 4, kH - 1); },
-      [](Surface& s) {
-        s.ForeColor = Color::FromHex(0x20A040);
-        s.TextSize = 9;
-        s.DrawString(QStringLiteral("3840"), 200, 12);
-      },
-      [](Surface& s) {
-        s.ForeColor = kBlack;
-        s.TextSize = 13;
-        s.DrawString(QStringLiteral("61.8%"), 30.5, kIndexRows + 6);
-      },
-      [](Surface& s) { s.ForeColor = Color::FromHex(0xC04020); s.DrawLine(0, kIndexRows + 2, kW - 1, kIndexRows + 2); },
-      [](Surface& s) { s.ForeColor = Color::FromHex(0x808080); s.DrawOval(15, 5, 120, 80); },
-      [](Surface& s) { s.ForeColor = Color::FromHex(0x102030); s.DrawOval(40, 20, 60, 40); },
-      [](Surface& s) { s.ForeColor = kBlack; s.FillRect(150, 30, 30, 50); },
-      // Across the first label's box, as the price/time figure's far line crosses its label.
-      [](Surface& s) { s.ForeColor = Color::FromHex(0x2020FF); s.DrawLine(190, 8, kW - 1, 8); },
-  };
-  enum { kDown, kSmall, kLabel, kAcross, kBigOval, kOval, kFill, kCrossing };
+  const std::vector<std::function<void(Surface&)>>& pool = kRoundDrawings;
   // A script: rounds of calls from the pool, each drawn `times` over, and then its first
   // `part` calls once more.
   struct Round {
@@ -675,7 +680,7 @@ TEST(PictureBands, CallsRepeatedInRoundsPaintWhatEachDrawingPaintsOverTheOneBefo
     std::vector<Round> rounds(static_cast<std::size_t>(pick(1, 4)));
     for (Round& round : rounds) {
       round.calls.resize(static_cast<std::size_t>(pick(1, 18)));
-      for (int& call : round.calls) call = pick(0, int(pool.size()) - 1);
+      for (int& call : round.calls) call = pick(kDown, kCrossing);
       round.times = pick(1, 40);
       round.part = pick(0, int(round.calls.size()) - 1);
     }
@@ -686,6 +691,100 @@ TEST(PictureBands, CallsRepeatedInRoundsPaintWhatEachDrawingPaintsOverTheOneBefo
     for (int times = 0; times < 20; ++times)
       for (const int call : {kSmall, kCrossing, kLabel}) pool[call](s);
   });
+}
+
+// A figure's step repeated without change is drawn once and counted (Surface::Repeat):
+// the record must be the very one drawing it that many times leaves, call for call, and
+// so must its pixels. Rounds with labels and without, of one call to more than a record
+// folds, after calls that start the same round or break it, once or many times, nested.
+TEST(PictureBands, ARepeatedDrawingLeavesTheRecordOfDrawingItThatManyTimes) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  const std::vector<std::function<void(Surface&)>>& pool = kRoundDrawings;
+  struct Script {
+    std::vector<int> before;  // drawn once first
+    std::vector<int> round;
+    int times;
+  };
+  const std::vector<int> seventeen{kSmall, kDown, kBigOval, kCrossing, kFill, kAcross, kSmall, kDown, kBigOval,
+                                   kCrossing, kFill, kAcross, kSmall, kDown, kBigOval, kCrossing, kAcross};
+  std::vector<Script> scripts{
+      {{}, {kSmall}, 1},
+      {{}, {kSmall}, 2},
+      {{}, {kSmall}, 500},
+      {{}, {kCrossing, kSmall}, 300},
+      {{kSmall}, {kCrossing, kSmall}, 40},      // a round whose last call came just before
+      {{kCrossing, kSmall, kCrossing}, {kSmall, kCrossing}, 40},
+      {{kSmall, kDown}, {kSmall, kDown}, 40},  // the round drawn once already
+      {{}, {kSmall, kSmall}, 30},               // a round that repeats within itself
+      {{}, {kFill, kFillWithin, kSmall}, 25},   // a call that joins the one before
+      {{}, {kUnseen, kSmall}, 25},              // a call that changes nothing
+      {{}, {kDown, kAcross, kBigOval}, 60},        // no text
+      {{kBigOval}, {kDown}, 60},
+      {{}, seventeen, 5},                       // too long a round to fold
+      // After a repeat of another round of the same length.
+      {{kSmall, kSmall}, {kCrossing}, 5},
+      {{kCrossing, kSmall, kCrossing, kSmall}, {kDown, kSmall}, 5},
+      {{kCrossing, kSmall, kCrossing, kSmall}, {kSmall, kCrossing}, 5},  // the same, begun part way
+      {{kCrossing, kSmall, kCrossing, kSmall}, {kSmall, kAcross}, 5},
+      {{kSmall, kCrossing, kSmall, kCrossing, kSmall}, {kCrossing, kDown}, 5},  // begun, then another
+      {{kSmall, kCrossing, kSmall, kCrossing, kBigOval}, {kCrossing, kSmall}, 5},  // broken, then begun
+      // Rounds that fold part way through themselves, as a step's line and label do when the
+      // step before drew another line before the same label.
+      {{kDown, kSmall}, {kCrossing, kSmall}, 40},
+      {{kBigOval, kDown, kSmall}, {kCrossing, kDown, kSmall}, 40},
+      {{kBigOval, kSmall, kDown}, {kCrossing, kSmall, kDown, kFill}, 40},
+  };
+  std::mt19937 random(58);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int trial = 0; trial < 40; ++trial) {
+    Script script;
+    for (std::vector<int>* calls : {&script.before, &script.round}) {
+      calls->resize(static_cast<std::size_t>(pick(calls == &script.round ? 1 : 0, 6)));
+      for (int& call : *calls) call = pick(0, int(pool.size()) - 1);
+    }
+    // Every other script begins with the round's last calls.
+    if (trial % 2 == 1)
+      script.before.insert(script.before.end(), script.round.end() - pick(1, int(script.round.size())),
+                           script.round.end());
+    script.times = pick(1, 80);
+    scripts.push_back(script);
+  }
+  for (std::size_t k = 0; k < scripts.size(); ++k) {
+    const Script& script = scripts[k];
+    SCOPED_TRACE(testing::Message() << "script " << k << ", " << script.times << " times");
+    const auto drawBefore = [&](Surface& s) {
+      s.ForeColor = Color::FromHex(0xFFFFFF);
+      s.FillRect(0, 0, kW, kH);
+      for (const int call : script.before) pool[call](s);
+    };
+    const auto expectTheSame = [](const Surface& repeated, const std::shared_ptr<const Record>& expected) {
+      const std::shared_ptr<const Record> drawn = repeated.Target()->Drawn();
+      EXPECT_TRUE(drawn->Calls == expected->Calls) << "calls kept: " << drawn->Calls.size() << " against "
+                                                   << expected->Calls.size();
+      ASSERT_TRUE(Whole(*drawn) == Whole(*expected));
+    };
+    Surface each(Picture::Create(kW, kH));
+    drawBefore(each);
+    for (int t = 0; t < script.times; ++t)
+      for (const int call : script.round) pool[call](each);
+    Surface repeated(Picture::Create(kW, kH));
+    drawBefore(repeated);
+    repeated.Repeat(script.times, [&] {
+      for (const int call : script.round) pool[call](repeated);
+    });
+    expectTheSame(repeated, each.Target()->Drawn());
+    // The round repeated twice within each repeat: twice as many drawings.
+    for (int t = 0; t < script.times; ++t)
+      for (const int call : script.round) pool[call](each);
+    Surface nested(Picture::Create(kW, kH));
+    drawBefore(nested);
+    nested.Repeat(script.times, [&] {
+      nested.Repeat(2, [&] {
+        for (const int call : script.round) pool[call](nested);
+      });
+    });
+    expectTheSame(nested, each.Target()->Drawn());
+  }
 }
 
 // A colour glyph (an emoji of a colour font) is a picture in colours of its own, which

@@ -82,6 +82,11 @@ void DrawVerticalLine(FigurePass& pass, int column);
 void ListStepH(FigurePass& pass);
 void ListStepV(FigurePass& pass);
 
+// Runs step once for times steps that each do what it does: its drawing on the picture
+// and the mask counts times times, and so does what it lists. For a step whose drawing
+// and listing are the same each time.
+void RepeatStep(FigurePass& pass, int times, const std::function<void()>& step);
+
 // The i-th power of the line ratio, or 0 where it cannot divide (the step it feeds
 // is left out).
 double RatioPower(int step);

@@ -76,6 +76,10 @@ void ListStepV(FigurePass& pass) {
   DrawGridPointsV(pass);
 }
 
+void RepeatStep(FigurePass& pass, int times, const std::function<void()>& step) {
+  pass.Entries.Repeat(times, [&] { pass.Pict.Repeat(times, [&] { pass.Mask.Repeat(times, step); }); });
+}
+
 double RatioPower(int step) {
   const double d = std::pow(CM::Figure.Ratio, step);
   return (std::isfinite(d) && d != 0) ? d : 0;

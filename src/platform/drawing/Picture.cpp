@@ -1,6 +1,7 @@
 #include "platform/drawing/Picture.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,8 +27,9 @@ QImage Within(QImage& image, const QRect& area, const QRect& rect) {
 
 // A fill that makes one rectangle with the fill before it, in the same colour, joins it:
 // the lines of a grid with a fat pen, side by side, are one fill that paints each pixel
-// once, and a line drawn again where it was drawn is no call at all.
-bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call) {
+// once, and a line drawn again where it was drawn is no call at all. Whether call joined;
+// grown tells whether the fill before grew.
+bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call, bool& grown) {
   const auto* fill = std::get_if<FillCall>(&call.What);
   const auto* before = calls.empty() ? nullptr : std::get_if<FillCall>(&calls.back().What);
   if (!fill || !before || fill->Argb != before->Argb) return false;
@@ -37,7 +39,8 @@ bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call) {
                           b.right() >= a.left() - 1;
   const bool aboveAndBelow = a.left() == b.left() && a.right() == b.right() && b.top() <= a.bottom() + 1 &&
                              b.bottom() >= a.top() - 1;
-  if (!sideBySide && !aboveAndBelow && !a.contains(b)) return false;
+  grown = !a.contains(b);
+  if (!sideBySide && !aboveAndBelow && grown) return false;
   a |= b;
   return true;
 }
@@ -189,13 +192,63 @@ void Picture::Clear(std::uint32_t argb) {
   record_ = Keep(std::move(fresh));
 }
 
-void Picture::Add(DrawCall call) {
+bool Picture::Add(DrawCall call) {
   const Record& now = *record_;
   const bool inBackground = now.Base.isNull() && call.PaintsOnlyIn(now.Background);
-  if (inBackground && !now.Others.Meet(call.Box)) return;
+  if (inBackground && !now.Others.Meet(call.Box)) return false;
   Record& record = Writable();
   record.Rows.reset();
   if (!inBackground) record.Others.Mark(call.Box);
-  if (!JoinsTheFillBefore(record.Calls, call) && !FoldsARound(record.Calls, call))
-    record.Calls.push_back(std::move(call));
+  bool grown = true;
+  if (JoinsTheFillBefore(record.Calls, call, grown)) return grown;
+  if (!FoldsARound(record.Calls, call)) record.Calls.push_back(std::move(call));
+  return true;
+}
+
+namespace {
+
+// Where the record ends in the repeat that counts round, the repeat's place: its round,
+// begun again by as many calls after it as round has before its end, is round (a round
+// folds as its calls first come again, which may be part way through round). Else none.
+std::optional<std::size_t> RepeatOf(const std::vector<DrawCall>& calls, std::span<const DrawCall> round) {
+  const std::size_t n = round.size();
+  for (std::size_t begun = 0; begun < n && begun < calls.size(); ++begun) {
+    const std::size_t at = calls.size() - 1 - begun;
+    const auto* repeat = std::get_if<RepeatCall>(&calls[at].What);
+    if (!repeat) continue;
+    if (static_cast<std::size_t>(repeat->Calls) != n || at < n) return std::nullopt;
+    const auto first = calls.begin() + static_cast<std::ptrdiff_t>(at - n);
+    const auto rest = round.begin() + static_cast<std::ptrdiff_t>(n - begun);
+    if (std::equal(calls.begin() + static_cast<std::ptrdiff_t>(at + 1), calls.end(), first) &&
+        std::equal(round.begin(), rest, first + static_cast<std::ptrdiff_t>(begun)) &&
+        std::equal(rest, round.end(), first))
+      return at;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Adding a round of calls gives a record that follows from the record before alone. So
+// once an adding leaves the record as it was, so does every further one. And once the
+// record ends in the repeat that counts the round (RepeatOf), adding the round once more
+// keeps each call until the one that makes the repeat's round whole again: the count goes
+// up by one, the calls after it are begun again, and the record is as it was. (No call
+// joins the one before: the same two stand side by side in the round already. No call
+// falls in the background unseen: the round's calls were kept, and the places other
+// colours lie only grow.) Nothing reads a count while calls are added, so every further
+// adding does the same.
+void Picture::Add(std::span<const DrawCall> round, int times) {
+  for (; times > 0; --times) {
+    if (const std::optional<std::size_t> at = RepeatOf(record_->Calls, round)) {
+      Record& record = Writable();
+      record.Rows.reset();
+      std::get<RepeatCall>(record.Calls[*at].What).Times += times;
+      return;
+    }
+    bool changed = false;
+    for (const DrawCall& call : round) changed = Add(call) || changed;
+    if (!changed) return;
+  }
 }

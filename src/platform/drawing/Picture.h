@@ -4,6 +4,7 @@
 #include <QRect>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/drawing/CallsByRows.h"
@@ -71,9 +72,14 @@ class Picture {
   // it is when more is drawn.
   std::shared_ptr<const Record> Drawn() const;
 
-  // For the drawing surface: every pixel in one colour, or one call more.
+  // For the drawing surface: every pixel in one colour, or one call more; whether the
+  // record changed (a call unseen, in the background colour where no other colour lies,
+  // or within the fill before it, changes nothing).
   void Clear(std::uint32_t argb);
-  void Add(DrawCall call);
+  bool Add(DrawCall call);
+  // The round's calls added times times over, as that many Adds of each in turn would
+  // leave the record, at the cost of a few rounds (see Picture.cpp).
+  void Add(std::span<const DrawCall> round, int times);
   // The device text is measured and laid out for, and what was measured on it.
   QPaintDevice* FontDevice() { return text_.Device(); }
   TextMeasures& Text() { return text_; }

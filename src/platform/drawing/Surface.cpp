@@ -13,17 +13,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-// Adds a call whose box is columns left..right, rows top..bottom (all inclusive), where
-// they meet the picture.
-void Add(Picture& picture, i64 left, i64 top, i64 right, i64 bottom, decltype(DrawCall::What) call) {
-  left = std::max<i64>(left, 0);
-  top = std::max<i64>(top, 0);
-  right = std::min<i64>(right, picture.Width() - 1);
-  bottom = std::min<i64>(bottom, picture.Height() - 1);
-  if (left <= right && top <= bottom)
-    picture.Add(DrawCall{QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), std::move(call)});
-}
-
 // QFont takes whole pixel sizes; the bound keeps an absurd size from asking the
 // rasteriser for glyphs larger than any picture.
 int PixelSizeOf(double textSize) {
@@ -65,6 +54,33 @@ Surface Surface::Measuring(PicturePtr picture) {
   return surface;
 }
 
+void Surface::Add(i64 left, i64 top, i64 right, i64 bottom, decltype(DrawCall::What) call) {
+  left = std::max<i64>(left, 0);
+  top = std::max<i64>(top, 0);
+  right = std::min<i64>(right, picture_->Width() - 1);
+  bottom = std::min<i64>(bottom, picture_->Height() - 1);
+  if (left > right || top > bottom) return;
+  DrawCall kept{QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))), std::move(call)};
+  if (round_)
+    round_->push_back(std::move(kept));
+  else
+    picture_->Add(std::move(kept));
+}
+
+void Surface::Repeat(int times, const std::function<void()>& draw) {
+  if (times < 1) return;
+  if (times == 1 || round_ || !picture_ || measuring_) {  // once, within a round, or drawing nothing
+    draw();
+    if (round_) for (int more = 1; more < times; ++more) draw();
+    return;
+  }
+  std::vector<DrawCall> round;
+  round_ = &round;
+  draw();
+  round_ = nullptr;
+  picture_->Add(round, times);
+}
+
 int Surface::Width() const { return picture_ ? picture_->Width() : 0; }
 int Surface::Height() const { return picture_ ? picture_->Height() : 0; }
 
@@ -76,14 +92,14 @@ void Surface::FillRect(int left, int top, int width, int height) {
     picture_->Clear(ForeColor.Argb());
     return;
   }
-  Add(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1, FillCall{ForeColor.Argb()});
+  Add(left, top, i64(left) + width - 1, i64(top) + height - 1, FillCall{ForeColor.Argb()});
 }
 
 void Surface::DrawLine(int x1, int y1, int x2, int y2) {
   if (PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
   // The pen's box swept along the path: along an axis, the line itself.
   using What = decltype(DrawCall::What);
-  Add(*picture_, std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + PenWidth - 1,
+  Add(std::min(x1, x2), std::min(y1, y2), i64(std::max(x1, x2)) + PenWidth - 1,
       i64(std::max(y1, y2)) + PenHeight - 1,
       y1 == y2 || x1 == x2 ? What{FillCall{ForeColor.Argb()}}
                            : What{LineCall{x1, y1, x2, y2, PenWidth, PenHeight, ForeColor.Argb()}});
@@ -91,7 +107,7 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2) {
 
 void Surface::DrawRect(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
-  const auto fill = [&](i64 l, i64 t, i64 r, i64 b) { Add(*picture_, l, t, r, b, FillCall{ForeColor.Argb()}); };
+  const auto fill = [&](i64 l, i64 t, i64 r, i64 b) { Add(l, t, r, b, FillCall{ForeColor.Argb()}); };
   const i64 l = left, t = top, r = i64(left) + width - 1, b = i64(top) + height - 1;
   if (2 * i64(PenWidth) >= width || 2 * i64(PenHeight) >= height) return fill(l, t, r, b);
   fill(l, t, r, t + PenHeight - 1);
@@ -106,13 +122,13 @@ void Surface::DrawOval(int left, int top, int width, int height) {
 
 void Surface::FillOval(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || !picture_ || measuring_) return;
-  Add(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1,
+  Add(left, top, i64(left) + width - 1, i64(top) + height - 1,
       RoundCall{left, top, width, height, width, height, 0, 0, ForeColor.Argb()});
 }
 
 void Surface::DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight) {
   if (width <= 0 || height <= 0 || PenWidth <= 0 || PenHeight <= 0 || !picture_ || measuring_) return;
-  Add(*picture_, left, top, i64(left) + width - 1, i64(top) + height - 1,
+  Add(left, top, i64(left) + width - 1, i64(top) + height - 1,
       RoundCall{left, top, width, height, std::clamp(cornerWidth, 0, width), std::clamp(cornerHeight, 0, height),
                 PenWidth, PenHeight, ForeColor.Argb()});
 }
@@ -125,7 +141,7 @@ void Surface::DrawObject(const ArcShape& shape, double x, double y) {
   if (!(shape.Width > 0) || !(shape.Height > 0) || !std::isfinite(shape.Width) || !std::isfinite(shape.Height))
     return;
   // The ellipse's box, a pixel wider each way.
-  Add(*picture_, Bounded(x - shape.Width / 2) - 1, Bounded(y - shape.Height / 2) - 1, Bounded(x + shape.Width / 2) + 1,
+  Add(Bounded(x - shape.Width / 2) - 1, Bounded(y - shape.Height / 2) - 1, Bounded(x + shape.Width / 2) + 1,
       Bounded(y + shape.Height / 2) + 1, ArcCall{shape, x, y});
 }
 
@@ -185,7 +201,7 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   QRect ink;
   for (const TextLine& line : placed) ink |= line.Ink;
   if (!ink.isEmpty())
-    Add(*picture_, ink.left(), ink.top(), ink.right(), ink.bottom(),
+    Add(ink.left(), ink.top(), ink.right(), ink.bottom(),
         TextCall{font.Value, ForeColor.Argb(), std::move(placed)});
 }
 
@@ -225,12 +241,12 @@ Color Surface::Pixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Color c) {
-  if (picture_ && !measuring_) Add(*picture_, x, y, x, y, FillCall{c.Argb()});
+  if (picture_ && !measuring_) Add(x, y, x, y, FillCall{c.Argb()});
 }
 
 void Surface::DrawPicture(const Picture& source, int x, int y) {
   if (!picture_ || measuring_) return;
   const QImage image = source.Image();
   if (image.isNull()) return;
-  Add(*picture_, x, y, i64(x) + image.width() - 1, i64(y) + image.height() - 1, ImageCall{image, QPoint(x, y)});
+  Add(x, y, i64(x) + image.width() - 1, i64(y) + image.height() - 1, ImageCall{image, QPoint(x, y)});
 }

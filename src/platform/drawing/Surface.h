@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/drawing/Picture.h"
@@ -80,6 +83,12 @@ class Surface {
   double TextHeight() const;                       // ascent + descent
   double TextAscent() const;
 
+  // Draws what draw draws times times over, as calling it that many times would, at the
+  // cost of one: draw runs once, its calls are kept as a round, and the picture adds the
+  // round times times (Picture::Add). For a drawing that is the same each time; it must
+  // not read the picture meanwhile, whose calls it does not yet hold.
+  void Repeat(int times, const std::function<void()>& draw);
+
   Color Pixel(int x, int y) const;                 // black outside the picture
   void SetPixel(int x, int y, Color c);
   // Copies the whole of source with its top left at (x, y); clipped.
@@ -89,8 +98,13 @@ class Surface {
   QFont Font() const;
   // The font with its measures, kept by the picture (see TextMeasures).
   const TextMeasures::Font& MeasuredFont() const;
+  // Adds a call whose box is columns left..right, rows top..bottom (all inclusive), where
+  // they meet the picture: to the round a Repeat draws, else to the picture.
+  void Add(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+           decltype(DrawCall::What) call);
   PicturePtr picture_;
   bool measuring_ = false;  // see Measuring
+  std::vector<DrawCall>* round_ = nullptr;  // while a Repeat draws
   // The font last given by the picture, while the family and size asked for stay and
   // the picture keeps it: a redraw's thousand labels ask the application's font (a
   // lock and a copy) once, not a thousand times. So a surface does not see the
