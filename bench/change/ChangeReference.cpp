@@ -4,11 +4,11 @@
 // distinct line and text the program draws, once). A notch of the mouse wheel over the
 // control shows the other scene: the control shows its new value (a field its number,
 // the colour button its swatch), the window takes the place the program's overlay takes
-// (a wider line makes it larger) and repaints the area the program repaints.
+// (a wider line makes it larger) and repaints the area where the two scenes differ.
 //
 //   change_reference KIND OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1
 // OVERLAY0 and OVERLAY1 are the window's place with each scene, AREA what a notch
-// repaints, each as L,T,W,H.
+// repaints (empty where the scenes look alike), each as L,T,W,H.
 // KIND is "colour" (a button beside a swatch of the colour LOOK0 or LOOK1, #rrggbb) or
 // "field" (a field showing LOOK0 or LOOK1). Once both windows have shown it writes
 // "control X Y" (the control's middle on the screen) on standard output, and runs until
@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 
 #include "../calls/SceneWindow.h"
 
@@ -68,12 +69,15 @@ class ShownReport : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
-  const auto rect = [&args](int k) {
+  const auto rect = [&args](int k) -> std::optional<QRect> {
     const QStringList n = args[k].split(QLatin1Char(','));
-    return n.size() == 4 ? QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()) : QRect();
+    if (n.size() != 4) return std::nullopt;
+    return QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
   };
+  // A window's place has a size; the area may be empty (a notch that shows nothing new).
+  const auto place = [&rect](int k) { return rect(k) && rect(k)->isValid(); };
   if (args.size() != 11 || (args[1] != QLatin1String("colour") && args[1] != QLatin1String("field")) ||
-      !rect(2).isValid() || !rect(3).isValid() || !rect(6).isValid()) {
+      !place(2) || !place(3) || !rect(6)) {
     std::fputs("usage: change_reference colour|field OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1\n"
                "  (OVERLAY0, OVERLAY1 and AREA as L,T,W,H)\n",
                stderr);
@@ -88,8 +92,8 @@ int main(int argc, char** argv) {
     }
     overlay.scenes[k] = std::move(scene);
   }
-  const QRect places[2] = {rect(2), rect(3)};
-  const QRect area = rect(6);
+  const QRect places[2] = {*rect(2), *rect(3)};
+  const QRect area = *rect(6);
   const QString looks[2] = {args[9], args[10]};
   overlay.shown = 0;
   overlay.setGeometry(places[0]);

@@ -22,7 +22,8 @@
 //       launch L T W H            the overlay on the screen as launched
 //       overlay L T W H           the overlay on the screen, showing scene0
 //       overlay1 L T W H          the same, showing scene1 (a wider line makes it larger)
-//       area L T W H              what the change repaints, in the overlay
+//       area L T W H              what the change repaints, in the overlay (none
+//                                 where the pictures' distinct lines and texts are alike)
 //       main W H                  the main window's size
 //       control L T W H           the wheeled control, in the main window
 //       notch B                   the X button (4 away from the user, 5 toward) whose notch
@@ -175,7 +176,9 @@ void WriteScenes(const QStringList& args) {
   std::printf("distinct %lld\n", static_cast<long long>(distinct.Fills.size() + distinct.Texts.size()));
   Fact("overlay", places[0]);
   Fact("overlay1", places[1]);
-  Fact("area", ChangedArea(scenes[0], scenes[1], window));
+  // Where what the reference draws differs: a line drawn again over itself shows nothing
+  // new (the price/time grid's line count), and the reference repaints only what shows.
+  Fact("area", ChangedArea(Distinct(scenes[0]), Distinct(scenes[1]), window));
   Fact("main", QRect(QPoint(), main.size()));
   Fact("control", InWindow(control));
   std::printf("notch %d\n", toScene1);

@@ -38,6 +38,8 @@
 #include "e2e/XPeer.h"
 #include "e2e/XRequestRecord.h"
 #include "platform/widgets/TabPanel.h"
+#include "platform/x11/FloatingWindow.h"
+#include "platform/x11/NativeWindow.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SizeModes.h"
 
@@ -382,6 +384,46 @@ TEST_F(TurnRequestsE2E, AWheeledFieldShowsItsNewCountBeforeTheOverlayShowsTheGri
   ASSERT_NE(count, requests.end()) << "the main window never showed the field's new count";
   EXPECT_LT(count - requests.begin(), grid - requests.begin())
       << "the overlay's new grid went to the screen before the field's new count";
+}
+
+// A floating window that has the other windows paint, as the overlay has before it
+// draws a grid.
+class PaintAsker : public FloatingWindow {
+ public:
+  PaintAsker() : FloatingWindow(0, 0, 10, 10, true, false) {}
+  using FloatingWindow::LetOtherWindowsPaint;
+};
+
+// The other windows' pixels are the X server's before the work that follows starts: the
+// server, woken by them, may wait for this process's processor, which that work keeps.
+// A client learns that the server has handled a request only from its answer to a
+// later one: after the field's new pixels, and before the test's own round trip that
+// stands for the work, the server has answered one.
+TEST_F(TurnRequestsE2E, TheOtherWindowsPixelsAreAnsweredForBeforeTheWorkThatFollows) {
+  BareOverlay unused;
+  BareField field(unused);
+  field.move(40, 40);
+  field.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  const auto window = static_cast<xcb_window_t>(field.winId());
+  PaintAsker asker;
+  ASSERT_TRUE(x_.Settle(window)) << "this process does not answer pings";
+
+  XRequestRecord record(window);
+  ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+  ASSERT_TRUE(record.Start()) << "the recording never started";
+  field.Edit().setText(QStringLiteral("1234"));
+  asker.LetOtherWindowsPaint();
+  NativeWindow::Sync();
+  const std::vector<XRequest> requests = record.Stop();
+
+  const QRect edit = field.Edit().geometry();
+  const auto pixels =
+      std::find_if(requests.begin(), requests.end(), [&](const XRequest& r) { return Paints(r, window, edit); });
+  ASSERT_NE(pixels, requests.end()) << "the field's new text never went to the X server";
+  ASSERT_TRUE(!requests.empty() && requests.back().replied) << "the test's own round trip was not recorded last";
+  EXPECT_TRUE(std::any_of(pixels + 1, requests.end() - 1, [](const XRequest& r) { return r.replied; }))
+      << "the work would have started before the X server had taken the field's pixels";
 }
 
 // The program runs on a screen without a compositing manager, one starts, and later

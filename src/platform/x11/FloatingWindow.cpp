@@ -84,11 +84,16 @@ void FloatingWindow::EndTurnForPaint() {
 // Qt paints a window once control is back in the event loop, after the events posted
 // before its request (this window's turn's end among them): a window waiting there
 // would show what the user changed only after the work that follows. A hidden window
-// has nothing to paint.
+// has nothing to paint. What they send, the window system takes before the work starts:
+// the X server, woken by the pixels, often waits for this program's own processor and
+// would take them only once the program's share of it ran out, milliseconds into the
+// work; waiting for its answer hands it the processor at once.
 void FloatingWindow::LetOtherWindowsPaint() {
   if (gate_->Running()) return;
+  const std::uint64_t sent = NativeWindow::Sent();
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this && window->isVisible()) QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+  if (NativeWindow::Sent() != sent) NativeWindow::Sync();
 }
 
 void FloatingWindow::SetVisible(bool visible) {

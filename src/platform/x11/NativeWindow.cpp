@@ -255,6 +255,11 @@ void Sync() {
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+std::uint64_t Sent() {
+  xcb_connection_t* connection = Connection();
+  return connection ? xcb_total_written(connection) : 0;
+}
+
 #else
 std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
 void KeepOutOfTaskbar(QWidget&) {}
@@ -262,6 +267,7 @@ void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
 void Flush() {}
 void Sync() {}
+std::uint64_t Sent() { return 0; }
 #endif
 
 }  // namespace NativeWindow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -54,5 +55,9 @@ void Flush();
 
 // Waits until the window system has handled every request sent so far.
 void Sync();
+
+// The bytes the program has written to the window system so far, to tell whether
+// something went out in between; 0 where nothing tells.
+std::uint64_t Sent();
 
 }  // namespace NativeWindow
