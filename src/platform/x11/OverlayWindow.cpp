@@ -84,20 +84,16 @@ inline __m128i ComposeFourAt(__m128i pict, __m128i a) {
 }
 #endif
 
-// A row of the picture composed through the mask's row into out; `Plain`: the picture
-// is one colour, *p, in every column (it holds no call of another there). Masks are
-// mostly white with some black lines: four white mask pixels cost one test and one
-// store (none where the target is clear already), four that each hide or show wholly
-// (a grid's lines every few columns) no lookups; the rest is composed four at a time.
-template <bool Plain>
+// A row of the picture composed through the mask's row into out. Masks are mostly
+// white with some black lines: four white mask pixels cost one test and one store (none
+// where the target is clear already), four that each hide or show wholly no lookups;
+// the rest is composed four at a time.
 void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* out, int width,
                 const OpacityTable& table, bool clear) {
   int x = 0;
 #if defined(__SSE2__)
   const __m128i red = _mm_set1_epi32(0x00ff0000);
   const __m128i black = _mm_set1_epi32(static_cast<int>(table[0] | (std::uint32_t{table[0]} << 16)));
-  const __m128i plain = _mm_set1_epi32(static_cast<int>(*p));
-  const __m128i plainShown = ComposeFourAt(plain, black);
   for (; x + 4 <= width; x += 4) {
     const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
     auto* target = reinterpret_cast<__m128i*>(out + x);
@@ -106,10 +102,10 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
       if (!clear) _mm_storeu_si128(target, _mm_setzero_si128());
       continue;
     }
-    const __m128i pixels = Plain ? plain : _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
     const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
     if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
-      _mm_storeu_si128(target, _mm_and_si128(Plain ? plainShown : ComposeFourAt(pixels, black), shows));
+      _mm_storeu_si128(target, _mm_and_si128(ComposeFourAt(pixels, black), shows));
       continue;
     }
     const __m128i a = _mm_set_epi32(table[(m[x + 3] >> 16) & 0xffu], table[(m[x + 2] >> 16) & 0xffu],
@@ -117,7 +113,7 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
     _mm_storeu_si128(target, ComposeFourAt(pixels, _mm_or_si128(a, _mm_slli_epi32(a, 16))));
   }
 #endif
-  for (; x < width; ++x) out[x] = ComposePixel(p[Plain ? 0 : x], m[x], table);
+  for (; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
 }
 
 // Spans this close are composed as one.
@@ -125,20 +121,20 @@ constexpr int kJoin = 16;
 
 using Spans = std::vector<std::pair<int, int>>;
 
-// The runs of a band's columns where a record may hold other than its one colour: the
-// boxes of its calls that paint in another, or everything where it has pixels of its
-// own or the band reaches past it. A call in the record's colour paints that colour
-// where nothing else lies, and adds none. A call's span joins the one before where they
-// overlap or nearly: the lines of a figure come in order, and a grid of many lines
-// leaves few spans to sort.
-void AddSpans(const Record* record, const QRect& band, Spans& spans) {
+// The runs of a band's columns where a record may hold what its calls that are `known`
+// do not tell: the boxes of its other calls, or everything where it has pixels of its
+// own or the band reaches past it. A call's span joins the one before where they overlap
+// or nearly: the lines of a figure come in order, and a grid of many lines leaves few
+// spans to sort.
+template <typename Known>
+void AddSpans(const Record* record, const QRect& band, Spans& spans, Known known) {
   if (!record) return;
   if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band)) {
     spans.emplace_back(band.left(), band.right());
     return;
   }
   ForCallsMeeting(*record, band, [&](const DrawCall& call) {
-    if (call.PaintsOnlyIn(record->Background)) return;
+    if (known(call)) return;
     const int first = std::max(call.Box.left(), band.left()), last = std::min(call.Box.right(), band.right());
     if (!spans.empty() && first <= spans.back().second + kJoin && last >= spans.back().first - kJoin)
       spans.back() = {std::min(first, spans.back().first), std::max(last, spans.back().second)};
@@ -166,11 +162,9 @@ bool MeetsSpans(const Spans& spans, int first, int last) {
   return after != spans.begin() && std::prev(after)->second >= first;
 }
 
-// The record's pixels of band within spans (from AddSpans) painted into image, which
-// stands for band: what lies beneath, then the calls. A call in the record's colour
-// that meets no span lands where every pixel is that colour already, and is left out.
+// The record's pixels of band within spans painted into image, which stands for band:
+// what lies beneath, then the calls that meet them.
 void PaintWithin(const Record* record, QImage& image, const QRect& band, const Spans& spans, std::uint32_t outside) {
-  if (spans.empty()) return;
   for (const auto& [first, last] : spans) {
     const QRect columns(first, band.top(), last - first + 1, band.height());
     QImage part(image.bits() + (first - band.left()) * 4, columns.width(), columns.height(), image.bytesPerLine(),
@@ -180,80 +174,62 @@ void PaintWithin(const Record* record, QImage& image, const QRect& band, const S
   if (!record) return;
   CallPainter painter(image, band);
   ForCallsMeeting(*record, band, [&](const DrawCall& call) {
-    if (!call.PaintsOnlyIn(record->Background) || MeetsSpans(spans, call.Box.left(), call.Box.right()))
-      painter.Paint(call);
+    if (MeetsSpans(spans, call.Box.left(), call.Box.right())) painter.Paint(call);
   });
 }
 
-// A run of a band's columns to compose: with the picture's pixels, or over its colour.
-struct Run {
-  int First, Last;
-  bool Pict;
-};
-
-// Composes area of the records into target at `to`: a band of rows at a time, made in
-// bandPict and bandMask. Each record is made only where it may hold more than its one
-// colour (AddSpans); where neither does, the frame is the colours' frame pixel, filled
-// without reading the bands, and where only the mask does, the picture's colour is
-// composed with the mask's band. The mask hides wherever it has no pixels. Where the
-// target is `clear` (transparent black) already, what hides is not written again.
+// Composes area of the records into target at `to`, a band of rows at a time. Where the
+// picture holds its one colour, a frame pixel follows from the mask's pixel alone: there
+// the frame pixel of what lies beneath the mask's calls is filled, and the calls that
+// set colours of their own are painted over it, each colour as the frame pixel it makes.
+// Only the spans where the picture may hold more, or the mask a call that mixes with
+// what lies beneath (a text), are made in bandPict and bandMask and composed. Where the
+// target is `clear` (transparent black) and nothing was written there, what hides is
+// not written again.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
   if (area.isEmpty()) return;
   ClearAvxUpperState();
-  const std::uint32_t plain = ComposePixel(pict ? pict->Background : 0, mask ? mask->Background : 0xFFFFFFFFu, table);
-  const auto fill = [plain, clear](std::uint32_t* out, int count) {
-    if (plain != 0)
-      std::fill_n(out, count, plain);
-    else if (!clear)
-      std::memset(out, 0, static_cast<std::size_t>(count) * 4);
-  };
   const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
-  Spans pictSpans, spans;
-  std::vector<Run> runs;
+  const auto shown = [&](std::uint32_t m) { return ComposePixel(pictColour, m, table); };
+  const std::uint32_t plain = shown(mask ? mask->Background : 0xFFFFFFFFu);
+  Spans spans;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
     // Down to the end of the records' band of rows (kIndexRows), so that it meets only
     // the calls the records' index lists for it.
     const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
     const QRect band(area.left(), top, area.width(), end - top);
-    pictSpans.clear();
-    AddSpans(pict, band, pictSpans);
-    Join(pictSpans);
-    spans = pictSpans;
-    AddSpans(mask, band, spans);
+    spans.clear();
+    AddSpans(pict, band, spans, [&](const DrawCall& call) { return call.PaintsOnlyIn(pict->Background); });
+    AddSpans(mask, band, spans, [](const DrawCall& call) { return call.SetsOwnColours(); });
     Join(spans);
-    // Each span of either, cut where the picture's spans begin and end; each span of
-    // the picture lies within one of them.
-    runs.clear();
-    auto p = pictSpans.begin();
-    for (const auto& [first, last] : spans) {
-      int from = first;
-      for (; p != pictSpans.end() && p->first <= last; ++p) {
-        if (p->first > from) runs.push_back({from, p->first - 1, false});
-        runs.push_back({p->first, p->second, true});
-        from = p->second + 1;
-      }
-      if (from <= last) runs.push_back({from, last, false});
+    const auto row = [&](int y) {
+      return reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + y - area.top())) + to.x();
+    };
+    bool written = false;
+    if (spans != Spans{{band.left(), band.right()}}) {
+      written = plain != 0 || !clear;
+      for (int y = top; y < end && written; ++y) std::fill_n(row(y), band.width(), plain);
+      QImage view(reinterpret_cast<uchar*>(row(top)), band.width(), band.height(), target.bytesPerLine(),
+                  target.format());
+      CallPainter direct(view, band, shown);
+      if (mask) ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
+        direct.Paint(call);
+        written = true;
+      });
     }
+    if (spans.empty()) continue;
     QImage pictBand = bandPict.Band(band.size());
     QImage maskBand = bandMask.Band(band.size());
-    PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
+    PaintWithin(pict, pictBand, band, spans, 0xFF000000u);
     PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
     for (int y = 0; y < band.height(); ++y) {
-      std::uint32_t* out = reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + top - area.top() + y)) + to.x();
       const auto* pRow = reinterpret_cast<const std::uint32_t*>(pictBand.constScanLine(y));
       const auto* mRow = reinterpret_cast<const std::uint32_t*>(maskBand.constScanLine(y));
-      int done = 0;  // columns from the band's left
-      for (const Run& run : runs) {
-        const int from = run.First - band.left();
-        fill(out + done, from - done);
-        if (run.Pict)
-          ComposeRow<false>(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear);
-        else
-          ComposeRow<true>(&pictColour, mRow + from, out + from, run.Last - run.First + 1, table, clear);
-        done = run.Last - band.left() + 1;
+      for (const auto& [first, last] : spans) {
+        const int from = first - band.left();
+        ComposeRow(pRow + from, mRow + from, row(top + y) + from, last - first + 1, table, clear && !written);
       }
-      fill(out + done, band.width() - done);
     }
   }
 }
