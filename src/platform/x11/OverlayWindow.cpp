@@ -156,14 +156,18 @@ void Join(Spans& spans) {
   spans.resize(joined);
 }
 
-// Whether columns first..last meet one of the sorted spans.
-bool MeetsSpans(const Spans& spans, int first, int last) {
-  const auto after = std::upper_bound(spans.begin(), spans.end(), std::pair(last, INT_MAX));
-  return after != spans.begin() && std::prev(after)->second >= first;
+// The columns of the sorted spans that columns first..last meet, from the first such
+// span to the last, within first..last; none (first past last) where they meet none.
+std::pair<int, int> ColumnsMet(const Spans& spans, int first, int last) {
+  const auto from = std::lower_bound(spans.begin(), spans.end(), first, [](const auto& s, int x) { return s.second < x; });
+  const auto to = std::upper_bound(from, spans.end(), last, [](int x, const auto& s) { return x < s.first; });
+  if (from == to) return {1, 0};
+  return {std::max(first, from->first), std::min(last, std::prev(to)->second)};
 }
 
 // The record's pixels of band within spans painted into image, which stands for band:
-// what lies beneath, then the calls that meet them.
+// what lies beneath, then the calls that meet them (a line across the band, from the
+// first span it meets to the last).
 void PaintWithin(const Record* record, QImage& image, const QRect& band, const Spans& spans, std::uint32_t outside) {
   for (const auto& [first, last] : spans) {
     const QRect columns(first, band.top(), last - first + 1, band.height());
@@ -174,7 +178,8 @@ void PaintWithin(const Record* record, QImage& image, const QRect& band, const S
   if (!record) return;
   CallPainter painter(image, band);
   ForCallsMeeting(*record, band, [&](const DrawCall& call) {
-    if (MeetsSpans(spans, call.Box.left(), call.Box.right())) painter.Paint(call);
+    const auto [first, last] = ColumnsMet(spans, call.Box.left(), call.Box.right());
+    if (first <= last) painter.Paint(call, QRect(first, band.top(), last - first + 1, band.height()));
   });
 }
 
