@@ -84,16 +84,20 @@ inline __m128i ComposeFourAt(__m128i pict, __m128i a) {
 }
 #endif
 
-// A row of the picture composed through the mask's row into out. Masks are mostly
-// white with some black lines: four white mask pixels cost one test and one store (none
-// where the target is clear already), four that each hide or show wholly no lookups;
-// the rest is composed four at a time.
+// A row of the picture composed through the mask's row into out; `Plain`: the picture
+// is one colour, *p, in every column (it holds no call of another there). Masks are
+// mostly white with some black lines: four white mask pixels cost one test and one
+// store (none where the target is clear already), four that each hide or show wholly
+// (a grid's lines every few columns) no lookups; the rest is composed four at a time.
+template <bool Plain>
 void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* out, int width,
                 const OpacityTable& table, bool clear) {
   int x = 0;
 #if defined(__SSE2__)
   const __m128i red = _mm_set1_epi32(0x00ff0000);
   const __m128i black = _mm_set1_epi32(static_cast<int>(table[0] | (std::uint32_t{table[0]} << 16)));
+  const __m128i plain = _mm_set1_epi32(static_cast<int>(*p));
+  const __m128i plainShown = ComposeFourAt(plain, black);
   for (; x + 4 <= width; x += 4) {
     const __m128i maskRed = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), red);
     auto* target = reinterpret_cast<__m128i*>(out + x);
@@ -102,10 +106,10 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
       if (!clear) _mm_storeu_si128(target, _mm_setzero_si128());
       continue;
     }
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    const __m128i pixels = Plain ? plain : _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
     const __m128i shows = _mm_cmpeq_epi32(maskRed, _mm_setzero_si128());
     if (_mm_movemask_epi8(_mm_or_si128(hides, shows)) == 0xffff) {
-      _mm_storeu_si128(target, _mm_and_si128(ComposeFourAt(pixels, black), shows));
+      _mm_storeu_si128(target, _mm_and_si128(Plain ? plainShown : ComposeFourAt(pixels, black), shows));
       continue;
     }
     const __m128i a = _mm_set_epi32(table[(m[x + 3] >> 16) & 0xffu], table[(m[x + 2] >> 16) & 0xffu],
@@ -113,7 +117,7 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
     _mm_storeu_si128(target, ComposeFourAt(pixels, _mm_or_si128(a, _mm_slli_epi32(a, 16))));
   }
 #endif
-  for (; x < width; ++x) out[x] = ComposePixel(p[x], m[x], table);
+  for (; x < width; ++x) out[x] = ComposePixel(p[Plain ? 0 : x], m[x], table);
 }
 
 // Spans this close are composed as one.
@@ -183,14 +187,34 @@ void PaintWithin(const Record* record, QImage& image, const QRect& band, const S
   });
 }
 
+// The pixels of band that the record's calls setting colours of their own cover, counted
+// once per call.
+long long Covered(const Record* record, const QRect& band) {
+  long long covered = 0;
+  if (record) {
+    ForCallsMeeting(*record, band, [&](const DrawCall& call) {
+      if (call.SetsOwnColours()) covered += static_cast<long long>((call.Box & band).width()) * (call.Box & band).height();
+    });
+  }
+  return covered;
+}
+
+// A run of a band's columns to compose: with the picture's pixels, or over its colour.
+struct Run {
+  int First, Last;
+  bool Pict;
+};
+
 // Composes area of the records into target at `to`, a band of rows at a time. Where the
-// picture holds its one colour, a frame pixel follows from the mask's pixel alone: there
-// the frame pixel of what lies beneath the mask's calls is filled, and the calls that
-// set colours of their own are painted over it, each colour as the frame pixel it makes.
-// Only the spans where the picture may hold more, or the mask a call that mixes with
-// what lies beneath (a text), are made in bandPict and bandMask and composed. Where the
-// target is `clear` (transparent black) and nothing was written there, what hides is
-// not written again.
+// picture holds its one colour, a frame pixel follows from the mask's pixel alone, so
+// where the mask's calls that set colours of their own cover little of a band, they are
+// painted straight into the target, each colour as the frame pixel it makes, over the
+// frame pixel of what lies beneath them. Where they cover more, their writes scattered
+// over the target cost more than composing the band once, and the mask is made in
+// bandMask wherever it may hold more than its colour. The picture is made in bandPict
+// only where it may hold more than its colour (AddSpans), and elsewhere its colour is
+// composed with the mask's band. Where the target is `clear` (transparent black) and
+// nothing was written there, what hides is not written again.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
   if (area.isEmpty()) return;
@@ -198,43 +222,75 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
   const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
   const auto shown = [&](std::uint32_t m) { return ComposePixel(pictColour, m, table); };
   const std::uint32_t plain = shown(mask ? mask->Background : 0xFFFFFFFFu);
-  Spans spans;
+  const auto fill = [plain, clear](std::uint32_t* out, int count) {
+    if (plain != 0 || !clear) std::fill_n(out, count, plain);
+  };
+  Spans pictSpans, spans;
+  std::vector<Run> runs;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
     // Down to the end of the records' band of rows (kIndexRows), so that it meets only
     // the calls the records' index lists for it.
     const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
     const QRect band(area.left(), top, area.width(), end - top);
-    spans.clear();
-    AddSpans(pict, band, spans, [&](const DrawCall& call) { return call.PaintsOnlyIn(pict->Background); });
-    AddSpans(mask, band, spans, [](const DrawCall& call) { return call.SetsOwnColours(); });
+    pictSpans.clear();
+    AddSpans(pict, band, pictSpans, [&](const DrawCall& call) { return call.PaintsOnlyIn(pict->Background); });
+    Join(pictSpans);
+    spans = pictSpans;
+    const bool straight = Covered(mask, band) * 4 <= static_cast<long long>(band.width()) * band.height();
+    AddSpans(mask, band, spans, [&](const DrawCall& call) {
+      return straight ? call.SetsOwnColours() : call.PaintsOnlyIn(mask->Background);
+    });
     Join(spans);
     const auto row = [&](int y) {
       return reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + y - area.top())) + to.x();
     };
+    // Whether the band's rows hold more than a clear target did.
     bool written = false;
-    if (spans != Spans{{band.left(), band.right()}}) {
+    if (straight && spans != Spans{{band.left(), band.right()}}) {
+      for (int y = top; y < end; ++y) fill(row(y), band.width());
       written = plain != 0 || !clear;
-      for (int y = top; y < end && written; ++y) std::fill_n(row(y), band.width(), plain);
       QImage view(reinterpret_cast<uchar*>(row(top)), band.width(), band.height(), target.bytesPerLine(),
                   target.format());
       CallPainter direct(view, band, shown);
-      if (mask) ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
-        direct.Paint(call);
-        written = true;
-      });
+      if (mask) {
+        ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
+          direct.Paint(call);
+          written = true;
+        });
+      }
     }
-    if (spans.empty()) continue;
+    // Each span of either, cut where the picture's spans begin and end; each span of
+    // the picture lies within one of them.
+    runs.clear();
+    auto p = pictSpans.begin();
+    for (const auto& [first, last] : spans) {
+      int from = first;
+      for (; p != pictSpans.end() && p->first <= last; ++p) {
+        if (p->first > from) runs.push_back({from, p->first - 1, false});
+        runs.push_back({p->first, p->second, true});
+        from = p->second + 1;
+      }
+      if (from <= last) runs.push_back({from, last, false});
+    }
     QImage pictBand = bandPict.Band(band.size());
     QImage maskBand = bandMask.Band(band.size());
-    PaintWithin(pict, pictBand, band, spans, 0xFF000000u);
+    PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
     PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
     for (int y = 0; y < band.height(); ++y) {
+      std::uint32_t* out = row(top + y);
       const auto* pRow = reinterpret_cast<const std::uint32_t*>(pictBand.constScanLine(y));
       const auto* mRow = reinterpret_cast<const std::uint32_t*>(maskBand.constScanLine(y));
-      for (const auto& [first, last] : spans) {
-        const int from = first - band.left();
-        ComposeRow(pRow + from, mRow + from, row(top + y) + from, last - first + 1, table, clear && !written);
+      int done = 0;  // columns from the band's left
+      for (const Run& run : runs) {
+        const int from = run.First - band.left();
+        if (!straight) fill(out + done, from - done);
+        if (run.Pict)
+          ComposeRow<false>(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear && !written);
+        else
+          ComposeRow<true>(&pictColour, mRow + from, out + from, run.Last - run.First + 1, table, clear && !written);
+        done = run.Last - band.left() + 1;
       }
+      if (!straight) fill(out + done, band.width() - done);
     }
   }
 }
