@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -275,16 +274,15 @@ CallPainter::CallPainter(QImage& band, const QRect& area, Recolour recolour)
 
 CallPainter::~CallPainter() = default;
 
-void CallPainter::Paint(const DrawCall& call, const QRect& within) {
-  const QRect box = call.SetsOwnColours() ? call.Box & within : call.Box;
-  if (!box.intersects(area_) || (recolour_ && !call.SetsOwnColours())) return;
+void CallPainter::Paint(const DrawCall& call) {
+  if (!call.Box.intersects(area_) || (recolour_ && !call.SetsOwnColours())) return;
   const Rows rows{bits_, stride_, area_};
   const auto colour = [this](std::uint32_t argb) { return recolour_ ? recolour_(argb) : argb; };
   if (const auto* c = std::get_if<FillCall>(&call.What)) {
     const std::uint32_t argb = colour(c->Argb);
     // Row after row straight down the band: a grid's lines one pixel wide cost a store a
     // row, not a run's bounds each.
-    const QRect r = box & area_;
+    const QRect r = call.Box & area_;
     std::uint32_t* p = bits_ + (r.top() - area_.top()) * stride_ + (r.left() - area_.left());
     const int width = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y, p += stride_) {
@@ -299,13 +297,13 @@ void CallPainter::Paint(const DrawCall& call, const QRect& within) {
     constexpr int kSmall = 1 << 28;
     const auto small = [](int v) { return v > -kSmall && v < kSmall; };
     if (small(c->X1) && small(c->Y1) && small(c->X2) && small(c->Y2))
-      PaintLine<i64>(rows, *c, box, colour(c->Argb));
+      PaintLine<i64>(rows, *c, call.Box, colour(c->Argb));
     else
-      PaintLine<i128>(rows, *c, box, colour(c->Argb));
+      PaintLine<i128>(rows, *c, call.Box, colour(c->Argb));
   } else if (const auto* c = std::get_if<RoundCall>(&call.What)) {
-    PaintRound(rows, *c, box, colour(c->Argb));
+    PaintRound(rows, *c, call.Box, colour(c->Argb));
   } else if (const auto* c = std::get_if<ArcCall>(&call.What)) {
-    PaintArc(rows, *c, box, {colour(c->Shape.FillColor.Argb()), colour(c->Shape.BorderColor.Argb())});
+    PaintArc(rows, *c, call.Box, {colour(c->Shape.FillColor.Argb()), colour(c->Shape.BorderColor.Argb())});
   } else if (const auto* c = std::get_if<TextCall>(&call.What)) {
     PaintText(*c, call.Box);
   } else if (const auto* c = std::get_if<ImageCall>(&call.What)) {

@@ -176,10 +176,7 @@ class CallPainter {
   CallPainter(const CallPainter&) = delete;
   CallPainter& operator=(const CallPainter&) = delete;
 
-  void Paint(const DrawCall& call) { Paint(call, call.Box); }
-  // The same, but a call that sets colours of its own may leave out its pixels outside
-  // `within`, which the band's reader does not read.
-  void Paint(const DrawCall& call, const QRect& within);
+  void Paint(const DrawCall& call);
 
  private:
   void PaintText(const TextCall& text, const QRect& box);

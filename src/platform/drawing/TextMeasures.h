@@ -42,7 +42,6 @@ class TextMeasures {
   // end them: breaks at word boundaries by the Unicode rules; a word wider than the
   // width keeps its line.
   const QStringList& Wrap(const Font& font, const QString& paragraph, double width);
-  QPaintDevice* Device() { return &device_; }
 
  private:
   struct FontKey {

@@ -9,7 +9,6 @@
 #include <climits>
 #include <iterator>
 #include <cmath>
-#include <cstring>
 
 #include "platform/desktop/Desktop.h"
 #include "platform/x11/NativeWindow.h"
@@ -160,19 +159,16 @@ void Join(Spans& spans) {
   spans.resize(joined);
 }
 
-// The columns of the sorted spans that columns first..last meet, from the first such
-// span to the last, within first..last; none (first past last) where they meet none.
-std::pair<int, int> ColumnsMet(const Spans& spans, int first, int last) {
-  const auto from = std::lower_bound(spans.begin(), spans.end(), first, [](const auto& s, int x) { return s.second < x; });
-  const auto to = std::upper_bound(from, spans.end(), last, [](int x, const auto& s) { return x < s.first; });
-  if (from == to) return {1, 0};
-  return {std::max(first, from->first), std::min(last, std::prev(to)->second)};
+// Whether columns first..last meet one of the sorted spans.
+bool MeetsSpans(const Spans& spans, int first, int last) {
+  const auto after = std::upper_bound(spans.begin(), spans.end(), std::pair(last, INT_MAX));
+  return after != spans.begin() && std::prev(after)->second >= first;
 }
 
 // The record's pixels of band within spans painted into image, which stands for band:
-// what lies beneath, then the calls that meet them (a line across the band, from the
-// first span it meets to the last).
+// what lies beneath, then the calls that meet them.
 void PaintWithin(const Record* record, QImage& image, const QRect& band, const Spans& spans, std::uint32_t outside) {
+  if (spans.empty()) return;
   for (const auto& [first, last] : spans) {
     const QRect columns(first, band.top(), last - first + 1, band.height());
     QImage part(image.bits() + (first - band.left()) * 4, columns.width(), columns.height(), image.bytesPerLine(),
@@ -182,21 +178,8 @@ void PaintWithin(const Record* record, QImage& image, const QRect& band, const S
   if (!record) return;
   CallPainter painter(image, band);
   ForCallsMeeting(*record, band, [&](const DrawCall& call) {
-    const auto [first, last] = ColumnsMet(spans, call.Box.left(), call.Box.right());
-    if (first <= last) painter.Paint(call, QRect(first, band.top(), last - first + 1, band.height()));
+    if (MeetsSpans(spans, call.Box.left(), call.Box.right())) painter.Paint(call);
   });
-}
-
-// The pixels of band that the record's calls setting colours of their own cover, counted
-// once per call.
-long long Covered(const Record* record, const QRect& band) {
-  long long covered = 0;
-  if (record) {
-    ForCallsMeeting(*record, band, [&](const DrawCall& call) {
-      if (call.SetsOwnColours()) covered += static_cast<long long>((call.Box & band).width()) * (call.Box & band).height();
-    });
-  }
-  return covered;
 }
 
 // A run of a band's columns to compose: with the picture's pixels, or over its colour.
@@ -205,16 +188,13 @@ struct Run {
   bool Pict;
 };
 
-// Composes area of the records into target at `to`, a band of rows at a time. Where the
-// picture holds its one colour, a frame pixel follows from the mask's pixel alone, so
-// where the mask's calls that set colours of their own cover little of a band, they are
-// painted straight into the target, each colour as the frame pixel it makes, over the
-// frame pixel of what lies beneath them. Where they cover more, their writes scattered
-// over the target cost more than composing the band once, and the mask is made in
-// bandMask wherever it may hold more than its colour. The picture is made in bandPict
-// only where it may hold more than its colour (AddSpans), and elsewhere its colour is
-// composed with the mask's band. Where the target is `clear` (transparent black) and
-// nothing was written there, what hides is not written again.
+// Composes area of the records into target at `to`, a band of rows at a time, each
+// record made in its band buffer only where it may hold more than its colour (AddSpans).
+// Over the picture's colour a frame pixel follows from the mask's pixel alone: in a band
+// the mask's lines cover little of, they are painted straight into the target, each
+// colour as the frame pixel it makes; in one they cover more of, their scattered writes
+// cost more than composing the mask's band once. Where the target is `clear`
+// (transparent black) and nothing was written there, what hides is not written again.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
   if (area.isEmpty()) return;
@@ -222,9 +202,6 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
   const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
   const auto shown = [&](std::uint32_t m) { return ComposePixel(pictColour, m, table); };
   const std::uint32_t plain = shown(mask ? mask->Background : 0xFFFFFFFFu);
-  const auto fill = [plain, clear](std::uint32_t* out, int count) {
-    if (plain != 0 || !clear) std::fill_n(out, count, plain);
-  };
   Spans pictSpans, spans;
   std::vector<Run> runs;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
@@ -236,7 +213,16 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     AddSpans(pict, band, pictSpans, [&](const DrawCall& call) { return call.PaintsOnlyIn(pict->Background); });
     Join(pictSpans);
     spans = pictSpans;
-    const bool straight = Covered(mask, band) * 4 <= static_cast<long long>(band.width()) * band.height();
+    // The pixels of the band under the mask's calls that set colours of their own.
+    long long covered = 0;
+    if (mask) {
+      ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
+        if (call.SetsOwnColours())
+          covered += (std::min(call.Box.right(), band.right()) - std::max(call.Box.left(), band.left()) + 1LL) *
+                     (std::min(call.Box.bottom(), band.bottom()) - std::max(call.Box.top(), band.top()) + 1LL);
+      });
+    }
+    const bool straight = covered * 4 <= static_cast<long long>(band.width()) * band.height();
     AddSpans(mask, band, spans, [&](const DrawCall& call) {
       return straight ? call.SetsOwnColours() : call.PaintsOnlyIn(mask->Background);
     });
@@ -244,11 +230,10 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     const auto row = [&](int y) {
       return reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + y - area.top())) + to.x();
     };
-    // Whether the band's rows hold more than a clear target did.
-    bool written = false;
+    // Whether the band's rows hold more than a clear target: the records' frame pixel, the lines.
+    bool written = plain != 0 || !clear;
+    for (int y = top; y < end && written; ++y) std::fill_n(row(y), band.width(), plain);
     if (straight && spans != Spans{{band.left(), band.right()}}) {
-      for (int y = top; y < end; ++y) fill(row(y), band.width());
-      written = plain != 0 || !clear;
       QImage view(reinterpret_cast<uchar*>(row(top)), band.width(), band.height(), target.bytesPerLine(),
                   target.format());
       CallPainter direct(view, band, shown);
@@ -280,17 +265,13 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
       std::uint32_t* out = row(top + y);
       const auto* pRow = reinterpret_cast<const std::uint32_t*>(pictBand.constScanLine(y));
       const auto* mRow = reinterpret_cast<const std::uint32_t*>(maskBand.constScanLine(y));
-      int done = 0;  // columns from the band's left
       for (const Run& run : runs) {
-        const int from = run.First - band.left();
-        if (!straight) fill(out + done, from - done);
+        const int from = run.First - band.left(), width = run.Last - run.First + 1;
         if (run.Pict)
-          ComposeRow<false>(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear && !written);
+          ComposeRow<false>(pRow + from, mRow + from, out + from, width, table, clear && !written);
         else
-          ComposeRow<true>(&pictColour, mRow + from, out + from, run.Last - run.First + 1, table, clear && !written);
-        done = run.Last - band.left() + 1;
+          ComposeRow<true>(&pictColour, mRow + from, out + from, width, table, clear && !written);
       }
-      if (!straight) fill(out + done, band.width() - done);
     }
   }
 }
