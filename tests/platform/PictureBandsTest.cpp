@@ -278,6 +278,13 @@ TEST(PictureBands, TheFrameHoldsWhatCallsInTheRecordsOwnColoursPaint) {
            }
          }
        }},
+      {"a label on the mask alone, across a band's edge, over lines and where there are none",
+       [&](Surface& pict, Surface& mask) {
+         grid(pict, mask, 9);
+         mask.ForeColor = kBlack;
+         mask.TextSize = 11;
+         if (qGuiApp) mask.DrawString(QStringLiteral("38.2%"), 12, kIndexRows - 6);
+       }},
       {"white on the mask, over its black lines and where there are none",
        [&](Surface& pict, Surface& mask) {
          grid(pict, mask, 5);

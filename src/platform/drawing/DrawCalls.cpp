@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,7 +66,7 @@ i64 ClampToI64(double v, i64 lo, i64 hi) {
 // one run of columns that the pens of the path points over it cover, found in closed
 // form: the work follows the rows painted, whatever the coordinates and pens.
 template <typename T>
-void PaintLine(const Rows& rows, const LineCall& c, const QRect& box) {
+void PaintLine(const Rows& rows, const LineCall& c, const QRect& box, std::uint32_t argb) {
   i64 x1 = c.X1, y1 = c.Y1, x2 = c.X2, y2 = c.Y2;
   const i64 penW = c.PenWidth, penH = c.PenHeight;
   const i64 yMin = std::min(y1, y2), yMax = std::max(y1, y2);
@@ -94,7 +93,7 @@ void PaintLine(const Rows& rows, const LineCall& c, const QRect& box) {
       }
       tLo = std::max<T>(tLo, 0);
       tHi = std::min<T>(tHi, d);
-      if (tLo <= tHi) rows.Run(row, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, c.Argb);
+      if (tLo <= tHi) rows.Run(row, x1 + static_cast<i64>(tLo), x1 + static_cast<i64>(tHi) + penW - 1, argb);
     } else {
       const T d = y2 - y1, n = x2 - x1;
       const auto columnAt = [&](T s) -> i64 { return x1 + static_cast<i64>(CeilDiv<T>(2 * n * s - d, 2 * d)); };
@@ -102,7 +101,7 @@ void PaintLine(const Rows& rows, const LineCall& c, const QRect& box) {
       const T sb = std::min<i64>(row, yMax) - y1;
       if (sa > sb) continue;
       const i64 ca = columnAt(sa), cb = columnAt(sb);
-      rows.Run(row, std::min(ca, cb), std::max(ca, cb) + penW - 1, c.Argb);
+      rows.Run(row, std::min(ca, cb), std::max(ca, cb) + penW - 1, argb);
     }
   }
 }
@@ -154,7 +153,7 @@ struct RoundShape {
   }
 };
 
-void PaintRound(const Rows& rows, const RoundCall& c, const QRect& box) {
+void PaintRound(const Rows& rows, const RoundCall& c, const QRect& box, std::uint32_t argb) {
   const i64 left = c.Left, width = c.Width, height = c.Height;
   const RoundShape outer{width, height, std::clamp(c.CornerWidth, 0, c.Width), std::clamp(c.CornerHeight, 0, c.Height)};
   const RoundShape inner = c.PenWidth > 0 ? outer.Inset(c.PenWidth, c.PenHeight) : RoundShape{};
@@ -168,10 +167,10 @@ void PaintRound(const Rows& rows, const RoundCall& c, const QRect& box) {
     if (mo < 0) continue;
     const i64 mi = inner.HalfSpan(v);
     if (mi < 0) {
-      rows.Run(y, lo(mo), hi(mo), c.Argb);
+      rows.Run(y, lo(mo), hi(mo), argb);
     } else {
-      rows.Run(y, lo(mo), lo(mi) - 1, c.Argb);
-      rows.Run(y, hi(mi) + 1, hi(mo), c.Argb);
+      rows.Run(y, lo(mo), lo(mi) - 1, argb);
+      rows.Run(y, hi(mi) + 1, hi(mo), argb);
     }
   }
 }
@@ -182,9 +181,9 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // 3.14159265358979 times a step count.
 constexpr double kAngleSlack = 1e-9;
 
-// The fill's pixels, then the outline's, row by row; a pixel's angle is tested unless
-// the arc is whole.
-void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
+// The fill's pixels, then the outline's, row by row, each in its colour (fill, then
+// border); a pixel's angle is tested unless the arc is whole.
+void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box, const std::uint32_t (&argbs)[2]) {
   const ArcShape& shape = c.Shape;
   const double a = shape.Width / 2, b = shape.Height / 2;
   const double cx = c.X + 0.5, cy = c.Y + 0.5;
@@ -201,7 +200,7 @@ void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box) {
   const QRect r = box & rows.Area;
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 0 ? !(shape.Fill > 0) : !(shape.Border > 0 && shape.BorderWidth > 0)) continue;
-    const std::uint32_t argb = (pass == 0 ? shape.FillColor : shape.BorderColor).Argb();
+    const std::uint32_t argb = argbs[pass];
     for (i64 y = r.top(); y <= r.bottom(); ++y) {
       const double py = y + 0.5, dy = py - cy, t = dy / b;
       if (t < -1 || t > 1) continue;
@@ -265,15 +264,22 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
   return false;
 }
 
-CallPainter::CallPainter(QImage& band, const QRect& area)
-    : band_(band), area_(area), bits_(reinterpret_cast<std::uint32_t*>(band.bits())), stride_(band.bytesPerLine() / 4) {}
+bool DrawCall::SetsOwnColours() const {
+  return std::holds_alternative<FillCall>(What) || std::holds_alternative<LineCall>(What) ||
+         std::holds_alternative<RoundCall>(What) || std::holds_alternative<ArcCall>(What);
+}
+
+CallPainter::CallPainter(QImage& band, const QRect& area, Recolour recolour)
+    : band_(band), area_(area), recolour_(std::move(recolour)), bits_(reinterpret_cast<std::uint32_t*>(band.bits())), stride_(band.bytesPerLine() / 4) {}
 
 CallPainter::~CallPainter() = default;
 
 void CallPainter::Paint(const DrawCall& call) {
-  if (!call.Box.intersects(area_)) return;
+  if (!call.Box.intersects(area_) || (recolour_ && !call.SetsOwnColours())) return;
   const Rows rows{bits_, stride_, area_};
+  const auto colour = [this](std::uint32_t argb) { return recolour_ ? recolour_(argb) : argb; };
   if (const auto* c = std::get_if<FillCall>(&call.What)) {
+    const std::uint32_t argb = colour(c->Argb);
     // Row after row straight down the band: a grid's lines one pixel wide cost a store a
     // row, not a run's bounds each.
     const QRect r = call.Box & area_;
@@ -281,9 +287,9 @@ void CallPainter::Paint(const DrawCall& call) {
     const int width = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y, p += stride_) {
       if (width == 1)
-        *p = c->Argb;
+        *p = argb;
       else
-        Rows::Fill(p, width, c->Argb);
+        Rows::Fill(p, width, argb);
     }
   } else if (const auto* c = std::get_if<LineCall>(&call.What)) {
     // 64-bit products suffice while every coordinate stays within 2^28; beyond that
@@ -291,13 +297,13 @@ void CallPainter::Paint(const DrawCall& call) {
     constexpr int kSmall = 1 << 28;
     const auto small = [](int v) { return v > -kSmall && v < kSmall; };
     if (small(c->X1) && small(c->Y1) && small(c->X2) && small(c->Y2))
-      PaintLine<i64>(rows, *c, call.Box);
+      PaintLine<i64>(rows, *c, call.Box, colour(c->Argb));
     else
-      PaintLine<i128>(rows, *c, call.Box);
+      PaintLine<i128>(rows, *c, call.Box, colour(c->Argb));
   } else if (const auto* c = std::get_if<RoundCall>(&call.What)) {
-    PaintRound(rows, *c, call.Box);
+    PaintRound(rows, *c, call.Box, colour(c->Argb));
   } else if (const auto* c = std::get_if<ArcCall>(&call.What)) {
-    PaintArc(rows, *c, call.Box);
+    PaintArc(rows, *c, call.Box, {colour(c->Shape.FillColor.Argb()), colour(c->Shape.BorderColor.Argb())});
   } else if (const auto* c = std::get_if<TextCall>(&call.What)) {
     PaintText(*c, call.Box);
   } else if (const auto* c = std::get_if<ImageCall>(&call.What)) {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -155,6 +156,9 @@ struct DrawCall {
   // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
   // in that one colour, opaquely or mixed with what lies beneath.
   bool PaintsOnlyIn(std::uint32_t argb) const;
+  // Whether the call sets each pixel it paints to a colour of its own, whatever lies
+  // beneath: fills, lines, rounds and arcs do; texts, images and repeats do not.
+  bool SetsOwnColours() const;
 };
 static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
@@ -162,10 +166,12 @@ static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_
 // area's top left on the picture: of each call, the pixels that lie in area, in the
 // order they come. Texts are drawn through one painter, made when the first comes.
 // A RepeatCall is painted from the record it stands in: the calls before it there are
-// its round.
+// its round. With a recolour, only the calls that set colours of their own are painted,
+// each colour c of theirs as recolour(c).
 class CallPainter {
  public:
-  CallPainter(QImage& band, const QRect& area);
+  using Recolour = std::function<std::uint32_t(std::uint32_t)>;
+  CallPainter(QImage& band, const QRect& area, Recolour recolour = {});
   ~CallPainter();
   CallPainter(const CallPainter&) = delete;
   CallPainter& operator=(const CallPainter&) = delete;
@@ -182,6 +188,7 @@ class CallPainter {
 
   QImage& band_;
   QRect area_;
+  Recolour recolour_;
   std::uint32_t* bits_;
   qsizetype stride_;  // in pixels
   std::unique_ptr<QPainter> text_;

@@ -80,8 +80,7 @@ class Picture {
   // The round's calls added times times over, as that many Adds of each in turn would
   // leave the record, at the cost of a few rounds (see Picture.cpp).
   void Add(std::span<const DrawCall> round, int times);
-  // The device text is measured and laid out for, and what was measured on it.
-  QPaintDevice* FontDevice() { return text_.Device(); }
+  // What text was measured and laid out on the picture's font device.
   TextMeasures& Text() { return text_; }
 
   // Pictures made so far in this process, for tests and benchmarks that count them.

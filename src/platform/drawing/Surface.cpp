@@ -2,8 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -18,27 +16,6 @@ using i64 = std::int64_t;
 int PixelSizeOf(double textSize) {
   const double size = std::isfinite(textSize) ? std::round(textSize) : 12.0;
   return static_cast<int>(std::clamp(size, 1.0, 4096.0));
-}
-
-// The lines a paragraph (no line breaks) falls into at the given width: breaks at
-// word boundaries by the Unicode rules; a word wider than the width keeps its line.
-QStringList WrapParagraph(const QString& paragraph, const QFont& font, QPaintDevice* device, double width) {
-  if (paragraph.isEmpty()) return {QString()};
-  QTextLayout layout(paragraph, font, device);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  layout.setTextOption(option);
-  QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    QString text = paragraph.mid(line.textStart(), line.textLength());
-    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    lines << text;
-  }
-  layout.endLayout();
-  if (lines.isEmpty()) lines << QString();
-  return lines;
 }
 
 // Bounds a real coordinate to a range that converts safely to an integer.
@@ -191,7 +168,7 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
     double baseline = y;
     for (const QString& paragraph : normal.split(u'\n')) {
       if (baseline - lineStep > height) break;  // the rest lies below the picture
-      for (const QString& line : wrap ? WrapParagraph(paragraph, font.Value, picture_->FontDevice(), wrapWidth)
+      for (const QString& line : wrap ? measures.Wrap(font, paragraph, wrapWidth)
                                       : QStringList{paragraph}) {
         place(line, baseline);
         baseline += lineStep;

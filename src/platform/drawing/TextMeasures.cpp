@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QHashFunctions>
+#include <QTextLayout>
+#include <QTextOption>
 #include <utility>
 
 // Lines of text kept before the measures start afresh: far more than the labels of the
@@ -10,12 +12,16 @@ constexpr std::size_t kManyLines = 1 << 14;
 
 std::size_t TextMeasures::Hash::operator()(const FontKey& k) const { return qHashMulti(0, k.Family, k.PixelSize); }
 std::size_t TextMeasures::Hash::operator()(const LineKey& k) const { return qHashMulti(0, k.FontId, k.Text); }
+std::size_t TextMeasures::Hash::operator()(const WrapKey& k) const {
+  return qHashMulti(0, k.FontId, k.Paragraph, k.Width);
+}
 
 const TextMeasures::Font& TextMeasures::FontOf(const QString& family, int pixelSize) {
   const QFont application = QGuiApplication::font();
   if (!(application == application_) || application.resolveMask() != application_.resolveMask()) {
     fonts_.clear();
     lines_.clear();
+    wraps_.clear();
     application_ = application;
     ++generation_;
   }
@@ -36,4 +42,27 @@ const TextMeasures::Line& TextMeasures::Measure(const Font& font, const QString&
   Line line{text, font.Metrics.horizontalAdvance(text), font.Metrics.boundingRect(text),
             ShapeText(text, font.Value, &device_)};
   return lines_.emplace(std::move(key), std::move(line)).first->second;
+}
+
+const QStringList& TextMeasures::Wrap(const Font& font, const QString& paragraph, double width) {
+  if (wraps_.size() >= kManyLines) wraps_.clear();
+  WrapKey key{font.Id, paragraph, width};
+  if (const auto found = wraps_.find(key); found != wraps_.end()) return found->second;
+  QStringList lines;
+  if (!paragraph.isEmpty()) {
+    QTextLayout layout(paragraph, font.Value, &device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      QString text = paragraph.mid(line.textStart(), line.textLength());
+      while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+      lines << text;
+    }
+    layout.endLayout();
+  }
+  if (lines.isEmpty()) lines << QString();
+  return wraps_.emplace(std::move(key), std::move(lines)).first->second;
 }

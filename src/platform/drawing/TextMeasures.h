@@ -5,13 +5,15 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <unordered_map>
 
 #include "platform/drawing/DrawCalls.h"
 
 // Text as a picture measures it, on its font device: fonts by family and pixel size,
-// and the advance and bounds of a line of text in one of them, each worked out once
+// and the advance and bounds of a line of text in one of them, and the lines a
+// paragraph wraps into, each worked out once
 // and kept, so that a redraw that draws the same labels again works none of them out
 // anew. What it gives is what Qt's font metrics give. It starts afresh when it is asked
 // for a font and finds that the application's font changed, and when it holds many lines.
@@ -36,7 +38,10 @@ class TextMeasures {
   int Generation() const { return generation_; }
   const Font& FontOf(const QString& family, int pixelSize);
   const Line& Measure(const Font& font, const QString& text);
-  QPaintDevice* Device() { return &device_; }
+  // The lines a paragraph (no line breaks) falls into at width, without the blanks that
+  // end them: breaks at word boundaries by the Unicode rules; a word wider than the
+  // width keeps its line.
+  const QStringList& Wrap(const Font& font, const QString& paragraph, double width);
 
  private:
   struct FontKey {
@@ -49,13 +54,21 @@ class TextMeasures {
     QString Text;
     friend bool operator==(const LineKey&, const LineKey&) = default;
   };
+  struct WrapKey {
+    int FontId;
+    QString Paragraph;
+    double Width;
+    friend bool operator==(const WrapKey&, const WrapKey&) = default;
+  };
   struct Hash {
     std::size_t operator()(const FontKey& k) const;
     std::size_t operator()(const LineKey& k) const;
+    std::size_t operator()(const WrapKey& k) const;
   };
   QImage device_{1, 1, QImage::Format_RGB32};
   QFont application_;  // the application's font the fonts were made from
   int generation_ = 0;
   std::unordered_map<FontKey, Font, Hash> fonts_;
   std::unordered_map<LineKey, Line, Hash> lines_;
+  std::unordered_map<WrapKey, QStringList, Hash> wraps_;
 };

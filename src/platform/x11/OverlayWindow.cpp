@@ -9,7 +9,6 @@
 #include <climits>
 #include <iterator>
 #include <cmath>
-#include <cstring>
 
 #include "platform/desktop/Desktop.h"
 #include "platform/x11/NativeWindow.h"
@@ -125,20 +124,20 @@ constexpr int kJoin = 16;
 
 using Spans = std::vector<std::pair<int, int>>;
 
-// The runs of a band's columns where a record may hold other than its one colour: the
-// boxes of its calls that paint in another, or everything where it has pixels of its
-// own or the band reaches past it. A call in the record's colour paints that colour
-// where nothing else lies, and adds none. A call's span joins the one before where they
-// overlap or nearly: the lines of a figure come in order, and a grid of many lines
-// leaves few spans to sort.
-void AddSpans(const Record* record, const QRect& band, Spans& spans) {
+// The runs of a band's columns where a record may hold what its calls that are `known`
+// do not tell: the boxes of its other calls, or everything where it has pixels of its
+// own or the band reaches past it. A call's span joins the one before where they overlap
+// or nearly: the lines of a figure come in order, and a grid of many lines leaves few
+// spans to sort.
+template <typename Known>
+void AddSpans(const Record* record, const QRect& band, Spans& spans, Known known) {
   if (!record) return;
   if (!record->Base.isNull() || !QRect(0, 0, record->Width, record->Height).contains(band)) {
     spans.emplace_back(band.left(), band.right());
     return;
   }
   ForCallsMeeting(*record, band, [&](const DrawCall& call) {
-    if (call.PaintsOnlyIn(record->Background)) return;
+    if (known(call)) return;
     const int first = std::max(call.Box.left(), band.left()), last = std::min(call.Box.right(), band.right());
     if (!spans.empty() && first <= spans.back().second + kJoin && last >= spans.back().first - kJoin)
       spans.back() = {std::min(first, spans.back().first), std::max(last, spans.back().second)};
@@ -166,9 +165,8 @@ bool MeetsSpans(const Spans& spans, int first, int last) {
   return after != spans.begin() && std::prev(after)->second >= first;
 }
 
-// The record's pixels of band within spans (from AddSpans) painted into image, which
-// stands for band: what lies beneath, then the calls. A call in the record's colour
-// that meets no span lands where every pixel is that colour already, and is left out.
+// The record's pixels of band within spans painted into image, which stands for band:
+// what lies beneath, then the calls that meet them.
 void PaintWithin(const Record* record, QImage& image, const QRect& band, const Spans& spans, std::uint32_t outside) {
   if (spans.empty()) return;
   for (const auto& [first, last] : spans) {
@@ -180,8 +178,7 @@ void PaintWithin(const Record* record, QImage& image, const QRect& band, const S
   if (!record) return;
   CallPainter painter(image, band);
   ForCallsMeeting(*record, band, [&](const DrawCall& call) {
-    if (!call.PaintsOnlyIn(record->Background) || MeetsSpans(spans, call.Box.left(), call.Box.right()))
-      painter.Paint(call);
+    if (MeetsSpans(spans, call.Box.left(), call.Box.right())) painter.Paint(call);
   });
 }
 
@@ -191,24 +188,20 @@ struct Run {
   bool Pict;
 };
 
-// Composes area of the records into target at `to`: a band of rows at a time, made in
-// bandPict and bandMask. Each record is made only where it may hold more than its one
-// colour (AddSpans); where neither does, the frame is the colours' frame pixel, filled
-// without reading the bands, and where only the mask does, the picture's colour is
-// composed with the mask's band. The mask hides wherever it has no pixels. Where the
-// target is `clear` (transparent black) already, what hides is not written again.
+// Composes area of the records into target at `to`, a band of rows at a time, each
+// record made in its band buffer only where it may hold more than its colour (AddSpans).
+// Over the picture's colour a frame pixel follows from the mask's pixel alone: in a band
+// the mask's lines cover little of, they are painted straight into the target, each
+// colour as the frame pixel it makes; in one they cover more of, their scattered writes
+// cost more than composing the mask's band once. Where the target is `clear`
+// (transparent black) and nothing was written there, what hides is not written again.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
   if (area.isEmpty()) return;
   ClearAvxUpperState();
-  const std::uint32_t plain = ComposePixel(pict ? pict->Background : 0, mask ? mask->Background : 0xFFFFFFFFu, table);
-  const auto fill = [plain, clear](std::uint32_t* out, int count) {
-    if (plain != 0)
-      std::fill_n(out, count, plain);
-    else if (!clear)
-      std::memset(out, 0, static_cast<std::size_t>(count) * 4);
-  };
   const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
+  const auto shown = [&](std::uint32_t m) { return ComposePixel(pictColour, m, table); };
+  const std::uint32_t plain = shown(mask ? mask->Background : 0xFFFFFFFFu);
   Spans pictSpans, spans;
   std::vector<Run> runs;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
@@ -217,11 +210,40 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
     const QRect band(area.left(), top, area.width(), end - top);
     pictSpans.clear();
-    AddSpans(pict, band, pictSpans);
+    AddSpans(pict, band, pictSpans, [&](const DrawCall& call) { return call.PaintsOnlyIn(pict->Background); });
     Join(pictSpans);
     spans = pictSpans;
-    AddSpans(mask, band, spans);
+    // The pixels of the band under the mask's calls that set colours of their own.
+    long long covered = 0;
+    if (mask) {
+      ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
+        if (call.SetsOwnColours())
+          covered += (std::min(call.Box.right(), band.right()) - std::max(call.Box.left(), band.left()) + 1LL) *
+                     (std::min(call.Box.bottom(), band.bottom()) - std::max(call.Box.top(), band.top()) + 1LL);
+      });
+    }
+    const bool straight = covered * 4 <= static_cast<long long>(band.width()) * band.height();
+    AddSpans(mask, band, spans, [&](const DrawCall& call) {
+      return straight ? call.SetsOwnColours() : call.PaintsOnlyIn(mask->Background);
+    });
     Join(spans);
+    const auto row = [&](int y) {
+      return reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + y - area.top())) + to.x();
+    };
+    // Whether the band's rows hold more than a clear target: the records' frame pixel, the lines.
+    bool written = plain != 0 || !clear;
+    for (int y = top; y < end && written; ++y) std::fill_n(row(y), band.width(), plain);
+    if (straight && spans != Spans{{band.left(), band.right()}}) {
+      QImage view(reinterpret_cast<uchar*>(row(top)), band.width(), band.height(), target.bytesPerLine(),
+                  target.format());
+      CallPainter direct(view, band, shown);
+      if (mask) {
+        ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
+          direct.Paint(call);
+          written = true;
+        });
+      }
+    }
     // Each span of either, cut where the picture's spans begin and end; each span of
     // the picture lies within one of them.
     runs.clear();
@@ -240,20 +262,16 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
     PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
     for (int y = 0; y < band.height(); ++y) {
-      std::uint32_t* out = reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + top - area.top() + y)) + to.x();
+      std::uint32_t* out = row(top + y);
       const auto* pRow = reinterpret_cast<const std::uint32_t*>(pictBand.constScanLine(y));
       const auto* mRow = reinterpret_cast<const std::uint32_t*>(maskBand.constScanLine(y));
-      int done = 0;  // columns from the band's left
       for (const Run& run : runs) {
-        const int from = run.First - band.left();
-        fill(out + done, from - done);
+        const int from = run.First - band.left(), width = run.Last - run.First + 1;
         if (run.Pict)
-          ComposeRow<false>(pRow + from, mRow + from, out + from, run.Last - run.First + 1, table, clear);
+          ComposeRow<false>(pRow + from, mRow + from, out + from, width, table, clear && !written);
         else
-          ComposeRow<true>(&pictColour, mRow + from, out + from, run.Last - run.First + 1, table, clear);
-        done = run.Last - band.left() + 1;
+          ComposeRow<true>(&pictColour, mRow + from, out + from, width, table, clear && !written);
       }
-      fill(out + done, band.width() - done);
     }
   }
 }
