@@ -35,9 +35,10 @@ class BandBuffer {
 // Update; moving the window repaints nothing. At the turn's end (see FloatingWindow)
 // the window repaints the rects where the new records differ from those it showed. A
 // paint makes the pixels there from the records, a band of rows at a time through two
-// small buffers, each record only where it may hold more than its one colour, and
-// composes them straight into the window's backing store; nothing the size of the
-// pictures is kept. Where the window system cannot show per-pixel
+// small buffers, each record only where it may hold more than its one colour (the
+// mask's lines, where they cover little of a band, painted straight into the store as
+// the pixels they show), and composes them straight into the window's backing store;
+// nothing the size of the pictures is kept. Where the window system cannot show per-pixel
 // translucency (X11 without a compositing manager) the window is cut to the mask.
 class OverlayWindow : public FloatingWindow {
   Q_OBJECT
