@@ -12,11 +12,11 @@
 #include "platform/drawing/DrawCalls.h"
 
 // Text as a picture measures it, on its font device: fonts by family and pixel size,
-// and the advance and bounds of a line of text in one of them, and the lines a
-// paragraph wraps into, each worked out once
-// and kept, so that a redraw that draws the same labels again works none of them out
-// anew. What it gives is what Qt's font metrics give. It starts afresh when it is asked
-// for a font and finds that the application's font changed, and when it holds many lines.
+// the advance and bounds of a line of text in one of them, and the lines a paragraph
+// wraps into, each worked out once and kept, so that a redraw that draws the same
+// labels again works none of them out anew. What it gives is what Qt's font metrics
+// give. It starts afresh when it is asked for a font and finds that the application's
+// font changed, and when it holds many lines.
 class TextMeasures {
  public:
   struct Line {
