@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "overlay/LineFigureFixture.h"
+#include "platform/widgets/IconButton.h"
 
 // The labels of the grid lines: which lines get one, where each stands, and the label
 // of the grid's far edge. Each case is drawn again by hand on a reference picture, at
@@ -114,6 +115,21 @@ class GridPointsTest : public LineFigureTest {
     const int pictOff = Differences(O().Pict()->Image(), pict);
     if (maskOff == 0 && pictOff == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << maskOff << " mask and " << pictOff << " picture pixels differ";
+  }
+
+  // The mask's pixels outside the grid's rectangle that differ from the labels drawn
+  // by hand on white, in this order: where a redraw with no frame, notes or cross-hair
+  // puts nothing but labels.
+  static int RingPixelsOff(const std::vector<Label>& labels) {
+    const QImage mask = O().Mask()->Image();
+    const QImage want = Reference(Color::FromHex(0xFFFFFF), Color::FromHex(0x000000), labels);
+    const QRect grid(CM::Grid.GridXYOrigin, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight);
+    if (mask.size() != want.size()) return -1;
+    int off = 0;
+    for (int y = 0; y < mask.height(); ++y)
+      for (int x = 0; x < mask.width(); ++x)
+        if (!grid.contains(x, y) && (mask.pixel(x, y) & 0xFFFFFF) != (want.pixel(x, y) & 0xFFFFFF)) ++off;
+    return off;
   }
 
   static int Differences(const QImage& a, const QImage& b) {
@@ -280,6 +296,62 @@ TEST_F(GridPointsTest, RedrawLabelsTheListedLines) {
       if (O().Mask()->Image().pixel(x, y) != unlabelled.pixel(x, y)) ++inked;
   EXPECT_GT(inked, 0);
   EXPECT_EQ(CM::Pictures.o->Memory().GridPointY, QStringLiteral("124"));
+}
+
+// The coordinates window opened by its button: the redraws of the opening run while
+// the window is still hidden and label nothing, then the window shows and one redraw
+// labels the lines, its first label of each axis spaced against the label state the
+// run has left so far (here nothing labelled: 0). That picture is what the window
+// then shows. A later redraw of the same settings spaces its first labels against the
+// opening's last, so it can rightly draw fewer; a second opening starts from there too.
+//
+// Worked by hand for the golden grid of 324 x 200, two lines each way from both edges,
+// opened with a border of 0 (widened to 28, so the grid's origin is 28):
+//   vertical lines, pass 0 then pass 1: 200, 124 (324 / phi = 200.24, / phi^2 = 123.76),
+//     then 124, 200 mirrored; a label is left out within its own width of the last;
+//   horizontal lines: 124, 76 (200 / phi rounded first, then / phi^2), then 76, 124;
+//     left out within the text height less 4 (a dozen pixels) of the last;
+//   every call also draws the far edges' labels, 324 above and 200 left of the grid.
+// The opening: 200 (from 0), 124, 124 left out, 200; 124 (from 0), 76, 76 left out, 124.
+// The next redraw: 200 left out (from 200), 124, 124 left out, 200; likewise 124 left
+// out (from 124), 76, 76 left out, 124.
+TEST_F(GridPointsTest, TheOpeningsRedrawIsTheFirstToLabelAndLaterOnesSpaceFromIt) {
+  WriteKit::SetQuietly(Cw().CWShape(), LM::Text(LM::WordRectangle));
+  WriteKit::SetQuietly(Cw().CWRatio(), LM::Text(LM::WordPhi));
+  WriteKit::SetQuietly(Cw().CWIndicator(), false);
+  CM::Figure.AxisH = 2;
+  CM::Figure.AxisV = 2;
+  Lines(2, 1, kPhi);
+  CM::Figure.BorderType = LM::Text(LM::WordNoBorder);
+  Dw().SetVisible(false);
+  CM::Places.VisibleStatusDW = false;
+  MakeGrid(324, 200, 0, 1);
+  ASSERT_EQ(RingPixelsOff({}), 0) << "the ring holds more than labels";
+
+  // The lines' labels and the far edges' of each of the four calls.
+  const auto with = [](std::vector<Label> labels) {
+    for (int call = 0; call < 4; ++call) labels.insert(labels.end(), {WidthLabel(), HeightLabel()});
+    return labels;
+  };
+
+  Cw().CWDataWindowBttn()->click();
+  ASSERT_TRUE(Dw().isVisible());
+  ASSERT_EQ(CM::Grid.GridXYOrigin, 28);
+  const std::vector<Label> opening =
+      with({ColumnLabel(200), ColumnLabel(124), ColumnLabel(200), RowLabel(124), RowLabel(76), RowLabel(124)});
+  const std::vector<Label> later = with({ColumnLabel(124), ColumnLabel(200), RowLabel(76), RowLabel(124)});
+  EXPECT_EQ(RingPixelsOff(opening), 0) << "the opening's labels";
+  // The cases differ, or the test could not tell them apart.
+  ASSERT_NE(RingPixelsOff(later), 0);
+
+  O().RedrawGrid();
+  EXPECT_EQ(RingPixelsOff(later), 0) << "the next redraw's labels";
+
+  Cw().CWDataWindowBttn()->click();
+  ASSERT_FALSE(Dw().isVisible());
+  Cw().CWDataWindowBttn()->click();
+  ASSERT_TRUE(Dw().isVisible());
+  EXPECT_EQ(RingPixelsOff(later), 0) << "the second opening's labels";
 }
 
 }  // namespace
