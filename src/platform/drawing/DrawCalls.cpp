@@ -1,9 +1,6 @@
 #include "platform/drawing/DrawCalls.h"
 
 #include <QPainter>
-#include <QRawFont>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -222,15 +219,6 @@ void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box, const std::u
   }
 }
 
-// Qt draws every glyph of a font with colour glyphs (bitmaps, layers over a palette, or
-// pictures) as a picture of its own, whatever the pen. The smaller table of each kind is
-// asked for: that it is there is all that counts.
-bool ColourFont(const QRawFont& font) {
-  for (const char* table : {"CBLC", "CPAL", "sbix", "SVG "})
-    if (!font.fontTable(table).isEmpty()) return true;
-  return false;
-}
-
 void PaintImage(const Rows& rows, const ImageCall& c, const QRect& box) {
   const QRect r = box & rows.Area;
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -382,40 +370,4 @@ void CallPainter::PaintShaped(const TextLine& line) {
   }
   const QPointF at(static_cast<int>(line.X * 64) / 64.0, static_cast<int>(dy * 64) / 64.0 + area_.top());
   for (const QGlyphRun& run : line.Shaped->Runs) painter.drawGlyphRun(at, run);
-}
-
-std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device) {
-  if (text.isEmpty()) return nullptr;
-  using Q = QChar;
-  constexpr Q::Category kCategories[] = {
-      Q::Mark_NonSpacing, Q::Mark_SpacingCombining, Q::Mark_Enclosing, Q::Other_Control, Q::Other_Format,
-      Q::Other_Surrogate, Q::Other_PrivateUse, Q::Other_NotAssigned, Q::Separator_Line, Q::Separator_Paragraph};
-  constexpr Q::Direction kDirections[] = {Q::DirR, Q::DirAL, Q::DirAN, Q::DirNSM};
-  const auto drawnWithDrawText = [&](char32_t c) {
-    return std::ranges::count(kCategories, Q::category(c)) || std::ranges::count(kDirections, Q::direction(c)) ||
-           c == Q::ObjectReplacementCharacter;
-  };
-  if (std::ranges::any_of(text.toUcs4(), drawnWithDrawText)) return nullptr;
-  QTextLayout layout(text, font, device);
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (!line.isValid()) return nullptr;
-  line.setPosition(QPointF(0, 0));
-  layout.endLayout();
-  // The runs' glyphs stand on the line's baseline; both are whole 64ths, so moving them
-  // to a baseline at 0 is exact.
-  const double baseline = line.ascent();
-  auto shaped = std::make_shared<ShapedText>();
-  for (QGlyphRun run : line.glyphRuns()) {
-    QList<QPointF> positions = run.positions();
-    for (QPointF& p : positions) p.ry() -= baseline;
-    run.setPositions(positions);
-    shaped->OwnColours = shaped->OwnColours || ColourFont(run.rawFont());
-    shaped->Runs.push_back(std::move(run));
-  }
-  return shaped;
 }

@@ -89,17 +89,10 @@ struct ShapedText {
   // colours of their own, which the pen does not set.
   bool OwnColours = false;
 };
-// The line shaped in font on device; null where its runs might not paint what drawText
-// paints, so that it is drawn with drawText: text with characters written right to left
-// or taking their direction from their neighbours' (marks), combining marks, controls,
-// format characters, line or paragraph separators, objects, private or unassigned code
-// points. What remains (letters, digits, punctuation, symbols and spaces of left-to-right
-// scripts) is drawn glyph for glyph in drawText's order.
-std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device);
 
 // Lines of antialiased text, each with its baseline's left end and the pixels it may
-// paint, and its text shaped where that can be (see ShapeText). The shaping follows from
-// the text and the call's font, so lines compare without it.
+// paint, and its text shaped where that can be (TextMeasures shapes it). The shaping
+// follows from the text and the call's font, so lines compare without it.
 struct TextLine {
   QString Text;
   double X = 0, Y = 0;
