@@ -18,7 +18,7 @@
 #include "platform/desktop/Messages.h"
 #include "platform/x11/NativeWindow.h"
 #include "platform/desktop/Printing.h"
-#include "platform/x11/QtDesktop.h"
+#include "platform/desktop/QtDesktop.h"
 #include "platform/desktop/ScreenCapture.h"
 
 // A printer whose page-setup dialog is declined at once.

@@ -10,7 +10,7 @@
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"
 #include "platform/x11/OverlayWindow.h"
-#include "platform/x11/QtDesktop.h"
+#include "platform/desktop/QtDesktop.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageFunctions.h"

@@ -14,6 +14,8 @@
 #include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "platform/desktop/CompositingWatch.h"
+#include "platform/x11/NativeWindow.h"
 #include "settings/ControlModule.h"
 #include "settings/MainWindowView.h"
 #include "settings/SettingsFiles.h"
@@ -80,6 +82,10 @@ void WireModules() {
     if (ControlModule::Pictures.o) ControlModule::Pictures.o->RedrawGrid();
   };
   LanguageModule::BindSwitch(std::move(languageSwitch));
+
+  // The real desktop learns of the compositing manager from the X server, which the
+  // desktop's own floor does not speak.
+  RealCompositing::Bind({&NativeWindow::WatchCompositing});
 
   // The main window's closing ends the program: tied once however often this runs,
   // since the tie is made anew each time. Nothing else listens to it.

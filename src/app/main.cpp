@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "platform/base/LargeBlocks.h"
-#include "platform/x11/QtDesktop.h"
+#include "platform/desktop/QtDesktop.h"
 
 namespace {
 

@@ -72,7 +72,7 @@ class Desktop {
   virtual void FollowHeldKeys() = 0;
 
   // Whether a compositing manager shows per-pixel translucency, and when that changes
-  // (platform/x11/NativeWindow.h); known without asking the window system each time.
+  // (platform/desktop/CompositingWatch.h); known without asking the window system each time.
   virtual CompositingWatch& Compositing() = 0;
 
   // Re-applies the stored language by running `reapply` (settings/ hands it the

@@ -19,8 +19,6 @@
 #include <xcb/xfixes.h>
 #endif
 
-bool CompositingWatch::Composited(const QWidget*) { return true; }
-
 namespace NativeWindow {
 
 bool Composited(const QWidget* window) { return TheDesktop().Compositing().Composited(window); }

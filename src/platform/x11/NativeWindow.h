@@ -1,26 +1,11 @@
 #pragma once
 
-#include <QObject>
 #include <cstdint>
 #include <memory>
 
+#include "platform/desktop/CompositingWatch.h"
+
 class QWidget;
-
-// Whether a compositing manager shows per-pixel translucency, and when that changes.
-// The desktop keeps one (Desktop::Compositing); the real one learns the answer from the
-// window system once and then follows the events it sends as a manager comes or goes,
-// so that asking costs no request. This one is a desktop where nothing tells: always
-// composited, never changing.
-class CompositingWatch : public QObject {
-  Q_OBJECT
- public:
-  // On the screen of the window (the default screen without one).
-  virtual bool Composited(const QWidget* window = nullptr);
-
- signals:
-  // A compositing manager came or went.
-  void Changed();
-};
 
 // What the program asks of the X window system beyond Qt: each does nothing, or
 // answers as a desktop without these features would, on any other platform.
@@ -30,8 +15,8 @@ namespace NativeWindow {
 // per-pixel translucency on the screen of the window.
 bool Composited(const QWidget* window = nullptr);
 
-// The watch the real desktop keeps: on X11, one that follows the X server; elsewhere
-// the plain one.
+// The watch the real desktop keeps (app/ binds it, RealCompositing): on X11, one that
+// follows the X server; elsewhere the plain one.
 std::unique_ptr<CompositingWatch> WatchCompositing();
 
 // Keeps a window out of taskbars, pagers and window switchers. Only before the window

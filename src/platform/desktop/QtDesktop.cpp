@@ -1,4 +1,4 @@
-#include "platform/x11/QtDesktop.h"
+#include "platform/desktop/QtDesktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,18 +24,13 @@
 #include <utility>
 
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/CompositingWatch.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/desktop/Messages.h"
-#include "platform/x11/NativeWindow.h"
 #include "platform/desktop/Printing.h"
 #include "platform/desktop/ScreenCapture.h"
 
 namespace {
-
-// The one desktop every service asks. Empty until something puts one in place or a
-// service is first asked for, which puts the real one there: the slot lives with the
-// real desktop, so that the services' own floor never includes it.
-std::unique_ptr<Desktop> theDesktop;
 
 // Qt's own question before a file is replaced hands the file's name to a box that
 // guesses its format, and takes a name such as "<b>x.png" for markup. This dialog
@@ -268,15 +263,6 @@ class HeldKeysFollower : public QObject {
 
 }  // namespace
 
-Desktop& TheDesktop() {
-  if (!theDesktop) theDesktop = std::make_unique<QtDesktop>();
-  return *theDesktop;
-}
-
-std::unique_ptr<Desktop> UseDesktop(std::unique_ptr<Desktop> desktop) {
-  return std::exchange(theDesktop, std::move(desktop));
-}
-
 QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
 
@@ -388,6 +374,6 @@ void QtDesktop::FollowHeldKeys() {
 }
 
 CompositingWatch& QtDesktop::Compositing() {
-  if (!compositing_) compositing_ = NativeWindow::WatchCompositing();
+  if (!compositing_) compositing_ = RealCompositing::Watch();
   return *compositing_;
 }

@@ -7,9 +7,10 @@
 
 // The real desktop: Qt's message boxes, dialogs, screens, clipboard and printing, the
 // system's browser and mail program, the keyboard and pointer as the application sees
-// them, and the X server's word on the compositing manager. QtDesktop.cpp holds all of
-// it; a service's own file holds only what the program asks of it (Messages::Show, ...)
-// and its own rules.
+// them, and the window system's word on the compositing manager (the watch app/ binds,
+// platform/desktop/CompositingWatch.h). QtDesktop.cpp holds all of it; the services
+// that only pass the program's question on are in Desktop.cpp, and a service with rules
+// of its own (Links, ScreenAreas, ScreenCapture, KeyState, Screen) has its own file.
 class QtDesktop : public Desktop {
  public:
   QtDesktop();
