@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "overlay/OverlayPictures.h"
 #include "platform/x11/OverlayWindow.h"
 
 // Composing the overlay's frame runs after every redraw; its cost is set beside the

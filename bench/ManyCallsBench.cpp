@@ -25,6 +25,7 @@
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/widgets/IconButton.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"

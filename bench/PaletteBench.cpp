@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteColors.h"
 #include "platform/drawing/Surface.h"
 

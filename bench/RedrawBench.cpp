@@ -18,6 +18,7 @@
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/SizeLimits.h"
 #include "platform/widgets/IconButton.h"
 #include "settings/ControlModule.h"

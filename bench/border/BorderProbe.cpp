@@ -17,6 +17,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/base/LargeBlocks.h"
 #include "settings/ControlModule.h"
 

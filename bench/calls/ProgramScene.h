@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 
 #include "Scene.h"

@@ -45,6 +45,7 @@
 #include "../PaintWatch.h"
 #include "../calls/ProgramScene.h"
 #include "controlwindow/OptionControls.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/widgets/IconButton.h"
 #include "settings/SizeModes.h"
 #include "texts/LanguageModule.h"

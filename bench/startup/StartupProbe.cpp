@@ -3,6 +3,7 @@
 #include "FirstFrame.h"
 #include "app/App.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/base/LargeBlocks.h"
 #include "settings/ControlModule.h"
 

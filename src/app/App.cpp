@@ -8,6 +8,7 @@
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/drawing/IconStore.h"
 #include "platform/base/Numbers.h"
 #include "platform/x11/OverlayWindow.h"

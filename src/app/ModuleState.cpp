@@ -8,6 +8,7 @@
 #include "menus/CWMenu.h"
 #include "overlay/CoordinateLists.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteWindow.h"
 #include "platform/x11/OverlayWindow.h"
 #include "platform/desktop/QtDesktop.h"

@@ -2,7 +2,8 @@
 
 // Puts the program's module state back to where it stands when the program starts,
 // before any window is made:
-// - every state object of ControlModule (settings/ControlModule.h), each made afresh:
+// - every state object of ControlModule (settings/ControlModule.h, and the overlay's
+//   pictures, overlay/OverlayPictures.h), each made afresh:
 //   the grid's sizes and options, the mouse and capture state, the file flags, the
 //   secondary windows' places and flags, the counters; the overlay and the splash are
 //   closed and dropped, the pictures p, m and PalettePic and the surfaces pg and mg

@@ -14,6 +14,7 @@
 #include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/CompositingWatch.h"
 #include "platform/x11/NativeWindow.h"
 #include "settings/ControlModule.h"

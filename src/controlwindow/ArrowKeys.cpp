@@ -11,6 +11,7 @@
 #include "controlwindow/FieldValue.h"
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"

@@ -6,6 +6,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"

@@ -4,6 +4,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/RedrawHold.h"
 #include "platform/desktop/ColorPicker.h"
 #include "platform/files/WriteKit.h"

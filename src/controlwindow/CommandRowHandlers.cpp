@@ -2,6 +2,7 @@
 // runs one shared procedure, the same one the File menu's item runs.
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 #include "controlwindow/FactoryReset.h"
 #include "settings/SettingsFiles.h"

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "controlwindow/MenuView.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/x11/OverlayWindow.h"
 #include "settings/ControlModule.h"

@@ -2,6 +2,7 @@
 // its own, and the pointer over the button gives it the focus.
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "settings/ControlModule.h"

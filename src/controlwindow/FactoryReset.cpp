@@ -2,6 +2,7 @@
 
 #include "controlwindow/OptionControls.h"
 #include "controlwindow/SettingsApply.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "platform/base/Numbers.h"

@@ -6,6 +6,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/FieldValue.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"

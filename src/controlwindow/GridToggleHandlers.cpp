@@ -5,6 +5,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/MenuView.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

@@ -4,6 +4,7 @@
 #include "controlwindow/FieldValue.h"
 #include "controlwindow/NumberRowSteps.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 

@@ -2,6 +2,7 @@
 // start-up check boxes, and the web links.
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Links.h"
 #include "settings/ControlModule.h"
 

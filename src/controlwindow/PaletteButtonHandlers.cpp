@@ -1,6 +1,7 @@
 // The palette button beside the colour swatch.
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteWindow.h"
 #include "settings/ControlModule.h"
 

@@ -8,6 +8,7 @@
 
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/RedrawHold.h"
 #include "overlay/SizeLimits.h"
 #include "platform/base/Numbers.h"

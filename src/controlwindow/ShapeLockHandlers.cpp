@@ -5,6 +5,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/base/Numbers.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"

@@ -4,6 +4,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/FieldValue.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/SizeLimits.h"
 #include "platform/base/Numbers.h"
 #include "platform/files/WriteKit.h"

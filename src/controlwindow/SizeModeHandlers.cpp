@@ -2,6 +2,7 @@
 #include "controlwindow/OptionControls.h"
 #include "controlwindow/SizeModeStep.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
 

@@ -4,6 +4,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "platform/base/WindowStateTurn.h"

@@ -10,6 +10,7 @@
 #include "menus/CWMenu.h"
 #include "menus/GoldenMatte.h"
 #include "menus/ViewPresets.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/CrossHairModes.h"
 #include "overlay/MyOverlay.h"
 #include "palette/PaletteWindow.h"

@@ -3,6 +3,7 @@
 #include "controlwindow/OptionControls.h"
 #include "menus/MenuTable.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 #include "windows/DataWindow.h"
 

@@ -1,5 +1,6 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

@@ -1,6 +1,7 @@
 #include "overlay/FrameOff.h"
 
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

@@ -3,6 +3,7 @@
 
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/SizeLimits.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/base/Numbers.h"

@@ -1,6 +1,7 @@
 #include "overlay/OverlayLaunch.h"
 
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/drawing/Picture.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"

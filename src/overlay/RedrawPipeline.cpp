@@ -2,6 +2,7 @@
 #include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/figures/FigureTable.h"
 #include "overlay/figures/Figures.h"
 #include "settings/ControlModule.h"

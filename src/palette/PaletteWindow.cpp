@@ -1,3 +1,4 @@
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteWindow.h"
 
 #include <QCloseEvent>

@@ -5,12 +5,7 @@
 
 #include "settings/CrossHairModes.h"
 #include "platform/base/Color.h"
-#include "platform/drawing/Picture.h"
-#include "platform/drawing/Surface.h"
 #include "settings/SizeModes.h"
-
-class MyOverlay;
-class OverlayWindow;
 
 // How large the overlay may grow: no side past Side pixels and no more than Area
 // pixels in all (an 8K screen), so that no typed, wheeled or stored number can ask
@@ -64,19 +59,6 @@ struct FigureOptions {
   int CWWidth = 190;
 };
 
-// The overlay, the splash, and the pictures they show.
-struct OverlayPictures {
-  std::shared_ptr<MyOverlay> o;
-  std::shared_ptr<OverlayWindow> SplashO;
-  PicturePtr p;
-  PicturePtr m;
-  // The surfaces the last redraw made on p and m (measuring ones after a sketched
-  // redraw, overlay/RedrawHold.h): each redraw makes its own.
-  Surface pg;
-  Surface mg;
-  PicturePtr PalettePic;
-};
-
 // The mouse on the overlay and the capture area.
 struct MouseState {
   QString BorderSelect;
@@ -126,7 +108,6 @@ struct MainWindowCounters {
 // The owners: every use of the state goes through one of these.
 inline GridGeometry Grid;
 inline FigureOptions Figure;
-inline OverlayPictures Pictures;
 inline MouseState Mouse;
 inline SettingsFileFlags Files;
 inline WindowPlaces Places;

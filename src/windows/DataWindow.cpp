@@ -1,3 +1,4 @@
+#include "overlay/OverlayPictures.h"
 #include "windows/DataWindow.h"
 
 #include <QButtonGroup>

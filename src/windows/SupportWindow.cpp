@@ -1,3 +1,4 @@
+#include "overlay/OverlayPictures.h"
 #include "windows/SupportWindow.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+#include "overlay/OverlayPictures.h"
 #include "windows/ZoomWindow.h"
 
 #include <QCloseEvent>

@@ -16,6 +16,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/x11/OverlayWindow.h"
 #include "platform/desktop/Screen.h"

@@ -17,6 +17,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "menus/MenuTable.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/drawing/IconStore.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/LoadedPlugins.h"

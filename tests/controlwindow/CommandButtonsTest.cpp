@@ -9,6 +9,7 @@
 #include "RecordingClipboard.h"
 #include "TestDesktop.h"
 #include "menus/CWMenu.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/Links.h"
 #include "platform/desktop/ScreenCapture.h"

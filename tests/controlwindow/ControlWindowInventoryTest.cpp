@@ -12,6 +12,7 @@
 
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/ControlModule.h"
 
 namespace {

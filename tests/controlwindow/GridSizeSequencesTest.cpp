@@ -27,6 +27,7 @@
 #include "menus/MenuCommands.h"
 #include "menus/ViewPresets.h"
 #include "overlay/LoweredSizeLimits.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/SingleWindow.h"
 #include "platform/widgets/DigitField.h"

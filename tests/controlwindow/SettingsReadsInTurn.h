@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "SettingsReaderChecks.h"
+#include "overlay/OverlayPictures.h"
 
 namespace settings_reads_in_turn {
 

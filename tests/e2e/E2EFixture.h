@@ -35,6 +35,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2ESupport.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/base/Color.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"

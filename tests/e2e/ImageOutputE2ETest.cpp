@@ -14,6 +14,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/Messages.h"

@@ -24,6 +24,7 @@
 #include "CutTexts.h"
 #include "RemainingCutTexts.h"
 #include "controlwindow/ControlWindow.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/widgets/TabPanel.h"
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"

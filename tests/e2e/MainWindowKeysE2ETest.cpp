@@ -11,6 +11,7 @@
 
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2EFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
+#include "overlay/OverlayPictures.h"
 #include "texts/LanguageModule.h"
 #include "texts/TextTable.h"
 

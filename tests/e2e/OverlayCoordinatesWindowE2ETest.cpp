@@ -24,6 +24,7 @@
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/widgets/IconButton.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"

@@ -14,6 +14,7 @@
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"

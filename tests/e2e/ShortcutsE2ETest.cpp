@@ -18,6 +18,7 @@
 #include "e2e/E2EFixture.h"
 #include "menus/CWMenu.h"
 #include "overlay/LoweredSizeLimits.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Messages.h"
 #include "platform/base/SingleWindow.h"
 #include "windows/DataWindow.h"

@@ -14,6 +14,7 @@
 #include "menus/MenuCommands.h"
 #include "menus/MenuTable.h"
 #include "menus/ShortcutFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/base/SingleWindow.h"
 #include "windows/ZoomWindow.h"
 

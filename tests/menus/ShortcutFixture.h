@@ -11,6 +11,7 @@
 #include "RecordingClipboard.h"
 #include "TestDesktop.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/SettingsFixture.h"
 
 // Counts the requests to close the window it watches and refuses them, so that the

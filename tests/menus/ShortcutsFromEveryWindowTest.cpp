@@ -20,6 +20,7 @@
 #include "menus/CWMenu.h"
 #include "menus/MenuTable.h"
 #include "menus/ShortcutFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteHelpWindow.h"
 #include "palette/PaletteWindow.h"
 #include "platform/desktop/KeyState.h"

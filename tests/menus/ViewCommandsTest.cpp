@@ -12,6 +12,7 @@
 #include "menus/GoldenMatte.h"
 #include "menus/MenuCommands.h"
 #include "overlay/LoweredSizeLimits.h"
+#include "overlay/OverlayPictures.h"
 
 namespace {
 

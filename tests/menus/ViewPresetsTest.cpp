@@ -14,6 +14,7 @@
 
 #include "controlwindow/OptionControls.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Screen.h"
 #include "platform/desktop/ScreenAreas.h"
 #include "controlwindow/FactoryReset.h"

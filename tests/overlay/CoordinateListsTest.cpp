@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "overlay/LineFigureFixture.h"
+#include "overlay/OverlayPictures.h"
 
 // The coordinate lists in their three units: pixels count rows and columns from the
 // grid's first, percent divides by the grid's size, user units scale that by the

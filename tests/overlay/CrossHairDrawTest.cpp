@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "overlay/OverlayPictures.h"
 #include "settings/CrossHairModes.h"
 #include "overlay/FigureReference.h"
 #include "overlay/figures/Figures.h"

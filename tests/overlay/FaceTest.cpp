@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "overlay/FigureReference.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/figures/Figures.h"
 
 namespace {

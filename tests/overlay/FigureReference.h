@@ -4,6 +4,7 @@
 #include <string>
 
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/figures/FigurePass.h"
 
 // What the figure tests compare a drawer's mask with: a mask of the overlay's size

@@ -1,4 +1,5 @@
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <QEvent>
 
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 
 namespace {
 

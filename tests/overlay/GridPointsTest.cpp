@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "overlay/LineFigureFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/widgets/IconButton.h"
 
 // The labels of the grid lines: which lines get one, where each stands, and the label

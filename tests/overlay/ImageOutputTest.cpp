@@ -13,6 +13,7 @@
 
 #include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/FullDisk.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/figures/FigureTable.h"
 #include "overlay/figures/Figures.h"
 

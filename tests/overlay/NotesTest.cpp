@@ -7,6 +7,7 @@
 
 #include "overlay/FigureReference.h"
 #include "overlay/OptionsView.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/figures/Figures.h"
 
 namespace {

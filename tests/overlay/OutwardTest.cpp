@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "overlay/LineFigureFixture.h"
+#include "overlay/OverlayPictures.h"
 
 namespace {
 

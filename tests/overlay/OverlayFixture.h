@@ -8,6 +8,7 @@
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"

@@ -11,6 +11,7 @@
 
 #include "TestDesktop.h"
 #include "menus/CWMenu.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/figures/FigureTable.h"
 #include "platform/desktop/KeyState.h"
 #include "settings/SettingsFixture.h"

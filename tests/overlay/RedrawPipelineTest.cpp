@@ -4,6 +4,7 @@
 #include "TestDesktop.h"
 #include "overlay/CoordinateLists.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/RedrawHold.h"
 
 namespace {

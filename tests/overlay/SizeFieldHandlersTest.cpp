@@ -3,6 +3,7 @@
 #include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Screen.h"
 #include "settings/SettingsFileFormat.h"
 

@@ -2,6 +2,7 @@
 
 #include "overlay/LoweredSizeLimits.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/SizeLimits.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "overlay/FigureReference.h"
 #include "overlay/LineFigureFixture.h"
+#include "overlay/OverlayPictures.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "TestDesktop.h"
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteFixture.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/FullDisk.h"

@@ -1,3 +1,4 @@
+#include "overlay/OverlayPictures.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "TestDesktop.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/desktop/Screen.h"
 #include "settings/ControlModule.h"

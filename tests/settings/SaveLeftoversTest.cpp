@@ -9,6 +9,7 @@
 #include "RecordingClipboard.h"
 #include "app/Wiring.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "palette/PaletteWindow.h"
 #include "platform/KilledSave.h"
 #include "platform/drawing/Picture.h"

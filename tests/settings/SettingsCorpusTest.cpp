@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "SettingsReaderChecks.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/ScopedEnvironment.h"
 #include "platform/files/WriteKit.h"
 #include "settings/SettingsFixture.h"

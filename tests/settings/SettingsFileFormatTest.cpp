@@ -7,6 +7,7 @@
 
 #include "TestDesktop.h"
 #include "overlay/LoweredSizeLimits.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/files/BinaryStream.h"
 #include "platform/desktop/KeyState.h"
 #include "settings/SettingsFixture.h"

@@ -17,6 +17,7 @@
 #include "controlwindow/FactoryReset.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/Messages.h"
 #include "platform/desktop/Screen.h"

@@ -11,6 +11,7 @@
 
 #include "RecordingClipboard.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/widgets/IconButton.h"
 #include "texts/ReplacedWords.h"

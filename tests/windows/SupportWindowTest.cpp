@@ -11,6 +11,7 @@
 
 #include "TestDesktop.h"
 #include "overlay/OverlayFixture.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/desktop/Messages.h"
 #include "platform/desktop/ScreenAreas.h"
 #include "platform/desktop/ScreenCapture.h"

@@ -6,6 +6,7 @@
 
 #include "overlay/MyOverlay.h"
 #include "overlay/OptionsView.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/figures/Figures.h"
 #include "platform/base/Numbers.h"
 #include "settings/ControlModule.h"
