@@ -8,13 +8,19 @@
 // written "../menus/CWMenu.h" counts as menus/, and one that leaves src/ is a breach
 // of its own. A folder the order does not name has no place in it: a file there, or
 // an include of one, is a breach until the order says where the folder stands.
+//
+// A forward declaration names a type as an include does, without one: a folder may
+// declare only a type that it or a folder below it defines (or that no folder
+// defines, a library's), in whatever namespace.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -110,13 +116,87 @@ std::vector<Include> Includes(const QString& root, int& filesRead) {
   return found;
 }
 
+// One forward declaration (`class X;`, `struct X;`, a template's too) in a file under src/.
+struct Declaration {
+  QString From;     // the declaring file, from src/
+  QString Written;  // the declaration as written
+  QString Name;     // the type's own name, without its namespace
+};
+
+// What the files under `root` declare ahead and define: each forward declaration, and
+// for each type's name the folders that define a class or struct of that name. A friend
+// declaration or an opaque enum declares no class ahead.
+struct Types {
+  std::vector<Declaration> Declarations;
+  QHash<QString, QSet<QString>> DefinedIn;
+};
+
+Types TypesUnder(const QString& root) {
+  Types types;
+  const QDir src(root);
+  const QRegularExpression declaration(
+      QStringLiteral("^[ \\t]*((?:template\\s*<[^<>;{}]*>\\s*)?(?:class|struct)\\s+(\\w+)\\s*;)"),
+      QRegularExpression::MultilineOption);
+  const QRegularExpression definition(
+      QStringLiteral("(\\benum\\s+)?\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?(?::[^;{}()]*)?\\{"));
+  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString from = src.relativeFilePath(path);
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto m = declaration.globalMatch(text); m.hasNext();) {
+      const QRegularExpressionMatch match = m.next();
+      types.Declarations.push_back({from, match.captured(1).simplified(), match.captured(2)});
+    }
+    for (auto m = definition.globalMatch(text); m.hasNext();) {
+      const QRegularExpressionMatch match = m.next();
+      if (!match.captured(1).isEmpty()) continue;  // an enum
+      types.DefinedIn[match.captured(2)].insert(FolderOf(from));
+    }
+  }
+  return types;
+}
+
+// Each forward declaration, in the files under `root`, of a type that only folders
+// above the file's own or beside it define.
+QStringList DeclarationBreaches(const QString& root) {
+  const Types types = TypesUnder(root);
+  QStringList found;
+  for (const Declaration& d : types.Declarations) {
+    const QString folder = FolderOf(d.From);
+    const std::optional<int> level = LevelOf(folder);
+    const auto defined = types.DefinedIn.constFind(d.Name);
+    if (!level || defined == types.DefinedIn.cend()) continue;
+    QStringList above;
+    bool below = false;
+    for (const QString& where : *defined) {
+      const std::optional<int> whereLevel = LevelOf(where);
+      if (where == folder || (whereLevel && *whereLevel < *level))
+        below = true;
+      else
+        above << where + QLatin1Char('/');
+    }
+    if (below) continue;
+    above.sort();
+    found << QStringLiteral("src/%1 declares \"%2\", which only %3 defines: a folder may name only the types of "
+                            "those below it")
+                 .arg(d.From, d.Written, above.join(QStringLiteral(", ")));
+  }
+  return found;
+}
+
 // Each include, in the files under `root`, of a folder above the file's own or beside
-// it, out of src/, or of or from a folder the order does not name.
+// it, out of src/, or of or from a folder the order does not name; and each forward
+// declaration of a type that only such folders define.
 QStringList Breaches(const QString& root) {
   int read = 0;
   const std::vector<Include> includes = Includes(root, read);
   QStringList found;
   if (read == 0) found << QStringLiteral("no source files read under ") + root;
+  found << DeclarationBreaches(root);
 
   QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                      QDirIterator::Subdirectories);
@@ -199,6 +279,12 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
   Write("platform/drawing/Picture.h", "#pragma once\n");
   Write("platform/files/FileStore.h", "#pragma once\n");
   Write("platform/x11/NativeWindow.h", "#pragma once\n");
+  // Types a folder defines, for the forward declarations below.
+  Write("menus/Bar.h", "#pragma once\nclass MenuBar final : public QObject {\n};\ntemplate <typename T>\nclass Slot {};\n"
+                       "struct Shared {};\n");
+  Write("overlay/Shared.h", "#pragma once\nstruct Shared {\n};\n");
+  Write("platform/x11/Watch.h", "#pragma once\nclass XWatch : public Watch, public Filter {\n};\n");
+  Write("platform/drawing/Canvas.h", "#pragma once\nclass Canvas {\n};\n");
   struct Case {
     const char* file;
     const char* text;
@@ -224,6 +310,16 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
       {"overlay/IncludesTop.cpp", "#include \"Top.h\"\n", "src/Top.h, outside the folders of the order"},
       {"overlay/IncludesUnknown.cpp", "#include \"extra/Unknown.cpp\"\n", "outside the folders of the order"},
       {"texts/Outside.cpp", "#include \"../../Outside.h\"\n", "which lies outside src/"},
+      // A forward declaration of a type only a folder above defines, in any namespace,
+      // of a template too, of a type two folders above define, a floor up, beside.
+      {"settings/Ahead.h", "#pragma once\nclass MenuBar;\n", "declares \"class MenuBar;\", which only menus/ defines"},
+      {"texts/InNamespace.h", "namespace Menus {\nstruct MenuBar;\n}  // namespace Menus\n",
+       "declares \"struct MenuBar;\", which only menus/ defines"},
+      {"overlay/Template.h", "template <typename T>\nclass Slot;\n",
+       "declares \"template <typename T> class Slot;\", which only menus/ defines"},
+      {"settings/Twice.h", "struct Shared;\n", "which only menus/, overlay/ defines"},
+      {"platform/desktop/Ahead.h", "class XWatch;\n", "which only platform/x11/ defines"},
+      {"palette/AheadBeside.h", "class DataView;\n", "which only windows/ defines"},
       // Allowed: below, its own folder by a name beside it, a relative name that stays
       // below, a library's header.
       {"overlay/Down.cpp", "#include \"settings/Files.h\"\n", nullptr},
@@ -231,8 +327,13 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
       {"overlay/RelativeDown.cpp", "#include \"../platform/drawing/Picture.h\"\n", nullptr},
       {"platform/x11/Down.cpp", "#include \"platform/files/FileStore.h\"\n#include \"NativeWindow.h\"\n", nullptr},
       {"overlay/Library.cpp", "#include <QString>\n#include \"vector\"\n", nullptr},
+      // Allowed: a forward declaration of a type defined below, by the file's own folder
+      // (though one above defines one of that name too), or by no folder; a friend; an enum.
+      {"overlay/DeclaresBelow.h", "class Canvas;\nclass QWidget;\n", nullptr},
+      {"overlay/DeclaresOwn.h", "struct Shared;\n", nullptr},
+      {"settings/NotAhead.h", "enum class MenuBar;\nstruct Widgets {\n  friend class MenuBar;\n};\n", nullptr},
   };
-  Write("windows/Data.h", "#pragma once\n");
+  Write("windows/Data.h", "#pragma once\nclass DataView {\n};\n");
   Write("../Outside.h", "#pragma once\n");
   for (const Case& c : cases) Write(QString::fromLatin1(c.file), c.text);
 
