@@ -50,9 +50,9 @@ class RedrawHold {
 };
 
 // Sketches the overlay's redraws while it stands: each redraw asked for is made on
-// surfaces that measure and record nothing, so its drawers place every line and label
-// and leave the next redraw what they would have left, while the pictures keep what
-// they showed. For a chain after which a redraw that draws is made anyway (until then
+// surfaces that measure but record nothing, and leaves the notes out (they leave the
+// next redraw nothing), so its drawers place every line and label and leave the next
+// redraw what they would have left, while the pictures keep what they showed. For a chain after which a redraw that draws is made anyway (until then
 // the pictures are behind).
 class RedrawSketch {
  public:

@@ -372,7 +372,7 @@ void KeepOnTheScreen(MyOverlay& o) {
 
 class RandomSequences : public GridSizeSequences, public ::testing::WithParamInterface<unsigned> {};
 
-// A few hundred steps from the factory settings, each followed by the checks.
+// 150 steps from the factory settings, each followed by the checks.
 TEST_P(RandomSequences, KeepTheGridTheRingAndTheFileInStep) {
   const LoweredSizeLimits lowered(kLoweredSide, kLoweredArea);
   // 0 stands for the seed of the run's shuffle, so each run tries a sequence of its own.

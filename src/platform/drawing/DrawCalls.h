@@ -80,9 +80,10 @@ struct ArcCall {
 
 // A line of text shaped once: the glyph runs QPainter::drawText draws for it on a
 // painter that does not lay text out right to left, in the order it draws them, with
-// the baseline's left end at (0, 0). Shaping is most of what drawText costs; a label
-// drawn on a picture and its mask, band after band and redraw after redraw, is shaped
-// once.
+// the baseline's left end at (0, 0). Shaping is most of what drawText costs, so a label
+// is shaped once for each picture it is measured on (the picture and its mask each keep
+// their own TextMeasures) and painted from that in every band and every redraw, until a
+// new size makes new pictures or the measures start afresh.
 struct ShapedText {
   QList<QGlyphRun> Runs;
   // A run comes from a colour font (emoji, most often): its glyphs are pictures in
