@@ -230,6 +230,26 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   across.CWGridTitle = QString(60, QChar(0x03C6)) + QStringLiteral("\r") + QString(60, QChar(0x9EC4));
   across.CWGridFooter = QString(130, QChar(0x00FC));
   write("valid-across-screens.lvx", CM::EncodeSettings(across));
+
+  // Borders wider than their grids carry within the size limits, one seed each way: a
+  // reader that narrows a stored ring otherwise than typing it does shows from these on.
+  // A grid of 16380 x 1 carries a ring of 2 (16384 wide, the side limit), and so does
+  // one of 1 x 16380 upright; the stored 9 is wider than the grid's short side too. The
+  // line is a pixel wide, so that half of it asks for no ring of its own.
+  using OptionControls::Option;
+  CM::SettingsRecord pastSide = CM::DecodeSettings(asWritten).value();
+  pastSide.Option(Option::CWAspect) = LM::Text(LM::WordVariable2);
+  pastSide.Option(Option::CWOrientation) = LM::Text(LM::WordLandscape);
+  pastSide.Option(Option::CWBrush) = QStringLiteral("1");
+  pastSide.Option(Option::CWBorder) = QStringLiteral("9");
+  pastSide.Option(Option::CWGridWidth) = QStringLiteral("16380");
+  pastSide.Option(Option::CWGridHeight) = QStringLiteral("1");
+  write("valid-border-past-side.lvx", CM::EncodeSettings(pastSide));
+  CM::SettingsRecord pastSideUpright = pastSide;
+  pastSideUpright.Option(Option::CWOrientation) = LM::Text(LM::WordPortrait);
+  pastSideUpright.Option(Option::CWGridWidth) = QStringLiteral("1");
+  pastSideUpright.Option(Option::CWGridHeight) = QStringLiteral("16380");
+  write("valid-border-past-side-upright.lvx", CM::EncodeSettings(pastSideUpright));
 }
 
 }  // namespace
@@ -334,6 +354,28 @@ TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
     for (const std::string& fault : session.AgainstFile(bytes)) named.push_back(fault.substr(0, fault.find(')') + 1));
     EXPECT_EQ(named, c.Fields);
   }
+}
+
+// The seeds hold the borders a narrowing or a kept ring shows on: one stored wider than
+// its grid carries within the size limits (worked by the checks' own rule, not the
+// program's), and one of none, which the fuzz loop reads over a ring.
+TEST_F(SettingsCorpusChecks, TheSeedsHoldABorderPastItsGridAndOneOfNone) {
+  namespace SF = stored_fields;
+  int past = 0;
+  int none = 0;
+  QDirIterator it(CorpusFolder(), QDir::Files);
+  while (it.hasNext()) {
+    const QByteArray bytes = ReadAll(it.next());
+    const std::optional<SF::StoredFile> f = SF::Walk(bytes);
+    if (!SF::IsSettingsFile(bytes, f)) continue;
+    const int border = FieldNumber((*f)[SF::kBorder].AsText());
+    const QSize grid = read_in_force::rules::Limited(FieldNumber((*f)[SF::kGridWidth].AsText()),
+                                                     FieldNumber((*f)[SF::kGridHeight].AsText()));
+    if (border > read_in_force::rules::Widest(grid.width(), grid.height())) ++past;
+    if (border == 0) ++none;
+  }
+  EXPECT_GE(past, 2);
+  EXPECT_GE(none, 1);
 }
 
 TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {
