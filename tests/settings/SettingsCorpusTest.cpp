@@ -317,7 +317,9 @@ TEST_F(SettingsCorpusChecks, TheSeedsTheProgramWroteAreFilesItCouldHaveWritten) 
 
 // What is in force after a read is held to what the file says, also where the writer
 // would give the file back as read: each value put otherwise, after the read of a
-// seed, is named by its field.
+// seed, is named by its field, and by nothing else. One change for each value the
+// check compares (the option boxes by one of them; no window is ever kept on top, so
+// that one has no change to make).
 TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
   settings_reader_checks::Session session;
   const QByteArray bytes = ReadAll(CorpusFolder() + QStringLiteral("/valid-second-screen.lvx"));
@@ -344,6 +346,23 @@ TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
       {"the line ratio box's word another", [&cw] { WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi)); },
        {"field 14 (CWRatio)"}},
       {"the size mode another", [] { CM::Figure.CWHeight = QStringLiteral("Basic"); }, {"field 24 (CWHeight)"}},
+      {"the ring a pixel narrower", [] { --CM::Grid.Border; }, {"field 4 (CWBorder)"}},
+      {"the grid a pixel wider", [] { ++CM::Grid.GridWidth; }, {"field 9 (CWGridWidth)"}},
+      {"the overlay a pixel wider",
+       [] { CM::Pictures.o->SetSize(CM::Pictures.o->Width() + 1, CM::Pictures.o->Height()); },
+       {"field 9 (CWGridWidth)"}},
+      {"the transparency a step lower",
+       [&cw] { WriteKit::SetQuietly(cw.CWTransparency(), cw.CWTransparency()->value() - 1); },
+       {"field 15 (CWTransparency)"}},
+      {"the title's last letter lost",
+       [&cw] { WriteKit::SetQuietly(cw.CWGridTitle(), cw.CWGridTitle()->toPlainText().chopped(1)); },
+       {"field 16 (CWGridTitle)"}},
+      {"green a step up", [] { CM::Figure.GridColor.Green ^= 1; }, {"field 22 (Green)"}},
+      {"the language setting lost", [] { LM::Choice.LanguageSetting.clear(); }, {"field 25 (LanguageSetting)"}},
+      {"the cross-hair mode lost", [] { CM::Figure.CWCrossHair.clear(); }, {"field 26 (CWCrossHair)"}},
+      {"the main window a pixel taller", [&cw] { cw.SetSize(cw.Width(), cw.Height() + 1); }, {"field 24 (CWHeight)"}},
+      {"the last-settings box turned", [&cw] { WriteKit::SetQuietly(cw.CWSaveLast(), !cw.CWSaveLast()->isChecked()); },
+       {"field 36 (CWSaveLast)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Change);
