@@ -8,8 +8,11 @@
 // the input itself, where a program launched anew costs a thousand times more. The
 // start is what the reset gives (the launch, then its settings read as a file), and a
 // reset that does not give it back whole is followed by a launch anew, so a finding
-// reproduces from its file alone. Each input is read as a settings file, the way an
-// open from the File menu reads it, and then:
+// reproduces from its file alone. There are two starts, and each input is read over
+// both: the factory settings, and the same with a ring round the grid (StartPoint), so
+// that what a file stores is seen to stand over settings other than the ones it may
+// match. Each input is read as a settings file, the way an open from the File menu
+// reads it, and then:
 // - the reader has taken every field as the file stores it (StoredFields.h reads the
 //   bytes from the documented layout, not through the program), and takes the bytes
 //   as a settings file exactly when they hold one;
@@ -460,16 +463,23 @@ inline QList<QRect> SessionScreens() { return {QRect(0, 0, 1440, 900), QRect(144
 // 40 pixels along its foot, so that a window kept whole on its screen stands above it.
 inline QList<QRect> SessionRooms() { return {QRect(0, 0, 1440, 860), QRect(1440, -200, 1280, 1024)}; }
 
+// The starts each input is read over, in the order it is read over them: the factory
+// settings, with no ring round the grid, and the same with a ring of kRing pixels. A
+// file's own border must stand over either: a reader that kept the ring in force where
+// a file stores none would pass over the factory start alone.
+enum class StartPoint : std::size_t { Factory, Ringed };
+inline constexpr std::size_t kStartPoints = 2;
+inline constexpr int kRing = 20;
+
 class Session {
  public:
   Session() { Launch(); }
 
-  // Every fault the input shows; empty when none.
+  // Every fault the input shows, read over each start; empty when none.
   std::vector<std::string> Check(const QByteArray& bytes) {
     namespace CM = ControlModule;
     namespace SF = stored_fields;
     std::vector<std::string> faults;
-    Reset();
     const std::optional<SF::StoredFile> stored = SF::Walk(bytes);
     const std::optional<CM::SettingsRecord> record = CM::DecodeSettings(bytes);
     const bool settingsFile = SF::IsSettingsFile(bytes, stored);
@@ -484,28 +494,54 @@ class Session {
                            SF::Describe(field, (*stored)[field]));
 
     ++counts_.Inputs;
+    bool read = false;
+    bool writtenAsRead = true;
+    for (const StartPoint from : {StartPoint::Factory, StartPoint::Ringed}) {
+      // Bytes the reader does not take as a settings file are checked to change
+      // nothing over the factory start; the ring would only cost a reset more.
+      if (from != StartPoint::Factory && !record) break;
+      Reset(from);
+      const std::string over = from == StartPoint::Ringed ? "over a ring of " + std::to_string(kRing) + ", " : "";
+      for (const std::string& fault : CheckOverStart(bytes, stored, settingsFile, read, writtenAsRead))
+        faults.push_back(over + fault);
+    }
+    if (read) ++counts_.Read;
+    if (read && writtenAsRead) ++counts_.WrittenAsRead;
+    return faults;
+  }
+
+  // The program at the factory start, after anything (see Reset(StartPoint)).
+  void Reset() { Reset(StartPoint::Factory); }
+
+ private:
+  // The input read over the start in force; `read` and `writtenAsRead` tell whether it
+  // was read as a settings file, and whether the settings were then written as the very
+  // bytes read (left false once they were not).
+  std::vector<std::string> CheckOverStart(const QByteArray& bytes, const std::optional<stored_fields::StoredFile>& stored,
+                                          bool settingsFile, bool& read, bool& writtenAsRead) {
+    namespace CM = ControlModule;
+    namespace SF = stored_fields;
+    std::vector<std::string> faults;
     if (!CM::ReadSettingsBytes(bytes)) {
-      if (StateBytes() != start_.Bytes)
+      if (StateBytes() != start().Bytes)
         faults.push_back("bytes that are no settings file changed the settings:" +
-                         StateDifference(start_.Lines, StateLines()));
+                         StateDifference(start().Lines, StateLines()));
       return faults;
     }
     changed_ = true;
-    ++counts_.Read;
+    read = true;
     for (const std::string& fault : InForceFaults()) faults.push_back("after the input: " + fault);
     for (const std::string& fault : AgainstFile(bytes)) faults.push_back("after the input: " + fault);
     const QByteArray written = CM::EncodeSettings(CM::CaptureSettings());
     // Read at the start and written as the very bytes read, it reads alike once more.
-    if (written == bytes) {
-      ++counts_.WrittenAsRead;
-      return faults;
-    }
+    if (written == bytes) return faults;
+    writtenAsRead = false;
     if (settingsFile && NotWritable(bytes, *stored).empty())
       faults.push_back("a file the program could have written is written back changed, " +
                        SF::FirstDifference(bytes, written));
 
     // Written, read at the start and written again: the same bytes.
-    Reset();
+    Reset(current_);
     changed_ = true;
     if (!CM::ReadSettingsBytes(written)) {
       faults.push_back("the file written after the input is not read back");
@@ -520,12 +556,13 @@ class Session {
     return faults;
   }
 
-  // The program at its start, after anything: the start's language brought back if
-  // another came in force, the start's state put back into the controls, the module
+ public:
+  // The program at the start given, after anything: the start's language brought back
+  // if another came in force, the start's state put back into the controls, the module
   // state and the windows without running a handler, and the overlay redrawn once. When
   // that does not give the start, the start's settings are read as a file; and when
   // that does not either, the program is launched anew.
-  void Reset() {
+  void Reset(StartPoint to) {
     // Every so many resets, what the program's event loop would have delivered in the
     // meantime, as none runs here. Posted events pile up otherwise: a queued call of
     // the title area's text box at each of its changes, and the main window's layout's
@@ -536,20 +573,21 @@ class Session {
       QCoreApplication::sendPostedEvents();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    if (to != current_) changed_ = true;
+    current_ = to;
     if (!changed_) return;
     changed_ = false;
-    PutBack();
-    if (StateBytes() == start_.Bytes) return;
-    ++readResets_;
-    ControlModule::ReadSettingsBytes(start_.File);
-    if (StateBytes() == start_.Bytes) return;
+    if (PutBackOrRead()) return;
     ++relaunches_;
-    lastRelaunch_ = StateDifference(start_.Lines, StateLines());
+    lastRelaunch_ = StateDifference(start().Lines, StateLines());
     Launch();
+    // The launch leaves the program at the factory start.
+    current_ = to;
+    if (to != StartPoint::Factory) PutBackOrRead();
   }
 
-  // Why the bytes, read at the start, are no file the program could have written; empty
-  // when they are one.
+  // Why the bytes, read at the factory start, are no file the program could have
+  // written; empty when they are one.
   std::string WhyNotWritable(const QByteArray& bytes) {
     Reset();
     const std::optional<stored_fields::StoredFile> stored = stored_fields::Walk(bytes);
@@ -558,18 +596,20 @@ class Session {
     return NotWritable(bytes, *stored);
   }
 
-  // How what is in force differs from what the bytes, read at the start, put in force
-  // (ReadInForce.h); empty when it does not, or when the bytes hold no 41 fields.
+  // How what is in force differs from what the bytes, read at the last start reset to,
+  // put in force (ReadInForce.h); empty when it does not, or when the bytes hold no 41
+  // fields.
   std::vector<std::string> AgainstFile(const QByteArray& bytes) const {
     const std::optional<stored_fields::StoredFile> stored = stored_fields::Walk(bytes);
-    return stored ? read_in_force::Faults(*stored, start_.Before) : std::vector<std::string>();
+    return stored ? read_in_force::Faults(*stored, start().Before) : std::vector<std::string>();
   }
 
-  // How the program differs from its start, rows of the option boxes included: one line
-  // an item, none when it stands at its start.
-  std::string DifferenceFromStart() const { return StateDifference(start_.Lines, StateLines()); }
+  // How the program differs from the last start reset to, rows of the option boxes
+  // included: one line an item, none when it stands at that start.
+  std::string DifferenceFromStart() const { return StateDifference(start().Lines, StateLines()); }
 
-  // The inputs so far, those read as settings files, and those written back as read.
+  // The inputs so far, those read as settings files, and those written back as read
+  // over every start.
   struct Counts {
     long long Inputs = 0, Read = 0, WrittenAsRead = 0;
   };
@@ -583,8 +623,10 @@ class Session {
  private:
   // The program launched, English applied (the start-up words cannot come back once a
   // language has been applied, so the start has one) and the factory settings put back
-  // in its words; then its settings read as a file twice: the second read changes
-  // nothing the first left, and that is the start.
+  // in its words; then, for each start, its settings read as a file twice: the second
+  // read changes nothing the first left, and that is the start. The ringed start is the
+  // factory's with the ring typed into the border field; the program is left at the
+  // factory start.
   void Launch() {
     namespace CM = ControlModule;
     LaunchFresh(SessionScreens(), SessionRooms());
@@ -592,11 +634,26 @@ class Session {
     english.LanguageSetting = QStringLiteral("English");
     CM::ReadSettingsBytes(CM::EncodeSettings(english));
     CM::ResetAllSub();
-    start_.File = CM::EncodeSettings(CM::CaptureSettings());
-    CM::ReadSettingsBytes(start_.File);
-    CM::ReadSettingsBytes(start_.File);
-    Remember();
+    const QByteArray factory = CM::EncodeSettings(CM::CaptureSettings());
+    OptionControls::Write(OptionControls::Option::CWBorder, QString::number(kRing));
+    for (const StartPoint at : {StartPoint::Ringed, StartPoint::Factory}) {
+      current_ = at;
+      start().File = at == StartPoint::Factory ? factory : CM::EncodeSettings(CM::CaptureSettings());
+      CM::ReadSettingsBytes(start().File);
+      CM::ReadSettingsBytes(start().File);
+      Remember();
+    }
     changed_ = false;
+  }
+
+  // The start in force put back, or where that does not give it, read from its file;
+  // whether the program then stands at it.
+  bool PutBackOrRead() {
+    PutBack();
+    if (StateBytes() == start().Bytes) return true;
+    ++readResets_;
+    ControlModule::ReadSettingsBytes(start().File);
+    return StateBytes() == start().Bytes;
   }
 
   // What PutBack writes back.
@@ -629,34 +686,34 @@ class Session {
   void Remember() {
     namespace CM = ControlModule;
     namespace OC = OptionControls;
-    for (const OC::OptionControl& c : OC::Table()) start_.Options[static_cast<std::size_t>(OC::IndexOf(c.Id))] = OC::Text(c.Id);
-    start_.Transparency = OC::Transparency();
-    start_.Title = ControlWindow::Instance().CWGridTitle()->toPlainText();
-    start_.Footer = OC::Footer();
-    start_.Indicator = OC::Indicator();
-    start_.SaveLast = OC::SaveLast();
-    start_.WindowPlace = OC::WindowPlace();
-    start_.WindowSize = OC::WindowContentSize();
-    start_.Grid = CM::Grid;
-    start_.Figure = CM::Figure;
-    start_.Mouse = CM::Mouse;
-    start_.Files = CM::Files;
-    start_.Places = CM::Places;
-    start_.Counters = CM::Counters;
-    start_.Limits = CM::Limits;
-    start_.Language = LanguageModule::Choice;
+    for (const OC::OptionControl& c : OC::Table()) start().Options[static_cast<std::size_t>(OC::IndexOf(c.Id))] = OC::Text(c.Id);
+    start().Transparency = OC::Transparency();
+    start().Title = ControlWindow::Instance().CWGridTitle()->toPlainText();
+    start().Footer = OC::Footer();
+    start().Indicator = OC::Indicator();
+    start().SaveLast = OC::SaveLast();
+    start().WindowPlace = OC::WindowPlace();
+    start().WindowSize = OC::WindowContentSize();
+    start().Grid = CM::Grid;
+    start().Figure = CM::Figure;
+    start().Mouse = CM::Mouse;
+    start().Files = CM::Files;
+    start().Places = CM::Places;
+    start().Counters = CM::Counters;
+    start().Limits = CM::Limits;
+    start().Language = LanguageModule::Choice;
     const CoordinateLists& lists = CoordinateLists::Instance();
-    start_.ListX = lists.ListX;
-    start_.ListY = lists.ListY;
-    start_.DisplayChoice = lists.DisplayChoice;
-    start_.Overlay = OverlayPlace();
-    start_.Alpha = CM::Pictures.o->Alpha();
-    start_.Visible = CM::Pictures.o->Visible();
-    start_.P = CM::Pictures.p;
-    start_.M = CM::Pictures.m;
-    start_.Bytes = StateBytes();
-    start_.Lines = StateLines();
-    start_.Before = read_in_force::Remember();
+    start().ListX = lists.ListX;
+    start().ListY = lists.ListY;
+    start().DisplayChoice = lists.DisplayChoice;
+    start().Overlay = OverlayPlace();
+    start().Alpha = CM::Pictures.o->Alpha();
+    start().Visible = CM::Pictures.o->Visible();
+    start().P = CM::Pictures.p;
+    start().M = CM::Pictures.m;
+    start().Bytes = StateBytes();
+    start().Lines = StateLines();
+    start().Before = read_in_force::Remember();
   }
 
   void PutBack() {
@@ -666,50 +723,54 @@ class Session {
     // as a file naming it brings it back.
     LanguageModule::LanguageChoice& language = LanguageModule::Choice;
     const bool otherLanguage =
-        language.WordsInForce != start_.Language.WordsInForce || language.TextsInForce != start_.Language.TextsInForce;
-    language.LanguageSetting = start_.Language.LanguageSetting;
+        language.WordsInForce != start().Language.WordsInForce || language.TextsInForce != start().Language.TextsInForce;
+    language.LanguageSetting = start().Language.LanguageSetting;
     if (otherLanguage) LanguageModule::Language1SetWindow();
     for (const OC::OptionControl& c : OC::Table()) {
-      const QString& text = start_.Options[static_cast<std::size_t>(OC::IndexOf(c.Id))];
+      const QString& text = start().Options[static_cast<std::size_t>(OC::IndexOf(c.Id))];
       if (auto* box = qobject_cast<QComboBox*>(c.Control()))
         WriteKit::SetQuietly(box, text);
       else
         WriteKit::SetQuietly(qobject_cast<QLineEdit*>(c.Control()), text);
     }
     ControlWindow& cw = ControlWindow::Instance();
-    WriteKit::SetQuietly(cw.CWTransparency(), start_.Transparency);
-    WriteKit::SetQuietly(cw.CWGridTitle(), start_.Title);
-    WriteKit::SetQuietly(cw.CWGridFooter(), start_.Footer);
-    WriteKit::SetQuietly(cw.CWIndicator(), start_.Indicator);
-    WriteKit::SetQuietly(cw.CWSaveLast(), start_.SaveLast);
-    OC::PlaceWindow(start_.WindowPlace);
-    if (OC::WindowContentSize() != start_.WindowSize) cw.SetSize(start_.WindowSize.width(), start_.WindowSize.height());
-    CM::Grid = start_.Grid;
-    CM::Figure = start_.Figure;
-    CM::Mouse = start_.Mouse;
-    CM::Files = start_.Files;
-    CM::Places = start_.Places;
-    CM::Counters = start_.Counters;
-    CM::Limits = start_.Limits;
+    WriteKit::SetQuietly(cw.CWTransparency(), start().Transparency);
+    WriteKit::SetQuietly(cw.CWGridTitle(), start().Title);
+    WriteKit::SetQuietly(cw.CWGridFooter(), start().Footer);
+    WriteKit::SetQuietly(cw.CWIndicator(), start().Indicator);
+    WriteKit::SetQuietly(cw.CWSaveLast(), start().SaveLast);
+    OC::PlaceWindow(start().WindowPlace);
+    if (OC::WindowContentSize() != start().WindowSize) cw.SetSize(start().WindowSize.width(), start().WindowSize.height());
+    CM::Grid = start().Grid;
+    CM::Figure = start().Figure;
+    CM::Mouse = start().Mouse;
+    CM::Files = start().Files;
+    CM::Places = start().Places;
+    CM::Counters = start().Counters;
+    CM::Limits = start().Limits;
     CoordinateLists& lists = CoordinateLists::Instance();
-    lists.ListX = start_.ListX;
-    lists.ListY = start_.ListY;
-    lists.DisplayChoice = start_.DisplayChoice;
+    lists.ListX = start().ListX;
+    lists.ListY = start().ListY;
+    lists.DisplayChoice = start().DisplayChoice;
     MyOverlay& o = *CM::Pictures.o;
-    o.Move(start_.Overlay.x(), start_.Overlay.y());
-    o.SetSize(start_.Overlay.width(), start_.Overlay.height());
-    o.SetAlpha(start_.Alpha);
-    if (o.Visible() != start_.Visible) o.SetVisible(start_.Visible);
-    CM::Pictures.p = start_.P;
-    CM::Pictures.m = start_.M;
-    o.SetPict(start_.P);
-    o.SetMask(start_.M);
+    o.Move(start().Overlay.x(), start().Overlay.y());
+    o.SetSize(start().Overlay.width(), start().Overlay.height());
+    o.SetAlpha(start().Alpha);
+    if (o.Visible() != start().Visible) o.SetVisible(start().Visible);
+    CM::Pictures.p = start().P;
+    CM::Pictures.m = start().M;
+    o.SetPict(start().P);
+    o.SetMask(start().M);
     o.RedrawGrid();
   }
 
+  Start& start() { return starts_[static_cast<std::size_t>(current_)]; }
+  const Start& start() const { return starts_[static_cast<std::size_t>(current_)]; }
+
   static constexpr long long kResetsPerDelivery = 64;
 
-  Start start_;
+  std::array<Start, kStartPoints> starts_;
+  StartPoint current_ = StartPoint::Factory;
   Counts counts_;
   long long resets_ = 0;  // asked for, needed or not
   bool changed_ = false;

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 #include <xcb/xcb.h>
@@ -33,9 +34,17 @@ inline constexpr int kAnswerMs = 15000;
 
 class LaunchedProgram {
  public:
+  // What the program is started with beyond the tests' display and its own settings
+  // folder: its command line, and changes to the environment it inherits.
+  struct Start {
+    QStringList Arguments;
+    std::function<void(QProcessEnvironment&)> Environment;
+  };
+
   // Starts the program with an empty settings folder; with `defaults`, that folder
   // holds them as the default settings file, which the launch reads.
-  explicit LaunchedProgram(const std::optional<ControlModule::SettingsRecord>& defaults = std::nullopt) {
+  explicit LaunchedProgram(const std::optional<ControlModule::SettingsRecord>& defaults = std::nullopt,
+                           const Start& start = {}) {
     if (!x_.Ok() || !data_.isValid()) return;
     if (defaults) {
       QDir().mkpath(data_.filePath(QStringLiteral("Lunavarex")));
@@ -45,9 +54,10 @@ class LaunchedProgram {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (start.Environment) start.Environment(environment);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(QStringLiteral(LX_PROGRAM), {});
+    process_.start(QStringLiteral(LX_PROGRAM), start.Arguments);
     started_ = process_.waitForStarted(kAnswerMs);
   }
   ~LaunchedProgram() {

@@ -38,7 +38,8 @@ class XRequestRecord {
 
  public:
   // Records the client that made `resource` (one of its windows) on the display named,
-  // or on DISPLAY's.
+  // or on DISPLAY's; XCB_RECORD_CS_FUTURE_CLIENTS records every client that connects
+  // from Start on, their requests one after the other.
   explicit XRequestRecord(std::uint32_t resource, const QByteArray& display = QByteArray()) : resource_(resource) {
     const char* name = display.isEmpty() ? nullptr : display.constData();
     control_ = xcb_connect(name, nullptr);
@@ -168,7 +169,8 @@ class XRequestRecord {
     return opcode > 0 && opcode < static_cast<int>(std::size(kNames)) ? kNames[opcode] : nullptr;
   }
 
-  // The extensions' requests that the program and Qt send while windows change.
+  // The extensions' requests that the program and Qt send while windows change, and
+  // those of the program's watch of a compositing manager's drawing.
   static const char* ExtensionName(const std::string& extension, int minor) {
     static const std::map<std::pair<std::string, int>, const char*> kNames = {
         {{"MIT-SHM", 0}, "QueryVersion"}, {{"MIT-SHM", 1}, "Attach"},        {{"MIT-SHM", 2}, "Detach"},
@@ -176,7 +178,8 @@ class XRequestRecord {
         {{"MIT-SHM", 6}, "AttachFd"},     {{"MIT-SHM", 7}, "CreateSegment"}, {{"SHAPE", 0}, "QueryVersion"},
         {{"SHAPE", 1}, "Rectangles"},     {{"SHAPE", 2}, "Mask"},            {{"SHAPE", 3}, "Combine"},
         {{"SHAPE", 4}, "Offset"},         {{"SHAPE", 5}, "QueryExtents"},    {{"SHAPE", 6}, "SelectInput"},
-        {{"XFIXES", 0}, "QueryVersion"},  {{"XFIXES", 2}, "SelectSelectionInput"}};
+        {{"XFIXES", 0}, "QueryVersion"},  {{"XFIXES", 2}, "SelectSelectionInput"}, {{"DAMAGE", 0}, "QueryVersion"},
+        {{"DAMAGE", 1}, "Create"},       {{"DAMAGE", 2}, "Destroy"},        {{"DAMAGE", 3}, "Subtract"}};
     const auto known = kNames.find({extension, minor});
     return known == kNames.end() ? nullptr : known->second;
   }
@@ -231,6 +234,8 @@ class XRequestRecord {
         const char* name = ExtensionName(group, minor);
         request.name = group + " " + (name ? std::string(name) : std::to_string(minor));
         if (request.name == "MIT-SHM PutImage") targets(0, 20, 16);
+        // The drawable whose drawing the new damage object follows.
+        if (request.name == "DAMAGE Create") request.target = word(4);
       }
       at += length;
       while (reply < replied_.size() && replied_[reply] < at) ++reply;

@@ -231,6 +231,26 @@ TEST_F(SettingsCorpus, WriteSeedCorpus) {
   across.CWGridTitle = QString(60, QChar(0x03C6)) + QStringLiteral("\r") + QString(60, QChar(0x9EC4));
   across.CWGridFooter = QString(130, QChar(0x00FC));
   write("valid-across-screens.lvx", CM::EncodeSettings(across));
+
+  // Borders wider than their grids carry within the size limits, one seed each way: a
+  // reader that narrows a stored ring otherwise than typing it does shows from these on.
+  // A grid of 16380 x 1 carries a ring of 2 (16384 wide, the side limit), and so does
+  // one of 1 x 16380 upright; the stored 9 is wider than the grid's short side too. The
+  // line is a pixel wide, so that half of it asks for no ring of its own.
+  using OptionControls::Option;
+  CM::SettingsRecord pastSide = CM::DecodeSettings(asWritten).value();
+  pastSide.Option(Option::CWAspect) = LM::Text(LM::WordVariable2);
+  pastSide.Option(Option::CWOrientation) = LM::Text(LM::WordLandscape);
+  pastSide.Option(Option::CWBrush) = QStringLiteral("1");
+  pastSide.Option(Option::CWBorder) = QStringLiteral("9");
+  pastSide.Option(Option::CWGridWidth) = QStringLiteral("16380");
+  pastSide.Option(Option::CWGridHeight) = QStringLiteral("1");
+  write("valid-border-past-side.lvx", CM::EncodeSettings(pastSide));
+  CM::SettingsRecord pastSideUpright = pastSide;
+  pastSideUpright.Option(Option::CWOrientation) = LM::Text(LM::WordPortrait);
+  pastSideUpright.Option(Option::CWGridWidth) = QStringLiteral("1");
+  pastSideUpright.Option(Option::CWGridHeight) = QStringLiteral("16380");
+  write("valid-border-past-side-upright.lvx", CM::EncodeSettings(pastSideUpright));
 }
 
 }  // namespace
@@ -298,7 +318,9 @@ TEST_F(SettingsCorpusChecks, TheSeedsTheProgramWroteAreFilesItCouldHaveWritten) 
 
 // What is in force after a read is held to what the file says, also where the writer
 // would give the file back as read: each value put otherwise, after the read of a
-// seed, is named by its field.
+// seed, is named by its field, and by nothing else. One change for each value the
+// check compares (the option boxes by one of them; no window is ever kept on top, so
+// that one has no change to make).
 TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
   settings_reader_checks::Session session;
   const QByteArray bytes = ReadAll(CorpusFolder() + QStringLiteral("/valid-second-screen.lvx"));
@@ -325,6 +347,23 @@ TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
       {"the line ratio box's word another", [&cw] { WriteKit::SetQuietly(cw.CWRatio(), LM::Text(LM::WordPhi)); },
        {"field 14 (CWRatio)"}},
       {"the size mode another", [] { CM::Figure.CWHeight = QStringLiteral("Basic"); }, {"field 24 (CWHeight)"}},
+      {"the ring a pixel narrower", [] { --CM::Grid.Border; }, {"field 4 (CWBorder)"}},
+      {"the grid a pixel wider", [] { ++CM::Grid.GridWidth; }, {"field 9 (CWGridWidth)"}},
+      {"the overlay a pixel wider",
+       [] { CM::Pictures.o->SetSize(CM::Pictures.o->Width() + 1, CM::Pictures.o->Height()); },
+       {"field 9 (CWGridWidth)"}},
+      {"the transparency a step lower",
+       [&cw] { WriteKit::SetQuietly(cw.CWTransparency(), cw.CWTransparency()->value() - 1); },
+       {"field 15 (CWTransparency)"}},
+      {"the title's last letter lost",
+       [&cw] { WriteKit::SetQuietly(cw.CWGridTitle(), cw.CWGridTitle()->toPlainText().chopped(1)); },
+       {"field 16 (CWGridTitle)"}},
+      {"green a step up", [] { CM::Figure.GridColor.Green ^= 1; }, {"field 22 (Green)"}},
+      {"the language setting lost", [] { LM::Choice.LanguageSetting.clear(); }, {"field 25 (LanguageSetting)"}},
+      {"the cross-hair mode lost", [] { CM::Figure.CWCrossHair.clear(); }, {"field 26 (CWCrossHair)"}},
+      {"the main window a pixel taller", [&cw] { cw.SetSize(cw.Width(), cw.Height() + 1); }, {"field 24 (CWHeight)"}},
+      {"the last-settings box turned", [&cw] { WriteKit::SetQuietly(cw.CWSaveLast(), !cw.CWSaveLast()->isChecked()); },
+       {"field 36 (CWSaveLast)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Change);
@@ -335,6 +374,28 @@ TEST_F(SettingsCorpusChecks, WhatIsInForceIsHeldToTheFile) {
     for (const std::string& fault : session.AgainstFile(bytes)) named.push_back(fault.substr(0, fault.find(')') + 1));
     EXPECT_EQ(named, c.Fields);
   }
+}
+
+// The seeds hold the borders a narrowing or a kept ring shows on: one stored wider than
+// its grid carries within the size limits (worked by the checks' own rule, not the
+// program's), and one of none, which the fuzz loop reads over a ring.
+TEST_F(SettingsCorpusChecks, TheSeedsHoldABorderPastItsGridAndOneOfNone) {
+  namespace SF = stored_fields;
+  int past = 0;
+  int none = 0;
+  QDirIterator it(CorpusFolder(), QDir::Files);
+  while (it.hasNext()) {
+    const QByteArray bytes = ReadAll(it.next());
+    const std::optional<SF::StoredFile> f = SF::Walk(bytes);
+    if (!SF::IsSettingsFile(bytes, f)) continue;
+    const int border = FieldNumber((*f)[SF::kBorder].AsText());
+    const QSize grid = read_in_force::rules::Limited(FieldNumber((*f)[SF::kGridWidth].AsText()),
+                                                     FieldNumber((*f)[SF::kGridHeight].AsText()));
+    if (border > read_in_force::rules::Widest(grid.width(), grid.height())) ++past;
+    if (border == 0) ++none;
+  }
+  EXPECT_GE(past, 2);
+  EXPECT_GE(none, 1);
 }
 
 TEST_F(SettingsCorpusChecks, EverySeedLeavesWhatAUserReliesOn) {

@@ -712,6 +712,41 @@ TEST_F(StoredNumbers, ABorderBelowNoneIsIgnored) {
   }
 }
 
+// The stored border stands whatever ring is in force when the file is read, none (0)
+// included: the overlay is the file's grid with that ring on every side, the field
+// shows it, and the file written afterwards stores it.
+TEST_F(StoredNumbers, TheStoredBorderStandsWhateverRingIsInForce) {
+  struct Case {
+    const char* inForce;  // typed before the read
+    const char* stored;   // field 4
+    int border;
+  };
+  const Case cases[] = {
+      {"20", "0", 0}, {"593", "0", 0}, {"1", "0", 0}, {"20", "5", 5}, {"20", "21", 21}, {"0", "20", 20},
+      {"20", "20", 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored << " read over a ring of " << c.inForce);
+    CM::ResetAllSub();
+    WriteKit::SetText(Cw().CWBorder(), QString::fromLatin1(c.inForce));
+    ASSERT_EQ(CM::Grid.Border, QString::fromLatin1(c.inForce).toInt());
+    Read([&c](CM::SettingsRecord& r) {
+      r.Option(OptionControls::Option::CWBorder) = QString::fromLatin1(c.stored);
+      r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("324");
+      r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("200");
+      r.OverlayLeft = 100;
+      r.OverlayTop = 80;
+    });
+    EXPECT_EQ(CM::Grid.Border, c.border);
+    EXPECT_EQ(Cw().CWBorder()->text(), QString::number(c.border));
+    EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(324, 200));
+    EXPECT_EQ(QRect(CM::Pictures.o->Left(), CM::Pictures.o->Top(), CM::Pictures.o->Width(), CM::Pictures.o->Height()),
+              QRect(100, 80, 324 + 2 * c.border, 200 + 2 * c.border));
+    EXPECT_EQ(QSize(CM::Grid.OverlayWidth, CM::Grid.OverlayHeight), QSize(324 + 2 * c.border, 200 + 2 * c.border));
+    EXPECT_EQ(CM::CaptureSettings().Option(OptionControls::Option::CWBorder), QString::number(c.border));
+  }
+}
+
 // One rule for a border wider than its grid can carry within the size limits, typed or
 // read from a file: it narrows to the widest ring that grid carries, the grid keeping
 // its size. At the 8K limits a ring of b around w x h needs (w + 2b) x (h + 2b) within

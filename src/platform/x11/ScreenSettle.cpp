@@ -22,6 +22,10 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+
+// Xlib's one call that names the display a connection was opened to. Its header is not
+// included: its macros (Expose, None, Bool) would take over Qt's names in this file.
+extern "C" char* XDisplayString(Display* display);
 #endif
 
 namespace {
@@ -76,7 +80,10 @@ class CompositeWatch {
   static std::unique_ptr<CompositeWatch> Of(QWidget& widget) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !widget.testAttribute(Qt::WA_WState_Created))
       return nullptr;
-    auto watch = std::unique_ptr<CompositeWatch>(new CompositeWatch(static_cast<xcb_window_t>(widget.winId())));
+    const QByteArray display = ProgramsDisplay();
+    if (display.isEmpty()) return nullptr;
+    auto watch =
+        std::unique_ptr<CompositeWatch>(new CompositeWatch(display, static_cast<xcb_window_t>(widget.winId())));
     return watch->Start() ? std::move(watch) : nullptr;
   }
   ~CompositeWatch() { xcb_disconnect(connection_); }
@@ -106,8 +113,18 @@ class CompositeWatch {
   }
 
  private:
-  explicit CompositeWatch(xcb_window_t window)
-      : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)), window_(window) {}
+  CompositeWatch(const QByteArray& display, xcb_window_t window)
+      : connection_(xcb_connect(display.constData(), nullptr)), window_(window) {}
+
+  // The name of the display the program's windows are on, as Qt's own connection was
+  // opened to it: the one `-display` names when given, which DISPLAY need not name, or
+  // name at all. Empty when Qt keeps no Xlib display to ask.
+  static QByteArray ProgramsDisplay() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    const char* name = display ? XDisplayString(display) : nullptr;
+    return name ? QByteArray(name) : QByteArray();
+  }
 
   bool Start() {
     if (xcb_connection_has_error(connection_)) return false;
