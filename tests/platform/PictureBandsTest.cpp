@@ -945,7 +945,8 @@ TEST(PictureBands, ColourGlyphsOnAMaskPaintTheirShapes) {
     const QImage shown = w.Frame();
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x)
-        if (qAlpha(cover.pixel(x, y)) == 255)
+        if (qAlpha(cover.pixel(x, y)) == 255) {
           ASSERT_NEAR(qAlpha(shown.pixel(x, y)), kAlpha * 255, 1) << "a glyph's solid pixel " << x << "," << y;
+        }
   }
 }
