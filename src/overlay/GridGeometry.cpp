@@ -31,7 +31,7 @@ void WriteSizeFields() {
 void PicturesAtSize(MyOverlay& o, int w, int h) {
   const auto fits = [w, h](const PicturePtr& pic) { return pic && pic->Width() == w && pic->Height() == h; };
   if (!fits(CM::Pictures.p)) CM::Pictures.p = Picture::Create(w, h);
-  if (!fits(CM::Pictures.m)) CM::Pictures.m = Picture::Create(w, h);
+  if (!fits(CM::Pictures.m)) CM::Pictures.m = Picture::Create(w, h, PictureUse::Mask);
   o.SetPict(CM::Pictures.p);
   o.SetMask(CM::Pictures.m);
 }

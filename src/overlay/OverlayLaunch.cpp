@@ -18,7 +18,7 @@ void LaunchOverlay() {
   Pictures.o->GridCenter();
   Pictures.o->SetIgnoreMouseClicks(false);
   Pictures.p = Picture::Create(Pictures.o->Width(), Pictures.o->Height());
-  Pictures.m = Picture::Create(Pictures.o->Width(), Pictures.o->Height());
+  Pictures.m = Picture::Create(Pictures.o->Width(), Pictures.o->Height(), PictureUse::Mask);
   Pictures.o->SetAutoCaptureMouse(true);
   Pictures.o->SetPict(Pictures.p);
   Pictures.o->SetMask(Pictures.m);

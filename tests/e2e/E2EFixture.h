@@ -172,7 +172,7 @@ inline void MakeOverlay(int left, int top) {
   CM::Pictures.o = std::make_shared<MyOverlay>(left, top, 348, 224, false, true);
   CM::Pictures.o->GridCenter();
   CM::Pictures.p = Picture::Create(348, 224);
-  CM::Pictures.m = Picture::Create(348, 224);
+  CM::Pictures.m = Picture::Create(348, 224, PictureUse::Mask);
   CM::Pictures.o->SetPict(CM::Pictures.p);
   CM::Pictures.o->SetMask(CM::Pictures.m);
 }

@@ -211,12 +211,14 @@ TEST_F(NotesTest, TextsAreInTheGridColourOnThePicture) {
   EXPECT_GT(inked, 50);
 }
 
-// An emoji of a colour font in the title and footer shows its own colours, on the
-// picture as on the mask, over grids whose colours have every channel at 0 or 255 (where
-// a glyph in the pen alone would change no pixel of the picture): the picture and the
-// mask are what QPainter::drawText paints of title and footer in the notes' font, 12
-// pixels, at their places. Each text carries one kind of colour glyph: a single emoji, a
-// flag (two regional indicators) and a symbol that a plain font has too.
+// An emoji of a colour font in the title and footer shows its own colours on the
+// picture, and its shape on the mask, as solid as the letters beside it, over grids whose
+// colours have every channel at 0 or 255 (where a glyph in the pen alone would change no
+// pixel of the picture): the picture is what QPainter::drawText paints of title and
+// footer in the notes' font, 12 pixels, at their places, and the mask white with black
+// where those glyphs cover, as much as they cover (drawText's alpha on a transparent
+// image). Each text carries one kind of colour glyph: a single emoji, a flag (two
+// regional indicators) and a symbol that a plain font has too.
 TEST_F(NotesTest, EmojiInTitleAndFooterShowTheirOwnColours) {
   if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
     GTEST_SKIP() << "the colour-emoji font Noto Color Emoji is not installed (scripts/setup installs "
@@ -236,13 +238,20 @@ TEST_F(NotesTest, EmojiInTitleAndFooterShowTheirOwnColours) {
       QImage pict(O().Width(), O().Height(), QImage::Format_RGB32), mask = pict.copy();
       pict.fill(0xFF000000u | grid);
       mask.fill(Qt::white);
-      for (QImage* image : {&pict, &mask}) {
+      QImage cover(pict.size(), QImage::Format_ARGB32_Premultiplied);
+      cover.fill(Qt::transparent);
+      for (QImage* image : {&pict, &cover}) {
         QPainter painter(image);
         painter.setFont(font);
-        painter.setPen(image == &pict ? QColor::fromRgb(0xFF000000u | grid) : QColor(Qt::black));
+        painter.setPen(QColor::fromRgb(0xFF000000u | grid));
         painter.drawText(QPointF(15, 25), text);
         painter.drawText(QPointF(15, 207), text);
       }
+      for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+          const int white = 255 - qAlpha(cover.pixel(x, y));
+          mask.setPixel(x, y, qRgb(white, white, white));
+        }
       int ownColours = 0;
       for (int y = 0; y < pict.height(); ++y)
         for (int x = 0; x < pict.width(); ++x) ownColours += (pict.pixel(x, y) & 0xFFFFFFu) != grid;

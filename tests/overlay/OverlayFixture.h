@@ -28,7 +28,7 @@ class OverlayTest : public FreshStateTest {
     CM::Pictures.o = std::make_shared<MyOverlay>(500, 300, 348, 224, false, true);
     CM::Pictures.o->GridCenter();
     CM::Pictures.p = Picture::Create(348, 224);
-    CM::Pictures.m = Picture::Create(348, 224);
+    CM::Pictures.m = Picture::Create(348, 224, PictureUse::Mask);
     CM::Pictures.o->SetPict(CM::Pictures.p);
     CM::Pictures.o->SetMask(CM::Pictures.m);
     DataWindow* dw = DataWindow::Instance();

@@ -213,7 +213,7 @@ TEST_F(RedrawCost, ShortcutsLeaveThePixelsOfAFullRedraw) {
     const QImage pict = std::as_const(*CM::Pictures.p).Image().copy();
     const QImage mask = std::as_const(*CM::Pictures.m).Image().copy();
     CM::Pictures.p = Picture::Create(pict.width(), pict.height());
-    CM::Pictures.m = Picture::Create(mask.width(), mask.height());
+    CM::Pictures.m = Picture::Create(mask.width(), mask.height(), PictureUse::Mask);
     CM::Pictures.o->SetPict(CM::Pictures.p);
     CM::Pictures.o->SetMask(CM::Pictures.m);
     CM::Pictures.o->RedrawGrid();

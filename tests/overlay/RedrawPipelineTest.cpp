@@ -263,7 +263,7 @@ TEST_F(RedrawPipelineFirstRun, FirstRedrawMakesTheCoordinatesWindowWhoseRedrawJo
   ControlWindow::Instance();
   CM::Pictures.o = std::make_shared<MyOverlay>(500, 300, 324, 200, false, true);
   CM::Pictures.p = Picture::Create(324, 200);
-  CM::Pictures.m = Picture::Create(324, 200);
+  CM::Pictures.m = Picture::Create(324, 200, PictureUse::Mask);
   CM::Pictures.o->SetPict(CM::Pictures.p);
   CM::Pictures.o->SetMask(CM::Pictures.m);
   CM::Figure.AxisH = 0;

@@ -867,3 +867,86 @@ TEST(PictureBands, TextWithColourGlyphsPaintsWhatDrawTextPaints) {
     ASSERT_TRUE(w.Frame() == frame);
   }
 }
+
+// On a mask, whose darkness is how much of the picture shows, a colour glyph paints its
+// shape in the pen as every other glyph does: white where it leaves the mask, and the pen
+// as much as a glyph covers a pixel (drawText's alpha on a transparent image), so that
+// an emoji shows as solidly as the letters beside it. In the whole mask and in every band;
+// for shaped lines, a line drawn with drawText (written right to left), a pen of black
+// and one of grey; and in the frame the overlay composes, where a pixel that every glyph
+// covers whole shows the picture as opaquely as the overlay shows anything.
+TEST(PictureBands, ColourGlyphsOnAMaskPaintTheirShapes) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+    GTEST_SKIP() << "the colour-emoji font Noto Color Emoji is not installed (scripts/setup installs "
+                    "fonts-noto-color-emoji)";
+  constexpr int kSide = 4 * kIndexRows;
+  constexpr double kAlpha = 0.8;
+  struct Text {
+    QString text;
+    double x, y, wrap;
+  };
+  const Text texts[] = {
+      {QString::fromUtf8("\U0001F3A8 Palette"), 15, 25, kSide - 24},
+      {QString::fromUtf8("Flag \U0001F1E9\U0001F1EA"), 3, kSide - 7, kSide - 13},
+      {QString::fromUtf8("\u2728 1.618 \u2728"), 10.5, kIndexRows + 9, 0},
+      {QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD \U0001F3A8"), 40.25, 2 * kIndexRows + 3, 0},
+  };
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(12);
+  for (const std::uint32_t pen : {0xFF000000u, 0xFF808080u}) {
+    SCOPED_TRACE(testing::Message() << "pen " << std::hex << pen);
+    Surface pict(Picture::Create(kSide, kSide)), mask(Picture::Create(kSide, kSide, PictureUse::Mask));
+    pict.ForeColor = Color::FromHex(0xFFFF00);
+    pict.FillRect(0, 0, kSide, kSide);
+    mask.ForeColor = Color::FromHex(0xFFFFFF);
+    mask.FillRect(0, 0, kSide, kSide);
+    mask.ForeColor = Color::FromHex(pen & 0xFFFFFFu);
+    QImage expectedPict(kSide, kSide, QImage::Format_RGB32), expectedMask(kSide, kSide, QImage::Format_RGB32);
+    QImage cover(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    expectedPict.fill(0xFFFFFF00u);
+    cover.fill(Qt::transparent);
+    for (const Text& t : texts) {
+      for (Surface* s : {&pict, &mask}) {
+        s->TextSize = 12;
+        s->DrawString(t.text, t.x, t.y, t.wrap);
+      }
+      for (QImage* image : {&expectedPict, &cover}) {
+        QPainter p(image);
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(0xFFFFFF00u));
+        p.drawText(QPointF(t.x, t.y), t.text);
+      }
+    }
+    // The pen over white as much as the glyphs cover, each channel rounded to nearest.
+    int solid = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const int a = qAlpha(cover.pixel(x, y));
+        solid += a == 255;
+        const auto mix = [a](int channel) { return (channel * a + 255 * (255 - a) + 127) / 255; };
+        expectedMask.setPixel(x, y, qRgb(mix(qRed(pen)), mix(qGreen(pen)), mix(qBlue(pen))));
+      }
+    ASSERT_GT(solid, 100) << "the glyphs cover too little to tell";
+
+    const std::shared_ptr<const Record> drawnMask = mask.Target()->Drawn();
+    ASSERT_TRUE(Whole(*drawnMask) == expectedMask);
+    ExpectBandsHoldTheWhole(*drawnMask, expectedMask);
+
+    OverlayWindow w(0, 0, kSide, kSide, false, true);
+    w.SetPict(pict.Target());
+    w.SetMask(mask.Target());
+    w.SetAlpha(kAlpha);
+    w.Update();
+    QImage frame;
+    OverlayWindow::Compose(expectedPict, expectedMask, kAlpha, frame);
+    ASSERT_TRUE(w.Frame() == frame);
+    if (pen != 0xFF000000u) continue;
+    const QImage shown = w.Frame();
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x)
+        if (qAlpha(cover.pixel(x, y)) == 255) {
+          ASSERT_NEAR(qAlpha(shown.pixel(x, y)), kAlpha * 255, 1) << "a glyph's solid pixel " << x << "," << y;
+        }
+  }
+}

@@ -240,9 +240,10 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
   // lower. A colour glyph ignores the pen; text drawn with drawText may hold any glyph.
   if (const auto* c = std::get_if<TextCall>(&What)) {
     const auto atAnEnd = [](std::uint32_t channel) { return channel == 0 || channel == 0xFF; };
+    // Drawn as shapes, every glyph is in the pen.
     const auto inPen = [](const TextLine& line) { return line.Shaped && !line.Shaped->OwnColours; };
     return c->Argb == argb && atAnEnd(argb >> 16 & 0xFF) && atAnEnd(argb >> 8 & 0xFF) && atAnEnd(argb & 0xFF) &&
-           std::all_of(c->Lines.begin(), c->Lines.end(), inPen);
+           (c->AsShapes || std::all_of(c->Lines.begin(), c->Lines.end(), inPen));
   }
   if (const auto* c = std::get_if<ArcCall>(&What)) {
     const ArcShape& s = c->Shape;
@@ -349,10 +350,37 @@ void CallPainter::PaintText(const TextCall& c, const QRect& box) {
   for (const TextLine& line : c.Lines) {
     if (!line.Ink.intersects(within)) continue;
     if (line.Shaped && shapedFits)
-      PaintShaped(line);
+      PaintShaped(line, line.Ink & within, c.AsShapes);
+    else if (c.AsShapes)
+      // Whether drawText takes a colour font here is its own to know: the whole line
+      // goes as its shape.
+      PaintAsShape(line.Ink & within, [&](QPainter& p) { p.drawText(QPointF(line.X, line.Y), line.Text); });
     else
       painter.drawText(QPointF(line.X, line.Y), line.Text);
   }
+}
+
+// The shape is drawn on a transparent scratch by a painter standing as the text painter
+// does, a whole number of pixels off, so that each glyph falls on the same 64th of a
+// pixel and covers what it would cover in the band. The text's colour kept where the
+// glyphs cover (the scratch's alpha) then goes over the band.
+void CallPainter::PaintAsShape(const QRect& rect, const std::function<void(QPainter&)>& draw) {
+  if (rect.isEmpty()) return;
+  if (shape_.width() < rect.width() || shape_.height() < rect.height())
+    shape_ = QImage(rect.size().expandedTo(shape_.size()), QImage::Format_ARGB32_Premultiplied);
+  if (shape_.isNull()) return;
+  QImage scratch(shape_.bits(), rect.width(), rect.height(), shape_.bytesPerLine(), shape_.format());
+  scratch.fill(Qt::transparent);
+  QPainter onScratch(&scratch);
+  onScratch.translate(-rect.left(), -rect.top());
+  onScratch.setFont(text_->font());
+  onScratch.setPen(text_->pen());
+  draw(onScratch);
+  onScratch.resetTransform();
+  onScratch.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  onScratch.fillRect(scratch.rect(), text_->pen().color());
+  onScratch.end();
+  text_->drawImage(rect.topLeft(), scratch);
 }
 
 // drawText starts a line at its x cut to a 64th of a pixel (towards zero, as Qt's fixed
@@ -360,14 +388,23 @@ void CallPainter::PaintText(const TextCall& c, const QRect& box) {
 // too; every glyph then stands a whole number of 64ths from there. Runs drawn from the
 // same cut points put every glyph on the same 64th, so the rasteriser makes the same
 // pixels. Far-off lines, where the cut would overflow, go to drawText.
-void CallPainter::PaintShaped(const TextLine& line) {
+void CallPainter::PaintShaped(const TextLine& line, const QRect& within, bool asShapes) {
   QPainter& painter = *text_;
   constexpr double kFar = 1 << 20;
   const double dy = -double(area_.top()) + line.Y;
   if (!(std::abs(line.X) < kFar && std::abs(dy) < kFar)) {
-    painter.drawText(QPointF(line.X, line.Y), line.Text);
+    if (asShapes && line.Shaped->OwnColours)
+      PaintAsShape(within, [&](QPainter& p) { p.drawText(QPointF(line.X, line.Y), line.Text); });
+    else
+      painter.drawText(QPointF(line.X, line.Y), line.Text);
     return;
   }
   const QPointF at(static_cast<int>(line.X * 64) / 64.0, static_cast<int>(dy * 64) / 64.0 + area_.top());
-  for (const QGlyphRun& run : line.Shaped->Runs) painter.drawGlyphRun(at, run);
+  const ShapedText& shaped = *line.Shaped;
+  for (qsizetype i = 0; i < shaped.Runs.size(); ++i) {
+    if (asShapes && shaped.RunsInOwnColours[static_cast<std::size_t>(i)])
+      PaintAsShape(within, [&](QPainter& p) { p.drawGlyphRun(at, shaped.Runs[i]); });
+    else
+      painter.drawGlyphRun(at, shaped.Runs[i]);
+  }
 }

@@ -87,8 +87,9 @@ struct ArcCall {
 struct ShapedText {
   QList<QGlyphRun> Runs;
   // A run comes from a colour font (emoji, most often): its glyphs are pictures in
-  // colours of their own, which the pen does not set.
+  // colours of their own, which the pen does not set. Whether any run does, and which.
   bool OwnColours = false;
+  std::vector<bool> RunsInOwnColours;
 };
 
 // Lines of antialiased text, each with its baseline's left end and the pixels it may
@@ -122,6 +123,9 @@ struct TextCall {
   CallFont Font;
   std::uint32_t Argb = 0;
   std::vector<TextLine> Lines;
+  // Each glyph paints its shape in Argb, a colour glyph too, in place of its own
+  // colours: text on a mask, whose darkness is what shows of a picture.
+  bool AsShapes = false;
   friend bool operator==(const TextCall&, const TextCall&) = default;
 };
 
@@ -174,8 +178,12 @@ class CallPainter {
 
  private:
   void PaintText(const TextCall& text, const QRect& box);
-  // A shaped line, where drawText would draw it.
-  void PaintShaped(const TextLine& line);
+  // A shaped line, where drawText would draw it, within the pixels it may paint in the
+  // band; asShapes: its colour glyphs as their shapes (see TextCall::AsShapes).
+  void PaintShaped(const TextLine& line, const QRect& within, bool asShapes);
+  // What draw paints with a painter like the text painter, within rect, as its shape:
+  // its coverage in the text's colour over what lies beneath, whatever colours it drew.
+  void PaintAsShape(const QRect& rect, const std::function<void(QPainter&)>& draw);
   // The round of calls painted again, up to times times, until a drawing of it changes
   // no pixel of its texts' boxes in the band.
   void PaintAgain(const DrawCall* round, int calls, int times);
@@ -190,6 +198,8 @@ class CallPainter {
   bool textSet_ = false;
   QFont font_;
   std::uint32_t argb_ = 0;
+  // Where a text is drawn as its shape, before it is.
+  QImage shape_;
   // The parts of a repeated round's texts' boxes in the band, and their pixels as the
   // drawing before left them.
   std::vector<QRect> texts_;

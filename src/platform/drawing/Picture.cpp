@@ -111,10 +111,10 @@ void PaintCalls(const Record* record, QImage& band, const QRect& area) {
   ForCallsMeeting(*record, inside, [&](const DrawCall& call) { painter.Paint(call); });
 }
 
-std::shared_ptr<Picture> Picture::Create(int width, int height) {
+std::shared_ptr<Picture> Picture::Create(int width, int height, PictureUse use) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return nullptr;
   ++picturesMade;
-  return std::make_shared<Picture>(Blank(width, height, 0xFF000000u));
+  return std::make_shared<Picture>(Blank(width, height, 0xFF000000u), use);
 }
 
 std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
@@ -125,7 +125,7 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
   return std::make_shared<Picture>(std::move(record));
 }
 
-Picture::Picture(Record record) : record_(Keep(std::move(record))) {}
+Picture::Picture(Record record, PictureUse use) : record_(Keep(std::move(record))), use_(use) {}
 
 // A record let go hands the room of its calls to the picture, for the next redraw: a
 // window lets go of the record it showed when it takes the next, and the redraw after

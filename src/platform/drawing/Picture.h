@@ -42,6 +42,13 @@ inline void PaintRecord(const Record* record, QImage& band, const QRect& area, s
   PaintCalls(record, band, area);
 }
 
+// What a picture's pixels stand for: colours, or, on a mask, how much of another
+// picture shows (black shows, white hides). A glyph of a colour font (an emoji) drawn on
+// a picture paints colours of its own, whatever the pen; on a mask it paints its shape
+// in the pen as every other glyph does, so that it shows as solidly as the letters beside
+// it.
+enum class PictureUse { Colours, Mask };
+
 // A 32-bit picture, kept as what was drawn on it (a Record) and turned into pixels where
 // they are read: Image() for all of them, PaintRecord for a band. Pictures are held
 // through shared pointers and never copied, so nested redraws draw on the same picture
@@ -50,16 +57,17 @@ class Picture {
  public:
   // A picture of w by h pixels, all opaque black; nullptr when a side is 0 or less or
   // past kMaxPictureSide.
-  static std::shared_ptr<Picture> Create(int width, int height);
+  static std::shared_ptr<Picture> Create(int width, int height, PictureUse use = PictureUse::Colours);
   // A picture of an image's pixels (converted to 32 bits); nullptr for a null image.
   static std::shared_ptr<Picture> FromImage(const QImage& image);
 
-  explicit Picture(Record record);
+  explicit Picture(Record record, PictureUse use = PictureUse::Colours);
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
   int Width() const { return record_->Width; }
   int Height() const { return record_->Height; }
+  PictureUse Use() const { return use_; }
 
   // Every pixel, made now (QImage::Format_RGB32); a null image when the memory cannot
   // be had.
@@ -92,6 +100,7 @@ class Picture {
   // Emptied, with the room of the largest record let go since the last clear.
   std::shared_ptr<std::vector<DrawCall>> spareCalls_ = std::make_shared<std::vector<DrawCall>>();
   std::shared_ptr<Record> record_;
+  PictureUse use_;
   TextMeasures text_;
 };
 

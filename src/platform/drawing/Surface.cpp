@@ -179,7 +179,7 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   for (const TextLine& line : placed) ink |= line.Ink;
   if (!ink.isEmpty())
     Add(ink.left(), ink.top(), ink.right(), ink.bottom(),
-        TextCall{font.Value, ForeColor.Argb(), std::move(placed)});
+        TextCall{font.Value, ForeColor.Argb(), std::move(placed), picture_->Use() == PictureUse::Mask});
 }
 
 void Surface::DrawStringShortened(const QString& text, double x, double y, double width) {

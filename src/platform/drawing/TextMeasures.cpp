@@ -56,7 +56,8 @@ std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& fo
     QList<QPointF> positions = run.positions();
     for (QPointF& p : positions) p.ry() -= baseline;
     run.setPositions(positions);
-    shaped->OwnColours = shaped->OwnColours || ColourFont(run.rawFont());
+    shaped->RunsInOwnColours.push_back(ColourFont(run.rawFont()));
+    shaped->OwnColours = shaped->OwnColours || shaped->RunsInOwnColours.back();
     shaped->Runs.push_back(std::move(run));
   }
   return shaped;
