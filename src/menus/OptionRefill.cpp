@@ -4,12 +4,16 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "menus/CWMenu.h"
+#include "overlay/MyOverlay.h"
+#include "overlay/RedrawHold.h"
 #include "platform/files/WriteKit.h"
+#include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 
 namespace OptionRefill {
@@ -59,7 +63,11 @@ QStringList Kept() {
 }
 
 void Reset() {
+  // Each box's handler redraws: all but the last box's are sketched, each leaving the
+  // next what it would have left, and the last draws what they leave.
+  std::optional<RedrawSketch> sketch(std::in_place, ControlModule::Pictures.o);
   for (Option id : kRefillOrder) {
+    if (id == kRefillOrder.back()) sketch.reset();
     QComboBox* box = BoxOf(id);
     if (!box) continue;
     const QStringList rows = OC::Entry(id).Rows();

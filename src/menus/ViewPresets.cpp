@@ -1,9 +1,12 @@
 #include "menus/ViewPresets.h"
 
+#include <optional>
+
 #include "controlwindow/OptionControls.h"
 #include "menus/MenuTable.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
+#include "overlay/RedrawHold.h"
 #include "settings/ControlModule.h"
 #include "windows/DataWindow.h"
 
@@ -35,6 +38,10 @@ void Run(const ViewPreset& row) {
   // launch only the controls are written.
   MyOverlay* o = CM::Pictures.o.get();
   if (o) o->SetVisible(false);
+  // Every handler below redraws, and the closing resize redraws after them all: theirs
+  // are sketched, each leaving the next what it would have left, and the resize draws
+  // the figure once.
+  std::optional<RedrawSketch> sketch(std::in_place, CM::Pictures.o);
 
   if (row.ClosesCoordinates && CM::Places.VisibleStatusDW) CloseCoordinatesWindow();
 
@@ -62,6 +69,7 @@ void Run(const ViewPreset& row) {
   o->ApplySize(row.Width, row.Height);
   o->SetVisible(true);
   o->Show(0);
+  sketch.reset();
   // Takes the border off the overlay's size for the grid and, under a fixed aspect,
   // the grid's height from its width; then draws the figure anew.
   o->ResizeGrid(0, 0);

@@ -103,8 +103,12 @@ void MyOverlay::ResizeGrid(int dw, int dh) {
   PicturesAtSize(*this, Width(), Height());
 
   // Under the aspect lock the width field's handler re-creates the grid, which
-  // takes the height from the new width.
-  WriteSizeFields();
+  // takes the height from the new width. The fields' handlers redraw on the way; the
+  // redraw below draws what they leave.
+  {
+    const RedrawHolds::Sketch fields(holds_);
+    WriteSizeFields();
+  }
 
   RedrawGrid();
   Update();
@@ -119,7 +123,10 @@ void MyOverlay::RecreateGrid() {
   ApplySize(Width(), Height());
   PicturesAtSize(*this, Width(), Height());
 
-  WriteSizeFields();
+  {
+    const RedrawHolds::Sketch fields(holds_);
+    WriteSizeFields();
+  }
 
   RedrawGrid();
 }

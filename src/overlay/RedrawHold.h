@@ -18,6 +18,20 @@ class RedrawHolds {
   // The last redraw made was a sketch's: the pictures show an older drawing.
   bool PicturesBehind() const;
 
+  // Sketches the redraws of a chain that the overlay itself ends with a redraw of its
+  // own (the size fields written back, whose handlers redraw), while it stands; as a
+  // RedrawSketch does.
+  class Sketch {
+   public:
+    explicit Sketch(RedrawHolds& holds) : holds_(holds) { ++holds_.sketches_; }
+    ~Sketch() { --holds_.sketches_; }
+    Sketch(const Sketch&) = delete;
+    Sketch& operator=(const Sketch&) = delete;
+
+   private:
+    RedrawHolds& holds_;
+  };
+
  private:
   friend class MyOverlay;
   friend class RedrawHold;

@@ -1,7 +1,8 @@
 // A settings file read sketches the redraws of its handlers and holds back those of its
 // closing steps' handler chains (the language refill, the size writes, the border), and
-// draws the overlay once, where each handler used to draw it: what the program then
-// shows, lists and writes must be what drawing at every handler gave. A redraw leaves
+// draws the overlay once, where each handler used to draw it; so do a View preset and a
+// language chosen from the menu, read in among the files: what the program then shows,
+// lists and writes must be what drawing at every handler gave. A redraw leaves
 // memory for the next one (the last label drawn decides whether the next redraw's first
 // label is drawn, the coordinate lists), so the comparison runs whole sequences of
 // reads, the coordinates window hidden and shown, with labelled grids and grids of a
@@ -15,6 +16,7 @@
 
 #include "Patience.h"
 #include "controlwindow/SettingsReadsInTurn.h"
+#include "menus/ViewPresets.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -91,6 +93,15 @@ TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandler
   // pixels when the file-order writes are drawn once for all of them.
   std::mt19937 random(777);
   const CM::SettingsRecord base = CM::CaptureSettings();
+  // Among the reads, each View preset and each language as the menu runs it; a preset
+  // and a language sketch their handlers' redraws and draw once too.
+  const QStringList presets = ViewPresets::EntryNames();
+  ASSERT_GE(presets.size(), 30);
+  const char* const languages[] = {"LanguageGermanDeutsch", "LanguagePolishPolski", "LanguageFrenchFrancais",
+                                   "LanguageEnglish",       "LanguageItalianItaliano", "LanguageHungarianMagyar",
+                                   "LanguagePortuguesePortugues", "LanguageEnglish"};
+  int preset = 0;
+  int language = 0;
   for (int i = 0; i < 100; ++i) {
     files.push_back(RandomSettingsFile(random, base));
     names.push_back("random file " + std::to_string(i));
@@ -98,6 +109,16 @@ TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandler
     if (i % 6 == 0) {
       files.push_back(files.back());
       names.push_back("random file " + std::to_string(i) + ", again");
+    }
+    if (i % 3 == 1) {
+      const QByteArray entry = presets[preset++ % presets.size()].toLatin1();
+      files.push_back(settings_reads_in_turn::MenuEntryStep(entry.constData()));
+      names.push_back("preset " + entry.toStdString());
+    }
+    if (i % 12 == 5) {
+      const char* entry = languages[language++ % std::size(languages)];
+      files.push_back(settings_reads_in_turn::MenuEntryStep(entry));
+      names.push_back(std::string("language ") + entry);
     }
   }
 

@@ -1,14 +1,16 @@
 #pragma once
 
-// Settings files read in turn by a program launched anew, and what each read leaves
-// that anyone can see, read or save; shared by SettingsReadRedrawsTest and the program
-// it compares itself with (tests/everyredraw), which hand it on through a file.
+// Settings files read in turn by a program launched anew, with menu entries chosen among
+// them, and what each read or choice leaves that anyone can see, read or save; shared
+// by SettingsReadRedrawsTest and the program it compares itself with (tests/everyredraw),
+// which hand it on through a file.
 
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "SettingsReaderChecks.h"
+#include "menus/CWMenu.h"
 #include "overlay/OverlayPictures.h"
 
 namespace settings_reads_in_turn {
@@ -70,6 +73,22 @@ inline std::vector<std::string> ComparableState() {
   return state;
 }
 
+// A step that chooses a menu entry (a View preset, a language) in place of a read: its
+// bytes are this mark and the entry's name.
+inline constexpr char kMenuEntryMark[] = "menu entry:";
+
+inline QByteArray MenuEntryStep(const char* entry) { return QByteArray(kMenuEntryMark) + entry; }
+
+// Reads the file, or chooses the menu entry the step names, as the menu does; whether
+// it read the file, or found the entry.
+inline bool Take(const QByteArray& step) {
+  if (!step.startsWith(kMenuEntryMark)) return ControlModule::ReadSettingsBytes(step);
+  QAction* entry = CWMenu::Instance().Item(QString::fromLatin1(step.mid(qsizetype(sizeof kMenuEntryMark) - 1)));
+  if (!entry) return false;
+  entry->trigger();
+  return true;
+}
+
 // A program launched anew reads the files in turn, the coordinates window hidden and
 // then shown.
 inline std::vector<AfterRead> ReadInTurn(const std::vector<QByteArray>& files) {
@@ -82,7 +101,7 @@ inline std::vector<AfterRead> ReadInTurn(const std::vector<QByteArray>& files) {
       AfterRead after;
       std::vector<QString> redraws;
       CM::Pictures.o->RedrawTrace = &redraws;
-      after.Read = CM::ReadSettingsBytes(file);
+      after.Read = Take(file);
       CM::Pictures.o->RedrawTrace = nullptr;
       after.Held = static_cast<int>(std::ranges::count(redraws, QStringLiteral("Held")));
       after.Drawn = static_cast<int>(std::ranges::count(redraws, QStringLiteral("DrawNotes")));

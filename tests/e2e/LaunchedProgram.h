@@ -3,7 +3,8 @@
 // The program as a user starts it: its own process on the tests' display, with a
 // settings folder of its own, watched and driven from outside as a window manager and
 // the keyboard and mouse reach it. A file that includes this header is given the
-// built program's path (LX_PROGRAM) by tests/CMakeLists.txt.
+// built program's path (LX_PROGRAM) by tests/CMakeLists.txt; LX_E2E_PROGRAM names
+// another build of it to launch instead (an older one, to show what it did).
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,12 @@ namespace e2e {
 inline constexpr int kLaunchMs = 30000;
 inline constexpr int kAnswerMs = 15000;
 
+// The program the tests launch.
+inline QString ProgramPath() {
+  const QString other = qEnvironmentVariable("LX_E2E_PROGRAM");
+  return other.isEmpty() ? QStringLiteral(LX_PROGRAM) : other;
+}
+
 class LaunchedProgram {
  public:
   // What the program is started with beyond the tests' display and its own settings
@@ -57,7 +64,7 @@ class LaunchedProgram {
     if (start.Environment) start.Environment(environment);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(QStringLiteral(LX_PROGRAM), start.Arguments);
+    process_.start(ProgramPath(), start.Arguments);
     started_ = process_.waitForStarted(kAnswerMs);
   }
   ~LaunchedProgram() {
@@ -209,10 +216,10 @@ class LaunchedProgram {
     return ControlModule::DecodeSettings(file.readAll());
   }
 
- private:
-  // The program's viewable top-level windows.
+  // The program's viewable top-level windows, the menus it shows among them.
   std::vector<xcb_window_t> Windows() { return x_.WindowsOf(process_.processId()); }
 
+ private:
   QTemporaryDir data_;
   QProcess process_;
   bool started_ = false;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
@@ -88,8 +89,14 @@ void FloatingWindow::EndTurnForPaint() {
 // the X server, woken by the pixels, often waits for this program's own processor and
 // would take them only once the program's share of it ran out, milliseconds into the
 // work; waiting for its answer hands it the processor at once.
+//
+// The wait is a round trip, which on a display a network away costs the network's
+// latency: a turn waits once, however many of its redraws draw, and only for what the
+// user changed in the other windows. Input this window takes itself (a drag of its
+// edge) shows first here; what the other windows show of it can come at the turn's end.
 void FloatingWindow::LetOtherWindowsPaint() {
-  if (gate_->Running()) return;
+  if (gate_->Running() || othersPainted_ || handlingInput_) return;
+  othersPainted_ = true;
   const std::uint64_t sent = NativeWindow::Sent();
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this && window->isVisible()) QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
@@ -123,6 +130,7 @@ void FloatingWindow::Close() {
 // The render; the place, in one request; what changed, repainted at once, so that the
 // window system gets the new place and the new pixels together; the visibility.
 void FloatingWindow::EndTurn() {
+  othersPainted_ = false;
   Render();
   if (place_) {
     const QRect place = *place_;
@@ -159,6 +167,7 @@ void FloatingWindow::MouseUp(int, int) {}
 
 void FloatingWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  const QScopedValueRollback<bool> input(handlingInput_, true);
   const KeyState::EventPointer pointer(event->globalPosition().toPoint());
   if (dragging_) return;  // a second button during a drag
   const QPoint at = event->position().toPoint();
@@ -170,6 +179,7 @@ void FloatingWindow::mousePressEvent(QMouseEvent* event) {
 
 void FloatingWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
+  const QScopedValueRollback<bool> input(handlingInput_, true);
   const KeyState::EventPointer pointer(event->globalPosition().toPoint());
   if (dragging_) {
     // The window moves under the pointer while it is dragged: the event's local
@@ -192,6 +202,7 @@ void FloatingWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void FloatingWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
+  const QScopedValueRollback<bool> input(handlingInput_, true);
   if (!dragging_ || event->button() != Qt::LeftButton) return;
   dragging_ = false;
   const KeyState::EventPointer pointer(event->globalPosition().toPoint());

@@ -74,7 +74,8 @@ class FloatingWindow : public QWidget {
   void EndTurnForPaint();
   // Before long work on the event thread whose result this window shows at the turn's
   // end: the program's other windows paint now what waits to be painted (the control
-  // the user just changed), rather than after that work. Outside the turn's end only.
+  // the user just changed), rather than after that work. Outside the turn's end only;
+  // once a turn, and not while this window handles its own input.
   void LetOtherWindowsPaint();
 
   void mousePressEvent(QMouseEvent* event) override;
@@ -103,6 +104,11 @@ class FloatingWindow : public QWidget {
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
   bool painting_ = false;
+  // The other windows have painted early this turn (LetOtherWindowsPaint); the turn's
+  // end clears it.
+  bool othersPainted_ = false;
+  // This window's own mouse handlers run: the input of the turn is this window's.
+  bool handlingInput_ = false;
   // The area the backing store was last given room for (see resizeEvent); 0 for none.
   long long backingRoom_ = 0;
 };
