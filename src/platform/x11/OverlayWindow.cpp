@@ -290,6 +290,24 @@ QRegion RegionOf(const std::vector<QRect>& rects) {
   return rects.size() <= kFewRects ? region : QRegion(bounds);
 }
 
+// The rects of region within `within` gathered by bands of kIndexRows rows, as the
+// records index their calls: in each band, the rows and columns its rects reach there.
+std::vector<QRect> BandsOf(const QRegion& region, const QRect& within) {
+  std::vector<QRect> bands;
+  if (within.isEmpty()) return bands;
+  bands.resize(static_cast<std::size_t>(within.bottom() / kIndexRows + 1));
+  for (const QRect& rect : region) {
+    const QRect r = rect & within;
+    for (int top = r.top(); top <= r.bottom(); top += kIndexRows - top % kIndexRows) {
+      const int bottom = std::min(r.bottom(), (top / kIndexRows + 1) * kIndexRows - 1);
+      QRect& band = bands[static_cast<std::size_t>(top / kIndexRows)];
+      band |= QRect(QPoint(r.left(), top), QPoint(r.right(), bottom));
+    }
+  }
+  std::erase_if(bands, [](const QRect& band) { return band.isEmpty(); });
+  return bands;
+}
+
 QSize SizeOf(const std::shared_ptr<const Record>& record) {
   return record ? QSize(record->Width, record->Height) : QSize();
 }
@@ -380,11 +398,17 @@ QRegion OverlayWindow::Changed() {
     rects.insert(rects.end(), inMask.begin(), inMask.end());
     changed = RegionOf(rects);
   }
+  // The shape follows what the mask lets through: a new colour, or the same lines drawn
+  // again, keep it, and a shape of a dense grid's million rects costs the window system
+  // and Qt more than the paint.
+  const bool sameShape = !translucent && shaped_ && (alpha_ > 0) == (shownAlpha_ > 0) && shownPict_ && shownMask_ &&
+                         pict && mask && SizeOf(shownPict_) == SizeOf(pict) && SizeOf(shownMask_) == SizeOf(mask) &&
+                         Differences(shownMask_.get(), mask.get()).empty();
   shownPict_ = std::move(pict);
   shownMask_ = std::move(mask);
   shownAlpha_ = alpha_;
   if (!translucent) {
-    ApplyFallbackShape();
+    if (!sameShape) ApplyFallbackShape();
   } else if (shaped_) {
     clearMask();
     shaped_ = false;
@@ -410,19 +434,29 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
     if (!plain || store->devicePixelRatio() != 1.0) store = nullptr;
   }
   const QRect shown = QRect(QPoint(), SizeOf(shownPict_));
-  for (const QRect& r : event->region()) {
-    const QRect area = r & shown;
-    if (store && store->rect().contains(area)) {
-      // Qt's backing store makes what a window with an alpha channel repaints transparent
-      // before the paint, as a translucent window needs: what hides is there already.
-      ComposeShown(area, *store, area.topLeft(), store->hasAlphaChannel());
-    } else if (!area.isEmpty()) {
-      QImage part(area.size(), QImage::Format_ARGB32_Premultiplied);
-      ComposeShown(area, part, QPoint(), false);
-      painter.drawImage(area.topLeft(), part);
+  if (shaped_ && store) {
+    // A window cut to a grid's lines paints a region of as many rects as the lines
+    // cross: each band of rows is composed once, over the columns its rects reach.
+    // What lies between them is cut off by the shape.
+    for (const QRect& area : BandsOf(event->region(), shown & store->rect()))
+      ComposeShown(area, *store, area.topLeft(), false);
+  } else {
+    for (const QRect& r : event->region()) {
+      const QRect area = r & shown;
+      if (store && store->rect().contains(area)) {
+        // Qt's backing store makes what a window with an alpha channel repaints
+        // transparent before the paint, as a translucent window needs: what hides is
+        // there already.
+        ComposeShown(area, *store, area.topLeft(), store->hasAlphaChannel());
+      } else if (!area.isEmpty()) {
+        QImage part(area.size(), QImage::Format_ARGB32_Premultiplied);
+        ComposeShown(area, part, QPoint(), false);
+        painter.drawImage(area.topLeft(), part);
+      }
     }
   }
-  for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, Qt::transparent);
+  if (!shown.contains(event->region().boundingRect()))
+    for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, Qt::transparent);
 }
 
 // The window cut to the pixels that show, as y-x banded rectangles: runs of showing
