@@ -29,6 +29,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/base/Numbers.h"
 #include "platform/desktop/ScreenAreas.h"
 #include "settings/ControlModule.h"

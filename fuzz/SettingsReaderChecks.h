@@ -53,6 +53,7 @@
 #include "overlay/CoordinateLists.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayLaunch.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/SizeLimits.h"
 #include "platform/base/Numbers.h"
 #include "platform/desktop/ScreenAreas.h"

@@ -11,6 +11,7 @@
 #include "controlwindow/OptionControls.h"
 #include "menus/CWMenu.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "overlay/RedrawHold.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"

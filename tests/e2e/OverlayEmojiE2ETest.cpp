@@ -9,6 +9,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 #include "platform/files/WriteKit.h"
 #include "settings/ControlModule.h"
 
