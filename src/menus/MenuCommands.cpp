@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "menus/CWMenu.h"
+#include "overlay/MyOverlay.h"
+#include "overlay/OverlayPictures.h"
 
 namespace MenuCommands {
 namespace {
@@ -29,6 +31,7 @@ bool Run(const QString& name) {
     return true;
   }
   if (!entry->Run) return false;
+  if (MyOverlay* overlay = ControlModule::Pictures.o.get()) overlay->OthersPaintAtTurnsEnd();
   entry->Run(*entry);
   return true;
 }

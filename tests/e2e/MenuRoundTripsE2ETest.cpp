@@ -5,12 +5,11 @@
 // two pings (the menu's own closing, its grabs given back, is among them). On a display
 // a network away each round trip costs the network's latency.
 //
-// The limits are to be what the build 5e338e3 sends here (LX_E2E_PROGRAM names another
-// build's program to launch); that build could not be measured yet, and they stand at
-// what the build that sketches the handlers' redraws sends, measured on the tests'
-// 1280 x 800 Xvfb screen with xcompmgr: the preset 16 round trips in 52 requests (23 in
-// 77 when every handler drew and had the main window paint and wait), German 7 in 29
-// (9 in 34).
+// The limits are what the build 5e338e3, which drew the grid at every handler and painted
+// no window early, sends here, measured on the tests' 1280 x 800 Xvfb screen with xcompmgr
+// (LX_E2E_PROGRAM names another build's program to launch): a preset 15 round trips in
+// 51 requests, German 6 in 28, the same in every run. When each drawn redraw had the
+// other windows paint and wait, the preset took 23 in 77 and German 9 in 34.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,7 +109,7 @@ class MenuRoundTripsE2E : public e2e::E2ETest {
 // View, Phi Circles, Centered: the preset sizes the overlay to 324 x 324 whatever the
 // border; the program launched without settings shows another size.
 TEST_F(MenuRoundTripsE2E, APresetSendsNoMoreRoundTripsThanWhenItDrewAtEveryHandler) {
-  constexpr Sent kBefore{52, 16};
+  constexpr Sent kBefore{51, 15};
   ASSERT_TRUE(program_.WaitForWindows());
   const xcb_window_t overlay = program_.Overlay();
   ASSERT_NE(program_.Geometry(overlay).size(), QSize(324, 324));
@@ -128,7 +127,7 @@ TEST_F(MenuRoundTripsE2E, APresetSendsNoMoreRoundTripsThanWhenItDrewAtEveryHandl
 // Act, German (the menu before the last, the entry after English): the main window
 // shows its texts in German.
 TEST_F(MenuRoundTripsE2E, ALanguageSendsNoMoreRoundTripsThanWhenItDrewAtEveryBox) {
-  constexpr Sent kBefore{29, 7};
+  constexpr Sent kBefore{28, 6};
   ASSERT_TRUE(program_.WaitForWindows());
   const xcb_window_t mainWindow = program_.MainWindow();
   const QImage english = program_.SettledImage(mainWindow);
