@@ -6,40 +6,23 @@
 #include <memory>
 #include <vector>
 
-#include "platform/x11/FloatingWindow.h"
+#include "platform/drawing/FrameCompose.h"
 #include "platform/drawing/Picture.h"
-
-// Rows of pixels while a paint composes them, kept from paint to paint.
-class BandBuffer {
- public:
-  // A 32-bit image of size over the buffer's pixels, which hold all of its rows; what
-  // it held before is gone. A buffer too small is replaced, not grown: its pixels are
-  // painted anew before they are read, so copying them would only cost, and the new
-  // one has a quarter more room, as the backing store has, so that the steps of a drag
-  // take no fresh memory each.
-  QImage Band(const QSize& size);
-  const std::uint32_t* Pixels() const { return pixels_.get(); }
-  std::size_t Room() const { return room_; }  // in pixels
-
- private:
-  std::unique_ptr<std::uint32_t[]> pixels_;
-  std::size_t room_ = 0;
-};
+#include "platform/x11/FloatingWindow.h"
 
 // A floating window that shows a picture through a mask: each pixel of Pict shows with
 // opacity Alpha x (255 - red of the Mask pixel) / 255, so black shows, white hides and
 // grey shows partly.
 //
-// What it keeps: the pictures it is given, and what was drawn on them when Update was
-// last called, the records it shows. Drawing on the pictures shows nothing until
-// Update; moving the window repaints nothing. At the turn's end (see FloatingWindow)
-// the window repaints the rects where the new records differ from those it showed. A
-// paint makes the pixels there from the records, a band of rows at a time through two
-// small buffers, each record only where it may hold more than its one colour (the
-// mask's lines, where they cover little of a band, painted straight into the store as
-// the pixels they show), and composes them straight into the window's backing store;
-// nothing the size of the pictures is kept. Where the window system cannot show per-pixel
-// translucency (X11 without a compositing manager) the window is cut to the mask.
+// What it keeps: the pictures it is given, and the records it shows: what was drawn on
+// them when the turn's end last took them after an Update. Drawing on the pictures shows
+// nothing until Update asks for it and the turn ends (see FloatingWindow), or FlushRender
+// ends it early; moving the window repaints nothing. The window repaints the rects where
+// the new records differ from those it showed, composing them (FrameCompose.h) straight
+// into its backing store. Where the window system cannot show per-pixel translucency (X11
+// without a compositing manager) the window is cut to the mask: the shape is made anew
+// only when what the mask lets through changed, and a paint composes each band of rows
+// its region reaches once.
 class OverlayWindow : public FloatingWindow {
   Q_OBJECT
  public:
