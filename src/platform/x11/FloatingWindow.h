@@ -33,6 +33,10 @@ class FloatingWindow : public QWidget {
   FloatingWindow(int left, int top, int width, int height, bool noActivate, bool topMost);
   ~FloatingWindow() override;
 
+  // This turn the other windows paint at its end, with this one: a choice from a menu
+  // changes them together, and an early paint would cost a round trip.
+  void OthersPaintAtTurnsEnd() { othersPainted_ = true; }
+
   bool Visible() const { return visible_ ? *visible_ : isVisible(); }
   void SetVisible(bool visible);
   int Left() const { return Place().x(); }
@@ -77,9 +81,6 @@ class FloatingWindow : public QWidget {
   // the user just changed), rather than after that work. Outside the turn's end only;
   // once a turn, and not while this window handles its own input.
   void LetOtherWindowsPaint();
-  // This turn the other windows paint at its end, with this one: a choice from a menu
-  // changes them together, and an early paint would cost a round trip.
-  void OthersPaintAtTurnsEnd() { othersPainted_ = true; }
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
