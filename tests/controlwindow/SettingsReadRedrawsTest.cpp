@@ -94,7 +94,9 @@ TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandler
   std::mt19937 random(777);
   const CM::SettingsRecord base = CM::CaptureSettings();
   // Among the reads, each View preset and each language as the menu runs it; a preset
-  // and a language sketch their handlers' redraws and draw once too.
+  // sketches its handlers' redraws and draws once too, a language its refill's but the
+  // last (the words of Polish, French, Hungarian and Portuguese write the shape box
+  // before the refill, whose handler draws as well).
   const QStringList presets = ViewPresets::EntryNames();
   ASSERT_GE(presets.size(), 30);
   const char* const languages[] = {"LanguageGermanDeutsch", "LanguagePolishPolski", "LanguageFrenchFrancais",
@@ -153,7 +155,7 @@ TEST_F(SettingsReadRedraws, HeldRedrawsShowListAndWriteWhatARedrawAtEveryHandler
     if (i >= names.size() && !b.ListX.isEmpty()) ++labelled;
     // The other program drew at every redraw; this one draws the grid once a read.
     EXPECT_EQ(a.Held, 0) << what;
-    EXPECT_LE(b.Drawn, 1) << what;
+    EXPECT_LE(b.Drawn, what.starts_with("language ") ? 2 : 1) << what;
     drawnThere += a.Drawn;
     drawnHere += b.Drawn;
     heldHere += b.Held;
