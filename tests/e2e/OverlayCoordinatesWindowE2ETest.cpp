@@ -126,6 +126,13 @@ class OverlayCoordinatesWindowE2E : public e2e::E2ETest {
   // its mask as the last redraw left them (outside the pointer's square, where the X
   // server may draw its cursor), and saves what the screen and the pictures show.
   ::testing::AssertionResult ScreenShowsTheLastRedraw(const QString& name) const {
+    // The window takes a new size once the X server reports it, on a busy machine a while
+    // after the redraw that asked for it.
+    const auto sized = [](const PicturePtr& picture) {
+      return QSize(picture->Width(), picture->Height()) == O().geometry().size();
+    };
+    if (!WaitUntil([&] { return sized(CM::Pictures.p) && sized(CM::Pictures.m); }, kPatienceMs))
+      return ::testing::AssertionFailure() << "the pictures are not the overlay's size";
     const QRect place = O().geometry();
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window != &O() && window != below_.get() && window->isVisible() && window->windowType() != Qt::ToolTip &&
