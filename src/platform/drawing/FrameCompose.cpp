@@ -189,13 +189,6 @@ QImage BandBuffer::Band(const QSize& size) {
                 QImage::Format_RGB32);
 }
 
-// Composes area of the records into target at `to`, a band of rows at a time, each
-// record made in its band buffer only where it may hold more than its colour (AddSpans).
-// Over the picture's colour a frame pixel follows from the mask's pixel alone: in a band
-// the mask's lines cover little of, they are painted straight into the target, each
-// colour as the frame pixel it makes; in one they cover more of, their scattered writes
-// cost more than composing the mask's band once. Where the target is `clear`
-// (transparent black) and nothing was written there, what hides is not written again.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
   if (area.isEmpty()) return;
