@@ -29,6 +29,10 @@
 #include <utility>
 #include <vector>
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
 #include "../calls/SceneWindow.h"
 
 namespace {
@@ -108,6 +112,26 @@ QRegion ShapeOf(const Scene& scene, const QSize& size) {
   return region.isEmpty() ? QRegion(-1, -1, 1, 1) : region;
 }
 
+// Cuts the window to `region`. Qt sends a shape of more rects than one plain request holds
+// (about 32,700) as a big request, which the X server's shape extension misreads as an
+// empty shape: such a shape goes again, in pieces.
+void CutTo(QWidget& window, const QRegion& region) {
+  window.setMask(region);
+  constexpr int kRectsARequest = 16384;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (region.rectCount() <= kRectsARequest || !x11) return;
+  std::vector<xcb_rectangle_t> rects;
+  for (const QRect& r : region)
+    rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                     static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+  for (std::size_t first = 0; first < rects.size(); first += kRectsARequest)
+    xcb_shape_rectangles(x11->connection(), first == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION,
+                         XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, static_cast<xcb_window_t>(window.winId()),
+                         0, 0, static_cast<std::uint32_t>(std::min<std::size_t>(kRectsARequest, rects.size() - first)),
+                         rects.data() + first);
+  xcb_flush(x11->connection());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +167,7 @@ int main(int argc, char** argv) {
   const QString looks[2] = {args[9], args[10]};
   overlay.shown = 0;
   overlay.setGeometry(places[0]);
-  if (shaped) overlay.setMask(ShapeOf(overlay.scenes[0], places[0].size()));
+  if (shaped) CutTo(overlay, ShapeOf(overlay.scenes[0], places[0].size()));
 
   QWidget main;
   main.setWindowTitle(QStringLiteral("Reference"));
@@ -175,7 +199,7 @@ int main(int argc, char** argv) {
     overlay.shown = 1 - overlay.shown;
     show(looks[overlay.shown]);
     overlay.setGeometry(places[overlay.shown]);
-    if (shaped) overlay.setMask(ShapeOf(overlay.scenes[overlay.shown], places[overlay.shown].size()));
+    if (shaped) CutTo(overlay, ShapeOf(overlay.scenes[overlay.shown], places[overlay.shown].size()));
     overlay.update(area);
   });
   control->installEventFilter(&taker);
