@@ -22,7 +22,14 @@
 //                 [--grids 100,1000,4000,labelled] [--changes colour,width,count]
 //                 [--turns N] [--server-pid PID] [--compositor-pid PID]
 // The X server's and the compositing manager's processes default to LX_XVFB_PID and
-// LX_XCOMPMGR_PID (set by bench/on-x11). The screen must be at least 7800 x 2700. With
+// LX_XCOMPMGR_PID (set by bench/on-x11). The screen must be at least 7800 x 2700.
+//
+// With --compositing no the screen has no compositing manager (bench/shaped/run): the
+// program's overlay is cut to its lines' shape, and so is the reference's, which sets its
+// shape anew at each notch. With --launches N, before the notches of a grid's first
+// change, each is launched N times in turns as well, timed from its start to the last
+// change of rows across its overlay's part of the screen, with the processor time it
+// took until idle. With
 // LX_CHANGE_PERF=FOLDER, perf records the program over its timed turns (DWARF stacks),
 // into FOLDER/GRID-CHANGE.data.
 #include <sys/stat.h>
@@ -49,6 +56,7 @@ struct Grid {
   const char* label;  // in the report
   const char* kind;   // the preparer's
   int lines;          // each way
+  int width = 3840, height = 2160;
 };
 // About four calls a line on each of the picture and the mask.
 constexpr Grid kGrids[] = {
@@ -56,6 +64,8 @@ constexpr Grid kGrids[] = {
     {"1000", "evenly spaced, 1,000 calls", "even", 250},
     {"4000", "evenly spaced, 4,000 calls", "even", 1000},
     {"labelled", "price/time, labels", "labelled", 1000},
+    // A line every third column and every other row: cut to its shape, a million rects.
+    {"dense", "1,000 lines each way, 3000x2000", "even", 1000, 3000, 2000},
 };
 
 struct Options {
@@ -63,6 +73,8 @@ struct Options {
   std::vector<std::string> grids{"100", "1000", "4000", "labelled"};
   std::vector<std::string> changes{"colour", "width", "count"};
   int turns = 15;
+  int launches = 0;
+  bool composited = true;
   pid_t server = 0, compositor = 0;
 };
 
@@ -225,6 +237,55 @@ struct Timed {
   double cpu = 0;  // the process's processor time from the notch until idle again
 };
 
+// Without a compositing manager the X server reports no damage of the screen for the
+// translucent windows it composes itself: the rows are read every 10 ms instead. The
+// time of the read, or nothing at `giveUp`.
+constexpr auto kReadEvery = std::chrono::milliseconds(10);
+
+// Rows evenly across the part: at most `count`, the first and the last included.
+std::vector<Display::Span> SomeRows(const Part& part, int count) {
+  std::vector<Display::Span> rows;
+  for (int k = 0; k < count && k < part.height; ++k)
+    rows.push_back({part.x, part.y + (count == 1 ? 0 : k * (part.height - 1) / (count - 1)), part.width});
+  return rows;
+}
+
+// A launch of `command`, timed from its start to the last change of `rows` of the screen
+// before it rests (no change of them and no processor time for 300 ms, with the rows
+// changed), read every 10 ms, and the processor time it took till then. The process is
+// ended after.
+Timed TimeLaunch(Display& display, const Options& o, const std::vector<std::string>& command,
+                 const std::vector<std::string>& env, const std::vector<Display::Span>& rows, const std::string& who) {
+  WaitAllIdle(o, {}, 200);
+  display.WatchScreen();
+  display.Drain();
+  display.SubtractScreenDamage();
+  display.Sync();
+  std::vector<std::uint32_t> last = display.Pixels(rows);
+  const auto sent = Clock::now();
+  const pid_t pid = Spawn(command, env);
+  std::optional<Clock::time_point> changed;
+  auto quietSince = Clock::now();
+  double cpu = 0;
+  const auto giveUp = sent + std::chrono::minutes(5);
+  for (;;) {
+    std::this_thread::sleep_for(kReadEvery);
+    const auto read = Clock::now();
+    std::vector<std::uint32_t> now = display.Pixels(rows);
+    const double used = RunMs(pid);
+    if (now != last) {
+      last = std::move(now);
+      changed = read;
+    }
+    if (changed == read || used != cpu) quietSince = read;
+    cpu = used;
+    if (changed && Clock::now() - quietSince >= std::chrono::milliseconds(300)) break;
+    if (Clock::now() > giveUp) Fail(who + ": the launch never came to rest with its picture");
+  }
+  End(pid);
+  return {Ms(*changed - sent), cpu};
+}
+
 Timed TimeNotch(Display& display, const Options& o, Target& target, const std::vector<pid_t>& pids) {
   display.MoveTo(target.controlX, target.controlY);
   WaitAllIdle(o, pids, 100);
@@ -239,9 +300,20 @@ Timed TimeNotch(Display& display, const Options& o, Target& target, const std::v
   const std::vector<std::uint32_t>& want = target.want[target.scene];
   std::optional<Clock::time_point> shown;
   const auto giveUp = sent + std::chrono::minutes(5);
+  if (!o.composited) {
+    // Until the rows hold the picture, then 300 ms more in which they must keep it.
+    for (;;) {
+      std::this_thread::sleep_for(kReadEvery);
+      const auto read = Clock::now();
+      const bool holds = display.Pixels(target.watched) == want;
+      if (holds != shown.has_value()) shown = holds ? std::optional(read) : std::nullopt;
+      if (shown && Clock::now() - *shown >= std::chrono::milliseconds(300)) break;
+      if (Clock::now() > giveUp) Fail(target.name + ": the change never showed its picture");
+    }
+  }
   // Until the rows hold the picture, then 300 ms more in which they must keep it; each
   // pump ends when they come to hold it or lose it again.
-  for (;;) {
+  while (o.composited) {
     const bool turned =
         display.Pump(shown ? *shown + std::chrono::milliseconds(300) : giveUp,
                      [&](const xcb_generic_event_t* event, Clock::time_point at) {
@@ -268,11 +340,34 @@ std::string Spread(const std::vector<double>& v, const char* format) {
   return text;
 }
 
-void RunCase(Display& display, const Options& o, const Grid& grid, const std::string& change) {
+void Report(const Grid& grid, const std::string& change, const Facts& facts, const std::vector<Timed> (&series)[2],
+            std::size_t differ, std::size_t pixels) {
+  std::vector<double> ms[2], cpu[2], ratios, cpuRatios;
+  for (std::size_t turn = 0; turn < series[0].size(); ++turn) {
+    for (int which = 0; which < 2; ++which) {
+      ms[which].push_back(series[which][turn].ms);
+      cpu[which].push_back(series[which][turn].cpu);
+    }
+    ratios.push_back(series[0][turn].ms / series[1][turn].ms);
+    cpuRatios.push_back(series[0][turn].cpu / series[1][turn].cpu);
+  }
+  double load[1] = {0};
+  getloadavg(load, 1);
+  std::printf("%-28s %-7s %6d %6d %5dx%-5d %15s %15s %15s %15s %17s %17s %5.1f %6.4f\n", grid.label, change.c_str(),
+              Fact(facts, "calls", 0), Fact(facts, "distinct", 0), Fact(facts, "area", 2), Fact(facts, "area", 3),
+              Spread(ms[0], "%.0f (%.0f-%.0f)").c_str(), Spread(ms[1], "%.0f (%.0f-%.0f)").c_str(),
+              Spread(cpu[0], "%.1f (%.1f-%.1f)").c_str(), Spread(cpu[1], "%.1f (%.1f-%.1f)").c_str(),
+              Spread(ratios, "%.2f (%.2f-%.2f)").c_str(), Spread(cpuRatios, "%.2f (%.2f-%.2f)").c_str(), load[0],
+              pixels ? static_cast<double>(differ) / static_cast<double>(pixels) : 0.0);
+  std::fflush(stdout);
+}
+
+void RunCase(Display& display, const Options& o, const Grid& grid, const std::string& change, bool launches) {
   const std::string dir = o.work + "/" + grid.name + "-" + change;
   mkdir(dir.c_str(), 0700);
   Prepare({o.preparer, "settings", grid.kind, std::to_string(grid.lines), std::to_string(kMainLeft),
-           std::to_string(kMainTop), std::to_string(kDataLeft), std::to_string(kDataTop)},
+           std::to_string(kMainTop), std::to_string(kDataLeft), std::to_string(kDataTop), std::to_string(grid.width),
+           std::to_string(grid.height)},
           dir);
   const Facts facts = Prepare({o.preparer, "scenes", grid.kind, change, dir}, dir);
   const auto place = [&](const char* name, int left) {
@@ -296,6 +391,29 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
       reference.overlay.x + part.width > display.ScreenWidth())
     Fail("the program's overlay and the reference's do not stand side by side on the screen");
   const bool labelled = std::string(grid.kind) == "labelled";
+  std::vector<std::string> referenceCommand = {o.reference, change == "colour" ? "colour" : "field",
+                                               place("overlay", kReferenceLeft), place("overlay1", kReferenceLeft),
+                                               std::to_string(kReferenceLeft + kMainLeft), std::to_string(kMainTop),
+                                               place("area", 0), dir + "/scene0", dir + "/scene1",
+                                               facts.at("looks").at(0), facts.at("looks").at(1)};
+  if (!o.composited) referenceCommand.push_back("shaped");
+
+  // Launches in turns (program, reference; the first of each turn taking turns), the
+  // program from the default settings file.
+  if (launches && o.launches > 0) {
+    std::vector<Timed> series[2];
+    const std::vector<Display::Span> rows[2] = {SomeRows(program.overlay, 48), SomeRows(reference.overlay, 48)};
+    for (int turn = 0; turn < o.launches; ++turn) {
+      Timed timed[2];
+      for (int k = 0; k < 2; ++k) {
+        const int which = (turn + k) % 2;
+        timed[which] = which == 0 ? TimeLaunch(display, o, {o.program}, {"XDG_DATA_HOME=" + dir}, rows[0], "the program")
+                                  : TimeLaunch(display, o, referenceCommand, {}, rows[1], "the reference");
+      }
+      for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
+    }
+    Report(grid, "launch", facts, series, 0, 0);
+  }
 
   // The program, as a user starts it, from the default settings file.
   program.name = "program";
@@ -324,12 +442,7 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
 
   // The reference beside it.
   reference.name = "reference";
-  const Child child = StartReading({o.reference, change == "colour" ? "colour" : "field",
-                                    place("overlay", kReferenceLeft), place("overlay1", kReferenceLeft),
-                                    std::to_string(kReferenceLeft + kMainLeft), std::to_string(kMainTop),
-                                    place("area", 0), dir + "/scene0", dir + "/scene1", facts.at("looks").at(0),
-                                    facts.at("looks").at(1)},
-                                   {});
+  const Child child = StartReading(referenceCommand, {});
   reference.pid = child.pid;
   const std::string shown = ReadLine(child);
   if (std::sscanf(shown.c_str(), "control %d %d", &reference.controlX, &reference.controlY) != 2)
@@ -359,10 +472,7 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
     std::this_thread::sleep_for(std::chrono::seconds(2));
   }
 
-  struct Series {
-    std::vector<double> ms, cpu;
-  } series[2];
-  std::vector<double> ratios, cpuRatios;
+  std::vector<Timed> series[2];
   Target* targets[2] = {&program, &reference};
   for (int turn = 0; turn < o.turns; ++turn) {
     Timed timed[2];
@@ -370,12 +480,7 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
       const int which = (turn + k) % 2;
       timed[which] = TimeNotch(display, o, *targets[which], pids);
     }
-    for (int which = 0; which < 2; ++which) {
-      series[which].ms.push_back(timed[which].ms);
-      series[which].cpu.push_back(timed[which].cpu);
-    }
-    ratios.push_back(timed[0].ms / timed[1].ms);
-    cpuRatios.push_back(timed[0].cpu / timed[1].cpu);
+    for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
   }
   if (profiler) {
     kill(profiler, SIGINT);
@@ -384,16 +489,7 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
   End(program.pid);
   End(reference.pid);
   close(child.out);
-
-  double load[1] = {0};
-  getloadavg(load, 1);
-  std::printf("%-28s %-7s %6d %6d %5dx%-5d %15s %15s %15s %15s %17s %17s %5.1f %6.4f\n", grid.label, change.c_str(),
-              Fact(facts, "calls", 0), Fact(facts, "distinct", 0), Fact(facts, "area", 2), Fact(facts, "area", 3),
-              Spread(series[0].ms, "%.0f (%.0f-%.0f)").c_str(), Spread(series[1].ms, "%.0f (%.0f-%.0f)").c_str(),
-              Spread(series[0].cpu, "%.1f (%.1f-%.1f)").c_str(), Spread(series[1].cpu, "%.1f (%.1f-%.1f)").c_str(),
-              Spread(ratios, "%.2f (%.2f-%.2f)").c_str(), Spread(cpuRatios, "%.2f (%.2f-%.2f)").c_str(), load[0],
-              static_cast<double>(differ) / static_cast<double>(pictures[0].size()));
-  std::fflush(stdout);
+  Report(grid, change, facts, series, differ, pictures[0].size());
 }
 
 std::vector<std::string> List(const char* text) {
@@ -414,6 +510,8 @@ Options Parse(int argc, char** argv) {
     else if (flag == "--grids") o.grids = List(value);
     else if (flag == "--changes") o.changes = List(value);
     else if (flag == "--turns") o.turns = IntArg(value);
+    else if (flag == "--launches") o.launches = IntArg(value);
+    else if (flag == "--compositing") o.composited = std::string(value) != "no";
     else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
     else if (flag == "--compositor-pid") o.compositor = IntArg(value, kMostPid);
     else return false;
@@ -421,7 +519,7 @@ Options Parse(int argc, char** argv) {
   });
   if (o.program.empty() || o.reference.empty() || o.preparer.empty() || o.work.empty())
     Fail("--program, --reference, --preparer and --work are needed");
-  if (o.server <= 0 || o.compositor <= 0) Fail("the X server's and the compositing manager's processes are needed");
+  if (o.server <= 0 || (o.composited && o.compositor <= 0)) Fail("the X server's and the compositing manager's processes are needed");
   if (o.turns < 1) Fail("needs a turn or more");
   for (const std::string& change : o.changes)
     if (change != "colour" && change != "width" && change != "count") Fail("no such change: " + change);
@@ -438,7 +536,7 @@ int main(int argc, char** argv) {
   Display display;
   if (display.ScreenWidth() < 7800 || display.ScreenHeight() < 2700)
     Fail("the screen must be at least 7800 x 2700 (LX_SCREEN=7800x2700 bench/on-x11 ...)");
-  display.WaitForCompositor();
+  if (o.composited) display.WaitForCompositor();
   std::printf("%d turns (program, reference; the first of each turn taking turns), each a notch of the wheel over\n"
               "the main window's control, timed from the notch to the final picture on the screen, and the process's\n"
               "processor time to its rest; medians (p25-p75) over the turns; a ratio: the program's over the\n"
@@ -452,6 +550,6 @@ int main(int argc, char** argv) {
   for (const std::string& name : o.grids)
     for (const Grid& grid : kGrids)
       if (name == grid.name)
-        for (const std::string& change : o.changes) RunCase(display, o, grid, change);
+        for (const std::string& change : o.changes) RunCase(display, o, grid, change, &change == &o.changes.front());
   return 0;
 }

@@ -6,21 +6,32 @@
 // the colour button its swatch), the window takes the place the program's overlay takes
 // (a wider line makes it larger) and repaints the area where the two scenes differ.
 //
-//   change_reference KIND OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1
+//   change_reference KIND OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1 [shaped]
 // OVERLAY0 and OVERLAY1 are the window's place with each scene, AREA what a notch
-// repaints (empty where the scenes look alike), each as L,T,W,H.
+// repaints (empty where the scenes look alike), each as L,T,W,H. With "shaped" (for a
+// screen no compositing manager composes) the window is cut to the scene's pixels, its
+// shape set anew at each notch, as the program's is.
 // KIND is "colour" (a button beside a swatch of the colour LOOK0 or LOOK1, #rrggbb) or
 // "field" (a field showing LOOK0 or LOOK1). Once both windows have shown it writes
 // "control X Y" (the control's middle on the screen) on standard output, and runs until
 // it is ended.
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWidget>
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 #include "../calls/SceneWindow.h"
 
@@ -64,6 +75,63 @@ class ShownReport : public QObject {
   bool reported_ = false;
 };
 
+// The pixels a scene paints, as y-x banded rects: runs of painted pixels per row, a row
+// with the same runs as the row above joined to its rects (the shape a window system
+// keeps).
+QRegion ShapeOf(const Scene& scene, const QSize& size) {
+  QImage painted(size, QImage::Format_Alpha8);
+  painted.fill(0);
+  {
+    QPainter painter(&painted);
+    for (const SceneFill& fill : scene.Fills)
+      if (qAlpha(fill.Colour) > 0) painter.fillRect(fill.Rect, Qt::black);
+    for (const SceneText& text : scene.Texts) painter.fillRect(text.Ink, Qt::black);
+  }
+  std::vector<QRect> rects;
+  std::vector<std::pair<int, int>> runs, previous;
+  std::size_t rowStart = 0;
+  for (int y = 0; y < size.height(); ++y) {
+    const uchar* line = painted.constScanLine(y);
+    runs.clear();
+    for (int x = 0; x < size.width(); ++x) {
+      if (!line[x]) continue;
+      const int start = x;
+      while (x < size.width() && line[x]) ++x;
+      runs.emplace_back(start, x - start);
+    }
+    if (y > 0 && runs == previous) {
+      for (std::size_t i = rowStart; i < rects.size(); ++i) rects[i].setHeight(rects[i].height() + 1);
+      continue;
+    }
+    rowStart = rects.size();
+    for (const auto& [start, length] : runs) rects.emplace_back(start, y, length, 1);
+    previous.swap(runs);
+  }
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return region.isEmpty() ? QRegion(-1, -1, 1, 1) : region;
+}
+
+// Cuts the window to `region`. Qt sends a shape of more rects than one plain request holds
+// (about 32,700) as a big request, which the X server's shape extension misreads as an
+// empty shape: such a shape goes again, in pieces.
+void CutTo(QWidget& window, const QRegion& region) {
+  window.setMask(region);
+  constexpr int kRectsARequest = 16384;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (region.rectCount() <= kRectsARequest || !x11) return;
+  std::vector<xcb_rectangle_t> rects;
+  for (const QRect& r : region)
+    rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                     static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+  for (std::size_t first = 0; first < rects.size(); first += kRectsARequest)
+    xcb_shape_rectangles(x11->connection(), first == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION,
+                         XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, static_cast<xcb_window_t>(window.winId()),
+                         0, 0, static_cast<std::uint32_t>(std::min<std::size_t>(kRectsARequest, rects.size() - first)),
+                         rects.data() + first);
+  xcb_flush(x11->connection());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,9 +144,11 @@ int main(int argc, char** argv) {
   };
   // A window's place has a size; the area may be empty (a notch that shows nothing new).
   const auto place = [&rect](int k) { return rect(k) && rect(k)->isValid(); };
-  if (args.size() != 11 || (args[1] != QLatin1String("colour") && args[1] != QLatin1String("field")) ||
+  const bool shaped = args.size() == 12 && args[11] == QLatin1String("shaped");
+  if ((args.size() != 11 && !shaped) || (args[1] != QLatin1String("colour") && args[1] != QLatin1String("field")) ||
       !place(2) || !place(3) || !rect(6)) {
-    std::fputs("usage: change_reference colour|field OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1\n"
+    std::fputs("usage: change_reference colour|field OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1"
+               " [shaped]\n"
                "  (OVERLAY0, OVERLAY1 and AREA as L,T,W,H)\n",
                stderr);
     return 2;
@@ -97,6 +167,7 @@ int main(int argc, char** argv) {
   const QString looks[2] = {args[9], args[10]};
   overlay.shown = 0;
   overlay.setGeometry(places[0]);
+  if (shaped) CutTo(overlay, ShapeOf(overlay.scenes[0], places[0].size()));
 
   QWidget main;
   main.setWindowTitle(QStringLiteral("Reference"));
@@ -128,6 +199,7 @@ int main(int argc, char** argv) {
     overlay.shown = 1 - overlay.shown;
     show(looks[overlay.shown]);
     overlay.setGeometry(places[overlay.shown]);
+    if (shaped) CutTo(overlay, ShapeOf(overlay.scenes[overlay.shown], places[overlay.shown].size()));
     overlay.update(area);
   });
   control->installEventFilter(&taker);

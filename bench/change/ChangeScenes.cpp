@@ -1,9 +1,9 @@
 // The end-to-end change benchmark's preparer (bench/change/run), for one grid and one
 // change, in two steps, each a process of its own on the benchmark's screen:
 //
-//   XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP
+//   XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP [W H]
 //     writes the default settings file the program is launched with (kit/DefaultSettings.h):
-//     a 3840 x 2160 grid at (0, 0) with LINES lines each way, line width 1, no border,
+//     a W x H grid (default 3840 x 2160) at (0, 0) with LINES lines each way, line width 1, no border,
 //     the main window in its second size mode (tall enough to show the line-width row)
 //     and the coordinates window standing at the places given. GRID is
 //     "even" (the evenly spaced grid: rectangle, ratio 1) or "labelled" (the price/time
@@ -80,13 +80,13 @@ void Notch(QWidget* widget, int button) {
 }
 
 int WriteSettings(const QStringList& args) {
-  if (args.size() != 8) return 2;
+  if (args.size() != 8 && args.size() != 10) return 2;
   const bool labelled = args[2] == QLatin1String("labelled");
   const QString path = kit::WriteDefaultSettings([&](CM::SettingsRecord& record) {
     record.Option(OC::Option::CWBorder) = QStringLiteral("0");
     record.Option(OC::Option::CWBrush) = QStringLiteral("1");
-    record.Option(OC::Option::CWGridWidth) = QStringLiteral("3840");
-    record.Option(OC::Option::CWGridHeight) = QStringLiteral("2160");
+    record.Option(OC::Option::CWGridWidth) = args.size() == 10 ? args[8] : QStringLiteral("3840");
+    record.Option(OC::Option::CWGridHeight) = args.size() == 10 ? args[9] : QStringLiteral("2160");
     record.Option(OC::Option::CWLineCountH) = args[3];
     record.Option(OC::Option::CWLineCountV) = args[3];
     record.Option(OC::Option::CWShape) = LM::Text(labelled ? LM::WordPriceTime : LM::WordRectangle);
@@ -194,9 +194,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));
   const QStringList args = QApplication::arguments();
   if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") || args.size() < 2 ||
-      !((args[1] == QLatin1String("settings") && args.size() == 8) ||
+      !((args[1] == QLatin1String("settings") && (args.size() == 8 || args.size() == 10)) ||
         (args[1] == QLatin1String("scenes") && args.size() == 5))) {
-    std::fputs("usage: XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP\n"
+    std::fputs("usage: XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP [W H]\n"
                "       XDG_DATA_HOME=<folder> change_scenes scenes GRID CHANGE OUT_FOLDER\n",
                stderr);
     return 2;

@@ -243,6 +243,31 @@ bool PassClicksThrough(QWidget& window, bool pass) {
   return true;
 }
 
+bool ResendLargeShape(QWidget& window, const std::vector<QRect>& rects) {
+  // A request of more than 65,535 words goes out as a big request, whose length the
+  // server's shape extension misreads.
+  constexpr std::size_t kRectsARequest = 16384;
+  if (rects.size() <= kRectsARequest || !window.testAttribute(Qt::WA_WState_Created)) return false;
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  if (!shape || !shape->present) return false;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  std::vector<xcb_rectangle_t> piece;
+  piece.reserve(kRectsARequest);
+  for (std::size_t first = 0; first < rects.size(); first += kRectsARequest) {
+    piece.clear();
+    for (std::size_t k = first; k < std::min(rects.size(), first + kRectsARequest); ++k)
+      piece.push_back({static_cast<std::int16_t>(rects[k].x()), static_cast<std::int16_t>(rects[k].y()),
+                       static_cast<std::uint16_t>(rects[k].width()), static_cast<std::uint16_t>(rects[k].height())});
+    // A run of a y-x banded list is banded too.
+    xcb_shape_rectangles(connection, first == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0, static_cast<std::uint32_t>(piece.size()), piece.data());
+  }
+  xcb_flush(connection);
+  return true;
+}
+
 void Flush() {
   if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
 }
@@ -263,6 +288,8 @@ std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<C
 void KeepOutOfTaskbar(QWidget&) {}
 void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
+
+bool ResendLargeShape(QWidget&, const std::vector<QRect>&) { return false; }
 void Flush() {}
 void Sync() {}
 std::uint64_t Sent() { return 0; }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include <QRect>
 
 #include "platform/desktop/CompositingWatch.h"
 
@@ -34,6 +37,13 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event);
 // Lets clicks on the window pass to the windows below, or takes them again, without
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);
+
+// Sends the window's shape again, as `rects` (y-x banded, in the window), in requests
+// small enough that the X server reads each whole: it takes a shape of more rects than
+// one plain request holds (about 32,700) as an empty one, and a dense grid's shape has
+// a million. Only after Qt's setMask, whose shape it replaces; false where nothing was
+// sent (another platform, no native window, or few enough rects for Qt's request).
+bool ResendLargeShape(QWidget& window, const std::vector<QRect>& rects);
 
 // Sends the window system the requests made so far, without waiting for it.
 void Flush();

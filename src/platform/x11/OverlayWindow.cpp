@@ -221,4 +221,5 @@ void OverlayWindow::ApplyFallbackShape() {
   // An empty region would mean "no shape at all" and show the whole window: cut it
   // down to a pixel outside the window instead.
   setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+  NativeWindow::ResendLargeShape(*this, rects);
 }
