@@ -794,6 +794,19 @@ TEST(PictureBands, ARepeatedDrawingLeavesTheRecordOfDrawingItThatManyTimes) {
   }
 }
 
+// Titles, footers and labels with colour glyphs (a wrapped one, a flag at the foot, one
+// between the first bands), in a picture kGlyphSide square.
+constexpr int kGlyphSide = 4 * kIndexRows;
+struct GlyphText {
+  QString text;
+  double x, y, wrap;
+};
+const GlyphText kGlyphTexts[] = {
+    {QString::fromUtf8("\U0001F3A8 Palette"), 15, 25, kGlyphSide - 24},
+    {QString::fromUtf8("Flag \U0001F1E9\U0001F1EA"), 3, kGlyphSide - 7, kGlyphSide - 13},
+    {QString::fromUtf8("\u2728 1.618 \u2728"), 10.5, kIndexRows + 9, 0},
+};
+
 // A colour glyph (an emoji of a colour font) is a picture in colours of its own, which
 // the pen does not set: text with one, in the picture's own colour, still paints what
 // QPainter::drawText paints, as a title (wrapped), a footer or a label, in the whole
@@ -805,16 +818,10 @@ TEST(PictureBands, TextWithColourGlyphsPaintsWhatDrawTextPaints) {
   if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
     GTEST_SKIP() << "the colour-emoji font Noto Color Emoji is not installed (scripts/setup installs "
                     "fonts-noto-color-emoji)";
-  constexpr int kSide = 4 * kIndexRows;
+  constexpr int kSide = kGlyphSide;
   constexpr double kAlpha = 0.8;
-  struct Text {
-    QString text;
-    double x, y, wrap;
-  };
-  const Text texts[] = {
-      {QString::fromUtf8("\U0001F3A8 Palette"), 15, 25, kSide - 24},
-      {QString::fromUtf8("Flag \U0001F1E9\U0001F1EA"), 3, kSide - 7, kSide - 13},
-      {QString::fromUtf8("\u2728 1.618 \u2728"), 10.5, kIndexRows + 9, 0},
+  const GlyphText texts[] = {
+      kGlyphTexts[0], kGlyphTexts[1], kGlyphTexts[2],
   };
   QFont font = QGuiApplication::font();
   font.setPixelSize(12);
@@ -832,7 +839,7 @@ TEST(PictureBands, TextWithColourGlyphsPaintsWhatDrawTextPaints) {
     QPainter onPict(&expectedPict), onMask(&expectedMask);
     onPict.setPen(QColor::fromRgb(0xFF000000u | grid));
     onMask.setPen(Qt::black);
-    for (const Text& t : texts) {
+    for (const GlyphText& t : texts) {
       for (Surface* s : {&pict, &mask}) {
         s->TextSize = 12;
         s->DrawString(t.text, t.x, t.y, t.wrap);
@@ -880,16 +887,10 @@ TEST(PictureBands, ColourGlyphsOnAMaskPaintTheirShapes) {
   if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
     GTEST_SKIP() << "the colour-emoji font Noto Color Emoji is not installed (scripts/setup installs "
                     "fonts-noto-color-emoji)";
-  constexpr int kSide = 4 * kIndexRows;
+  constexpr int kSide = kGlyphSide;
   constexpr double kAlpha = 0.8;
-  struct Text {
-    QString text;
-    double x, y, wrap;
-  };
-  const Text texts[] = {
-      {QString::fromUtf8("\U0001F3A8 Palette"), 15, 25, kSide - 24},
-      {QString::fromUtf8("Flag \U0001F1E9\U0001F1EA"), 3, kSide - 7, kSide - 13},
-      {QString::fromUtf8("\u2728 1.618 \u2728"), 10.5, kIndexRows + 9, 0},
+  const GlyphText texts[] = {
+      kGlyphTexts[0], kGlyphTexts[1], kGlyphTexts[2],
       {QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD \U0001F3A8"), 40.25, 2 * kIndexRows + 3, 0},
   };
   QFont font = QGuiApplication::font();
@@ -906,7 +907,7 @@ TEST(PictureBands, ColourGlyphsOnAMaskPaintTheirShapes) {
     QImage cover(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
     expectedPict.fill(0xFFFFFF00u);
     cover.fill(Qt::transparent);
-    for (const Text& t : texts) {
+    for (const GlyphText& t : texts) {
       for (Surface* s : {&pict, &mask}) {
         s->TextSize = 12;
         s->DrawString(t.text, t.x, t.y, t.wrap);
