@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -75,10 +74,8 @@ class ShownReport : public QObject {
   bool reported_ = false;
 };
 
-// The pixels a scene paints, as y-x banded rects: runs of painted pixels per row, a row
-// with the same runs as the row above joined to its rects (the shape a window system
-// keeps).
-QRegion ShapeOf(const Scene& scene, const QSize& size) {
+// The pixels a scene paints, as a bitmap: a row's first pixel in bit 0 of its first byte.
+QImage ShapeOf(const Scene& scene, const QSize& size) {
   QImage painted(size, QImage::Format_Alpha8);
   painted.fill(0);
   {
@@ -87,49 +84,39 @@ QRegion ShapeOf(const Scene& scene, const QSize& size) {
       if (qAlpha(fill.Colour) > 0) painter.fillRect(fill.Rect, Qt::black);
     for (const SceneText& text : scene.Texts) painter.fillRect(text.Ink, Qt::black);
   }
-  std::vector<QRect> rects;
-  std::vector<std::pair<int, int>> runs, previous;
-  std::size_t rowStart = 0;
-  for (int y = 0; y < size.height(); ++y) {
-    const uchar* line = painted.constScanLine(y);
-    runs.clear();
-    for (int x = 0; x < size.width(); ++x) {
-      if (!line[x]) continue;
-      const int start = x;
-      while (x < size.width() && line[x]) ++x;
-      runs.emplace_back(start, x - start);
-    }
-    if (y > 0 && runs == previous) {
-      for (std::size_t i = rowStart; i < rects.size(); ++i) rects[i].setHeight(rects[i].height() + 1);
-      continue;
-    }
-    rowStart = rects.size();
-    for (const auto& [start, length] : runs) rects.emplace_back(start, y, length, 1);
-    previous.swap(runs);
-  }
-  QRegion region;
-  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
-  return region.isEmpty() ? QRegion(-1, -1, 1, 1) : region;
+  QImage bits(size, QImage::Format_MonoLSB);
+  bits.fill(0);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      if (painted.constScanLine(y)[x]) bits.scanLine(y)[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+  return bits;
 }
 
-// Cuts the window to `region`. Qt sends a shape of more rects than one plain request holds
-// (about 32,700) as a big request, which the X server's shape extension misreads as an
-// empty shape: such a shape goes again, in pieces.
-void CutTo(QWidget& window, const QRegion& region) {
-  window.setMask(region);
-  constexpr int kRectsARequest = 16384;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (region.rectCount() <= kRectsARequest || !x11) return;
-  std::vector<xcb_rectangle_t> rects;
-  for (const QRect& r : region)
-    rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
-                     static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
-  for (std::size_t first = 0; first < rects.size(); first += kRectsARequest)
-    xcb_shape_rectangles(x11->connection(), first == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION,
-                         XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, static_cast<xcb_window_t>(window.winId()),
-                         0, 0, static_cast<std::uint32_t>(std::min<std::size_t>(kRectsARequest, rects.size() - first)),
-                         rects.data() + first);
-  xcb_flush(x11->connection());
+// Cuts the window to the bitmap's pixels with the X shape extension itself, as the
+// program does: a widget mask (setMask) would make each repaint a region of the mask's
+// rects, which Qt puts one at a time, each clipped by the server against the whole
+// shape, and a list of a dense grid's rects needs a big request, which the server's
+// shape extension misreads as an empty shape. (Bits in the order of bench/on-x11's Xvfb.)
+void CutTo(QWidget& window, const QImage& bits) {
+  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+  const xcb_gcontext_t gc = xcb_generate_id(connection);
+  xcb_create_pixmap(connection, 1, pixmap, id, static_cast<std::uint16_t>(bits.width()),
+                    static_cast<std::uint16_t>(bits.height()));
+  const std::uint32_t inkAndPaper[] = {1, 0};
+  xcb_create_gc(connection, gc, pixmap, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, inkAndPaper);
+  const int rowsAPut = std::max(1, 200000 / static_cast<int>(bits.bytesPerLine()));
+  for (int top = 0; top < bits.height(); top += rowsAPut) {
+    const int rows = std::min(rowsAPut, bits.height() - top);
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap, gc, static_cast<std::uint16_t>(bits.width()),
+                  static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, 1,
+                  static_cast<std::uint32_t>(bits.bytesPerLine() * rows), bits.constScanLine(top));
+  }
+  xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
+  xcb_free_gc(connection, gc);
+  xcb_free_pixmap(connection, pixmap);
+  xcb_flush(connection);
 }
 
 }  // namespace

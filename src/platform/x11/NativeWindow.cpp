@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -243,27 +244,59 @@ bool PassClicksThrough(QWidget& window, bool pass) {
   return true;
 }
 
-bool ResendLargeShape(QWidget& window, const std::vector<QRect>& rects) {
-  // A request of more than 65,535 words goes out as a big request, whose length the
-  // server's shape extension misreads.
-  constexpr std::size_t kRectsARequest = 16384;
-  if (rects.size() <= kRectsARequest || !window.testAttribute(Qt::WA_WState_Created)) return false;
+bool CutToShape(QWidget& window, const std::vector<QRect>& rects) {
   xcb_connection_t* connection = Connection();
-  if (!connection) return false;
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return false;
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
   if (!shape || !shape->present) return false;
+  // As a bitmap the server turns into its region in one pass: a list of rects would go
+  // in pieces, each one more pass over the region so far and, on a window shown, an
+  // exposure of its own. Rows padded to 32 bits, as QImage pads them, and a row's first
+  // pixel at one end of its first byte.
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  if (setup->bitmap_format_scanline_pad != 32 ||
+      (setup->bitmap_format_scanline_unit != 8 && setup->image_byte_order != setup->bitmap_format_bit_order))
+    return false;
+  QRect bounds(0, 0, 1, 1);
+  for (const QRect& r : rects) bounds |= r;
+  QImage bits(bounds.right() + 1, bounds.bottom() + 1, QImage::Format_MonoLSB);
+  if (bits.isNull()) return false;
+  bits.fill(0);
+  for (const QRect& r : rects)
+    for (int y = std::max(r.top(), 0); y <= r.bottom(); ++y) {
+      uchar* line = bits.scanLine(y);
+      for (int x = std::max(r.left(), 0); x <= r.right(); ++x) line[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+    }
+  if (setup->bitmap_format_bit_order != XCB_IMAGE_ORDER_LSB_FIRST) bits = bits.convertToFormat(QImage::Format_Mono);
   const auto id = static_cast<xcb_window_t>(window.winId());
-  std::vector<xcb_rectangle_t> piece;
-  piece.reserve(kRectsARequest);
-  for (std::size_t first = 0; first < rects.size(); first += kRectsARequest) {
-    piece.clear();
-    for (std::size_t k = first; k < std::min(rects.size(), first + kRectsARequest); ++k)
-      piece.push_back({static_cast<std::int16_t>(rects[k].x()), static_cast<std::int16_t>(rects[k].y()),
-                       static_cast<std::uint16_t>(rects[k].width()), static_cast<std::uint16_t>(rects[k].height())});
-    // A run of a y-x banded list is banded too.
-    xcb_shape_rectangles(connection, first == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, XCB_SHAPE_SK_BOUNDING,
-                         XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0, static_cast<std::uint32_t>(piece.size()), piece.data());
+  const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+  const xcb_gcontext_t gc = xcb_generate_id(connection);
+  xcb_create_pixmap(connection, 1, pixmap, id, static_cast<std::uint16_t>(bits.width()),
+                    static_cast<std::uint16_t>(bits.height()));
+  const std::uint32_t inkAndPaper[] = {1, 0};  // a bitmap puts 1 bits in the foreground
+  xcb_create_gc(connection, gc, pixmap, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, inkAndPaper);
+  // In strips of rows that a plain request holds.
+  const int rowsAPut = std::max(1, 200000 / static_cast<int>(bits.bytesPerLine()));
+  for (int top = 0; top < bits.height(); top += rowsAPut) {
+    const int rows = std::min(rowsAPut, bits.height() - top);
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap, gc, static_cast<std::uint16_t>(bits.width()),
+                  static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, 1,
+                  static_cast<std::uint32_t>(bits.bytesPerLine() * rows), bits.constScanLine(top));
   }
+  xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
+  xcb_free_gc(connection, gc);
+  xcb_free_pixmap(connection, pixmap);
+  xcb_flush(connection);
+  return true;
+}
+
+bool RemoveShape(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return false;
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  if (!shape || !shape->present) return false;
+  xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, static_cast<xcb_window_t>(window.winId()), 0, 0,
+                 XCB_PIXMAP_NONE);
   xcb_flush(connection);
   return true;
 }
@@ -289,7 +322,8 @@ void KeepOutOfTaskbar(QWidget&) {}
 void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
 
-bool ResendLargeShape(QWidget&, const std::vector<QRect>&) { return false; }
+bool CutToShape(QWidget&, const std::vector<QRect>&) { return false; }
+bool RemoveShape(QWidget&) { return false; }
 void Flush() {}
 void Sync() {}
 std::uint64_t Sent() { return 0; }

@@ -38,12 +38,17 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event);
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);
 
-// Sends the window's shape again, as `rects` (y-x banded, in the window), in requests
-// small enough that the X server reads each whole: it takes a shape of more rects than
-// one plain request holds (about 32,700) as an empty one, and a dense grid's shape has
-// a million. Only after Qt's setMask, whose shape it replaces; false where nothing was
-// sent (another platform, no native window, or few enough rects for Qt's request).
-bool ResendLargeShape(QWidget& window, const std::vector<QRect>& rects);
+// Cuts the window to `rects` (in the window; none: nothing shows) with the X shape
+// extension, sent as a bitmap the server reads in one request (a list of a dense grid's
+// million rects would need a big request, which the server's shape extension misreads
+// as an empty shape). Qt is not told: a widget's mask makes every repaint and flush a
+// region of the mask's rects, which Qt puts one at a time, each clipped by the server
+// against the whole shape. False where nothing was sent (another platform, no native
+// window yet): Qt's setMask must do.
+bool CutToShape(QWidget& window, const std::vector<QRect>& rects);
+
+// Takes CutToShape's cut away: the whole window shows. False where nothing was sent.
+bool RemoveShape(QWidget& window);
 
 // Sends the window system the requests made so far, without waiting for it.
 void Flush();

@@ -135,6 +135,7 @@ QRegion OverlayWindow::Changed() {
   if (!translucent) {
     if (!sameShape) ApplyFallbackShape();
   } else if (shaped_) {
+    NativeWindow::RemoveShape(*this);
     clearMask();
     shaped_ = false;
   }
@@ -160,7 +161,7 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   }
   const QRect shown = QRect(QPoint(), SizeOf(shownPict_));
   if (shaped_ && store) {
-    // A window cut to a grid's lines paints a region of as many rects as the lines
+    // A window cut by Qt's mask paints a region of as many rects as a grid's lines
     // cross: each band of rows is composed once, over the columns its rects reach.
     // What lies between them is cut off by the shape.
     for (const QRect& area : BandsOf(event->region(), shown & store->rect()))
@@ -216,10 +217,10 @@ void OverlayWindow::ApplyFallbackShape() {
       previous.swap(runs);
     }
   }
+  if (NativeWindow::CutToShape(*this, rects)) return clearMask();
   QRegion region;
   if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
   // An empty region would mean "no shape at all" and show the whole window: cut it
   // down to a pixel outside the window instead.
   setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
-  NativeWindow::ResendLargeShape(*this, rects);
 }
