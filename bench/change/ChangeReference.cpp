@@ -113,6 +113,10 @@ void CutTo(QWidget& window, const QImage& bits) {
                   static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, 1,
                   static_cast<std::uint32_t>(bits.bytesPerLine() * rows), bits.constScanLine(top));
   }
+  // Emptied first, so that the server repaints what the old shape uncovers below with the
+  // root's clip whole, not cut to the shape's rects.
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0,
+                       nullptr);
   xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
   xcb_free_gc(connection, gc);
   xcb_free_pixmap(connection, pixmap);

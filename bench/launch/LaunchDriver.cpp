@@ -11,6 +11,10 @@
 //             at once, as a quick typist's); from the first key to the first frame that
 //             shows the final picture, and the processor time to it and to the rest.
 //             Ctrl+Q then quits, and the last settings file must hold the width 7000.
+//   preset    (with --preset) from a launch of the typed grid, at rest: the View menu's
+//             Phi Circles, Centered, walked with the keyboard (F10, Right, Down, Right,
+//             each once the program has handled the one before); from Return on the
+//             entry to the first frame that shows the final picture.
 //
 // What the screen shows is read on rows spread over the whole screen, at every frame
 // (the screen's damage), and compared outside the program's main window (whose field
@@ -18,7 +22,7 @@
 // read at rest. A program is at rest once it has used no processor time for 1.5 s
 // (a caret's blinking costs less than a tick).
 //
-//   launch_driver --kit PATH --work DIR --rounds N --grid NAME:LAUNCHDIR:TYPEDDIR ...
+//   launch_driver --kit PATH --work DIR --rounds N [--preset] --grid NAME:LAUNCHDIR:TYPEDDIR ...
 //                 BUILDNAME=PROGRAM ...
 // Each grid's folders hold the default settings file (written by program_kit) that an
 // XDG_DATA_HOME of that folder gives the program. Turns alternate which build goes
@@ -41,6 +45,7 @@ struct Grid {
 struct Options {
   std::string kit, work;
   int rounds = 5;
+  bool preset = false;
   std::vector<Grid> grids;
   std::vector<Build> builds;
 };
@@ -232,6 +237,36 @@ Timing TimeTyped(Display& display, const Options& o, const Build& build, const G
   return t;
 }
 
+Timing TimePreset(Display& display, const Options& o, const Build& build, const Grid& grid) {
+  const std::string who = build.name + ", " + grid.name + " preset";
+  Quiet(display);
+  const pid_t pid = Launch(o, build, grid.typedData);
+  const xcb_window_t main = MainWindow(display, pid, who);
+  WaitIdle({pid}, 1500, who);
+  display.Focus(main);
+  for (const std::uint32_t key : {XK_F10, XK_Right, XK_Down, XK_Right}) {
+    display.Key(key);
+    if (!display.Settle(main)) Fail(who + ": the program does not answer");
+    WaitIdle({pid}, 300, who);
+  }
+  Quiet(display);
+
+  display.WatchScreen();
+  display.Drain();
+  display.SubtractScreenDamage();
+  display.Sync();
+  const std::vector<std::uint32_t> before = ReadRows(display);
+  const Display::Rect skip = display.Geometry(main);
+  const double startCpu = CpuMs(pid);
+  const auto start = Clock::now();
+  display.Key(XK_Return);
+  const Watched w = WatchUntilRest(display, pid);
+  if (SameOutside(display, before, w.atRest, skip)) Fail(who + ": the preset changed nothing on the screen");
+  const Timing t = TimeToPicture(display, w, start, startCpu, skip, who);
+  End(pid);
+  return t;
+}
+
 struct Series {
   std::vector<double> ms, cpu, restCpu;
   void Add(const Timing& t) {
@@ -251,11 +286,12 @@ Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool valued = arg.rfind("--", 0) == 0;
+    const bool valued = arg.rfind("--", 0) == 0 && arg != "--preset";
     if (valued && i + 1 >= argc) Fail("missing value after " + arg);
     if (arg == "--kit") o.kit = argv[++i];
     else if (arg == "--work") o.work = argv[++i];
     else if (arg == "--rounds") o.rounds = std::atoi(argv[++i]);
+    else if (arg == "--preset") o.preset = true;
     else if (arg == "--grid") {
       const std::string value = argv[++i];
       const std::size_t a = value.find(':'), b = value.rfind(':');
@@ -288,34 +324,33 @@ int main(int argc, char** argv) {
   for (const Build& build : o.builds) TimeLaunch(display, o, build, o.grids.front());
 
   const std::size_t grids = o.grids.size();
-  std::vector<Series> launch(grids * 2), typed(grids * 2);
-  std::vector<std::vector<double>> launchRatio(grids), launchCpuRatio(grids), typedRatio(grids), typedCpuRatio(grids);
+  // Each grid's kinds of timing: launch, typed and, with --preset, preset.
+  const int kinds = o.preset ? 3 : 2;
+  const char* const kindNames[] = {", launch", ", typed 7000", ", preset"};
+  std::vector<Series> series(grids * 3 * 2);  // [grid][kind][build]
+  std::vector<std::vector<double>> ratio(grids * 3), cpuRatio(grids * 3);
   for (int round = 0; round < o.rounds; ++round) {
     for (std::size_t g = 0; g < grids; ++g) {
       const Grid& grid = o.grids[g];
-      Timing l[2], t[2];
-      for (int k = 0; k < 2; ++k) {
-        const int b = (round + k) % 2;
-        l[b] = TimeLaunch(display, o, o.builds[b], grid);
+      Timing t[3][2];
+      for (int kind = 0; kind < kinds; ++kind)
+        for (int k = 0; k < 2; ++k) {
+          const int b = (round + k + kind) % 2;
+          t[kind][b] = kind == 0   ? TimeLaunch(display, o, o.builds[b], grid)
+                       : kind == 1 ? TimeTyped(display, o, o.builds[b], grid, field)
+                                   : TimePreset(display, o, o.builds[b], grid);
+        }
+      std::printf("round %d %-7s", round + 1, grid.name.c_str());
+      for (int kind = 0; kind < kinds; ++kind) {
+        const std::size_t at = g * 3 + static_cast<std::size_t>(kind);
+        for (int b = 0; b < 2; ++b) series[at * 2 + static_cast<std::size_t>(b)].Add(t[kind][b]);
+        ratio[at].push_back(t[kind][0].pictureMs / t[kind][1].pictureMs);
+        cpuRatio[at].push_back(t[kind][0].restCpuMs / t[kind][1].restCpuMs);
+        std::printf(" %s: %s %.0f ms (cpu %.0f, to rest %.0f), %s %.0f ms (cpu %.0f, to rest %.0f);", kindNames[kind] + 2,
+                    o.builds[0].name.c_str(), t[kind][0].pictureMs, t[kind][0].pictureCpuMs, t[kind][0].restCpuMs,
+                    o.builds[1].name.c_str(), t[kind][1].pictureMs, t[kind][1].pictureCpuMs, t[kind][1].restCpuMs);
       }
-      for (int k = 0; k < 2; ++k) {
-        const int b = (round + k + 1) % 2;
-        t[b] = TimeTyped(display, o, o.builds[b], grid, field);
-      }
-      for (int b = 0; b < 2; ++b) {
-        launch[g * 2 + b].Add(l[b]);
-        typed[g * 2 + b].Add(t[b]);
-      }
-      launchRatio[g].push_back(l[0].pictureMs / l[1].pictureMs);
-      launchCpuRatio[g].push_back(l[0].restCpuMs / l[1].restCpuMs);
-      typedRatio[g].push_back(t[0].pictureMs / t[1].pictureMs);
-      typedCpuRatio[g].push_back(t[0].restCpuMs / t[1].restCpuMs);
-      std::printf("round %d %-7s launch: %s %.0f ms (cpu %.0f, to rest %.0f), %s %.0f ms (cpu %.0f, to rest %.0f); "
-                  "typed: %s %.0f ms (cpu %.0f, %.0f), %s %.0f ms (cpu %.0f, %.0f)\n",
-                  round + 1, grid.name.c_str(), o.builds[0].name.c_str(), l[0].pictureMs, l[0].pictureCpuMs,
-                  l[0].restCpuMs, o.builds[1].name.c_str(), l[1].pictureMs, l[1].pictureCpuMs, l[1].restCpuMs,
-                  o.builds[0].name.c_str(), t[0].pictureMs, t[0].pictureCpuMs, t[0].restCpuMs,
-                  o.builds[1].name.c_str(), t[1].pictureMs, t[1].pictureCpuMs, t[1].restCpuMs);
+      std::printf("\n");
       std::fflush(stdout);
     }
   }
@@ -327,18 +362,17 @@ int main(int argc, char** argv) {
               (o.builds[1].name + " ms").c_str(), (o.builds[0].name + " cpu s").c_str(),
               (o.builds[1].name + " cpu s").c_str(), "ratio ms", "ratio cpu to rest");
   for (std::size_t g = 0; g < grids; ++g) {
-    for (int kind = 0; kind < 2; ++kind) {
-      const Series* s = kind == 0 ? &launch[g * 2] : &typed[g * 2];
-      const auto& ratio = kind == 0 ? launchRatio[g] : typedRatio[g];
-      const auto& cpuRatio = kind == 0 ? launchCpuRatio[g] : typedCpuRatio[g];
+    for (int kind = 0; kind < kinds; ++kind) {
+      const std::size_t at = g * 3 + static_cast<std::size_t>(kind);
+      const Series* s = &series[at * 2];
       char cpu[2][48];
       for (int b = 0; b < 2; ++b)
         std::snprintf(cpu[b], sizeof cpu[b], "%.2f / %.2f", Quantile(s[b].cpu, 0.5) / 1000,
                       Quantile(s[b].restCpu, 0.5) / 1000);
-      std::printf("%-22s %-20s %-20s %-15s %-15s %-18s %-18s\n",
-                  (o.grids[g].name + (kind == 0 ? ", launch" : ", typed 7000")).c_str(),
+      std::printf("%-22s %-20s %-20s %-15s %-15s %-18s %-18s\n", (o.grids[g].name + kindNames[kind]).c_str(),
                   Spread(s[0].ms, "%.0f (%.0f-%.0f)").c_str(), Spread(s[1].ms, "%.0f (%.0f-%.0f)").c_str(), cpu[0],
-                  cpu[1], Spread(ratio, "%.2f (%.2f-%.2f)").c_str(), Spread(cpuRatio, "%.2f (%.2f-%.2f)").c_str());
+                  cpu[1], Spread(ratio[at], "%.2f (%.2f-%.2f)").c_str(),
+                  Spread(cpuRatio[at], "%.2f (%.2f-%.2f)").c_str());
     }
   }
   return 0;

@@ -106,9 +106,9 @@ TEST(OverlayShape, TheServerKeepsTheWholeShapeOfADenseGrid) {
 // window's mask, a repaint would cost it 120,300 rects squared. Each change is to reach
 // the server as a put or two of one area (the change's paint, and the exposure of what a
 // new shape adds, which the server reports as one area), and a change of shape as one
-// request: sent in pieces, each piece would expose the window anew. The shape of the
-// second step, a line down every 10th column and then every 9th, is more than one
-// plain request holds (300 + 300 * 120 rects, then 300 + 300 * 134).
+// bitmap after the shape is emptied: sent in pieces, each piece would expose the window
+// anew. The shapes of the second step, a line down every 10th column and then every 9th,
+// are more than one plain request holds (300 + 300 * 120 rects, then 300 + 300 * 134).
 TEST(OverlayShape, AChangeOfADenseGridReachesTheServerInAFewRequests) {
   if (e2e::CompositorOnDisplay() != e2e::Compositor::None || NativeWindow::Composited())
     GTEST_SKIP() << "only a screen without a compositing manager cuts the overlay to its shape";
@@ -116,9 +116,9 @@ TEST(OverlayShape, AChangeOfADenseGridReachesTheServerInAFewRequests) {
   struct Case {
     const char* what;
     int every, then;  // a line down every this many columns, then
-    int shapes;       // requests that change the shape
+    int shapes;       // requests that change the shape: emptied, then set
   };
-  for (const Case& c : {Case{"the colour", 3, 3, 0}, Case{"the shape", 10, 9, 1}}) {
+  for (const Case& c : {Case{"the colour", 3, 3, 0}, Case{"the shape", 10, 9, 2}}) {
     SCOPED_TRACE(c.what);
     OverlayWindow w(0, 0, kWidth, kHeight, false, true);
     w.SetPict(Filled(kRed));

@@ -283,6 +283,12 @@ bool CutToShape(QWidget& window, const std::vector<QRect>& rects) {
                   static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, 1,
                   static_cast<std::uint32_t>(bits.bytesPerLine() * rows), bits.constScanLine(top));
   }
+  // Emptied first: the server repaints what a change of shape uncovers one rect at a
+  // time, each clipped by the windows above, and a shaped window cuts the root's clip into
+  // as many rects as its shape has. Empty, the window cuts nothing, and its new shape only
+  // covers (a line every 3rd column of 1200 x 600 made every 2nd: 86 ms, not 20 s).
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0,
+                       nullptr);
   xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
   xcb_free_gc(connection, gc);
   xcb_free_pixmap(connection, pixmap);
