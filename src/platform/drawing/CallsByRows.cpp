@@ -4,8 +4,7 @@
 #include <numeric>
 #include <utility>
 
-// Each call's place under the bands its box reaches, counted first so that the index
-// is two flat arrays.
+// Counted first, so that the index is two flat arrays.
 CallsByRows IndexByRows(const std::vector<DrawCall>& calls, int height) {
   CallsByRows index;
   const auto bandsOf = [height](const QRect& box) {

@@ -6,10 +6,9 @@
 
 #include "platform/drawing/DrawCalls.h"
 
-// Rows of a record are indexed in bands of this many, from the picture's top: the
-// overlay composes a band at a time, and a call down many bands is visited once in each
-// (a grid's thousand lines a band), while a band of the widest picture stays within a
-// core's cache.
+// Rows of a record are indexed in bands of this many from the top, as the overlay
+// composes them: a call down many bands is visited in each (a grid's thousand lines a
+// band), while a band of the widest picture stays within a core's cache.
 inline constexpr int kIndexRows = 32;
 
 // The calls of a record by the rows they reach: for each band of kIndexRows rows from
@@ -22,9 +21,8 @@ struct CallsByRows {
 // The index of calls on a picture height rows high.
 CallsByRows IndexByRows(const std::vector<DrawCall>& calls, int height);
 
-// Calls f on each call of a record (a Record, whose Calls and Rows it reads) whose box
-// meets area, in their order: through the record's index where area's rows lie within
-// one band of it, else through every call.
+// Calls f on each call of record (a Record) whose box meets area, in order: through its
+// index where area's rows lie within one band of it, else through every call.
 template <typename R, typename F>
 void ForCallsMeeting(const R& record, const QRect& area, F&& f) {
   const auto meets = [&area](const QRect& box) {

@@ -13,8 +13,7 @@ std::size_t HashOf(const DrawCall& call) {
 }
 
 bool SameBeneath(const Record& a, const Record& b) {
-  if (a.Width != b.Width || a.Height != b.Height) return false;
-  if (a.Base.isNull() != b.Base.isNull()) return false;
+  if (a.Width != b.Width || a.Height != b.Height || a.Base.isNull() != b.Base.isNull()) return false;
   return a.Base.isNull() ? a.Background == b.Background : a.Base.cacheKey() == b.Base.cacheKey();
 }
 

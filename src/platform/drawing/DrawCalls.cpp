@@ -6,15 +6,13 @@
 #include <cstring>
 #include <numbers>
 #include <utility>
-#include <vector>
 
 namespace {
 
 using i64 = std::int64_t;
 __extension__ typedef __int128 i128;
 
-// The rows of a band: a run of columns of one row (picture coordinates, inclusive) is
-// painted where it meets the band.
+// A band's rows: Run paints columns left..right of row y (picture coordinates) in it.
 struct Rows {
   std::uint32_t* Bits;
   qsizetype Stride;  // in pixels
@@ -57,11 +55,10 @@ i64 ClampToI64(double v, i64 lo, i64 hi) {
   return static_cast<i64>(v);
 }
 
-// With t steps from the first end along the major axis (extent d > 0) the minor offset
-// is ceil((2*n*t - d) / (2*d)), n the minor extent. The formula depends only on the
-// exact line, so the path is the same whichever end it is drawn from. Each row gets the
-// one run of columns that the pens of the path points over it cover, found in closed
-// form: the work follows the rows painted, whatever the coordinates and pens.
+// t steps from the first end along the major axis (extent d > 0), the minor offset is
+// ceil((2*n*t - d) / (2*d)), n the minor extent: a function of the exact line, so the
+// path is the same from either end. Each row gets, in closed form, the one run of columns
+// its path points' pens cover: the work follows the rows painted, not the coordinates.
 template <typename T>
 void PaintLine(const Rows& rows, const LineCall& c, const QRect& box, std::uint32_t argb) {
   i64 x1 = c.X1, y1 = c.Y1, x2 = c.X2, y2 = c.Y2;
@@ -103,8 +100,7 @@ void PaintLine(const Rows& rows, const LineCall& c, const QRect& box, std::uint3
   }
 }
 
-// Largest integer m >= 0 with m*m*den <= num (num >= 0, den > 0), worked out in T,
-// which must hold (m + 1)^2 * den.
+// Largest m >= 0 with m*m*den <= num (num >= 0, den > 0); T must hold (m + 1)^2 * den.
 template <typename T>
 i64 FloorSqrtRatio(T num, T den) {
   T m = static_cast<T>(std::floor(std::sqrt(static_cast<double>(num) / static_cast<double>(den))));
@@ -115,10 +111,8 @@ i64 FloorSqrtRatio(T num, T den) {
 }
 
 // A rectangle with rounded corners, in doubled coordinates about its centre so that
-// every pixel-centre test is exact integer arithmetic: a pixel centre lies at odd or
-// even u, v; the shape reaches |u| <= w, |v| <= h, and its corners are quarter
-// ellipses of doubled radii cw, ch (cw <= w, ch <= h). Both shapes count their
-// boundary as inside.
+// every pixel-centre test is exact in integers: it reaches |u| <= w, |v| <= h, its
+// corners are quarter ellipses of doubled radii cw <= w, ch <= h, its boundary inside.
 struct RoundShape {
   i64 w = 0, h = 0, cw = 0, ch = 0;
 
@@ -173,13 +167,11 @@ void PaintRound(const Rows& rows, const RoundCall& c, const QRect& box, std::uin
 }
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-// Slack for the angle test, far below a pixel on any picture we can make, but large
-// enough to absorb the rounding of angles built from decimal constants such as
-// 3.14159265358979 times a step count.
+// Slack for the angle test: far below a pixel on any picture, above the rounding of
+// angles built from decimal constants (3.14159265358979 times a step count).
 constexpr double kAngleSlack = 1e-9;
 
-// The fill's pixels, then the outline's, row by row, each in its colour (fill, then
-// border); a pixel's angle is tested unless the arc is whole.
+// Fill, then outline, row by row in their colours; angles tested unless the arc is whole.
 void PaintArc(const Rows& rows, const ArcCall& c, const QRect& box, const std::uint32_t (&argbs)[2]) {
   const ArcShape& shape = c.Shape;
   const double a = shape.Width / 2, b = shape.Height / 2;
@@ -234,10 +226,9 @@ bool DrawCall::PaintsOnlyIn(std::uint32_t argb) const {
   if (const auto* c = std::get_if<FillCall>(&What)) return c->Argb == argb;
   if (const auto* c = std::get_if<LineCall>(&What)) return c->Argb == argb;
   if (const auto* c = std::get_if<RoundCall>(&What)) return c->Argb == argb;
-  // A glyph's soft edge mixes the text's colour with what lies beneath it. Over its own
-  // colour the mix gives that colour again only where the painter's rounding cannot
-  // move it: a channel at either end (0 or 255) stays, one between may come out a step
-  // lower. A colour glyph ignores the pen; text drawn with drawText may hold any glyph.
+  // A glyph's soft edge mixes the text's colour with what lies beneath; over that same
+  // colour the painter's rounding keeps a channel of 0 or 255, one between may come out
+  // a step lower. A colour glyph ignores the pen; drawText's text may hold any glyph.
   if (const auto* c = std::get_if<TextCall>(&What)) {
     const auto atAnEnd = [](std::uint32_t channel) { return channel == 0 || channel == 0xFF; };
     // Drawn as shapes, every glyph is in the pen.
@@ -269,8 +260,7 @@ void CallPainter::Paint(const DrawCall& call) {
   const auto colour = [this](std::uint32_t argb) { return recolour_ ? recolour_(argb) : argb; };
   if (const auto* c = std::get_if<FillCall>(&call.What)) {
     const std::uint32_t argb = colour(c->Argb);
-    // Row after row straight down the band: a grid's lines one pixel wide cost a store a
-    // row, not a run's bounds each.
+    // Down the band: a grid's one-pixel lines cost a store a row, not a run's bounds.
     const QRect r = call.Box & area_;
     std::uint32_t* p = bits_ + (r.top() - area_.top()) * stride_ + (r.left() - area_.left());
     const int width = r.width();
@@ -281,8 +271,7 @@ void CallPainter::Paint(const DrawCall& call) {
         Rows::Fill(p, width, argb);
     }
   } else if (const auto* c = std::get_if<LineCall>(&call.What)) {
-    // 64-bit products suffice while every coordinate stays within 2^28; beyond that
-    // (saturated or absurd values) the same formulas run in 128 bits.
+    // 64-bit products suffice within 2^28; beyond (absurd values), the same in 128 bits.
     constexpr int kSmall = 1 << 28;
     const auto small = [](int v) { return v > -kSmall && v < kSmall; };
     if (small(c->X1) && small(c->Y1) && small(c->X2) && small(c->Y2))
@@ -302,9 +291,8 @@ void CallPainter::Paint(const DrawCall& call) {
   }
 }
 
-// Only a text mixes with what lies beneath: a drawing of the round sets every pixel
-// outside its texts' boxes as the drawing before did, and one that leaves the texts'
-// boxes as it found them would leave them so every time after.
+// Only a text mixes with what lies beneath: outside the texts' boxes every drawing sets
+// what the one before did, and once one leaves the boxes as it found them, so will all.
 void CallPainter::PaintAgain(const DrawCall* round, int calls, int times) {
   texts_.clear();
   for (int k = 0; k < calls; ++k)
@@ -325,8 +313,7 @@ void CallPainter::PaintAgain(const DrawCall* round, int calls, int times) {
   }
 }
 
-// The painter's state is set for each call as a painter of its own would have it: the
-// call's box as the clip, its font and its colour.
+// The painter is set for each call as its own would be: its box as clip, font, colour.
 void CallPainter::PaintText(const TextCall& c, const QRect& box) {
   const QRect within = box & area_;
   if (!text_) {
@@ -352,18 +339,15 @@ void CallPainter::PaintText(const TextCall& c, const QRect& box) {
     if (line.Shaped && shapedFits)
       PaintShaped(line, line.Ink & within, c.AsShapes);
     else if (c.AsShapes)
-      // Whether drawText takes a colour font here is its own to know: the whole line
-      // goes as its shape.
+      // Only drawText knows if it takes a colour font here: the whole line goes as shape.
       PaintAsShape(line.Ink & within, [&](QPainter& p) { p.drawText(QPointF(line.X, line.Y), line.Text); });
     else
       painter.drawText(QPointF(line.X, line.Y), line.Text);
   }
 }
 
-// The shape is drawn on a transparent scratch by a painter standing as the text painter
-// does, a whole number of pixels off, so that each glyph falls on the same 64th of a
-// pixel and covers what it would cover in the band. The text's colour kept where the
-// glyphs cover (the scratch's alpha) then goes over the band.
+// Drawn on a transparent scratch a whole number of pixels off the text painter, each
+// glyph falls on the same 64th of a pixel and covers what it would in the band.
 void CallPainter::PaintAsShape(const QRect& rect, const std::function<void(QPainter&)>& draw) {
   if (rect.isEmpty()) return;
   if (shape_.width() < rect.width() || shape_.height() < rect.height())
@@ -383,11 +367,10 @@ void CallPainter::PaintAsShape(const QRect& rect, const std::function<void(QPain
   text_->drawImage(rect.topLeft(), scratch);
 }
 
-// drawText starts a line at its x cut to a 64th of a pixel (towards zero, as Qt's fixed
-// point takes a real) and its baseline where the band's translation puts it, cut so
-// too; every glyph then stands a whole number of 64ths from there. Runs drawn from the
-// same cut points put every glyph on the same 64th, so the rasteriser makes the same
-// pixels. Far-off lines, where the cut would overflow, go to drawText.
+// drawText starts a line at its x, and its baseline where the band's translation puts
+// it, each cut to a 64th of a pixel towards zero (as Qt's fixed point takes a real), and
+// every glyph a whole number of 64ths from there: runs drawn from the same cut points
+// make the same pixels. Far-off lines, where the cut would overflow, go to drawText.
 void CallPainter::PaintShaped(const TextLine& line, const QRect& within, bool asShapes) {
   QPainter& painter = *text_;
   constexpr double kFar = 1 << 20;

@@ -17,20 +17,14 @@
 #include "platform/base/Color.h"
 
 class QPainter;
-class QPaintDevice;
 
-// The drawing calls a picture keeps (see Picture), and their rasterisers.
-//
-// A call holds every value its pixels depend on, worked out when it was drawn, so that
-// two equal calls paint the same pixels and painting one is a pure function of the call
-// and the rows asked for. Pixels are unit squares; the pen is a rectangle PenWidth wide
-// and PenHeight high that hangs right of and below every point it paints. Geometry is
-// never antialiased.
+// The drawing calls a picture keeps (see Picture), and their rasterisers. A call holds
+// every value its pixels depend on, worked out when it was drawn, so that two equal
+// calls over equal pixels paint the same. Pixels and the pen are as Surface has them.
 
-// An arc of an ellipse, drawn centred on a point. Angles are in radians, measured from
-// the positive x axis and growing clockwise on the screen; the arc runs from StartAngle
-// over ArcAngle (which may be negative). An angle t names the ellipse point
-// (cx + Width/2 cos t, cy + Height/2 sin t).
+// An arc of an ellipse centred on a point. Angles are in radians from the positive x
+// axis, clockwise on the screen, t naming the point (cx + Width/2 cos t, cy + Height/2
+// sin t); the arc runs from StartAngle over ArcAngle (which may be negative).
 struct ArcShape {
   double Fill = 0;          // 0..100: strength of the fill; 0 draws the outline only
   double Border = 100;      // 0..100: strength of the outline; 0 draws no outline
@@ -61,7 +55,7 @@ struct LineCall {
 
 // A rectangle Width x Height at (Left, Top) with corners rounded by an ellipse
 // CornerWidth x CornerHeight (an oval when they are its sides): the pixels whose centre
-// lies in the shape, but not in the shape inset by the pen. A pen of 0 fills it.
+// lies in it but not in it inset by the pen, its corners too. A pen of 0 fills it.
 struct RoundCall {
   int Left = 0, Top = 0, Width = 0, Height = 0, CornerWidth = 0, CornerHeight = 0;
   int PenWidth = 0, PenHeight = 0;
@@ -78,23 +72,18 @@ struct ArcCall {
   friend bool operator==(const ArcCall&, const ArcCall&) = default;
 };
 
-// A line of text shaped once: the glyph runs QPainter::drawText draws for it on a
-// painter that does not lay text out right to left, in the order it draws them, with
-// the baseline's left end at (0, 0). Shaping is most of what drawText costs, so a label
-// is shaped once for each picture it is measured on (the picture and its mask each keep
-// their own TextMeasures) and painted from that in every band and every redraw, until a
-// new size makes new pictures or the measures start afresh.
+// A line of text as drawText shapes it on a painter that does not lay text out right to
+// left: its glyph runs in drawText's order, baseline's left end at (0, 0). Shaping is
+// most of drawText's cost: each picture's TextMeasures keeps it for bands and redraws.
 struct ShapedText {
   QList<QGlyphRun> Runs;
-  // A run comes from a colour font (emoji, most often): its glyphs are pictures in
-  // colours of their own, which the pen does not set. Whether any run does, and which.
+  // Whether any run, and which, is from a colour font (emoji), painting its own colours.
   bool OwnColours = false;
   std::vector<bool> RunsInOwnColours;
 };
 
-// Lines of antialiased text, each with its baseline's left end and the pixels it may
-// paint, and its text shaped where that can be (TextMeasures shapes it). The shaping
-// follows from the text and the call's font, so lines compare without it.
+// A line of antialiased text, its baseline's left end, the pixels it may paint, and its
+// shaping where it has one (which follows from text and font, so lines compare without).
 struct TextLine {
   QString Text;
   double X = 0, Y = 0;
@@ -104,9 +93,8 @@ struct TextLine {
     return a.Text == b.Text && a.X == b.X && a.Y == b.Y && a.Ink == b.Ink;
   }
 };
-// A font that a call can move without the chance of failing, so that the calls of a
-// record move, not copy, when their vector grows: QFont has no move constructor, and its
-// copy only shares its data.
+// A font a call can move without failing, so a record's calls move, not copy, as their
+// vector grows: QFont has no move constructor, and its copy only shares its data.
 struct CallFont : QFont {
   CallFont() = default;
   CallFont(const QFont& font) : QFont(font) {}  // NOLINT: stands for the QFont it holds
@@ -117,14 +105,12 @@ struct CallFont : QFont {
     swap(other);
     return *this;
   }
-  ~CallFont() = default;
 };
 struct TextCall {
   CallFont Font;
   std::uint32_t Argb = 0;
   std::vector<TextLine> Lines;
-  // Each glyph paints its shape in Argb, a colour glyph too, in place of its own
-  // colours: text on a mask, whose darkness is what shows of a picture.
+  // Each glyph, a colour one too, paints its shape in Argb: text on a mask (PictureUse).
   bool AsShapes = false;
   friend bool operator==(const TextCall&, const TextCall&) = default;
 };
@@ -151,41 +137,33 @@ struct DrawCall {
   QRect Box;  // the pixels the call may paint: within its picture, never empty
   std::variant<FillCall, LineCall, RoundCall, ArcCall, TextCall, ImageCall, RepeatCall> What;
   friend bool operator==(const DrawCall&, const DrawCall&) = default;
-  // Whether every pixel the call paints ends in argb where argb lies beneath: it paints
-  // in that one colour, opaquely or mixed with what lies beneath.
+  // Whether every pixel the call paints ends in argb where argb lies beneath.
   bool PaintsOnlyIn(std::uint32_t argb) const;
-  // Whether the call sets each pixel it paints to a colour of its own, whatever lies
-  // beneath: fills, lines, rounds and arcs do; texts, images and repeats do not.
+  // Whether each pixel the call paints is set to its Argb (an arc's: its two) whatever
+  // lies beneath, as fills, lines, rounds and arcs do; texts, images and repeats do not.
   bool SetsOwnColours() const;
 };
 static_assert(std::is_nothrow_move_constructible_v<DrawCall> && std::is_nothrow_move_assignable_v<DrawCall>);
 
-// Paints calls into band, a 32-bit image of area's size whose top left pixel stands for
-// area's top left on the picture: of each call, the pixels that lie in area, in the
-// order they come. Texts are drawn through one painter, made when the first comes.
-// A RepeatCall is painted from the record it stands in: the calls before it there are
-// its round. With a recolour, only the calls that set colours of their own are painted,
-// each colour c of theirs as recolour(c).
+// Paints calls, in the order they come, into band, a 32-bit image that stands for area
+// of the picture. Texts share one painter, made when the first comes. A RepeatCall must
+// be the one in its record: the calls before it there are its round. With a recolour,
+// only the calls that set colours of their own are painted, each colour c as recolour(c).
 class CallPainter {
  public:
   using Recolour = std::function<std::uint32_t(std::uint32_t)>;
   CallPainter(QImage& band, const QRect& area, Recolour recolour = {});
   ~CallPainter();
-  CallPainter(const CallPainter&) = delete;
-  CallPainter& operator=(const CallPainter&) = delete;
 
   void Paint(const DrawCall& call);
 
  private:
   void PaintText(const TextCall& text, const QRect& box);
-  // A shaped line, where drawText would draw it, within the pixels it may paint in the
-  // band; asShapes: its colour glyphs as their shapes (see TextCall::AsShapes).
+  // A shaped line where drawText would draw it, within `within` (asShapes: see TextCall).
   void PaintShaped(const TextLine& line, const QRect& within, bool asShapes);
-  // What draw paints with a painter like the text painter, within rect, as its shape:
-  // its coverage in the text's colour over what lies beneath, whatever colours it drew.
+  // What draw paints like the text painter within rect, as coverage in the text's colour.
   void PaintAsShape(const QRect& rect, const std::function<void(QPainter&)>& draw);
-  // The round of calls painted again, up to times times, until a drawing of it changes
-  // no pixel of its texts' boxes in the band.
+  // The round painted again, up to times times, until a drawing changes no text's pixel.
   void PaintAgain(const DrawCall* round, int calls, int times);
 
   QImage& band_;
@@ -194,14 +172,11 @@ class CallPainter {
   std::uint32_t* bits_;
   qsizetype stride_;  // in pixels
   std::unique_ptr<QPainter> text_;
-  // The font and colour the painter has, once a text has set them.
-  bool textSet_ = false;
+  bool textSet_ = false;  // whether font_ and argb_ hold the painter's
   QFont font_;
   std::uint32_t argb_ = 0;
-  // Where a text is drawn as its shape, before it is.
-  QImage shape_;
-  // The parts of a repeated round's texts' boxes in the band, and their pixels as the
-  // drawing before left them.
+  QImage shape_;  // a text drawn as its shape, before it goes to the band
+  // A repeated round's texts' boxes in the band, and the pixels the drawing before left.
   std::vector<QRect> texts_;
   std::vector<std::uint32_t> kept_;
 };

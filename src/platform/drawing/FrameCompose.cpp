@@ -24,8 +24,7 @@ OpacityTable FrameTable(bool shaped, double alpha) {
 
 namespace {
 
-// x * a / 255 rounded to nearest, on the four bytes of x at once (two 16-bit lanes
-// per multiply); the same rounding as the four-pixel path below.
+// x * a / 255 rounded to nearest on x's four bytes at once (two 16-bit lanes a multiply).
 inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
   std::uint32_t lo = (x & 0xff00ffu) * a + 0x800080u;
   lo = ((lo + ((lo >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
@@ -45,9 +44,8 @@ inline std::uint32_t ComposePixel(std::uint32_t pict, std::uint32_t mask, const 
 __attribute__((target("avx"))) void ZeroUpperHalves() { _mm256_zeroupper(); }
 #endif
 
-// Qt's own fills run AVX code that can leave the upper halves of the vector registers
-// in use; the SSE code below then pays a penalty on every instruction (four to five
-// times slower on the machines measured). Clearing them first costs one instruction.
+// Qt's fills run AVX code that can leave vector registers' upper halves in use, slowing
+// the SSE code below four- to fivefold where measured; clearing them is one instruction.
 void ClearAvxUpperState() {
 #if LX_CLEAR_AVX_UPPER
   if (__builtin_cpu_supports("avx")) ZeroUpperHalves();
@@ -72,10 +70,9 @@ inline __m128i ComposeFourAt(__m128i pict, __m128i a) {
 #endif
 
 // A row of the picture composed through the mask's row into out; `Plain`: the picture
-// is one colour, *p, in every column (it holds no call of another there). Masks are
-// mostly white with some black lines: four white mask pixels cost one test and one
-// store (none where the target is clear already), four that each hide or show wholly
-// (a grid's lines every few columns) no lookups; the rest is composed four at a time.
+// is one colour, *p, in every column. Masks are mostly white with some black lines: four
+// white mask pixels cost one test and a store (none where the target is clear already),
+// four that each hide or show wholly no lookups; the rest is composed four at a time.
 template <bool Plain>
 void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* out, int width,
                 const OpacityTable& table, bool clear) {
@@ -112,11 +109,10 @@ constexpr int kJoin = 16;
 
 using Spans = std::vector<std::pair<int, int>>;
 
-// The runs of a band's columns where a record may hold what its calls that are `known`
-// do not tell: the boxes of its other calls, or everything where it has pixels of its
-// own or the band reaches past it. A call's span joins the one before where they overlap
-// or nearly: the lines of a figure come in order, and a grid of many lines leaves few
-// spans to sort.
+// The runs of a band's columns where a record may hold what its `known` calls do not
+// tell: the boxes of its other calls, or everything where it has pixels of its own or
+// the band reaches past it. A call's span joins the one before where they nearly meet:
+// a figure's lines come in order, and a grid's many lines leave few spans to sort.
 template <typename Known>
 void AddSpans(const Record* record, const QRect& band, Spans& spans, Known known) {
   if (!record) return;
@@ -153,8 +149,7 @@ bool MeetsSpans(const Spans& spans, int first, int last) {
   return after != spans.begin() && std::prev(after)->second >= first;
 }
 
-// The record's pixels of band within spans painted into image, which stands for band:
-// what lies beneath, then the calls that meet them.
+// Paints the record's pixels of band within spans into image, which stands for band.
 void PaintWithin(const Record* record, QImage& image, const QRect& band, const Spans& spans, std::uint32_t outside) {
   if (spans.empty()) return;
   for (const auto& [first, last] : spans) {
@@ -199,8 +194,7 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
   Spans pictSpans, spans;
   std::vector<Run> runs;
   for (int top = area.top(); top <= area.bottom(); top += kIndexRows - top % kIndexRows) {
-    // Down to the end of the records' band of rows (kIndexRows), so that it meets only
-    // the calls the records' index lists for it.
+    // To the end of the records' band of rows: only the calls indexed there meet it.
     const int end = std::min(area.bottom() + 1, (top / kIndexRows + 1) * kIndexRows);
     const QRect band(area.left(), top, area.width(), end - top);
     pictSpans.clear();
@@ -238,8 +232,7 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
         });
       }
     }
-    // Each span of either, cut where the picture's spans begin and end; each span of
-    // the picture lies within one of them.
+    // Each span of either cut where the picture's spans (each within one) begin and end.
     runs.clear();
     auto p = pictSpans.begin();
     for (const auto& [first, last] : spans) {

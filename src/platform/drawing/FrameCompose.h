@@ -18,11 +18,9 @@ OpacityTable FrameTable(bool shaped, double alpha);
 // Rows of pixels while a paint composes them, kept from paint to paint.
 class BandBuffer {
  public:
-  // A 32-bit image of size over the buffer's pixels, which hold all of its rows; what
-  // it held before is gone. A buffer too small is replaced, not grown: its pixels are
-  // painted anew before they are read, so copying them would only cost, and the new
-  // one has a quarter more room, as the backing store has, so that the steps of a drag
-  // take no fresh memory each.
+  // A 32-bit image of size over the buffer's pixels; what they held is gone. Too small a
+  // buffer is replaced, not grown (its pixels are painted before they are read), by one a
+  // quarter larger, as the backing store is, so a drag's steps take no fresh memory each.
   QImage Band(const QSize& size);
   const std::uint32_t* Pixels() const { return pixels_.get(); }
   std::size_t Room() const { return room_; }  // in pixels
@@ -33,11 +31,9 @@ class BandBuffer {
 };
 
 // Composes area of the records into target at `to`, a band of rows at a time, each
-// record made in its band buffer only where it may hold more than its colour (AddSpans).
-// Over the picture's colour a frame pixel follows from the mask's pixel alone: in a band
-// the mask's lines cover little of, they are painted straight into the target, each
-// colour as the frame pixel it makes; in one they cover more of, their scattered writes
-// cost more than composing the mask's band once. Where the target is `clear`
-// (transparent black) and nothing was written there, what hides is not written again.
+// record made in its band buffer only where it may hold more than its colour. Over the
+// picture's colour a frame pixel follows from the mask's alone: where the mask's lines
+// cover little of a band, they go straight into the target as the frame pixels they make.
+// On a `clear` target (transparent black), hidden pixels of a band not yet written stay.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear);

@@ -4,11 +4,10 @@
 #include <array>
 #include <cstdint>
 
-// Where calls in colours other than a record's background lie, in cells: the picture
-// cut into at most 64 x 64 cells, and a cell marked when such a call's box meets it.
-// A call in the background colour that meets no marked cell lands where every pixel is
-// still the background, and changes none. Marking or asking costs a word per row of
-// cells the box crosses, whatever was drawn before. Cells of no picture meet every box.
+// Where calls in colours other than a record's background lie: the picture cut into at
+// most 64 x 64 cells, each marked when such a call's box meets it, so that a call in the
+// background colour that meets none changes no pixel. Marking or asking costs a word per
+// row of cells the box crosses, however much was drawn. Cells of no picture meet all.
 class MarkedCells {
  public:
   MarkedCells() = default;

@@ -15,8 +15,6 @@ Record Blank(int width, int height, std::uint32_t background) {
   return record;
 }
 
-// Pictures made since the start, for the cost tests and benchmarks, which count by
-// differences.
 long long picturesMade = 0;
 
 // A view of the rows of image that stand for rect, when image stands for area.
@@ -25,10 +23,9 @@ QImage Within(QImage& image, const QRect& area, const QRect& rect) {
   return QImage(bits, rect.width(), rect.height(), image.bytesPerLine(), image.format());
 }
 
-// A fill that makes one rectangle with the fill before it, in the same colour, joins it:
-// the lines of a grid with a fat pen, side by side, are one fill that paints each pixel
-// once, and a line drawn again where it was drawn is no call at all. Whether call joined;
-// grown tells whether the fill before grew.
+// A fill in the colour of the fill before that makes one rectangle with it joins it: a
+// fat-penned grid's lines side by side are one fill that paints each pixel once, and a
+// line drawn again on it is no call. Whether call joined; grown: whether the fill grew.
 bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call, bool& grown) {
   const auto* fill = std::get_if<FillCall>(&call.What);
   const auto* before = calls.empty() ? nullptr : std::get_if<FillCall>(&calls.back().What);
@@ -45,17 +42,14 @@ bool JoinsTheFillBefore(std::vector<DrawCall>& calls, const DrawCall& call, bool
   return true;
 }
 
-// Figures draw the same calls at every step: the price/time figure a line and the
-// far-edge labels it converges on, the ovals their outline at each pass. Rounds are
-// folded up to this many calls.
+// Figures draw the same calls at every step (a line and the far-edge labels it nears,
+// an oval's outline at each pass); rounds of up to this many calls are folded.
 constexpr std::size_t kLongestRound = 16;
 
-// A round of calls drawn again right after itself is not kept. Without text it would
-// change no pixel: each call sets its pixels whatever lies beneath, so every pixel ends
-// as the round's last call there left it the first time. With text, whose soft edges
-// mix with what lies beneath, a RepeatCall after the round counts its drawings. A call
-// that carries on the repeat after that call, as far as the round goes, is kept until
-// the round is whole again, and then counts one drawing more. Whether call was folded.
+// A round of calls drawn again right after itself is not kept: without text it changes
+// no pixel, as each call sets its pixels whatever lies beneath. With text a RepeatCall
+// after the round counts its drawings; calls carrying the repeat on are kept until the
+// round is whole again, and then count one drawing more. Whether call was folded.
 bool FoldsARound(std::vector<DrawCall>& calls, const DrawCall& call) {
   const std::size_t n = calls.size();
   for (std::size_t since = 0; since < std::min(n, kLongestRound); ++since) {
@@ -85,6 +79,27 @@ bool FoldsARound(std::vector<DrawCall>& calls, const DrawCall& call) {
     return true;
   }
   return false;
+}
+
+// Where the record ends in the repeat that counts round, the repeat's place: its round,
+// begun again by as many calls after it as round has before its end, is round (a round
+// folds as its calls first come again, which may be part way through round). Else none.
+std::optional<std::size_t> RepeatOf(const std::vector<DrawCall>& calls, std::span<const DrawCall> round) {
+  const std::size_t n = round.size();
+  for (std::size_t begun = 0; begun < n && begun < calls.size(); ++begun) {
+    const std::size_t at = calls.size() - 1 - begun;
+    const auto* repeat = std::get_if<RepeatCall>(&calls[at].What);
+    if (!repeat) continue;
+    if (static_cast<std::size_t>(repeat->Calls) != n || at < n) return std::nullopt;
+    const auto first = calls.begin() + static_cast<std::ptrdiff_t>(at - n);
+    const auto rest = round.begin() + static_cast<std::ptrdiff_t>(n - begun);
+    if (std::equal(calls.begin() + static_cast<std::ptrdiff_t>(at + 1), calls.end(), first) &&
+        std::equal(round.begin(), rest, first + static_cast<std::ptrdiff_t>(begun)) &&
+        std::equal(rest, round.end(), first))
+      return at;
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -127,10 +142,9 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
 
 Picture::Picture(Record record, PictureUse use) : record_(Keep(std::move(record))), use_(use) {}
 
-// A record let go hands the room of its calls to the picture, for the next redraw: a
-// window lets go of the record it showed when it takes the next, and the redraw after
-// that fills memory already in use instead of memory fresh from the system, which
-// costs a fault a page.
+// A record let go hands the room of its calls to the picture: a window lets go of the
+// record it showed when it takes the next, and the redraw after that fills memory in use,
+// not memory fresh from the system, which costs a fault a page.
 std::shared_ptr<Record> Picture::Keep(Record record) {
   std::weak_ptr<std::vector<DrawCall>> spare = spareCalls_;
   return std::shared_ptr<Record>(new Record(std::move(record)), [spare](Record* r) {
@@ -143,8 +157,6 @@ std::shared_ptr<Record> Picture::Keep(Record record) {
   });
 }
 
-// The record is handed out as it stands: what is drawn next goes to a copy while it is
-// held, so its index stays true.
 std::shared_ptr<const Record> Picture::Drawn() const {
   if (!record_->Rows && !record_->Calls.empty())
     record_->Rows = std::make_shared<const CallsByRows>(IndexByRows(record_->Calls, record_->Height));
@@ -178,14 +190,12 @@ Record& Picture::Writable() {
   return *record_;
 }
 
-// A redraw clears the picture and then draws about as many calls as the one before:
-// room for an eighth more, so that a few calls more (a line more in a grid of
-// thousands) do not move every call to a vector twice the size.
+// A redraw clears the picture and then draws about as many calls as the one before: room
+// for an eighth more, so that a few more calls do not move every call to a vector twice
+// the size; room far beyond that (a dense grid before a plain one) is given back.
 void Picture::Clear(std::uint32_t argb) {
   Record fresh = Blank(Width(), Height(), argb);
   const std::size_t wanted = record_->Calls.size() + record_->Calls.size() / 8;
-  // Room far beyond what is wanted (a grid of thousands of lines before a plain one)
-  // is given back.
   if (spareCalls_->capacity() <= 2 * wanted + 1024) fresh.Calls.swap(*spareCalls_);
   spareCalls_->shrink_to_fit();
   fresh.Calls.reserve(wanted);
@@ -205,40 +215,11 @@ bool Picture::Add(DrawCall call) {
   return true;
 }
 
-namespace {
-
-// Where the record ends in the repeat that counts round, the repeat's place: its round,
-// begun again by as many calls after it as round has before its end, is round (a round
-// folds as its calls first come again, which may be part way through round). Else none.
-std::optional<std::size_t> RepeatOf(const std::vector<DrawCall>& calls, std::span<const DrawCall> round) {
-  const std::size_t n = round.size();
-  for (std::size_t begun = 0; begun < n && begun < calls.size(); ++begun) {
-    const std::size_t at = calls.size() - 1 - begun;
-    const auto* repeat = std::get_if<RepeatCall>(&calls[at].What);
-    if (!repeat) continue;
-    if (static_cast<std::size_t>(repeat->Calls) != n || at < n) return std::nullopt;
-    const auto first = calls.begin() + static_cast<std::ptrdiff_t>(at - n);
-    const auto rest = round.begin() + static_cast<std::ptrdiff_t>(n - begun);
-    if (std::equal(calls.begin() + static_cast<std::ptrdiff_t>(at + 1), calls.end(), first) &&
-        std::equal(round.begin(), rest, first + static_cast<std::ptrdiff_t>(begun)) &&
-        std::equal(rest, round.end(), first))
-      return at;
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-// Adding a round of calls gives a record that follows from the record before alone. So
-// once an adding leaves the record as it was, so does every further one. And once the
-// record ends in the repeat that counts the round (RepeatOf), adding the round once more
-// keeps each call until the one that makes the repeat's round whole again: the count goes
-// up by one, the calls after it are begun again, and the record is as it was. (No call
-// joins the one before: the same two stand side by side in the round already. No call
-// falls in the background unseen: the round's calls were kept, and the places other
-// colours lie only grow.) Nothing reads a count while calls are added, so every further
-// adding does the same.
+// Adding a round gives a record that follows from the record before alone, reading no
+// repeat's count: once an adding leaves the record as it was, so does every further one,
+// and once the record ends in the repeat that counts the round (RepeatOf), every adding
+// only counts one more. (No call joins the fill before, nor falls unseen in the
+// background: the round's calls were kept, and the places other colours lie only grow.)
 void Picture::Add(std::span<const DrawCall> round, int times) {
   for (; times > 0; --times) {
     if (const std::optional<std::size_t> at = RepeatOf(record_->Calls, round)) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -22,8 +21,6 @@ int PixelSizeOf(double textSize) {
 i64 Bounded(double v) { return static_cast<i64>(std::clamp(std::floor(v), -double(i64(1) << 40), double(i64(1) << 40))); }
 
 }  // namespace
-
-Surface::Surface(PicturePtr picture) : picture_(std::move(picture)) {}
 
 Surface Surface::Measuring(PicturePtr picture) {
   Surface surface(std::move(picture));
@@ -58,13 +55,9 @@ void Surface::Repeat(int times, const std::function<void()>& draw) {
   picture_->Add(round, times);
 }
 
-int Surface::Width() const { return picture_ ? picture_->Width() : 0; }
-int Surface::Height() const { return picture_ ? picture_->Height() : 0; }
-
 void Surface::FillRect(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || !picture_ || measuring_) return;
-  // The whole picture in one colour: the redraw's clear, after which nothing drawn
-  // before shows.
+  // The whole picture in one colour (a redraw's clear): nothing drawn before shows.
   if (left <= 0 && top <= 0 && i64(left) + width >= picture_->Width() && i64(top) + height >= picture_->Height()) {
     picture_->Clear(ForeColor.Argb());
     return;
@@ -148,9 +141,8 @@ void Surface::DrawString(const QString& text, double x, double y, double wrapWid
   const double lineStep = font.Ascent + font.Descent;
   const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
   std::vector<TextLine> placed;
-  // Lines wholly above, below or beside the picture are skipped; this also keeps
-  // far-off coordinates away from the rasteriser. A line may paint its glyphs' bounds,
-  // widened for the antialiasing that spills past them.
+  // Lines wholly off the picture are skipped, which keeps far-off coordinates from the
+  // rasteriser. A line may paint its glyphs' bounds, widened for antialiasing's spill.
   const auto place = [&](const QString& line, double baseline) {
     if (line.isEmpty() || !(baseline + lineStep > 0 && baseline - lineStep < height && x < width)) return;
     const TextMeasures::Line& measure = measures.Measure(font, line);

@@ -4,33 +4,30 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/drawing/Picture.h"
 
-// The drawing surface of one picture. It keeps the picture alive (shared ownership)
-// and adds each drawing call to what the picture keeps (see Picture): with the pen,
-// colour and font in force, and only what falls on the picture. Drawing makes no
-// pixels; reading one (Pixel) makes that one.
-//
-// Pen rule: the pen is a rectangle PenWidth wide and PenHeight high that hangs right
-// of and below every point it paints; a pen side of 0 or less paints nothing. Pixels
-// are unit squares, the origin is the picture's top-left pixel, negative coordinates
-// are legal and whatever falls outside is clipped. Geometry is never antialiased.
+// The drawing surface of one picture, which it keeps alive: each drawing call goes to
+// what the picture keeps (see Picture) with the pen, colour and font in force, clipped
+// to the picture. Drawing makes no pixels; Pixel makes the one it reads. Pixels are unit
+// squares from the picture's top-left one, negative coordinates are legal, and geometry
+// is never antialiased. The pen is a rectangle PenWidth by PenHeight that hangs right of
+// and below every point it paints; a side of 0 or less paints nothing.
 class Surface {
  public:
   Surface() = default;
-  explicit Surface(PicturePtr picture);
-  // A surface of the picture that records no drawing (the picture keeps what it had)
-  // and measures and answers its size as the picture's own: for a redraw whose
-  // drawing another replaces unseen, which still places every line and label.
+  explicit Surface(PicturePtr picture) : picture_(std::move(picture)) {}
+  // A surface that records no drawing but measures, and answers the picture's size: for
+  // a redraw whose drawing another replaces unseen, which still places every label.
   static Surface Measuring(PicturePtr picture);
 
   bool IsNull() const { return !picture_; }
   const PicturePtr& Target() const { return picture_; }
-  int Width() const;
-  int Height() const;
+  int Width() const { return picture_ ? picture_->Width() : 0; }
+  int Height() const { return picture_ ? picture_->Height() : 0; }
 
   Color ForeColor{};
   int PenWidth = 1;
@@ -38,43 +35,30 @@ class Surface {
   double TextSize = 12;       // pixels
   QString TextFont;           // empty: the surface's default font
 
-  // Paints the pen at every pixel of the path from (x1, y1) to (x2, y2), both ends
-  // included (see LineCall).
+  // The pen at every pixel of the path, both ends included (see LineCall).
   void DrawLine(int x1, int y1, int x2, int y2);
   // Fills columns left..left+width-1, rows top..top+height-1.
   void FillRect(int left, int top, int width, int height);
-  // The outline of that rectangle, drawn with the pen inside it: side bars PenWidth
-  // wide, top and bottom bars PenHeight high.
+  // Its outline, pen inside: side bars PenWidth wide, top and bottom bars PenHeight high.
   void DrawRect(int left, int top, int width, int height);
-  // Ellipse inscribed in the rectangle: painted pixels are those whose centre lies in
-  // the ellipse but not in the ellipse inset by the pen (PenWidth sideways,
-  // PenHeight up and down). width or height of 0 or less paints nothing. Both
-  // ellipses count their boundary as inside. The test is exact integer arithmetic,
-  // so the figure is mirror-symmetric in its box; an outline of a very flat oval
-  // may leave end columns whose centres the ellipse does not reach unpainted.
+  // The ellipse inscribed in the rectangle (DrawRoundRect with corners its size): exact,
+  // so mirror-symmetric in its box; a very flat oval's outline may miss its end columns.
   void DrawOval(int left, int top, int width, int height);
   // The pixels whose centre lies in the inscribed ellipse.
   void FillOval(int left, int top, int width, int height);
   // Rectangle with corners rounded by an ellipse cornerWidth by cornerHeight (full
-  // size, each held to 0..width, 0..height); painted like DrawOval: inside the shape,
-  // not inside the shape inset by the pen, whose corner ellipse shrinks by the pen.
+  // size, each held to 0..width, 0..height), as RoundCall paints it with the pen.
   void DrawRoundRect(int left, int top, int width, int height, int cornerWidth, int cornerHeight);
-  // Draws the arc shape centred on the middle of pixel (x, y), so that an odd Width
-  // spans exactly Width columns. A pixel of the outline is one whose centre lies in
-  // the ellipse but not in the ellipse inset by BorderWidth (the stroke lies inside,
-  // as DrawOval's pen does), and whose angle lies in the swept range, both ends
-  // included. Edges that fall exactly on pixel centres are painted, so the end points
-  // of a quarter arc of an even-sized ellipse are painted too. Fill > 0 first fills
-  // the pie (centre in the ellipse, angle in the range) in FillColor; Border > 0 and
-  // BorderWidth > 0 then draw the outline in BorderColor. Both are painted opaque.
+  // The arc shape as ArcCall paints it, centred on the middle of pixel (x, y) so that an
+  // odd Width spans exactly Width columns: the pie in FillColor if Fill > 0, then the
+  // outline in BorderColor if Border > 0 and BorderWidth > 0, both opaque. Edges on pixel
+  // centres are painted, so a quarter arc of an even-sized ellipse keeps its end points.
   void DrawObject(const ArcShape& shape, double x, double y);
 
-  // Draws text with its first line's baseline at y, starting at x. A carriage return
-  // (or line feed) breaks the line; with wrapWidth > 0 words that pass the width
-  // move to the next line. Lines are TextHeight() apart.
-  // The font is the application's default family (TextFont when set) at TextSize
-  // pixels, rounded to whole pixels. The baseline is the top edge of row y: glyphs
-  // standing on it end in row y - 1. Text is antialiased.
+  // Antialiased text from x, its first line's baseline at y (the top edge of row y:
+  // glyphs standing on it end in row y - 1). A carriage return or line feed breaks the
+  // line, and with wrapWidth > 0 so does a word past the width; lines are TextHeight()
+  // apart. The font: the application's (in TextFont when set) at TextSize whole pixels.
   void DrawString(const QString& text, double x, double y, double wrapWidth = 0);
   // Draws text on one line only, shortened with an ellipsis when it is wider than
   // width (width <= 0: not shortened); line breaks in the text count as blanks.
@@ -83,10 +67,8 @@ class Surface {
   double TextHeight() const;                       // ascent + descent
   double TextAscent() const;
 
-  // Draws what draw draws times times over, as calling it that many times would, at the
-  // cost of one: draw runs once, its calls are kept as a round, and the picture adds the
-  // round times times (Picture::Add). For a drawing that is the same each time; it must
-  // not read the picture meanwhile, whose calls it does not yet hold.
+  // What draw draws, times times over, at the cost of once: the picture adds its calls as
+  // a round (Picture::Add), so draw must do the same each time and not read the picture.
   void Repeat(int times, const std::function<void()>& draw);
 
   Color Pixel(int x, int y) const;                 // black outside the picture
@@ -105,15 +87,9 @@ class Surface {
   PicturePtr picture_;
   bool measuring_ = false;  // see Measuring
   std::vector<DrawCall>* round_ = nullptr;  // while a Repeat draws
-  // The font last given by the picture, while the family and size asked for stay and
-  // the picture keeps it: a redraw's thousand labels ask the application's font (a
-  // lock and a copy) once, not a thousand times. So a surface does not see the
-  // application's font change while it lives, and need not: the font changes only as
-  // the event loop hands on an event (the desktop's font settings changed; the program
-  // never sets it), and a surface is made for one redraw or paint, which runs to its
-  // end without returning to the loop (the overlay's two are made anew as each redraw
-  // starts). The next surface asks the picture, whose measures then start afresh.
-  // Draw on none across a return to the event loop.
+  // The font the picture last gave, while family, size and the picture's measures stay:
+  // a redraw's thousand labels ask the application's font (a lock and a copy) once. That
+  // font changes only in the event loop: draw on no surface across a return to it.
   struct KnownFont {
     const TextMeasures::Font* Font = nullptr;
     QString Family;

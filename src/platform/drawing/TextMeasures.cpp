@@ -1,31 +1,26 @@
 #include "platform/drawing/TextMeasures.h"
 
 #include <QGuiApplication>
-#include <QHashFunctions>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 namespace {
 
-// Qt draws every glyph of a font with colour glyphs (bitmaps, layers over a palette, or
-// pictures) as a picture of its own, whatever the pen. The smaller table of each kind is
-// asked for: that it is there is all that counts.
+// Qt draws every glyph of a font with colour glyphs (bitmaps, palette layers or pictures)
+// in its own colours, whatever the pen; of each kind the smaller table is enough to ask.
 bool ColourFont(const QRawFont& font) {
   for (const char* table : {"CBLC", "CPAL", "sbix", "SVG "})
     if (!font.fontTable(table).isEmpty()) return true;
   return false;
 }
 
-// The line shaped in font on device; null where its runs might not paint what drawText
-// paints, so that it is drawn with drawText: text with characters written right to left
-// or taking their direction from their neighbours' (marks), combining marks, controls,
-// format characters, line or paragraph separators, objects, private or unassigned code
-// points. What remains (letters, digits, punctuation, symbols and spaces of left-to-right
-// scripts) is drawn glyph for glyph in drawText's order.
+// The line shaped in font on device; null, so that drawText draws it, where its runs
+// might not paint what drawText paints: with characters written right to left or taking
+// their neighbours' direction, combining marks, controls, format characters, line or
+// paragraph separators, objects, surrogates, private or unassigned code points.
 std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& font, QPaintDevice* device) {
   if (text.isEmpty()) return nullptr;
   using Q = QChar;
@@ -65,15 +60,8 @@ std::shared_ptr<const ShapedText> ShapeText(const QString& text, const QFont& fo
 
 }  // namespace
 
-// Lines of text kept before the measures start afresh: far more than the labels of the
-// largest grid.
+// Lines, or wraps, kept before they go: far more than the labels of the largest grid.
 constexpr std::size_t kManyLines = 1 << 14;
-
-std::size_t TextMeasures::Hash::operator()(const FontKey& k) const { return qHashMulti(0, k.Family, k.PixelSize); }
-std::size_t TextMeasures::Hash::operator()(const LineKey& k) const { return qHashMulti(0, k.FontId, k.Text); }
-std::size_t TextMeasures::Hash::operator()(const WrapKey& k) const {
-  return qHashMulti(0, k.FontId, k.Paragraph, k.Width);
-}
 
 const TextMeasures::Font& TextMeasures::FontOf(const QString& family, int pixelSize) {
   const QFont application = QGuiApplication::font();

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -11,12 +12,10 @@
 
 #include "platform/drawing/DrawCalls.h"
 
-// Text as a picture measures it, on its font device: fonts by family and pixel size,
-// the advance and bounds of a line of text in one of them, and the lines a paragraph
-// wraps into, each worked out once and kept, so that a redraw that draws the same
-// labels again works none of them out anew. What it gives is what Qt's font metrics
-// give. It starts afresh when it is asked for a font and finds that the application's
-// font changed, and when it holds many lines.
+// Text as a picture measures it on its font device: fonts by family and pixel size, a
+// line's advance and bounds (as Qt's font metrics give them) and shaping, and the lines
+// a paragraph wraps into, each worked out once and kept for redraws of the same labels.
+// All goes when the application's font changed; the lines, or wraps, when they grow many.
 class TextMeasures {
  public:
   struct Line {
@@ -25,22 +24,19 @@ class TextMeasures {
     QRectF Bounds;       // QFontMetricsF::boundingRect
     std::shared_ptr<const ShapedText> Shaped;  // ShapeText
   };
-  // The application's font in family (its own where empty) at pixelSize pixels, with
-  // its metrics on the device.
+  // The application's font in family (own if empty) at pixelSize, measured on the device.
   struct Font {
     QFont Value;
     QFontMetricsF Metrics;
     int Id;  // names the font among those kept
     double Ascent, Descent;  // the metrics' own, asked once
   };
-  // Counts the times the kept fonts were dropped (the application's font changed), so
-  // that one who keeps a Font it was given knows when that is gone.
+  // Times the kept fonts were dropped: one who keeps a Font it was given sees it gone.
   int Generation() const { return generation_; }
   const Font& FontOf(const QString& family, int pixelSize);
   const Line& Measure(const Font& font, const QString& text);
-  // The lines a paragraph (no line breaks) falls into at width, without the blanks that
-  // end them: breaks at word boundaries by the Unicode rules; a word wider than the
-  // width keeps its line.
+  // The lines a paragraph (no line breaks) falls into at width, less their ending blanks:
+  // broken at Unicode word boundaries; a word wider than the width keeps its line.
   const QStringList& Wrap(const Font& font, const QString& paragraph, double width);
 
  private:
@@ -61,9 +57,9 @@ class TextMeasures {
     friend bool operator==(const WrapKey&, const WrapKey&) = default;
   };
   struct Hash {
-    std::size_t operator()(const FontKey& k) const;
-    std::size_t operator()(const LineKey& k) const;
-    std::size_t operator()(const WrapKey& k) const;
+    std::size_t operator()(const FontKey& k) const { return qHashMulti(0, k.Family, k.PixelSize); }
+    std::size_t operator()(const LineKey& k) const { return qHashMulti(0, k.FontId, k.Text); }
+    std::size_t operator()(const WrapKey& k) const { return qHashMulti(0, k.FontId, k.Paragraph, k.Width); }
   };
   QImage device_{1, 1, QImage::Format_RGB32};
   QFont application_;  // the application's font the fonts were made from
