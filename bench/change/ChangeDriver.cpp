@@ -161,6 +161,7 @@ struct Target {
   int controlX = 0, controlY = 0;
   int toScene1 = 4;  // the wheel's button that goes to the second picture
   int scene = 0;     // the picture shown
+  xcb_window_t window = 0;  // the overlay's
   std::vector<Display::Span> watched;  // rows of those parts where the pictures differ
   std::vector<std::uint32_t> want[2];  // their pixels in each picture
 };
@@ -188,6 +189,18 @@ std::vector<Display::Span> RowsOf(const std::vector<Part>& parts) {
 // A few notches there and back, untimed; then the two pictures read off the screen,
 // and the rows to watch picked where they differ: up to 24 of the overlay's and 8 of
 // the main window's, evenly among them, the first and the last included.
+// Without a compositing manager a window changes with the other window's shape lifted
+// (see Display::Shape), and set again after: alone on a screen, each window's change
+// meets only its own shape, not the product of two.
+template <typename Work>
+void Alone(Display& display, const Options& o, const Target& other, const Work& work) {
+  if (o.composited) return work();
+  const std::vector<xcb_rectangle_t> kept = display.Shape(other.window);
+  display.LiftShape(other.window);
+  work();
+  display.SetShape(other.window, kept);
+}
+
 void Learn(Display& display, const Options& o, Target& target, const std::vector<pid_t>& pids) {
   display.MoveTo(target.controlX, target.controlY);
   for (int k = 0; k < 4; ++k) {
@@ -418,7 +431,8 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
   // The program, as a user starts it, from the default settings file.
   program.name = "program";
   program.pid = Spawn({o.program}, {"XDG_DATA_HOME=" + dir});
-  display.FindWindow(program.pid, 0, 0, Fact(facts, "launch", 2), Fact(facts, "launch", 3), "the program");
+  program.window =
+      display.FindWindow(program.pid, 0, 0, Fact(facts, "launch", 2), Fact(facts, "launch", 3), "the program");
   const Display::Placed main =
       display.WaitForWindowOfSize(program.pid, Fact(facts, "main", 2), Fact(facts, "main", 3), "the program");
   WaitIdle({program.pid}, 250, "the program");
@@ -447,8 +461,8 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
   const std::string shown = ReadLine(child);
   if (std::sscanf(shown.c_str(), "control %d %d", &reference.controlX, &reference.controlY) != 2)
     Fail("the reference did not show its control: " + shown);
-  display.FindWindow(reference.pid, kReferenceLeft + left, top, Fact(facts, "overlay", 2), Fact(facts, "overlay", 3),
-                     "the reference");
+  reference.window = display.FindWindow(reference.pid, kReferenceLeft + left, top, Fact(facts, "overlay", 2),
+                                        Fact(facts, "overlay", 3), "the reference");
   for (const Display::Placed& window : display.WindowsOf(reference.pid))
     if (window.left == kReferenceLeft + kMainLeft && window.top == kMainTop)
       reference.main = {window.left, window.top, window.width, window.height};
@@ -456,8 +470,8 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
   reference.toScene1 = 4;
 
   const std::vector<pid_t> pids = {program.pid, reference.pid};
-  Learn(display, o, program, pids);
-  Learn(display, o, reference, pids);
+  Alone(display, o, reference, [&] { Learn(display, o, program, pids); });
+  Alone(display, o, program, [&] { Learn(display, o, reference, pids); });
   // The two overlays' pictures, compared.
   const std::vector<std::uint32_t> pictures[2] = {display.Pixels(RowsOf({program.overlay})),
                                                   display.Pixels(RowsOf({reference.overlay}))};
@@ -478,7 +492,7 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
     Timed timed[2];
     for (int k = 0; k < 2; ++k) {
       const int which = (turn + k) % 2;
-      timed[which] = TimeNotch(display, o, *targets[which], pids);
+      Alone(display, o, *targets[1 - which], [&] { timed[which] = TimeNotch(display, o, *targets[which], pids); });
     }
     for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
   }
@@ -486,6 +500,7 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
     kill(profiler, SIGINT);
     waitpid(profiler, nullptr, 0);
   }
+  if (!o.composited) display.LiftShape(reference.window);
   End(program.pid);
   End(reference.pid);
   close(child.out);

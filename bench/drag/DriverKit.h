@@ -7,6 +7,7 @@
 // and watches what the compositing manager puts on the screen.
 #include <X11/keysym.h>
 #include <xcb/damage.h>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -338,6 +339,34 @@ class Display {
   // that set off: two pings answered in a row (Qt answers a ping as it reads it, and
   // handles the input read with it only after). False when no answer came in
   // `patience`.
+  // A window's bounding shape as the server holds it (y-x banded); lifted, so that the
+  // whole window shows; and set again, emptied first so that the server repaints what
+  // the lifted window uncovers with the root's clip as it is, and then in pieces that
+  // one plain request holds. A shaped window cuts the root's clip into as many rects as
+  // its shape has, and what a change of another window's shape uncovers is repainted a
+  // rect at a time, each clipped by that clip.
+  std::vector<xcb_rectangle_t> Shape(xcb_window_t window) {
+    auto reply = Own(xcb_shape_get_rectangles_reply(
+        connection_, xcb_shape_get_rectangles(connection_, window, XCB_SHAPE_SK_BOUNDING), nullptr));
+    if (!reply) return {};
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply.get());
+    return {rects, rects + xcb_shape_get_rectangles_rectangles_length(reply.get())};
+  }
+  void LiftShape(xcb_window_t window) {
+    xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_PIXMAP_NONE);
+    Sync();
+  }
+  void SetShape(xcb_window_t window, const std::vector<xcb_rectangle_t>& rects) {
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window, 0,
+                         0, 0, nullptr);
+    constexpr std::size_t kPiece = 16384;
+    for (std::size_t first = 0; first < rects.size(); first += kPiece)
+      xcb_shape_rectangles(connection_, XCB_SHAPE_SO_UNION, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window,
+                           0, 0, static_cast<std::uint32_t>(std::min(kPiece, rects.size() - first)),
+                           rects.data() + first);
+    Sync();
+  }
+
   bool Settle(xcb_window_t window, Clock::duration patience = std::chrono::minutes(5)) {
     return Ping(window, patience) && Ping(window, patience);
   }
