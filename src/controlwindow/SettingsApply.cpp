@@ -56,12 +56,13 @@ void WriteOptionWordsAgain(const SettingsRecord& r) {
 // file's grid can carry within the size limits, as typing it around that grid narrows
 // it (a ring the limits would cut, with the grid inside it, is none an overlay can
 // have). A stored border below 0 is no ring at all: the field is ignored and the
-// border in force stays, narrowed the same way.
-QString BorderToRead(const SettingsRecord& r) {
+// border in force before the read stays, narrowed the same way (the fields written
+// before it may have narrowed the ring on the way, around a grid of before).
+QString BorderToRead(const SettingsRecord& r, int inForce) {
   // The file's grid as the limits leave it, at least a pixel each way.
   const QSize grid = LimitedSize(FieldNumber(r.Option(Option::CWGridWidth)), FieldNumber(r.Option(Option::CWGridHeight)));
   const int stored = FieldNumber(r.Option(Option::CWBorder));
-  const int border = stored < 0 ? Grid.Border : stored;
+  const int border = stored < 0 ? inForce : stored;
   return Format(std::min(border, WidestBorder(grid.width(), grid.height())), QStringLiteral("####"));
 }
 
@@ -170,6 +171,7 @@ SettingsRecord ReadSettingsFromWindows() {
 
 void WriteSettingsIntoWindows(const SettingsRecord& r) {
   const QString languageBefore = LanguageModule::Choice.LanguageSetting;
+  const int borderBefore = Grid.Border;
   // Each write runs the control's handler before the next field: the size fields'
   // handlers size the overlay from the border just set. Later handlers may widen the
   // border; the closing steps restore its text as written.
@@ -188,7 +190,7 @@ void WriteSettingsIntoWindows(const SettingsRecord& r) {
     }
     // Held as chosen: the handler narrows it to what the grid of before can carry, and
     // the file's grid, written after it, may carry more.
-    heldBorder = BorderToRead(r);
+    heldBorder = BorderToRead(r, borderBefore);
     OC::Write(c.Id, heldBorder);
   }
   if (std::isfinite(r.CWTransparency) && r.CWTransparency >= 0 && r.CWTransparency <= 100)

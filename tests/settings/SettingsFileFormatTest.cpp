@@ -747,6 +747,27 @@ TEST_F(StoredNumbers, TheStoredBorderStandsWhateverRingIsInForce) {
   }
 }
 
+// A border below 0 in the file is no ring: the ring in force before the read stays,
+// though a field written before the border narrowed it on the way. Here the aspect,
+// 1000 to 1, first makes the grid of before (324 wide) 324,000 high, which the side
+// limit cuts to 16384 and which then carries no ring; the file's own grid, 1 x 1000,
+// carries the ring of 20: the overlay is 41 x 1040.
+TEST_F(StoredNumbers, ABorderBelowZeroKeepsTheRingInForceBeforeTheRead) {
+  CM::ResetAllSub();
+  WriteKit::SetText(Cw().CWBorder(), QStringLiteral("20"));
+  ASSERT_EQ(CM::Grid.Border, 20);
+  Read([](CM::SettingsRecord& r) {
+    r.Option(OptionControls::Option::CWAspect) = QStringLiteral("1000");
+    r.Option(OptionControls::Option::CWBorder) = QStringLiteral("-40");
+    r.Option(OptionControls::Option::CWGridWidth) = QStringLiteral("1");
+    r.Option(OptionControls::Option::CWGridHeight) = QStringLiteral("1000");
+  });
+  EXPECT_EQ(CM::Grid.Border, 20);
+  EXPECT_EQ(Cw().CWBorder()->text(), QStringLiteral("20"));
+  EXPECT_EQ(QSize(CM::Grid.GridWidth, CM::Grid.GridHeight), QSize(1, 1000));
+  EXPECT_EQ(QSize(CM::Pictures.o->Width(), CM::Pictures.o->Height()), QSize(41, 1040));
+}
+
 // One rule for a border wider than its grid can carry within the size limits, typed or
 // read from a file: it narrows to the widest ring that grid carries, the grid keeping
 // its size. At the 8K limits a ring of b around w x h needs (w + 2b) x (h + 2b) within
