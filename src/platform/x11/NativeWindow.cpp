@@ -244,9 +244,10 @@ bool PassClicksThrough(QWidget& window, bool pass) {
   return true;
 }
 
-bool CutToShape(QWidget& window, const std::vector<QRect>& rects) {
+bool CutToShape(QWidget& window, const QImage& bits) {
   xcb_connection_t* connection = Connection();
-  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return false;
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created) || bits.format() != QImage::Format_MonoLSB)
+    return false;
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
   if (!shape || !shape->present) return false;
   // As a bitmap the server turns into its region in one pass: a list of rects would go
@@ -257,31 +258,22 @@ bool CutToShape(QWidget& window, const std::vector<QRect>& rects) {
   if (setup->bitmap_format_scanline_pad != 32 ||
       (setup->bitmap_format_scanline_unit != 8 && setup->image_byte_order != setup->bitmap_format_bit_order))
     return false;
-  QRect bounds(0, 0, 1, 1);
-  for (const QRect& r : rects) bounds |= r;
-  QImage bits(bounds.right() + 1, bounds.bottom() + 1, QImage::Format_MonoLSB);
-  if (bits.isNull()) return false;
-  bits.fill(0);
-  for (const QRect& r : rects)
-    for (int y = std::max(r.top(), 0); y <= r.bottom(); ++y) {
-      uchar* line = bits.scanLine(y);
-      for (int x = std::max(r.left(), 0); x <= r.right(); ++x) line[x >> 3] |= static_cast<uchar>(1u << (x & 7));
-    }
-  if (setup->bitmap_format_bit_order != XCB_IMAGE_ORDER_LSB_FIRST) bits = bits.convertToFormat(QImage::Format_Mono);
+  const QImage sent =
+      setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST ? bits : bits.convertToFormat(QImage::Format_Mono);
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_pixmap_t pixmap = xcb_generate_id(connection);
   const xcb_gcontext_t gc = xcb_generate_id(connection);
-  xcb_create_pixmap(connection, 1, pixmap, id, static_cast<std::uint16_t>(bits.width()),
-                    static_cast<std::uint16_t>(bits.height()));
+  xcb_create_pixmap(connection, 1, pixmap, id, static_cast<std::uint16_t>(sent.width()),
+                    static_cast<std::uint16_t>(sent.height()));
   const std::uint32_t inkAndPaper[] = {1, 0};  // a bitmap puts 1 bits in the foreground
   xcb_create_gc(connection, gc, pixmap, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, inkAndPaper);
   // In strips of rows that a plain request holds.
-  const int rowsAPut = std::max(1, 200000 / static_cast<int>(bits.bytesPerLine()));
-  for (int top = 0; top < bits.height(); top += rowsAPut) {
-    const int rows = std::min(rowsAPut, bits.height() - top);
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap, gc, static_cast<std::uint16_t>(bits.width()),
+  const int rowsAPut = std::max(1, 200000 / static_cast<int>(sent.bytesPerLine()));
+  for (int top = 0; top < sent.height(); top += rowsAPut) {
+    const int rows = std::min(rowsAPut, sent.height() - top);
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap, gc, static_cast<std::uint16_t>(sent.width()),
                   static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, 1,
-                  static_cast<std::uint32_t>(bits.bytesPerLine() * rows), bits.constScanLine(top));
+                  static_cast<std::uint32_t>(sent.bytesPerLine() * rows), sent.constScanLine(top));
   }
   // Emptied first: the server repaints what a change of shape uncovers one rect at a
   // time, each clipped by the windows above, and a shaped window cuts the root's clip into
@@ -328,7 +320,7 @@ void KeepOutOfTaskbar(QWidget&) {}
 void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
 
-bool CutToShape(QWidget&, const std::vector<QRect>&) { return false; }
+bool CutToShape(QWidget&, const QImage&) { return false; }
 bool RemoveShape(QWidget&) { return false; }
 void Flush() {}
 void Sync() {}

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include <QRect>
+#include <QImage>
 
 #include "platform/desktop/CompositingWatch.h"
 
@@ -38,14 +37,14 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event);
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);
 
-// Cuts the window to `rects` (in the window; none: nothing shows) with the X shape
-// extension, sent as a bitmap the server reads in one request (a list of a dense grid's
-// million rects would need a big request, which the server's shape extension misreads
-// as an empty shape). Qt is not told: a widget's mask makes every repaint and flush a
-// region of the mask's rects, which Qt puts one at a time, each clipped by the server
-// against the whole shape. False where nothing was sent (another platform, no native
-// window yet): Qt's setMask must do.
-bool CutToShape(QWidget& window, const std::vector<QRect>& rects);
+// Cuts the window to the 1 bits of `bits` (QImage::Format_MonoLSB, a bit for each pixel
+// of the window from its top left) with the X shape extension, in one request: a list
+// of a dense grid's million rects would need a big request, which the server's shape
+// extension misreads as an empty shape. Qt is not told: a widget's mask makes every
+// repaint and flush a region of the mask's rects, which Qt puts one at a time, each
+// clipped by the server against the whole shape. False where nothing was sent (another
+// platform, no native window yet): Qt's setMask must do.
+bool CutToShape(QWidget& window, const QImage& bits);
 
 // Takes CutToShape's cut away: the whole window shows. False where nothing was sent.
 bool RemoveShape(QWidget& window);

@@ -1,6 +1,7 @@
 #include "platform/x11/OverlayWindow.h"
 
 #include <QBackingStore>
+#include <QBitmap>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -185,41 +186,28 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, Qt::transparent);
 }
 
-// The window cut to the pixels that show, as y-x banded rectangles: runs of showing
-// pixels per row, rows with the same runs as the row above joined to its rectangles.
+// The window cut to the pixels that show, a bit each.
 void OverlayWindow::ApplyFallbackShape() {
   shaped_ = true;
   const OpacityTable table = FrameTable(true, shownAlpha_);
   const QSize size = shownPict_ && shownMask_ ? SizeOf(shownPict_).boundedTo(SizeOf(shownMask_)) : QSize();
-  std::vector<QRect> rects;
-  std::vector<std::pair<int, int>> runs, previous;
-  std::size_t rowStart = 0;  // the rects of the row above
+  QImage bits(size.expandedTo(QSize(1, 1)), QImage::Format_MonoLSB);
+  if (bits.isNull()) return;
+  bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a 1 shows, as in a QBitmap
+  bits.fill(0);
   for (int top = 0; top < size.height(); top += kIndexRows) {
     const QRect band(0, top, size.width(), std::min(kIndexRows, size.height() - top));
     QImage m = bandMask_.Band(band.size());
     PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
     for (int y = band.top(); y <= band.bottom(); ++y) {
       const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
-      const auto shows = [&](int x) { return table[(line[x] >> 16) & 0xffu] != 0; };
-      runs.clear();
-      for (int x = 0; x < size.width(); ++x) {
-        if (!shows(x)) continue;
-        const int start = x;
-        while (x < size.width() && shows(x)) ++x;
-        runs.emplace_back(start, x - start);
-      }
-      if (y > 0 && runs == previous) {
-        for (std::size_t i = rowStart; i < rects.size(); ++i) rects[i].setHeight(rects[i].height() + 1);
-        continue;
-      }
-      rowStart = rects.size();
-      for (const auto& [start, length] : runs) rects.emplace_back(start, y, length, 1);
-      previous.swap(runs);
+      uchar* shows = bits.scanLine(y);
+      for (int x = 0; x < size.width(); ++x)
+        if (table[(line[x] >> 16) & 0xffu] != 0) shows[x >> 3] |= static_cast<uchar>(1u << (x & 7));
     }
   }
-  if (NativeWindow::CutToShape(*this, rects)) return clearMask();
-  QRegion region;
-  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+  if (NativeWindow::CutToShape(*this, bits)) return clearMask();
+  const QRegion region(QBitmap::fromImage(bits));
   // An empty region would mean "no shape at all" and show the whole window: cut it
   // down to a pixel outside the window instead.
   setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
