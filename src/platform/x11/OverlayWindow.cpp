@@ -114,7 +114,9 @@ QRegion OverlayWindow::Changed() {
   // The place just given goes to the window system now: the server resizes the window,
   // most of a large step's work, while the pixels are composed here.
   NativeWindow::Flush();
-  const bool alike = translucent && !shaped_ && alpha_ == shownAlpha_ && shownPict_ && shownMask_ && pict &&
+  // Shown as before, translucent or cut to the mask, at the same alpha and size: only
+  // where the records differ can a pixel, or the shape, change.
+  const bool alike = translucent != shaped_ && alpha_ == shownAlpha_ && shownPict_ && shownMask_ && pict &&
                      SizeOf(shownPict_) == SizeOf(pict) && SizeOf(pict) == SizeOf(mask) &&
                      SizeOf(shownMask_) == SizeOf(mask);
   QRegion changed(rect());
