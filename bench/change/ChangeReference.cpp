@@ -92,6 +92,12 @@ QImage ShapeOf(const Scene& scene, const QSize& size) {
   return bits;
 }
 
+void EmptyShape(QWidget& window) {
+  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                       static_cast<xcb_window_t>(window.winId()), 0, 0, 0, nullptr);
+}
+
 // Cuts the window to the bitmap's pixels with the X shape extension itself, as the
 // program does: a widget mask (setMask) would make each repaint a region of the mask's
 // rects, which Qt puts one at a time, each clipped by the server against the whole
@@ -115,8 +121,7 @@ void CutTo(QWidget& window, const QImage& bits) {
   }
   // Emptied first, so that the server repaints what the old shape uncovers below with the
   // root's clip whole, not cut to the shape's rects.
-  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0,
-                       nullptr);
+  EmptyShape(window);
   xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
   xcb_free_gc(connection, gc);
   xcb_free_pixmap(connection, pixmap);
@@ -189,6 +194,9 @@ int main(int argc, char** argv) {
   WheelTaker taker([&] {
     overlay.shown = 1 - overlay.shown;
     show(looks[overlay.shown]);
+    // Cut to nothing while it is resized: the X server resizes a window cut to a dense
+    // grid's shape for minutes.
+    if (shaped && places[overlay.shown].size() != overlay.size()) EmptyShape(overlay);
     overlay.setGeometry(places[overlay.shown]);
     if (shaped) CutTo(overlay, ShapeOf(overlay.scenes[overlay.shown], places[overlay.shown].size()));
     overlay.update(area);

@@ -138,6 +138,7 @@ void FloatingWindow::EndTurn() {
     // Qt's geometry is the window's own, as the place is, and it is kept where the window
     // stands: a place it already has asks nothing of the window system.
     // A change of size alone asks for no move.
+    if (place.size() != size()) Resizing();
     if (place.topLeft() == geometry().topLeft()) {
       if (place.size() != size()) resize(place.size());
     } else {

@@ -71,6 +71,8 @@ class FloatingWindow : public QWidget {
   virtual void Render() {}
   // At the turn's end, once the window has its place: the part of it to repaint.
   virtual QRegion Changed() { return {}; }
+  // Called at the turn's end before the window system is asked for a new size.
+  virtual void Resizing() {}
   // Whether something asked for while the turn ended waits for the next.
   virtual bool MoreToShow() const { return false; }
   void AskToPresent();

@@ -279,12 +279,21 @@ bool CutToShape(QWidget& window, const QImage& bits) {
   // time, each clipped by the windows above, and a shaped window cuts the root's clip into
   // as many rects as its shape has. Empty, the window cuts nothing, and its new shape only
   // covers (a line every 3rd column of 1200 x 600 made every 2nd: 86 ms, not 20 s).
-  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0,
-                       nullptr);
+  EmptyShape(window);
   xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
   xcb_free_gc(connection, gc);
   xcb_free_pixmap(connection, pixmap);
   xcb_flush(connection);
+  return true;
+}
+
+bool EmptyShape(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return false;
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  if (!shape || !shape->present) return false;
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                       static_cast<xcb_window_t>(window.winId()), 0, 0, 0, nullptr);
   return true;
 }
 
@@ -321,6 +330,7 @@ void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
 
 bool CutToShape(QWidget&, const QImage&) { return false; }
+bool EmptyShape(QWidget&) { return false; }
 bool RemoveShape(QWidget&) { return false; }
 void Flush() {}
 void Sync() {}

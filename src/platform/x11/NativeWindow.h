@@ -46,6 +46,9 @@ bool PassClicksThrough(QWidget& window, bool pass);
 // platform, no native window yet): Qt's setMask must do.
 bool CutToShape(QWidget& window, const QImage& bits);
 
+// Empties the window's shape: nothing of it shows. False where nothing was sent.
+bool EmptyShape(QWidget& window);
+
 // Takes CutToShape's cut away: the whole window shows. False where nothing was sent.
 bool RemoveShape(QWidget& window);
 

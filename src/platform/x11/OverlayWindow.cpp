@@ -145,6 +145,14 @@ QRegion OverlayWindow::Changed() {
   return changed;
 }
 
+// The X server resizes a window cut to a dense grid's shape for minutes: the shape goes
+// first, and the turn's end makes it anew at the new size.
+void OverlayWindow::Resizing() {
+  if (!shaped_ || !NativeWindow::EmptyShape(*this)) return;
+  shaped_ = false;
+  updateAsked_ = true;
+}
+
 void OverlayWindow::paintEvent(QPaintEvent* event) {
   // A paint that comes before the turn's end (the window shown or uncovered) ends it
   // first; what that changed outside this paint is painted next.

@@ -52,6 +52,7 @@ class OverlayWindow : public FloatingWindow {
 
  protected:
   QRegion Changed() override;
+  void Resizing() override;
   bool MoreToShow() const override { return updateAsked_; }
   void paintEvent(QPaintEvent* event) override;
 
