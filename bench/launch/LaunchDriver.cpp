@@ -166,14 +166,30 @@ void Quiet(Display& display) {
   WaitIdle({server, compositor}, 300, "the X server or the compositing manager");
 }
 
-Timing TimeLaunch(Display& display, const Options& o, const Build& build, const Grid& grid) {
-  const std::string who = build.name + ", " + grid.name + " launch";
-  Quiet(display);
+// Watches the screen's damage from now on; what the screen shows now.
+std::vector<std::uint32_t> StartWatching(Display& display) {
   display.WatchScreen();
   display.Drain();
   display.SubtractScreenDamage();
   display.Sync();
-  const std::vector<std::uint32_t> empty = ReadRows(display);
+  return ReadRows(display);
+}
+
+// A launch of the grid's typed settings, at rest: its main window, focused.
+xcb_window_t LaunchedAtRest(Display& display, const Options& o, const Build& build, const Grid& grid,
+                            const std::string& who, pid_t& pid) {
+  Quiet(display);
+  pid = Launch(o, build, grid.typedData);
+  const xcb_window_t main = MainWindow(display, pid, who);
+  WaitIdle({pid}, 1500, who);
+  display.Focus(main);
+  return main;
+}
+
+Timing TimeLaunch(Display& display, const Options& o, const Build& build, const Grid& grid) {
+  const std::string who = build.name + ", " + grid.name + " launch";
+  Quiet(display);
+  const std::vector<std::uint32_t> empty = StartWatching(display);
   const auto start = Clock::now();
   const pid_t pid = Launch(o, build, grid.launchData);
   const Watched w = WatchUntilRest(display, pid);
@@ -197,12 +213,9 @@ std::string LastWidth(const Options& o, const std::string& data) {
 
 Timing TimeTyped(Display& display, const Options& o, const Build& build, const Grid& grid, kit::Point field) {
   const std::string who = build.name + ", " + grid.name + " typed";
-  Quiet(display);
-  const pid_t pid = Launch(o, build, grid.typedData);
-  const xcb_window_t main = MainWindow(display, pid, who);
-  WaitIdle({pid}, 1500, who);
+  pid_t pid = 0;
+  const xcb_window_t main = LaunchedAtRest(display, o, build, grid, who, pid);
   const Display::Rect skip = display.Geometry(main);
-  display.Focus(main);
   display.Click(skip.left + field.x, skip.top + field.y);
   display.Key(XK_Home);
   display.Key(XK_End, {XK_Shift_L});
@@ -210,11 +223,7 @@ Timing TimeTyped(Display& display, const Options& o, const Build& build, const G
   WaitIdle({pid}, 1500, who);
   Quiet(display);
 
-  display.WatchScreen();
-  display.Drain();
-  display.SubtractScreenDamage();
-  display.Sync();
-  const std::vector<std::uint32_t> before = ReadRows(display);
+  const std::vector<std::uint32_t> before = StartWatching(display);
   const double startCpu = CpuMs(pid);
   const auto start = Clock::now();
   display.Type("7000");
@@ -239,11 +248,8 @@ Timing TimeTyped(Display& display, const Options& o, const Build& build, const G
 
 Timing TimePreset(Display& display, const Options& o, const Build& build, const Grid& grid) {
   const std::string who = build.name + ", " + grid.name + " preset";
-  Quiet(display);
-  const pid_t pid = Launch(o, build, grid.typedData);
-  const xcb_window_t main = MainWindow(display, pid, who);
-  WaitIdle({pid}, 1500, who);
-  display.Focus(main);
+  pid_t pid = 0;
+  const xcb_window_t main = LaunchedAtRest(display, o, build, grid, who, pid);
   for (const std::uint32_t key : {XK_F10, XK_Right, XK_Down, XK_Right}) {
     display.Key(key);
     if (!display.Settle(main)) Fail(who + ": the program does not answer");
@@ -251,11 +257,7 @@ Timing TimePreset(Display& display, const Options& o, const Build& build, const 
   }
   Quiet(display);
 
-  display.WatchScreen();
-  display.Drain();
-  display.SubtractScreenDamage();
-  display.Sync();
-  const std::vector<std::uint32_t> before = ReadRows(display);
+  const std::vector<std::uint32_t> before = StartWatching(display);
   const Display::Rect skip = display.Geometry(main);
   const double startCpu = CpuMs(pid);
   const auto start = Clock::now();

@@ -33,6 +33,15 @@ xcb_connection_t* Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// The connection to shape the window on: none off X11, before the window has a native
+// one, or where the server has no shape extension.
+xcb_connection_t* ShapingConnection(const QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return nullptr;
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  return shape && shape->present ? connection : nullptr;
+}
+
 xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
       connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
@@ -245,11 +254,8 @@ bool PassClicksThrough(QWidget& window, bool pass) {
 }
 
 bool CutToShape(QWidget& window, const QImage& bits) {
-  xcb_connection_t* connection = Connection();
-  if (!connection || !window.testAttribute(Qt::WA_WState_Created) || bits.format() != QImage::Format_MonoLSB)
-    return false;
-  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
-  if (!shape || !shape->present) return false;
+  xcb_connection_t* connection = ShapingConnection(window);
+  if (!connection || bits.format() != QImage::Format_MonoLSB) return false;
   // As a bitmap the server turns into its region in one pass: a list of rects would go
   // in pieces, each one more pass over the region so far and, on a window shown, an
   // exposure of its own. Rows padded to 32 bits, as QImage pads them, and a row's first
@@ -288,20 +294,16 @@ bool CutToShape(QWidget& window, const QImage& bits) {
 }
 
 bool EmptyShape(QWidget& window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return false;
-  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
-  if (!shape || !shape->present) return false;
+  xcb_connection_t* connection = ShapingConnection(window);
+  if (!connection) return false;
   xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
                        static_cast<xcb_window_t>(window.winId()), 0, 0, 0, nullptr);
   return true;
 }
 
 bool RemoveShape(QWidget& window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return false;
-  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
-  if (!shape || !shape->present) return false;
+  xcb_connection_t* connection = ShapingConnection(window);
+  if (!connection) return false;
   xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, static_cast<xcb_window_t>(window.winId()), 0, 0,
                  XCB_PIXMAP_NONE);
   xcb_flush(connection);

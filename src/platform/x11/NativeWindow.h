@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include <QImage>
-
 #include "platform/desktop/CompositingWatch.h"
 
+class QImage;
 class QWidget;
 
 // What the program asks of the X window system beyond Qt: each does nothing, or
