@@ -11,23 +11,29 @@
 //             at once, as a quick typist's); from the first key to the first frame that
 //             shows the final picture, and the processor time to it and to the rest.
 //             Ctrl+Q then quits, and the last settings file must hold the width 7000.
-//   preset    (with --preset) from a launch of the typed grid, at rest: the View menu's
-//             Phi Circles, Centered, walked with the keyboard (F10, Right, Down, Right,
-//             each once the program has handled the one before); from Return on the
-//             entry to the first frame that shows the final picture.
+//   preset    (with --presets N) from a launch of the typed grid, at rest, N times: the
+//             View menu's Phi Circles, Centered, and Phi Ovals, Centered, in turns, walked
+//             with the keyboard (F10, Right, Down, [Down,] Right, each once the program
+//             has handled the one before); from Return on the entry to the first frame
+//             that shows the final picture.
+//   language  (with --languages N) the same for the Act menu's German and English, in
+//             turns, timed on the main window alone (F10, Left, Left, [Down,] Return).
 //
 // What the screen shows is read on rows spread over the whole screen, at every frame
 // (the screen's damage), and compared outside the program's main window (whose field
 // and caret change as keys come): a frame shows the picture when it equals the rows
 // read at rest. A program is at rest once it has used no processor time for 1.5 s
-// (a caret's blinking costs less than a tick).
+// (a caret's blinking costs less than a tick). Its processor time is what the scheduler
+// counts for its threads, to the nanosecond.
 //
-//   launch_driver --kit PATH --work DIR --rounds N [--preset] --grid NAME:LAUNCHDIR:TYPEDDIR ...
+//   launch_driver --kit PATH --work DIR --rounds N [--presets N] [--languages N] --grid NAME:LAUNCHDIR:TYPEDDIR ...
 //                 BUILDNAME=PROGRAM ...
 // Each grid's folders hold the default settings file (written by program_kit) that an
 // XDG_DATA_HOME of that folder gives the program. Turns alternate which build goes
 // first. Ratios are the first build's over the second's, within a turn.
 #include <sys/stat.h>
+
+#include <functional>
 
 #include "../drag/DriverKit.h"
 #include "../kit/Layout.h"
@@ -45,7 +51,7 @@ struct Grid {
 struct Options {
   std::string kit, work;
   int rounds = 5;
-  bool preset = false;
+  int presets = 0, languages = 0;  // timed in each launch
   std::vector<Grid> grids;
   std::vector<Build> builds;
 };
@@ -90,8 +96,14 @@ struct Watched {
   Clock::time_point restAt;
 };
 
-// Takes the screen's frames until the process has been at rest for 1.5 s.
-Watched WatchUntilRest(Display& display, pid_t pid) {
+using Reader = std::function<std::vector<std::uint32_t>()>;
+Reader Rows(Display& display) {
+  return [&display] { return ReadRows(display); };
+}
+
+// Takes the screen's frames, as `read` reads them, until the process has been at rest
+// for 1.5 s.
+Watched WatchUntilRest(Display& display, pid_t pid, const Reader& read) {
   Watched w;
   const auto giveUp = Clock::now() + std::chrono::minutes(10);
   double lastCpu = CpuMs(pid);
@@ -100,7 +112,7 @@ Watched WatchUntilRest(Display& display, pid_t pid) {
     display.Pump(Clock::now() + std::chrono::milliseconds(50), [&](const xcb_generic_event_t* event, Clock::time_point at) {
       if (!display.IsScreenDamage(event)) return false;
       display.SubtractScreenDamage();
-      w.frames.push_back({at, CpuMs(pid), ReadRows(display)});
+      w.frames.push_back({at, RunMs(pid), read()});
       return false;
     });
     const double cpu = CpuMs(pid);
@@ -113,8 +125,8 @@ Watched WatchUntilRest(Display& display, pid_t pid) {
     if (Clock::now() > giveUp) Fail("the program never came to rest");
   }
   display.Sync();
-  w.atRest = ReadRows(display);
-  w.restCpuMs = CpuMs(pid);
+  w.atRest = read();
+  w.restCpuMs = RunMs(pid);
   w.restAt = Clock::now();
   return w;
 }
@@ -125,14 +137,22 @@ struct Timing {
   double restCpuMs = 0;
 };
 
-// The first frame from which on every frame shows the picture at rest.
-Timing TimeToPicture(Display& display, const Watched& w, Clock::time_point start, double startCpuMs,
-                     const Display::Rect& skip, const std::string& who) {
+// The first frame from which on every frame shows the picture at rest (`shows`).
+Timing TimeToPicture(const Watched& w, Clock::time_point start, double startCpuMs,
+                     const std::function<bool(const std::vector<std::uint32_t>&)>& shows, const std::string& who) {
   std::size_t first = w.frames.size();
-  while (first > 0 && SameOutside(display, w.frames[first - 1].rows, w.atRest, skip)) --first;
+  while (first > 0 && shows(w.frames[first - 1].rows)) --first;
   if (first == w.frames.size()) Fail(who + ": no frame showed the picture the screen shows at rest");
   const Frame& shown = w.frames[first];
   return {Ms(shown.at - start), shown.cpuMs - startCpuMs, w.restCpuMs - startCpuMs};
+}
+
+// The same, comparing the rows outside the rect.
+Timing TimeToPicture(Display& display, const Watched& w, Clock::time_point start, double startCpuMs,
+                     const Display::Rect& skip, const std::string& who) {
+  return TimeToPicture(
+      w, start, startCpuMs, [&](const std::vector<std::uint32_t>& rows) { return SameOutside(display, rows, w.atRest, skip); },
+      who);
 }
 
 std::string Data(const std::string& folder) {
@@ -167,12 +187,12 @@ void Quiet(Display& display) {
 }
 
 // Watches the screen's damage from now on; what the screen shows now.
-std::vector<std::uint32_t> StartWatching(Display& display) {
+std::vector<std::uint32_t> StartWatching(Display& display, const Reader& read) {
   display.WatchScreen();
   display.Drain();
   display.SubtractScreenDamage();
   display.Sync();
-  return ReadRows(display);
+  return read();
 }
 
 // A launch of the grid's typed settings, at rest: its main window, focused.
@@ -189,10 +209,10 @@ xcb_window_t LaunchedAtRest(Display& display, const Options& o, const Build& bui
 Timing TimeLaunch(Display& display, const Options& o, const Build& build, const Grid& grid) {
   const std::string who = build.name + ", " + grid.name + " launch";
   Quiet(display);
-  const std::vector<std::uint32_t> empty = StartWatching(display);
+  const std::vector<std::uint32_t> empty = StartWatching(display, Rows(display));
   const auto start = Clock::now();
   const pid_t pid = Launch(o, build, grid.launchData);
-  const Watched w = WatchUntilRest(display, pid);
+  const Watched w = WatchUntilRest(display, pid, Rows(display));
   const xcb_window_t main = MainWindow(display, pid, who);
   const Display::Rect skip = display.Geometry(main);
   if (SameOutside(display, empty, w.atRest, skip)) Fail(who + ": the screen shows no picture at rest");
@@ -223,11 +243,11 @@ Timing TimeTyped(Display& display, const Options& o, const Build& build, const G
   WaitIdle({pid}, 1500, who);
   Quiet(display);
 
-  const std::vector<std::uint32_t> before = StartWatching(display);
-  const double startCpu = CpuMs(pid);
+  const std::vector<std::uint32_t> before = StartWatching(display, Rows(display));
+  const double startCpu = RunMs(pid);
   const auto start = Clock::now();
   display.Type("7000");
-  const Watched w = WatchUntilRest(display, pid);
+  const Watched w = WatchUntilRest(display, pid, Rows(display));
   if (SameOutside(display, before, w.atRest, skip)) Fail(who + ": typing 7000 changed nothing on the screen");
   const Timing t = TimeToPicture(display, w, start, startCpu, skip, who);
 
@@ -246,27 +266,87 @@ Timing TimeTyped(Display& display, const Options& o, const Build& build, const G
   return t;
 }
 
-Timing TimePreset(Display& display, const Options& o, const Build& build, const Grid& grid) {
-  const std::string who = build.name + ", " + grid.name + " preset";
-  pid_t pid = 0;
-  const xcb_window_t main = LaunchedAtRest(display, o, build, grid, who, pid);
-  for (const std::uint32_t key : {XK_F10, XK_Right, XK_Down, XK_Right}) {
+// Walks the menus to an entry with the keys, each once the program has handled the one
+// before, and lets whatever that set off end.
+void WalkTo(Display& display, xcb_window_t main, pid_t pid, const std::vector<std::uint32_t>& keys,
+            const std::string& who) {
+  for (const std::uint32_t key : keys) {
     display.Key(key);
     if (!display.Settle(main)) Fail(who + ": the program does not answer");
     WaitIdle({pid}, 300, who);
   }
   Quiet(display);
+}
 
-  const std::vector<std::uint32_t> before = StartWatching(display);
-  const Display::Rect skip = display.Geometry(main);
-  const double startCpu = CpuMs(pid);
-  const auto start = Clock::now();
-  display.Key(XK_Return);
-  const Watched w = WatchUntilRest(display, pid);
-  if (SameOutside(display, before, w.atRest, skip)) Fail(who + ": the preset changed nothing on the screen");
-  const Timing t = TimeToPicture(display, w, start, startCpu, skip, who);
+// Each of the launch's presets, in turns Phi Circles > Centered and Phi Ovals > Centered,
+// the circle grid's beginning with the ovals, so that each changes the grid.
+std::vector<Timing> TimePresets(Display& display, const Options& o, const Build& build, const Grid& grid) {
+  const std::string who = build.name + ", " + grid.name + " preset";
+  pid_t pid = 0;
+  const xcb_window_t main = LaunchedAtRest(display, o, build, grid, who, pid);
+  std::vector<Timing> timings;
+  for (int i = 0; i < o.presets; ++i) {
+    std::vector<std::uint32_t> keys = {XK_F10, XK_Right, XK_Down, XK_Right};
+    if ((i + (grid.name == "circle" ? 1 : 0)) % 2 == 1) keys.insert(keys.begin() + 2, XK_Down);
+    WalkTo(display, main, pid, keys, who);
+
+    const std::vector<std::uint32_t> before = StartWatching(display, Rows(display));
+    const Display::Rect skip = display.Geometry(main);
+    const double startCpu = RunMs(pid);
+    const auto start = Clock::now();
+    display.Key(XK_Return);
+    const Watched w = WatchUntilRest(display, pid, Rows(display));
+    if (SameOutside(display, before, w.atRest, skip)) Fail(who + ": the preset changed nothing on the screen");
+    timings.push_back(TimeToPicture(display, w, start, startCpu, skip, who));
+  }
   End(pid);
-  return t;
+  return timings;
+}
+
+// Each of the launch's language switches, in turns German and English from the Act menu
+// (F10, Left, Left, [Down,] Return), timed on the main window's own pixels, which are
+// all a language changes. A blinking caret is left out: the pixels that change in the
+// 1.1 s after the rest.
+std::vector<Timing> TimeLanguages(Display& display, const Options& o, const Build& build, const Grid& grid) {
+  const std::string who = build.name + ", " + grid.name + " language";
+  pid_t pid = 0;
+  const xcb_window_t main = LaunchedAtRest(display, o, build, grid, who, pid);
+  const Display::Rect at = display.Geometry(main);
+  std::vector<Display::Span> spans;
+  const int left = std::max(at.left, 0), right = std::min(at.left + at.width, display.ScreenWidth());
+  for (int y = std::max(at.top, 0); y < std::min(at.top + at.height, display.ScreenHeight()); ++y)
+    spans.push_back({left, y, right - left});
+  const Reader read = [&] { return display.Pixels(spans); };
+
+  std::vector<Timing> timings;
+  for (int i = 0; i < o.languages; ++i) {
+    std::vector<std::uint32_t> keys = {XK_F10, XK_Left, XK_Left};
+    if (i % 2 == 0) keys.push_back(XK_Down);
+    WalkTo(display, main, pid, keys, who);
+
+    const std::vector<std::uint32_t> before = StartWatching(display, read);
+    const double startCpu = RunMs(pid);
+    const auto start = Clock::now();
+    display.Key(XK_Return);
+    const Watched w = WatchUntilRest(display, pid, read);
+    if (display.Geometry(main).width != at.width || display.Geometry(main).height != at.height)
+      Fail(who + ": the main window changed its size");
+    std::vector<bool> blinks(w.atRest.size(), false);
+    for (int k = 0; k < 2; ++k) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(550));
+      const std::vector<std::uint32_t> later = read();
+      for (std::size_t p = 0; p < later.size(); ++p) blinks[p] = blinks[p] || later[p] != w.atRest[p];
+    }
+    const auto shows = [&](const std::vector<std::uint32_t>& pixels) {
+      for (std::size_t p = 0; p < pixels.size(); ++p)
+        if (pixels[p] != w.atRest[p] && !blinks[p]) return false;
+      return true;
+    };
+    if (shows(before)) Fail(who + ": the language changed nothing on the screen");
+    timings.push_back(TimeToPicture(w, start, startCpu, shows, who));
+  }
+  End(pid);
+  return timings;
 }
 
 struct Series {
@@ -288,12 +368,13 @@ Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool valued = arg.rfind("--", 0) == 0 && arg != "--preset";
+    const bool valued = arg.rfind("--", 0) == 0;
     if (valued && i + 1 >= argc) Fail("missing value after " + arg);
     if (arg == "--kit") o.kit = argv[++i];
     else if (arg == "--work") o.work = argv[++i];
     else if (arg == "--rounds") o.rounds = std::atoi(argv[++i]);
-    else if (arg == "--preset") o.preset = true;
+    else if (arg == "--presets") o.presets = std::atoi(argv[++i]);
+    else if (arg == "--languages") o.languages = std::atoi(argv[++i]);
     else if (arg == "--grid") {
       const std::string value = argv[++i];
       const std::size_t a = value.find(':'), b = value.rfind(':');
@@ -326,52 +407,65 @@ int main(int argc, char** argv) {
   for (const Build& build : o.builds) TimeLaunch(display, o, build, o.grids.front());
 
   const std::size_t grids = o.grids.size();
-  // Each grid's kinds of timing: launch, typed and, with --preset, preset.
-  const int kinds = o.preset ? 3 : 2;
-  const char* const kindNames[] = {", launch", ", typed 7000", ", preset"};
-  std::vector<Series> series(grids * 3 * 2);  // [grid][kind][build]
-  std::vector<std::vector<double>> ratio(grids * 3), cpuRatio(grids * 3);
+  // Each grid's kinds of timing: launch, typed and, with --presets and --languages,
+  // preset and language. The first preset or language of a launch meets code and
+  // memory the launch left cold: it is summed apart from the later ones.
+  enum Kind { kLaunch, kTyped, kPreset, kLanguage, kKinds };
+  const int counts[kKinds] = {1, 1, o.presets, o.languages};
+  const char* const names[kKinds][2] = {
+      {", launch", ""}, {", typed 7000", ""}, {", preset", ", later presets"}, {", language", ", later languages"}};
+  std::vector<Series> series(grids * kKinds * 2 * 2);  // [grid][kind][first or later][build]
+  std::vector<std::vector<double>> ratio(grids * kKinds * 2), cpuRatio(grids * kKinds * 2);
   for (int round = 0; round < o.rounds; ++round) {
     for (std::size_t g = 0; g < grids; ++g) {
       const Grid& grid = o.grids[g];
-      Timing t[3][2];
-      for (int kind = 0; kind < kinds; ++kind)
-        for (int k = 0; k < 2; ++k) {
+      std::vector<Timing> t[kKinds][2];
+      for (int kind = 0; kind < kKinds; ++kind)
+        for (int k = 0; k < 2 && counts[kind] > 0; ++k) {
           const int b = (round + k + kind) % 2;
-          t[kind][b] = kind == 0   ? TimeLaunch(display, o, o.builds[b], grid)
-                       : kind == 1 ? TimeTyped(display, o, o.builds[b], grid, field)
-                                   : TimePreset(display, o, o.builds[b], grid);
+          const Build& build = o.builds[b];
+          switch (kind) {
+            case kLaunch: t[kind][b] = {TimeLaunch(display, o, build, grid)}; break;
+            case kTyped: t[kind][b] = {TimeTyped(display, o, build, grid, field)}; break;
+            case kPreset: t[kind][b] = TimePresets(display, o, build, grid); break;
+            default: t[kind][b] = TimeLanguages(display, o, build, grid); break;
+          }
         }
       std::printf("round %d %-7s", round + 1, grid.name.c_str());
-      for (int kind = 0; kind < kinds; ++kind) {
-        const std::size_t at = g * 3 + static_cast<std::size_t>(kind);
-        for (int b = 0; b < 2; ++b) series[at * 2 + static_cast<std::size_t>(b)].Add(t[kind][b]);
-        ratio[at].push_back(t[kind][0].pictureMs / t[kind][1].pictureMs);
-        cpuRatio[at].push_back(t[kind][0].restCpuMs / t[kind][1].restCpuMs);
-        std::printf(" %s: %s %.0f ms (cpu %.0f, to rest %.0f), %s %.0f ms (cpu %.0f, to rest %.0f);", kindNames[kind] + 2,
-                    o.builds[0].name.c_str(), t[kind][0].pictureMs, t[kind][0].pictureCpuMs, t[kind][0].restCpuMs,
-                    o.builds[1].name.c_str(), t[kind][1].pictureMs, t[kind][1].pictureCpuMs, t[kind][1].restCpuMs);
+      for (int kind = 0; kind < kKinds; ++kind) {
+        // The i-th timing of one build against the i-th of the other.
+        for (std::size_t i = 0; i < t[kind][0].size(); ++i) {
+          const std::size_t at = (g * kKinds + static_cast<std::size_t>(kind)) * 2 + (i > 0 ? 1 : 0);
+          const Timing* pair[2] = {&t[kind][0][i], &t[kind][1][i]};
+          for (int b = 0; b < 2; ++b) series[at * 2 + static_cast<std::size_t>(b)].Add(*pair[b]);
+          ratio[at].push_back(pair[0]->pictureMs / pair[1]->pictureMs);
+          cpuRatio[at].push_back(pair[0]->restCpuMs / pair[1]->restCpuMs);
+          std::printf(" %s: %s %.0f ms (cpu %.1f, to rest %.1f), %s %.0f ms (cpu %.1f, to rest %.1f);",
+                      names[kind][0] + 2, o.builds[0].name.c_str(), pair[0]->pictureMs, pair[0]->pictureCpuMs,
+                      pair[0]->restCpuMs, o.builds[1].name.c_str(), pair[1]->pictureMs, pair[1]->pictureCpuMs,
+                      pair[1]->restCpuMs);
+        }
       }
       std::printf("\n");
       std::fflush(stdout);
     }
   }
 
-  std::printf("\nmedians over the rounds (p25-p75); ms: to the picture on the screen; cpu s: the program's processor\n"
+  std::printf("\nmedians over the rounds (p25-p75); ms: to the picture on the screen; cpu ms: the program's processor\n"
               "time to that picture / to its rest; ratio: %s over %s within a turn\n\n",
               o.builds[0].name.c_str(), o.builds[1].name.c_str());
-  std::printf("%-22s %-20s %-20s %-15s %-15s %-18s %-18s\n", "", (o.builds[0].name + " ms").c_str(),
-              (o.builds[1].name + " ms").c_str(), (o.builds[0].name + " cpu s").c_str(),
-              (o.builds[1].name + " cpu s").c_str(), "ratio ms", "ratio cpu to rest");
+  std::printf("%-24s %-20s %-20s %-17s %-17s %-18s %-18s\n", "", (o.builds[0].name + " ms").c_str(),
+              (o.builds[1].name + " ms").c_str(), (o.builds[0].name + " cpu ms").c_str(),
+              (o.builds[1].name + " cpu ms").c_str(), "ratio ms", "ratio cpu to rest");
   for (std::size_t g = 0; g < grids; ++g) {
-    for (int kind = 0; kind < kinds; ++kind) {
-      const std::size_t at = g * 3 + static_cast<std::size_t>(kind);
+    for (std::size_t at = g * kKinds * 2; at < (g + 1) * kKinds * 2; ++at) {
+      if (series[at * 2].ms.empty()) continue;
+      const char* name = names[at / 2 % kKinds][at % 2];
       const Series* s = &series[at * 2];
       char cpu[2][48];
       for (int b = 0; b < 2; ++b)
-        std::snprintf(cpu[b], sizeof cpu[b], "%.2f / %.2f", Quantile(s[b].cpu, 0.5) / 1000,
-                      Quantile(s[b].restCpu, 0.5) / 1000);
-      std::printf("%-22s %-20s %-20s %-15s %-15s %-18s %-18s\n", (o.grids[g].name + kindNames[kind]).c_str(),
+        std::snprintf(cpu[b], sizeof cpu[b], "%.1f / %.1f", Quantile(s[b].cpu, 0.5), Quantile(s[b].restCpu, 0.5));
+      std::printf("%-24s %-20s %-20s %-17s %-17s %-18s %-18s\n", (o.grids[g].name + name).c_str(),
                   Spread(s[0].ms, "%.0f (%.0f-%.0f)").c_str(), Spread(s[1].ms, "%.0f (%.0f-%.0f)").c_str(), cpu[0],
                   cpu[1], Spread(ratio[at], "%.2f (%.2f-%.2f)").c_str(),
                   Spread(cpuRatio[at], "%.2f (%.2f-%.2f)").c_str());
