@@ -104,6 +104,7 @@ TEST_F(OverlayCompositing, CutToADenseGridEachChangeShowsOnEveryPixelOfTheLines)
       {"fewer lines", Color::FromRgb(0x10, 0xC0, 0x30), 7, 5},
       {"the first colour again", Color::FromRgb(0xE0, 0x10, 0x10), 7, 5},
       {"more lines", Color::FromRgb(0x20, 0x30, 0xF0), 2, 3},
+      {"lines far apart, long runs of nothing between", Color::FromRgb(0x20, 0x30, 0xF0), 19, 11},
   };
   StoreWatchedOverlay w(0, 0, kW, kH);
   PicturePtr pict = Picture::Create(kW, kH), mask = Picture::Create(kW, kH);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/desktop/Desktop.h"
 #include "platform/x11/NativeWindow.h"
@@ -47,6 +49,13 @@ std::vector<QRect> BandsOf(const QRegion& region, const QRect& within) {
 
 QSize SizeOf(const std::shared_ptr<const Record>& record) {
   return record ? QSize(record->Width, record->Height) : QSize();
+}
+
+// Whether the eight pixels of a mask are all white, where nothing is drawn.
+bool AllWhite(const std::uint32_t* eight) {
+  std::uint64_t words[4];
+  std::memcpy(words, eight, sizeof words);
+  return (words[0] & words[1] & words[2] & words[3]) == ~std::uint64_t{0};
 }
 
 }  // namespace
@@ -205,6 +214,7 @@ void OverlayWindow::ApplyFallbackShape() {
   if (bits.isNull()) return;
   bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a 1 shows, as in a QBitmap
   bits.fill(0);
+  const bool whiteHides = table[0xff] == 0;
   for (int top = 0; top < size.height(); top += kIndexRows) {
     const QRect band(0, top, size.width(), std::min(kIndexRows, size.height() - top));
     QImage m = bandMask_.Band(band.size());
@@ -212,8 +222,15 @@ void OverlayWindow::ApplyFallbackShape() {
     for (int y = band.top(); y <= band.bottom(); ++y) {
       const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
       uchar* shows = bits.scanLine(y);
-      for (int x = 0; x < size.width(); ++x)
+      for (int x = 0; x < size.width();) {
+        // Most of a grid's pixels are empty: eight of them are passed over at once.
+        if (whiteHides && x + 8 <= size.width() && AllWhite(line + x)) {
+          x += 8;
+          continue;
+        }
         if (table[(line[x] >> 16) & 0xffu] != 0) shows[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+        ++x;
+      }
     }
   }
   if (NativeWindow::CutToShape(*this, bits)) return clearMask();
