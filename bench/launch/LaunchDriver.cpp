@@ -3,8 +3,8 @@
 // and watched from outside on the screen.
 //
 //   launch    from the launch to the picture on the screen: the first frame the
-//             compositing manager puts on the screen that shows what the screen shows
-//             once the program has come to rest; wall time, and the program's processor
+//             compositing manager (with none, the program) puts on the screen that shows
+//             what the screen shows once the program has come to rest; wall time, and the program's processor
 //             time up to that frame and up to its rest.
 //   typed     from a launch of the typed grid, at rest: the H Width field clicked, its
 //             text selected with Home and Shift+End, and "7000" typed (four keys sent
@@ -26,7 +26,7 @@
 // (a caret's blinking costs less than a tick). Its processor time is what the scheduler
 // counts for its threads, to the nanosecond.
 //
-//   launch_driver --kit PATH --work DIR --rounds N [--presets N] [--languages N] --grid NAME:LAUNCHDIR:TYPEDDIR ...
+//   launch_driver --kit PATH --work DIR --rounds N [--presets N] [--languages N] [--choices-only] --grid NAME:LAUNCHDIR:TYPEDDIR ...
 //                 BUILDNAME=PROGRAM ...
 // Each grid's folders hold the default settings file (written by program_kit) that an
 // XDG_DATA_HOME of that folder gives the program. Turns alternate which build goes
@@ -52,6 +52,7 @@ struct Options {
   std::string kit, work;
   int rounds = 5;
   int presets = 0, languages = 0;  // timed in each launch
+  bool choicesOnly = false;         // only the presets and languages
   std::vector<Grid> grids;
   std::vector<Build> builds;
 };
@@ -96,17 +97,35 @@ struct Watched {
   Clock::time_point restAt;
 };
 
+// The X server's and the compositing manager's processes, as bench/on-x11 names them (0
+// for none).
+std::vector<pid_t> Helpers() {
+  std::vector<pid_t> pids;
+  for (const char* name : {"LX_XVFB_PID", "LX_XCOMPMGR_PID"})
+    pids.push_back(std::getenv(name) ? std::atoi(std::getenv(name)) : 0);
+  return pids;
+}
+
 using Reader = std::function<std::vector<std::uint32_t>()>;
 Reader Rows(Display& display) {
   return [&display] { return ReadRows(display); };
 }
 
 // Takes the screen's frames, as `read` reads them, until the process has been at rest
-// for 1.5 s.
+// for 1.5 s, and the X server and the compositing manager with it: a program may wait
+// idle while the server works for it (without a compositing manager, on a shape).
 Watched WatchUntilRest(Display& display, pid_t pid, const Reader& read) {
   Watched w;
   const auto giveUp = Clock::now() + std::chrono::minutes(10);
-  double lastCpu = CpuMs(pid);
+  std::vector<pid_t> busy = Helpers();
+  busy.push_back(pid);
+  const auto cpuOfAll = [&busy] {
+    double sum = 0;
+    for (const pid_t p : busy)
+      if (p) sum += RunMs(p);
+    return sum;
+  };
+  double lastCpu = cpuOfAll();
   auto quietSince = Clock::now();
   for (;;) {
     display.Pump(Clock::now() + std::chrono::milliseconds(50), [&](const xcb_generic_event_t* event, Clock::time_point at) {
@@ -115,8 +134,8 @@ Watched WatchUntilRest(Display& display, pid_t pid, const Reader& read) {
       w.frames.push_back({at, RunMs(pid), read()});
       return false;
     });
-    const double cpu = CpuMs(pid);
-    // A blinking caret may cost a tick now and then; drawing costs more.
+    const double cpu = cpuOfAll();
+    // A blinking caret costs a little now and then; drawing costs more.
     if (cpu > lastCpu + 20) {
       lastCpu = cpu;
       quietSince = Clock::now();
@@ -180,10 +199,8 @@ xcb_window_t MainWindow(Display& display, pid_t pid, const std::string& who) {
 void Quiet(Display& display) {
   // Whatever the turn before left for the X server and the compositing manager to do
   // is done before the next begins.
-  const pid_t server = std::getenv("LX_XVFB_PID") ? std::atoi(std::getenv("LX_XVFB_PID")) : 0;
-  const pid_t compositor = std::getenv("LX_XCOMPMGR_PID") ? std::atoi(std::getenv("LX_XCOMPMGR_PID")) : 0;
   display.Sync();
-  WaitIdle({server, compositor}, 300, "the X server or the compositing manager");
+  WaitIdle(Helpers(), 300, "the X server or the compositing manager");
 }
 
 // Watches the screen's damage from now on; what the screen shows now.
@@ -368,13 +385,14 @@ Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool valued = arg.rfind("--", 0) == 0;
+    const bool valued = arg.rfind("--", 0) == 0 && arg != "--choices-only";
     if (valued && i + 1 >= argc) Fail("missing value after " + arg);
     if (arg == "--kit") o.kit = argv[++i];
     else if (arg == "--work") o.work = argv[++i];
     else if (arg == "--rounds") o.rounds = std::atoi(argv[++i]);
     else if (arg == "--presets") o.presets = std::atoi(argv[++i]);
     else if (arg == "--languages") o.languages = std::atoi(argv[++i]);
+    else if (arg == "--choices-only") o.choicesOnly = true;
     else if (arg == "--grid") {
       const std::string value = argv[++i];
       const std::size_t a = value.find(':'), b = value.rfind(':');
@@ -397,21 +415,26 @@ int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
   mkdir((o.work + "/config").c_str(), 0700);
   Display display;
-  display.WaitForCompositor();
+  // bench/on-x11 names the compositing manager it started; with none, windows draw
+  // straight on the screen and the overlay is cut to its lines.
+  const bool composited = std::getenv("LX_XCOMPMGR_PID") != nullptr;
+  if (composited) display.WaitForCompositor();
   const kit::Point field = kit::ReadLayout(o.kit, o.work).controls.at("CWGridWidth").at;
-  std::printf("screen %dx%d with a compositing manager; %d rounds, the builds in turns (%s, %s)\n",
-              display.ScreenWidth(), display.ScreenHeight(), o.rounds, o.builds[0].name.c_str(),
+  std::printf("screen %dx%d %s a compositing manager; %d rounds, the builds in turns (%s, %s)\n",
+              display.ScreenWidth(), display.ScreenHeight(), composited ? "with" : "without", o.rounds,
+              o.builds[0].name.c_str(),
               o.builds[1].name.c_str());
   std::fflush(stdout);
   // The X server's first pictures of this size take fresh memory, whichever program asks.
-  for (const Build& build : o.builds) TimeLaunch(display, o, build, o.grids.front());
+  if (!o.choicesOnly)
+    for (const Build& build : o.builds) TimeLaunch(display, o, build, o.grids.front());
 
   const std::size_t grids = o.grids.size();
   // Each grid's kinds of timing: launch, typed and, with --presets and --languages,
   // preset and language. The first preset or language of a launch meets code and
   // memory the launch left cold: it is summed apart from the later ones.
   enum Kind { kLaunch, kTyped, kPreset, kLanguage, kKinds };
-  const int counts[kKinds] = {1, 1, o.presets, o.languages};
+  const int counts[kKinds] = {o.choicesOnly ? 0 : 1, o.choicesOnly ? 0 : 1, o.presets, o.languages};
   const char* const names[kKinds][2] = {
       {", launch", ""}, {", typed 7000", ""}, {", preset", ", later presets"}, {", language", ", later languages"}};
   std::vector<Series> series(grids * kKinds * 2 * 2);  // [grid][kind][first or later][build]
