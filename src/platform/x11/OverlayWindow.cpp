@@ -214,7 +214,6 @@ void OverlayWindow::ApplyFallbackShape() {
   if (bits.isNull()) return;
   bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a 1 shows, as in a QBitmap
   bits.fill(0);
-  const bool whiteHides = table[0xff] == 0;
   for (int top = 0; top < size.height(); top += kIndexRows) {
     const QRect band(0, top, size.width(), std::min(kIndexRows, size.height() - top));
     QImage m = bandMask_.Band(band.size());
@@ -223,8 +222,9 @@ void OverlayWindow::ApplyFallbackShape() {
       const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
       uchar* shows = bits.scanLine(y);
       for (int x = 0; x < size.width();) {
-        // Most of a grid's pixels are empty: eight of them are passed over at once.
-        if (whiteHides && x + 8 <= size.width() && AllWhite(line + x)) {
+        // Most of a grid's pixels are empty, and white never shows on a shaped
+        // window: eight of them are passed over at once.
+        if (x + 8 <= size.width() && AllWhite(line + x)) {
           x += 8;
           continue;
         }
