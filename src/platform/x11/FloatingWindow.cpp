@@ -76,10 +76,10 @@ void FloatingWindow::AskToPresent() {
   if (!gate_->Running()) gate_->Ask();
 }
 
-void FloatingWindow::EndTurnForPaint() {
-  painting_ = true;
+void FloatingWindow::EndTurnForPaint(const QRegion& painting) {
+  painting_ = &painting;
   gate_->Pass();
-  painting_ = false;
+  painting_ = nullptr;
 }
 
 // Qt paints a window once control is back in the event loop, after the events posted
@@ -138,9 +138,11 @@ void FloatingWindow::EndTurn() {
     // Qt's geometry is the window's own, as the place is, and it is kept where the window
     // stands: a place it already has asks nothing of the window system.
     // A change of size alone asks for no move.
-    if (place.size() != size()) Resizing();
-    if (place.topLeft() == geometry().topLeft()) {
-      if (place.size() != size()) resize(place.size());
+    const bool resized = place.size() != size();
+    const bool moved = place.topLeft() != geometry().topLeft();
+    if (resized || moved) Placing(resized);
+    if (!moved) {
+      if (resized) resize(place.size());
     } else {
       setGeometry(place);
     }
@@ -152,12 +154,11 @@ void FloatingWindow::EndTurn() {
     visible_.reset();
     setVisible(visible);
   }
-  if (!changed.isEmpty()) {
-    if (painting_)
-      update(changed);
-    else
-      repaint(changed);
-  }
+  // A paint that ends the turn paints what it changed there itself.
+  if (painting_)
+    update(changed - *painting_);
+  else if (!changed.isEmpty())
+    repaint(changed);
   if (place_ || visible_ || MoreToShow()) gate_->Ask();
 }
 

@@ -71,13 +71,15 @@ class FloatingWindow : public QWidget {
   virtual void Render() {}
   // At the turn's end, once the window has its place: the part of it to repaint.
   virtual QRegion Changed() { return {}; }
-  // Called at the turn's end before the window system is asked for a new size.
-  virtual void Resizing() {}
+  // Called at the turn's end before the window system is asked for a new place, a new
+  // size (resized) or both.
+  virtual void Placing(bool /*resized*/) {}
   // Whether something asked for while the turn ended waits for the next.
   virtual bool MoreToShow() const { return false; }
   void AskToPresent();
-  // Passes the turn's end from a paint: what it changes is painted after this one.
-  void EndTurnForPaint();
+  // Passes the turn's end from a paint of `painting`: what the turn changes beyond it is
+  // painted after this one.
+  void EndTurnForPaint(const QRegion& painting);
   // Before long work on the event thread whose result this window shows at the turn's
   // end: the program's other windows paint now what waits to be painted (the control
   // the user just changed), rather than after that work. Outside the turn's end only;
@@ -109,7 +111,8 @@ class FloatingWindow : public QWidget {
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
-  bool painting_ = false;
+  // The region a paint that ends the turn paints; none outside such a paint.
+  const QRegion* painting_ = nullptr;
   // The other windows have painted early this turn (LetOtherWindowsPaint); the turn's
   // end clears it.
   bool othersPainted_ = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/desktop/Desktop.h"
+#include "platform/drawing/ShapeBits.h"
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -23,6 +24,17 @@
 namespace NativeWindow {
 
 bool Composited(const QWidget* window) { return TheDesktop().Compositing().Composited(window); }
+
+bool PixelTraffic::Travel() {
+  constexpr long long kTelling = 1 << 20;
+  const std::uint64_t sent = Sent();
+  // A bitmap of the shape, or the other windows' paints, send far less than two bytes
+  // a pixel of a large paint where memory is shared.
+  if (painted_ >= kTelling) travel_ = sent - sent_ >= 2 * static_cast<std::uint64_t>(painted_);
+  sent_ = sent;
+  painted_ = 0;
+  return travel_;
+}
 
 #if QT_CONFIG(xcb)
 namespace {
@@ -253,42 +265,77 @@ bool PassClicksThrough(QWidget& window, bool pass) {
   return true;
 }
 
-bool CutToShape(QWidget& window, const QImage& bits) {
+Shape::~Shape() { Free(); }
+
+void Shape::Free() {
+  rects_.reset();
+  if (pixmap_ == 0) return;
+  // The pixmap went with the connection where Qt's is gone.
+  if (xcb_connection_t* connection = Connection()) xcb_free_pixmap(connection, pixmap_);
+  pixmap_ = 0;
+}
+
+bool Shape::CutTo(QWidget& window, const QImage& bits) {
   xcb_connection_t* connection = ShapingConnection(window);
   if (!connection || bits.format() != QImage::Format_MonoLSB) return false;
-  // As a bitmap the server turns into its region in one pass: a list of rects would go
-  // in pieces, each one more pass over the region so far and, on a window shown, an
-  // exposure of its own. Rows padded to 32 bits, as QImage pads them, and a row's first
-  // pixel at one end of its first byte.
   const xcb_setup_t* setup = xcb_get_setup(connection);
+  // As a list when that is shorter than the bitmap and one plain request holds it: the
+  // server takes either in one pass, but a list of a few lines' rects is a few hundred
+  // bytes where a screen's bitmap is a megabyte.
+  const std::size_t plain = (std::size_t{setup->maximum_request_length} * 4 - sizeof(xcb_shape_rectangles_request_t)) /
+                            sizeof(xcb_rectangle_t);
+  const std::size_t bitmap = static_cast<std::size_t>(bits.sizeInBytes()) / sizeof(xcb_rectangle_t);
+  if (std::optional<std::vector<QRect>> rects = ShapeRects(bits, std::min(plain, bitmap))) {
+    Free();
+    rects_ = std::move(rects);
+    return CutAgain(window);
+  }
+  // As a bitmap the server turns into its region in one pass, with rows padded to 32
+  // bits, as QImage pads them, and a row's first pixel at one end of its first byte.
   if (setup->bitmap_format_scanline_pad != 32 ||
       (setup->bitmap_format_scanline_unit != 8 && setup->image_byte_order != setup->bitmap_format_bit_order))
     return false;
   const QImage sent =
       setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST ? bits : bits.convertToFormat(QImage::Format_Mono);
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+  Free();
+  pixmap_ = xcb_generate_id(connection);
   const xcb_gcontext_t gc = xcb_generate_id(connection);
-  xcb_create_pixmap(connection, 1, pixmap, id, static_cast<std::uint16_t>(sent.width()),
-                    static_cast<std::uint16_t>(sent.height()));
+  xcb_create_pixmap(connection, 1, pixmap_, static_cast<xcb_window_t>(window.winId()),
+                    static_cast<std::uint16_t>(sent.width()), static_cast<std::uint16_t>(sent.height()));
   const std::uint32_t inkAndPaper[] = {1, 0};  // a bitmap puts 1 bits in the foreground
-  xcb_create_gc(connection, gc, pixmap, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, inkAndPaper);
+  xcb_create_gc(connection, gc, pixmap_, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, inkAndPaper);
   // In strips of rows that a plain request holds.
   const int rowsAPut = std::max(1, 200000 / static_cast<int>(sent.bytesPerLine()));
   for (int top = 0; top < sent.height(); top += rowsAPut) {
     const int rows = std::min(rowsAPut, sent.height() - top);
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap, gc, static_cast<std::uint16_t>(sent.width()),
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap_, gc, static_cast<std::uint16_t>(sent.width()),
                   static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, 1,
                   static_cast<std::uint32_t>(sent.bytesPerLine() * rows), sent.constScanLine(top));
   }
+  xcb_free_gc(connection, gc);
+  return CutAgain(window);
+}
+
+bool Shape::CutAgain(QWidget& window) const {
+  xcb_connection_t* connection = ShapingConnection(window);
+  if (!connection || (pixmap_ == 0 && !rects_)) return false;
+  const auto id = static_cast<xcb_window_t>(window.winId());
   // Emptied first: the server repaints what a change of shape uncovers one rect at a
   // time, each clipped by the windows above, and a shaped window cuts the root's clip into
   // as many rects as its shape has. Empty, the window cuts nothing, and its new shape only
   // covers (a line every 3rd column of 1200 x 600 made every 2nd: 86 ms, not 20 s).
   EmptyShape(window);
-  xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
-  xcb_free_gc(connection, gc);
-  xcb_free_pixmap(connection, pixmap);
+  if (rects_) {
+    std::vector<xcb_rectangle_t> list;
+    list.reserve(rects_->size());
+    for (const QRect& r : *rects_)
+      list.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                      static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0,
+                         static_cast<std::uint32_t>(list.size()), list.data());
+  } else {
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap_);
+  }
   xcb_flush(connection);
   return true;
 }
@@ -331,7 +378,10 @@ void KeepOutOfTaskbar(QWidget&) {}
 void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
 
-bool CutToShape(QWidget&, const QImage&) { return false; }
+Shape::~Shape() = default;
+void Shape::Free() {}
+bool Shape::CutTo(QWidget&, const QImage&) { return false; }
+bool Shape::CutAgain(QWidget&) const { return false; }
 bool EmptyShape(QWidget&) { return false; }
 bool RemoveShape(QWidget&) { return false; }
 void Flush() {}

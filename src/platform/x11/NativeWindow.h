@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/desktop/CompositingWatch.h"
 
@@ -36,19 +39,37 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event);
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);
 
-// Cuts the window to the 1 bits of `bits` (QImage::Format_MonoLSB, a bit for each pixel
-// of the window from its top left) with the X shape extension, in one request: a list
-// of a dense grid's million rects would need a big request, which the server's shape
-// extension misreads as an empty shape. Qt is not told: a widget's mask makes every
-// repaint and flush a region of the mask's rects, which Qt puts one at a time, each
-// clipped by the server against the whole shape. False where nothing was sent (another
-// platform, no native window yet): Qt's setMask must do.
-bool CutToShape(QWidget& window, const QImage& bits);
+// The shape a window is cut to with the X shape extension, kept so that a shape lifted
+// for a move is set again without its bits travelling again. A shape of a few rects goes
+// as their list, kept here; a larger one as a bitmap in one request, kept in the server
+// (and freed with the object): a list of a dense grid's million rects would need a big
+// request, which the server's shape extension misreads as an empty shape. Qt is not told:
+// a widget's mask makes every repaint and flush a region of the mask's rects, which Qt
+// puts one at a time, each clipped by the server against the whole shape.
+class Shape {
+ public:
+  Shape() = default;
+  ~Shape();
+  Shape(const Shape&) = delete;
+  Shape& operator=(const Shape&) = delete;
+
+  // Cuts the window to the 1 bits of `bits` (QImage::Format_MonoLSB, a bit for each pixel
+  // of the window from its top left) and keeps them in place of those kept. False where
+  // nothing was sent (another platform, no native window yet): Qt's setMask must do.
+  bool CutTo(QWidget& window, const QImage& bits);
+  // Cuts the window to the shape kept again; false where none is kept.
+  bool CutAgain(QWidget& window) const;
+
+ private:
+  void Free();
+  std::uint32_t pixmap_ = 0;
+  std::optional<std::vector<QRect>> rects_;
+};
 
 // Empties the window's shape: nothing of it shows. False where nothing was sent.
 bool EmptyShape(QWidget& window);
 
-// Takes CutToShape's cut away: the whole window shows. False where nothing was sent.
+// Takes a Shape's cut away: the whole window shows. False where nothing was sent.
 bool RemoveShape(QWidget& window);
 
 // Sends the window system the requests made so far, without waiting for it.
@@ -60,5 +81,23 @@ void Sync();
 // The bytes the program has written to the window system so far, to tell whether
 // something went out in between; 0 where nothing tells.
 std::uint64_t Sent();
+
+// Tells from what a window's paints sent whether its pixels travel to the X server over
+// the connection, as to a display a network away; with a local server Qt's backing
+// store shares memory with it instead, and a paint sends a few requests. Judged from the
+// bytes written between two calls of Travel against the pixels painted between them,
+// once those are a million or more: a pixel takes four bytes on the wire.
+class PixelTraffic {
+ public:
+  void Painted(long long pixels) { painted_ += pixels; }
+  // Whether the pixels travel, as the paints since the last call showed, or as judged
+  // before where those were too few to tell.
+  bool Travel();
+
+ private:
+  std::uint64_t sent_ = Sent();
+  long long painted_ = 0;
+  bool travel_ = false;
+};
 
 }  // namespace NativeWindow

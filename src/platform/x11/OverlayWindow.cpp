@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <utility>
 
 #include "platform/desktop/Desktop.h"
-#include "platform/x11/NativeWindow.h"
+#include "platform/drawing/ShapeBits.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ QSize SizeOf(const std::shared_ptr<const Record>& record) {
   return record ? QSize(record->Width, record->Height) : QSize();
 }
 
-// Whether the eight pixels of a mask are all white, where nothing is drawn.
-bool AllWhite(const std::uint32_t* eight) {
-  std::uint64_t words[4];
-  std::memcpy(words, eight, sizeof words);
-  return (words[0] & words[1] & words[2] & words[3]) == ~std::uint64_t{0};
+// Pixels a region covers.
+long long AreaOf(const QRegion& region) {
+  long long area = 0;
+  for (const QRect& r : region) area += static_cast<long long>(r.width()) * r.height();
+  return area;
 }
 
 }  // namespace
@@ -114,7 +114,11 @@ void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha
 
 // What Update took, and the rects where it differs from what the window showed.
 QRegion OverlayWindow::Changed() {
-  if (!updateAsked_) return {};
+  const bool lifted = std::exchange(shapeLifted_, false);
+  if (!updateAsked_) {
+    if (lifted && shaped_) shape_.CutAgain(*this);
+    return {};
+  }
   updateAsked_ = false;
   ++composeCount_;
   std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
@@ -137,7 +141,7 @@ QRegion OverlayWindow::Changed() {
   }
   // The shape follows what the mask lets through: a new colour, or the same lines drawn
   // again, keep it, and a shape of a dense grid's million rects costs the window system
-  // and Qt more than the paint.
+  // more than the paint.
   const bool sameShape = !translucent && shaped_ && (alpha_ > 0) == (shownAlpha_ > 0) && shownPict_ && shownMask_ &&
                          pict && mask && SizeOf(shownPict_) == SizeOf(pict) && SizeOf(shownMask_) == SizeOf(mask) &&
                          Differences(shownMask_.get(), mask.get()).empty();
@@ -145,27 +149,52 @@ QRegion OverlayWindow::Changed() {
   shownMask_ = std::move(mask);
   shownAlpha_ = alpha_;
   if (!translucent) {
-    if (!sameShape) ApplyFallbackShape();
+    if (!sameShape)
+      ApplyFallbackShape();
+    else if (lifted)
+      shape_.CutAgain(*this);
+    // Pixels sent over the connection cost four bytes each, and what the shape cuts off
+    // never shows: only the pixels it lets show go (a few lines' instead of the screen's).
+    if (traffic_.Travel()) changed &= ShownRegion(shapeBits_, changed.boundingRect());
   } else if (shaped_) {
     NativeWindow::RemoveShape(*this);
     clearMask();
     shaped_ = false;
+    shapeBits_ = QImage();
   }
   return changed;
 }
 
-// The X server resizes a window cut to a dense grid's shape for minutes: the shape goes
-// first, and the turn's end makes it anew at the new size.
-void OverlayWindow::Resizing() {
+// The X server moves or resizes a window cut to a dense grid's shape for seconds to
+// minutes, repainting what the window uncovers rect by rect, each clipped by the clip the
+// shape cuts into rects: the shape goes first. A move sets the same shape again at the
+// turn's end; a new size makes it anew.
+void OverlayWindow::Placing(bool resized) {
   if (!shaped_ || !NativeWindow::EmptyShape(*this)) return;
+  if (!resized) {
+    shapeLifted_ = true;
+    return;
+  }
   shaped_ = false;
   updateAsked_ = true;
+}
+
+bool OverlayWindow::event(QEvent* event) {
+  // Qt repaints a window whole once it is shown, after the paint its exposure asked for
+  // (and it repaints later what is asked during a paint): where the pixels travel over
+  // the connection, only those the shape lets show go.
+  if (event->type() == QEvent::UpdateLater && shaped_ && traffic_.Travel()) {
+    update(ShownRegion(shapeBits_, rect()));
+    return true;
+  }
+  return FloatingWindow::event(event);
 }
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
   // A paint that comes before the turn's end (the window shown or uncovered) ends it
   // first; what that changed outside this paint is painted next.
-  EndTurnForPaint();
+  EndTurnForPaint(event->region());
+  traffic_.Painted(AreaOf(event->region()));
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   // Straight into the window's backing store where the painter paints there pixel for
@@ -181,9 +210,10 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   }
   const QRect shown = QRect(QPoint(), SizeOf(shownPict_));
   if (shaped_ && store) {
-    // A window cut by Qt's mask paints a region of as many rects as a grid's lines
-    // cross: each band of rows is composed once, over the columns its rects reach.
-    // What lies between them is cut off by the shape.
+    // A region of as many rects as a grid's lines cross (the shape's where the pixels
+    // travel over the connection, Qt's mask off X11): each band of rows is composed
+    // once, over the columns its rects reach. What lies between them is cut off by the
+    // shape.
     for (const QRect& area : BandsOf(event->region(), shown & store->rect()))
       ComposeShown(area, *store, area.topLeft(), false);
   } else {
@@ -208,33 +238,11 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
 // The window cut to the pixels that show, a bit each.
 void OverlayWindow::ApplyFallbackShape() {
   shaped_ = true;
-  const OpacityTable table = FrameTable(true, shownAlpha_);
   const QSize size = shownPict_ && shownMask_ ? SizeOf(shownPict_).boundedTo(SizeOf(shownMask_)) : QSize();
-  QImage bits(size.expandedTo(QSize(1, 1)), QImage::Format_MonoLSB);
-  if (bits.isNull()) return;
-  bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a 1 shows, as in a QBitmap
-  bits.fill(0);
-  for (int top = 0; top < size.height(); top += kIndexRows) {
-    const QRect band(0, top, size.width(), std::min(kIndexRows, size.height() - top));
-    QImage m = bandMask_.Band(band.size());
-    PaintRecord(shownMask_.get(), m, band, 0xFFFFFFFFu);
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-      const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
-      uchar* shows = bits.scanLine(y);
-      for (int x = 0; x < size.width();) {
-        // Most of a grid's pixels are empty, and white never shows on a shaped
-        // window: eight of them are passed over at once.
-        if (x + 8 <= size.width() && AllWhite(line + x)) {
-          x += 8;
-          continue;
-        }
-        if (table[(line[x] >> 16) & 0xffu] != 0) shows[x >> 3] |= static_cast<uchar>(1u << (x & 7));
-        ++x;
-      }
-    }
-  }
-  if (NativeWindow::CutToShape(*this, bits)) return clearMask();
-  const QRegion region(QBitmap::fromImage(bits));
+  shapeBits_ = ShapeBits(shownMask_.get(), size, FrameTable(true, shownAlpha_), bandMask_);
+  if (shapeBits_.isNull()) return;
+  if (shape_.CutTo(*this, shapeBits_)) return clearMask();
+  const QRegion region(QBitmap::fromImage(shapeBits_));
   // An empty region would mean "no shape at all" and show the whole window: cut it
   // down to a pixel outside the window instead.
   setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);

@@ -9,6 +9,7 @@
 #include "platform/drawing/FrameCompose.h"
 #include "platform/drawing/Picture.h"
 #include "platform/x11/FloatingWindow.h"
+#include "platform/x11/NativeWindow.h"
 
 // A floating window that shows a picture through a mask: each pixel of Pict shows with
 // opacity Alpha x (255 - red of the Mask pixel) / 255, so black shows, white hides and
@@ -21,8 +22,9 @@
 // the new records differ from those it showed, composing them (FrameCompose.h) straight
 // into its backing store. Where the window system cannot show per-pixel translucency (X11
 // without a compositing manager) the window is cut to the mask: the shape is made anew
-// only when what the mask lets through changed, and a paint composes each band of rows
-// its region reaches once.
+// only when what the mask lets through changed, lifted while the window moves, and a
+// paint composes each band of rows its region reaches once; where the pixels travel to
+// the window system over the connection, only those the shape lets show are repainted.
 class OverlayWindow : public FloatingWindow {
   Q_OBJECT
  public:
@@ -52,8 +54,9 @@ class OverlayWindow : public FloatingWindow {
 
  protected:
   QRegion Changed() override;
-  void Resizing() override;
+  void Placing(bool resized) override;
   bool MoreToShow() const override { return updateAsked_; }
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -71,6 +74,12 @@ class OverlayWindow : public FloatingWindow {
   std::shared_ptr<const Record> shownMask_;
   double shownAlpha_ = 1.0;
   bool shaped_ = false;
+  // The shape, in the X server and as the bits it was made from.
+  NativeWindow::Shape shape_;
+  QImage shapeBits_;
+  // The shape was emptied for a move: the turn's end sets it again.
+  bool shapeLifted_ = false;
+  NativeWindow::PixelTraffic traffic_;
   // Rows of the picture and the mask while a paint composes them.
   BandBuffer bandPict_;
   BandBuffer bandMask_;
