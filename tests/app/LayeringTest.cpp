@@ -9,27 +9,32 @@
 // of its own. A folder the order does not name has no place in it: a file there, or
 // an include of one, is a breach until the order says where the folder stands.
 //
-// A forward declaration names a type as an include does, without one: a folder may
-// declare only a type that it or a folder below it defines (or that no folder
-// defines, a library's), in whatever namespace.
+// A declaration names a type as an include does, without one: a folder may declare
+// only a type that it or a folder below it defines (or that no folder defines, a
+// library's), in whatever namespace and form: `class X;` alone or beside other code,
+// or an elaborated `class X*` in a declaration. Declarations are read from the code
+// alone, a word at a time, so that comments, literals and a template's parameters
+// (`template <class T>`) name nothing.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
 // The folders from the ground up. Folders on one level (the coordinates and other
 // windows beside the palette) may not include each other either. The platform's
-// floors: plain helpers, files, drawing, the desktop's services, the X11 windows and
-// the real desktop, the widgets.
+// floors: plain helpers, files, drawing, the desktop's services with the real desktop
+// (QtDesktop), what speaks the X protocol (the windows, the compositing watch), the
+// widgets.
 struct Level {
   const char* folder;
   int level;
@@ -116,63 +121,216 @@ std::vector<Include> Includes(const QString& root, int& filesRead) {
   return found;
 }
 
-// One forward declaration (`class X;`, `struct X;`, a template's too) in a file under src/.
-struct Declaration {
-  QString From;     // the declaring file, from src/
-  QString Written;  // the declaration as written
-  QString Name;     // the type's own name, without its namespace
+// A file's code alone: its comments, string and character literals blanked out, line
+// breaks kept, so that a word in them is no code and lines still count.
+QString CodeOf(const QString& text) {
+  QString code = text;
+  const qsizetype n = text.size();
+  auto at = [&](qsizetype i) { return i < n ? text[i] : QChar(); };
+  auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+  auto blank = [&](qsizetype from, qsizetype to) {
+    for (qsizetype j = from; j < to && j < n; ++j)
+      if (code[j] != QLatin1Char('\n')) code[j] = QLatin1Char(' ');
+  };
+  qsizetype i = 0;
+  while (i < n) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('/') && at(i + 1) == QLatin1Char('/')) {
+      const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+      blank(i, end < 0 ? n : end);
+      i = end < 0 ? n : end;
+    } else if (c == QLatin1Char('/') && at(i + 1) == QLatin1Char('*')) {
+      const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+      const qsizetype past = end < 0 ? n : end + 2;
+      blank(i, past);
+      i = past;
+    } else if (c.isDigit() && (i == 0 || !isWord(text[i - 1]))) {
+      // A number, whose digit separators (1'000) open no character literal.
+      while (i < n && (isWord(text[i]) || text[i] == QLatin1Char('.') || text[i] == QLatin1Char('\'') ||
+                       ((text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) &&
+                        QStringLiteral("eEpP").contains(text[i - 1])))) {
+        if (text[i] == QLatin1Char('\'')) code[i] = QLatin1Char(' ');
+        ++i;
+      }
+    } else if (c == QLatin1Char('"')) {
+      qsizetype prefix = i;
+      while (prefix > 0 && isWord(text[prefix - 1])) --prefix;
+      const QString before = text.mid(prefix, i - prefix);
+      const QStringList raw = {QStringLiteral("R"), QStringLiteral("u8R"), QStringLiteral("uR"), QStringLiteral("UR"),
+                               QStringLiteral("LR")};
+      if (raw.contains(before)) {  // R"x(...)x" ends only at its own delimiter
+        const qsizetype open = text.indexOf(QLatin1Char('('), i);
+        const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
+        const qsizetype end = open < 0 ? -1 : text.indexOf(close, open);
+        const qsizetype past = end < 0 ? n : end + close.size();
+        blank(i, past);
+        i = past;
+        continue;
+      }
+      qsizetype j = i + 1;
+      while (j < n && text[j] != QLatin1Char('"') && text[j] != QLatin1Char('\n'))
+        j += text[j] == QLatin1Char('\\') ? 2 : 1;
+      blank(i, j + 1);
+      i = j + 1;
+    } else if (c == QLatin1Char('\'')) {
+      qsizetype j = i + 1;
+      while (j < n && text[j] != QLatin1Char('\'') && text[j] != QLatin1Char('\n'))
+        j += text[j] == QLatin1Char('\\') ? 2 : 1;
+      blank(i, j + 1);
+      i = j + 1;
+    } else {
+      ++i;
+    }
+  }
+  return code;
+}
+
+// A word (a name, keyword or number), "::", or any other one character of code.
+struct Token {
+  QString Text;
+  qsizetype Offset;  // where it starts in the code
+  int Line;          // from 1
 };
 
-// What the files under `root` declare ahead and define: each forward declaration, and
-// for each type's name the folders that define a class or struct of that name. A friend
-// declaration or an opaque enum declares no class ahead.
+std::vector<Token> TokensOf(const QString& code) {
+  std::vector<Token> tokens;
+  int line = 1;
+  qsizetype i = 0;
+  auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+  while (i < code.size()) {
+    const QChar c = code[i];
+    if (c.isSpace()) {
+      if (c == QLatin1Char('\n')) ++line;
+      ++i;
+      continue;
+    }
+    qsizetype end = i + 1;
+    if (isWord(c))
+      while (end < code.size() && isWord(code[end])) ++end;
+    else if (c == QLatin1Char(':') && end < code.size() && code[end] == QLatin1Char(':'))
+      ++end;
+    tokens.push_back({code.mid(i, end - i), i, line});
+    i = end;
+  }
+  return tokens;
+}
+
+// A class, struct or union, or an enum: a declaration of one names no type of the other.
+enum class TypeKind { Class, Enum };
+
+// One mention of a type by its kind's keyword that does not define it, in a file under
+// src/: a forward declaration (`class X;`, on a line of its own or not, in a namespace,
+// a template's, an opaque enum), or an elaborated type in a declaration
+// (`void Touch(class X* x);`).
+struct Declaration {
+  QString From;     // the declaring file, from src/
+  int Line;
+  QString Written;  // the declaration as written, or the elaborated type alone
+  QString Name;     // the type's own name, without its namespace
+  TypeKind Kind;
+};
+
+// What the files under `root` declare and define: each declaration, and for each kind and
+// name the folders that define a type of that name. A friend declaration declares no type
+// for its file, nor does a template's parameter (`template <class T>`).
 struct Types {
   std::vector<Declaration> Declarations;
-  QHash<QString, QSet<QString>> DefinedIn;
+  std::map<std::pair<TypeKind, QString>, QSet<QString>> DefinedIn;
 };
+
+bool IsName(const Token& t) { return t.Text[0].isLetter() || t.Text[0] == QLatin1Char('_'); }
+
+// The index past the bracket that closes the one at `open` ("<" or "(" or "["), counting
+// the others inside it; past the end when none does.
+size_t PastClosing(const std::vector<Token>& tokens, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < tokens.size(); ++i) {
+    const QString& t = tokens[i].Text;
+    if (t == QLatin1String("<") || t == QLatin1String("(") || t == QLatin1String("[")) ++depth;
+    if (t == QLatin1String(">") || t == QLatin1String(")") || t == QLatin1String("]")) --depth;
+    if (depth == 0) return i + 1;
+  }
+  return tokens.size();
+}
+
+void ReadTypes(const QString& from, const QString& text, Types& types) {
+  const QString code = CodeOf(text);
+  const std::vector<Token> tokens = TokensOf(code);
+  auto is = [&](size_t i, const char* word) { return i < tokens.size() && tokens[i].Text == QLatin1String(word); };
+  std::optional<size_t> templateAt;  // the template whose parameters end just before
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (is(i, "template") && is(i + 1, "<")) {
+      templateAt = i;
+      i = PastClosing(tokens, i + 1) - 1;
+      continue;
+    }
+    const std::optional<size_t> header = std::exchange(templateAt, std::nullopt);
+    const bool isEnum = is(i, "enum");
+    if (!isEnum && !is(i, "class") && !is(i, "struct") && !is(i, "union")) continue;
+    if (i > 0 && is(i - 1, "friend")) continue;
+    size_t at = i + 1;
+    if (isEnum && (is(at, "class") || is(at, "struct"))) ++at;
+    while (is(at, "[") || is(at, "alignas")) at = PastClosing(tokens, is(at, "[") ? at : at + 1);
+    if (at >= tokens.size() || !IsName(tokens[at])) continue;  // one without a name
+    // The name, its namespaces and a specialisation's arguments: the last name counts.
+    QString name = tokens[at].Text;
+    size_t past = at + 1;
+    for (;;) {
+      if (is(past, "<")) {
+        past = PastClosing(tokens, past);
+      } else if (is(past, "::") && past + 1 < tokens.size() && IsName(tokens[past + 1])) {
+        name = tokens[past + 1].Text;
+        past += 2;
+      } else {
+        break;
+      }
+    }
+    const TypeKind kind = isEnum ? TypeKind::Enum : TypeKind::Class;
+    size_t next = is(past, "final") ? past + 1 : past;
+    if (is(next, ":"))  // a base or an enum's underlying type: a body or a ";" follows
+      while (next < tokens.size() && !is(next, "{") && !is(next, ";")) ++next;
+    if (is(next, "{")) {
+      types.DefinedIn[{kind, name}].insert(FolderOf(from));
+    } else {
+      // A declaration reads from its template to its ";", an elaborated type is its
+      // keywords and name.
+      const bool ahead = is(next, ";");
+      const Token& first = tokens[ahead && header ? *header : i];
+      const Token& last = tokens[(ahead ? next + 1 : past) - 1];
+      const QString written = code.mid(first.Offset, last.Offset + last.Text.size() - first.Offset).simplified();
+      types.Declarations.push_back({from, tokens[i].Line, written, name, kind});
+    }
+    i = past - 1;
+  }
+}
 
 Types TypesUnder(const QString& root) {
   Types types;
   const QDir src(root);
-  const QRegularExpression declaration(
-      QStringLiteral("^[ \\t]*((?:template\\s*<[^<>;{}]*>\\s*)?(?:class|struct)\\s+(\\w+)\\s*;)"),
-      QRegularExpression::MultilineOption);
-  const QRegularExpression definition(
-      QStringLiteral("(\\benum\\s+)?\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?(?::[^;{}()]*)?\\{"));
   QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                      QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;
-    const QString from = src.relativeFilePath(path);
-    const QString text = QString::fromUtf8(file.readAll());
-    for (auto m = declaration.globalMatch(text); m.hasNext();) {
-      const QRegularExpressionMatch match = m.next();
-      types.Declarations.push_back({from, match.captured(1).simplified(), match.captured(2)});
-    }
-    for (auto m = definition.globalMatch(text); m.hasNext();) {
-      const QRegularExpressionMatch match = m.next();
-      if (!match.captured(1).isEmpty()) continue;  // an enum
-      types.DefinedIn[match.captured(2)].insert(FolderOf(from));
-    }
+    ReadTypes(src.relativeFilePath(path), QString::fromUtf8(file.readAll()), types);
   }
   return types;
 }
 
-// Each forward declaration, in the files under `root`, of a type that only folders
-// above the file's own or beside it define.
+// Each declaration, in the files under `root`, of a type that only folders above the
+// file's own or beside it define.
 QStringList DeclarationBreaches(const QString& root) {
   const Types types = TypesUnder(root);
   QStringList found;
   for (const Declaration& d : types.Declarations) {
     const QString folder = FolderOf(d.From);
     const std::optional<int> level = LevelOf(folder);
-    const auto defined = types.DefinedIn.constFind(d.Name);
-    if (!level || defined == types.DefinedIn.cend()) continue;
+    const auto defined = types.DefinedIn.find({d.Kind, d.Name});
+    if (!level || defined == types.DefinedIn.end()) continue;
     QStringList above;
     bool below = false;
-    for (const QString& where : *defined) {
+    for (const QString& where : defined->second) {
       const std::optional<int> whereLevel = LevelOf(where);
       if (where == folder || (whereLevel && *whereLevel < *level))
         below = true;
@@ -181,9 +339,11 @@ QStringList DeclarationBreaches(const QString& root) {
     }
     if (below) continue;
     above.sort();
-    found << QStringLiteral("src/%1 declares \"%2\", which only %3 defines: a folder may name only the types of "
-                            "those below it")
-                 .arg(d.From, d.Written, above.join(QStringLiteral(", ")));
+    found << QStringLiteral("src/%1:%2 declares \"%3\", which only %4 defines: a folder may name only the types "
+                            "of those below it")
+                 .arg(d.From)
+                 .arg(d.Line)
+                 .arg(d.Written, above.join(QStringLiteral(", ")));
   }
   return found;
 }
@@ -285,6 +445,10 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
   Write("overlay/Shared.h", "#pragma once\nstruct Shared {\n};\n");
   Write("platform/x11/Watch.h", "#pragma once\nclass XWatch : public Watch, public Filter {\n};\n");
   Write("platform/drawing/Canvas.h", "#pragma once\nclass Canvas {\n};\n");
+  Write("platform/desktop/Watch.h", "#pragma once\nclass CompositingWatch {\n};\n");
+  Write("platform/x11/Window.h", "#pragma once\nclass alignas(16) OverlayWindow final : public Shown<OverlayWindow>\n{};\n");
+  Write("controlwindow/Window.h", "#pragma once\nnamespace Ui {\nclass ControlWindow : QWidget {};\n}\n"
+                                  "struct Row {};\nenum class Mode : unsigned char { Grid };\nenum Step { kOne };\n");
   struct Case {
     const char* file;
     const char* text;
@@ -320,6 +484,29 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
       {"settings/Twice.h", "struct Shared;\n", "which only menus/, overlay/ defines"},
       {"platform/desktop/Ahead.h", "class XWatch;\n", "which only platform/x11/ defines"},
       {"palette/AheadBeside.h", "class DataView;\n", "which only windows/ defines"},
+      // On one line with its namespace, second on a line, elaborated in a declaration, of
+      // each kind, an opaque enum.
+      {"platform/desktop/OneLine.h", "namespace Ui { class ControlWindow; }\n",
+       "OneLine.h:1 declares \"class ControlWindow;\", which only controlwindow/ defines"},
+      {"platform/desktop/Second.h", "#pragma once\nclass CompositingWatch; class OverlayWindow;\n",
+       "Second.h:2 declares \"class OverlayWindow;\", which only platform/x11/ defines"},
+      {"platform/desktop/Elaborated.h", "void Touch(class ControlWindow* window);\n",
+       "declares \"class ControlWindow\", which only controlwindow/ defines"},
+      {"platform/desktop/Member.h", "struct Holder {\n  std::vector<const struct Row*> rows;\n};\n",
+       "Member.h:2 declares \"struct Row\", which only controlwindow/ defines"},
+      {"platform/desktop/Qualified.h", "class Ui::ControlWindow* Find();\n",
+       "declares \"class Ui::ControlWindow\", which only controlwindow/ defines"},
+      {"platform/desktop/OpaqueEnum.h", "enum class Mode : unsigned char;\n",
+       "declares \"enum class Mode : unsigned char;\", which only controlwindow/ defines"},
+      {"platform/desktop/ElaboratedEnum.h", "void Pick(enum Step step, int n);\n",
+       "declares \"enum Step\", which only controlwindow/ defines"},
+      // After an attribute, after literals that end where they end.
+      {"platform/desktop/Attributed.h", "class [[deprecated]] ControlWindow;\n",
+       "declares \"class [[deprecated]] ControlWindow;\", which only controlwindow/ defines"},
+      {"platform/desktop/AfterNumber.h", "int n = 1'000; void Touch(class ControlWindow* w);\n",
+       "AfterNumber.h:1 declares \"class ControlWindow\", which only controlwindow/ defines"},
+      {"platform/desktop/AfterText.h", "const char* s = \"a\\\"b\"; char c = '\\''; void Touch(class ControlWindow* w);\n",
+       "AfterText.h:1 declares \"class ControlWindow\", which only controlwindow/ defines"},
       // Allowed: below, its own folder by a name beside it, a relative name that stays
       // below, a library's header.
       {"overlay/Down.cpp", "#include \"settings/Files.h\"\n", nullptr},
@@ -332,6 +519,18 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
       {"overlay/DeclaresBelow.h", "class Canvas;\nclass QWidget;\n", nullptr},
       {"overlay/DeclaresOwn.h", "struct Shared;\n", nullptr},
       {"settings/NotAhead.h", "enum class MenuBar;\nstruct Widgets {\n  friend class MenuBar;\n};\n", nullptr},
+      // Allowed: the words in comments and literals, a template's parameters, a type the
+      // file's own folder defines.
+      {"platform/desktop/Words.h",
+       "// class ControlWindow;\n/* struct Row; */ int n = 1'000'000; char c = '\\'';\n"
+       "const char* a = \"class ControlWindow; \\\" enum Step;\";\n"
+       "const char* b = R\"x(struct Row;)\" class ControlWindow;)x\";\n",
+       nullptr},
+      {"platform/desktop/Parameters.h",
+       "template <class ControlWindow, template <class> class Row, typename = class Default>\n"
+       "struct Pair;\n",
+       nullptr},
+      {"platform/desktop/Own.h", "struct [[nodiscard]] CompositingWatch;\n", nullptr},
   };
   Write("windows/Data.h", "#pragma once\nclass DataView {\n};\n");
   Write("../Outside.h", "#pragma once\n");
