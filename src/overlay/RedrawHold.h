@@ -10,8 +10,9 @@ class MyOverlay;
 // the scopes below are what set it.
 //
 // A redraw leaves the next one memory (the drawers' end points and last labels, the
-// coordinate lists), so a sketch, which makes every redraw and only leaves out the
-// recording, keeps that chain whole; a hold makes one redraw of many and is for chains
+// coordinate lists), so a sketch, which makes every redraw and leaves out only what
+// leaves the next nothing (the recording, the notes, and the other windows' paint
+// before it), keeps that chain whole; a hold makes one redraw of many and is for chains
 // after which no redraw can tell the difference.
 class RedrawHolds {
  public:
@@ -64,10 +65,11 @@ class RedrawHold {
 };
 
 // Sketches the overlay's redraws while it stands: each redraw asked for is made on
-// surfaces that measure but record nothing, and leaves the notes out (they leave the
-// next redraw nothing), so its drawers place every line and label and leave the next
-// redraw what they would have left, while the pictures keep what they showed. For a chain after which a redraw that draws is made anyway (until then
-// the pictures are behind).
+// surfaces that measure but record nothing, without the notes and without first letting
+// the other windows paint (none of which leaves the next redraw anything), so its
+// drawers place every line and label and leave the next redraw what they would have
+// left, while the pictures keep what they showed. For a chain after which a redraw that
+// draws is made anyway (until then the pictures are behind).
 class RedrawSketch {
  public:
   explicit RedrawSketch(const std::shared_ptr<MyOverlay>& overlay);

@@ -72,7 +72,9 @@ void MyOverlay::RedrawGrid() {
     Trace(QStringLiteral("Held"));
     return;
   }
-  // A sketched redraw places, lists and remembers as a drawn one and records nothing.
+  // A sketched redraw places, lists and remembers as a drawn one; it leaves out only
+  // what leaves the next redraw nothing: the recording, the notes (DrawGrid), and the
+  // other windows' paint below, as it shows nothing.
   const bool records = redraw == RedrawHolds::Redraw::Drawn;
   // What the user changed shows first: a large grid takes a while to draw, compare and
   // show, and the control's new value is all the picture some changes make.
