@@ -8,7 +8,8 @@
 // The real desktop: Qt's message boxes, dialogs, screens, clipboard and printing, the
 // system's browser and mail program, the keyboard and pointer as the application sees
 // them, and the window system's word on the compositing manager (the watch app/ binds,
-// platform/desktop/CompositingWatch.h). QtDesktop.cpp holds all of it; the services
+// platform/desktop/CompositingWatch.h). QtDesktop.cpp holds it, but for the stored
+// language's re-application, which the real desktop runs at once (below); the services
 // that only pass the program's question on are in Desktop.cpp, and a service with rules
 // of its own (Links, ScreenAreas, ScreenCapture, KeyState, Screen) has its own file.
 class QtDesktop : public Desktop {
