@@ -8,6 +8,7 @@
 //   secondary windows' places and flags, the counters; the overlay and the splash are
 //   closed and dropped, the pictures p, m and PalettePic and the surfaces pg and mg
 //   released;
+// - the coordinate lists (overlay/CoordinateLists.h), emptied;
 // - LanguageModule's words in force (the start-up vocabulary) and its Language object;
 // - the windows made on first use: the coordinates window, the main window with all
 //   its controls, and the menu bar. Each is discarded, so the next Instance() makes it
