@@ -9,7 +9,7 @@
 //   closed and dropped, the pictures p, m and PalettePic and the surfaces pg and mg
 //   released;
 // - the coordinate lists (overlay/CoordinateLists.h), emptied;
-// - LanguageModule's words in force (the start-up vocabulary) and its Language object;
+// - LanguageModule's language chosen (Choice), and the start-up words put back in force;
 // - the windows made on first use: the coordinates window, the main window with all
 //   its controls, and the menu bar. Each is discarded, so the next Instance() makes it
 //   anew with its start-up texts, values, rows and titles, running no handler; the
