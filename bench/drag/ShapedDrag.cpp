@@ -17,7 +17,7 @@
 //   picture  to the first read (every 10 ms) at which every watched row shows the window
 //            whole where the step puts it: as many runs of the line colour as before,
 //            its first and last where the step puts them, nothing else but the root's white;
-//   rest     to the X server's resting: its processor time advancing less than 3 ms in
+//   rest     to the X server's resting: its processor time advancing less than 10 ms in
 //            100 ms (the watcher below costs it a little), and the process's none;
 // with the X server's processor time to the rest, the process's, the bytes it wrote
 // (/proc/PID/io wchar), and the longest stall another client met: a watcher on its own
@@ -33,6 +33,7 @@
 
 #include <atomic>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "DriverKit.h"
@@ -84,8 +85,8 @@ double WrittenBytes(pid_t pid) {
 }
 
 // The longest time another client waits for the X server: a connection of its own that
-// makes a round trip every 2 ms, noting the longest time between two answers since the
-// last Reset.
+// makes a round trip every 2 ms, noting the longest time between two answers (the first
+// from the last Reset), or to now where the answer has not come yet.
 class StallWatch {
  public:
   StallWatch() : thread_([this] { Run(); }) {}
@@ -93,22 +94,28 @@ class StallWatch {
     stop_ = true;
     thread_.join();
   }
-  void Reset() { longestUs_ = 0; }
-  double LongestMs() const { return static_cast<double>(longestUs_.load()) / 1000; }
+  void Reset() {
+    longestUs_ = 0;
+    lastUs_ = Now();
+  }
+  double LongestMs() const {
+    return static_cast<double>(std::max(longestUs_.load(), Now() - lastUs_.load())) / 1000;
+  }
 
  private:
+  static long long Now() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+  }
   void Run() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) Fail("the stall watcher cannot open the display");
-    auto last = Clock::now();
     while (!stop_) {
       free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-      const auto now = Clock::now();
-      const auto gap = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+      const long long now = Now();
+      const long long gap = now - lastUs_.exchange(now);
       long long seen = longestUs_.load();
       while (gap > seen && !longestUs_.compare_exchange_weak(seen, gap)) {
       }
-      last = now;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     xcb_disconnect(c);
@@ -116,15 +123,22 @@ class StallWatch {
 
   std::atomic<bool> stop_{false};
   std::atomic<long long> longestUs_{0};
+  std::atomic<long long> lastUs_{Now()};
   std::thread thread_;
 };
 
-// What a watched row shows of the window: runs of the line colour, the first pixel of the
-// first and the last of the last; `clean` when all else is the root's white.
+// What a watched row shows of the window: runs of pixels other than the root's white, the
+// first pixel of the first and the last of the last; `clean` when each is of a colour the
+// window showed as launched.
 struct RowLook {
   int runs = 0, first = -1, last = -1;
   bool clean = true;
-  bool operator==(const RowLook&) const = default;
+  bool operator==(const RowLook& other) const {
+    return runs == other.runs && first == other.first && last == other.last && clean == other.clean;
+  }
+  // The first pixel of another colour, for a report.
+  int oddX = -1;
+  std::uint32_t odd = 0;
 };
 
 struct Target {
@@ -144,19 +158,21 @@ class Session {
     window_ = display.FindWindow(pid_, 0, 0, grid.width, grid.height, target.name);
     Rest(std::chrono::minutes(5));
     const int span = std::min(display.ScreenWidth(), grid.width + 2 * o.steps * kStep + 40);
-    for (int k = 0; k < 16; ++k) rows_.push_back({0, 7 + k * (grid.height - 14) / 15, span});
+    // Clear of the band along the top that the program shows when it is launched.
+    for (int k = 0; k < 16; ++k) rows_.push_back({0, 24 + k * (grid.height - 48) / 15, span});
     const std::vector<std::uint32_t> pixels = display.Pixels(rows_);
-    // The line colour: what shows most that is not the root.
-    std::map<std::uint32_t, long> counts;
+    // The colours the window shows: its lines', and the strips along its edges that the
+    // program shows for a press to find.
     for (const std::uint32_t p : pixels)
-      if (p != kRoot) ++counts[p];
-    if (counts.empty()) Fail(target.name + ": nothing of the window shows");
-    colour_ = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+      if (p != kRoot) colours_.insert(p);
+    if (colours_.empty()) Fail(target.name + ": nothing of the window shows");
     want_ = Look(pixels);
     for (const RowLook& row : want_)
       if (!row.clean || row.runs == 0 || row.first != 0 || row.last != grid.width - 1)
-        Fail(target.name + ": a row does not show the grid whole as launched (" + std::to_string(row.runs) +
-             " runs from " + std::to_string(row.first) + " to " + std::to_string(row.last) + ")");
+        Fail(target.name + ": row " + std::to_string(rows_[static_cast<std::size_t>(&row - want_.data())].y) +
+             " does not show the grid whole as launched (" + std::to_string(row.runs) +
+             " runs from " + std::to_string(row.first) + " to " + std::to_string(row.last) +
+             (row.clean ? std::string(")") : ", at " + std::to_string(row.oddX) + " colour " + std::to_string(row.odd) + ")"));
   }
   ~Session() { End(pid_); }
 
@@ -197,7 +213,7 @@ class Session {
     const int middle = Left() + Width() / 2;
     for (int d = 0; d < Width() / 2; ++d)
       for (const int x : {middle - d, middle + d})
-        if (row[static_cast<std::size_t>(x)] == colour_) return {x, y};
+        if (row[static_cast<std::size_t>(x)] != kRoot) return {x, y};
     Fail(target_.name + ": no line inside the window to press on");
   }
 
@@ -213,8 +229,12 @@ class Session {
       bool in = false;
       for (int x = 0; x < span.width; ++x, ++at) {
         const std::uint32_t p = pixels[at];
-        const bool line = p == colour_;
-        if (!line && p != kRoot) look.clean = false;
+        const bool line = p != kRoot;
+        if (line && look.clean && !colours_.count(p)) {
+          look.clean = false;
+          look.oddX = x;
+          look.odd = p;
+        }
         if (line && !in) {
           ++look.runs;
           if (look.first < 0) look.first = x;
@@ -229,7 +249,8 @@ class Session {
 
   bool Whole() { return Look(display_.Pixels(rows_)) == want_; }
 
-  // Until the X server's processor time advances less than 3 ms in 100 ms and the
+  // Until the X server's processor time advances less than 10 ms in 100 ms (resting, it
+  // answers the stall watcher and the reads, some 5 ms in 100 on a busy machine) and the
   // process's not at all: when that quiet began.
   Clock::time_point Rest(Clock::duration patience) {
     const auto giveUp = Clock::now() + patience;
@@ -240,7 +261,7 @@ class Session {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       const auto now = Clock::now();
       const double s = RunMs(o_.server), p = RunMs(pid_);
-      if (p != process || s - serverAtQuiet >= 3) {
+      if (p != process || s - serverAtQuiet >= 10) {
         quietSince = now;
         serverAtQuiet = s;
       }
@@ -287,7 +308,7 @@ class Session {
   pid_t pid_ = 0;
   xcb_window_t window_ = 0;
   std::vector<Display::Span> rows_;
-  std::uint32_t colour_ = 0;
+  std::set<std::uint32_t> colours_;
   std::vector<RowLook> want_;
 };
 
