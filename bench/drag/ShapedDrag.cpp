@@ -14,7 +14,7 @@
 // pixels; not for "plain") and a drag that moves the window (a press on a line inside
 // it, then --steps steps of 5 pixels to the right). Each step is sent once all rests,
 // and timed from the motion:
-//   picture  to the first read (every 10 ms) at which every watched row shows the window
+//   picture  to the first read (every 10 ms; when its answer comes) at which every watched row shows the window
 //            whole where the step puts it: as many runs of the line colour as before,
 //            its first and last where the step puts them, nothing else but the root's white;
 //   rest     to the X server's resting: its processor time advancing less than 10 ms in
@@ -281,8 +281,10 @@ class Session {
     const auto giveUp = sent + patience;
     for (;;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      // When the answer comes: a server busy with the step answers only once it is done.
+      const bool whole = Whole();
       const auto read = Clock::now();
-      if (Whole()) {
+      if (whole) {
         step.pictureMs = Ms(read - sent);
         break;
       }
@@ -329,6 +331,10 @@ void Quartiles(const char* label, const std::vector<double>& v) {
   std::printf(" %s %8.1f (%7.1f-%7.1f)", label, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
 }
 
+void RatioQuartiles(const char* label, const std::vector<double>& v) {
+  std::printf(" %s %.3f (%.3f-%.3f)", label, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+}
+
 void Report(const std::string& grid, const char* kind, const std::map<std::string, Series>& series,
             int capSeconds) {
   std::printf("\n%s, %s step (medians over all steps, quartiles in brackets; ms, kB):\n", grid.c_str(), kind);
@@ -369,8 +375,8 @@ void Report(const std::string& grid, const char* kind, const std::map<std::strin
       rest.push_back(x->second.turnRest[k] / y->second.turnRest[k]);
     }
     std::printf("  ratio %s/%s (each turn's medians):", a.c_str(), b.c_str());
-    Quartiles("picture", picture);
-    Quartiles("rest", rest);
+    RatioQuartiles("picture", picture);
+    RatioQuartiles("rest", rest);
     std::printf("\n");
   };
   ratio("program", "tricks");
