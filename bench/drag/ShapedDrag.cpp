@@ -26,7 +26,7 @@
 //
 //   shaped_drag_driver --program PATH --reference PATH --preparer PATH --work DIR
 //                      [--grids 250,dense] [--turns N] [--steps N] [--plain 250|250,dense|none]
-//                      [--server-pid PID]
+//                      [--only program,tricks,plain] [--server-pid PID]
 // The X server's process defaults to LX_XVFB_PID (bench/on-x11). The screen must be at
 // least 4000 x 2700, with a white root (Xvfb -wr; bench/on-x11 with LX_COMPOSITOR=none).
 #include <sys/stat.h>
@@ -58,6 +58,7 @@ struct Options {
   std::string program, reference, preparer, work;
   std::vector<std::string> grids{"250", "dense"};
   std::vector<std::string> plainGrids{"250"};
+  std::vector<std::string> only;  // the targets run, where not all
   int turns = 5;
   int steps = 3;
   pid_t server = 0;
@@ -403,6 +404,9 @@ void RunGrid(Display& display, const Options& o, StallWatch& stalls, const Grid&
                               {"tricks", reference("tricks"), {}}};
   const bool plain = Has(o.plainGrids, grid.name);
   if (plain) targets.push_back({"plain", reference("plain"), {}});
+  if (!o.only.empty())
+    std::erase_if(targets, [&o](const Target& target) { return !Has(o.only, target.name); });
+  if (targets.empty()) return;
   // The plain window's move of a dense grid takes the X server minutes.
   const int capSeconds = 600;
   std::printf("grid %s: %d lines each way, %dx%d; %d turns of %s, each a fresh process: an edge drag and a move "
@@ -456,6 +460,7 @@ int main(int argc, char** argv) {
     else if (flag == "--work") o.work = value;
     else if (flag == "--grids") o.grids = Split(value);
     else if (flag == "--plain") o.plainGrids = Split(value);
+    else if (flag == "--only") o.only = Split(value);
     else if (flag == "--turns") o.turns = IntArg(value);
     else if (flag == "--steps") o.steps = IntArg(value);
     else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
