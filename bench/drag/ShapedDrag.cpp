@@ -22,7 +22,8 @@
 // with the X server's processor time to the rest, the process's, the bytes it wrote
 // (/proc/PID/io wchar), and the longest stall another client met: a watcher on its own
 // connection makes a round trip every 2 ms, and reports the longest time between two
-// answers. The rows must still show the window whole at the rest.
+// answers; and the times the window's shape was set (ShapeNotify). The rows must still
+// show the window whole at the rest.
 //
 //   shaped_drag_driver --program PATH --reference PATH --preparer PATH --work DIR
 //                      [--grids 250,dense] [--turns N] [--steps N] [--plain 250|250,dense|none]
@@ -128,6 +129,39 @@ class StallWatch {
   std::thread thread_;
 };
 
+// Counts the times a window's bounding shape is set (ShapeNotify, on a connection of
+// its own): an emptied shape and a shape set again are two.
+class ShapeCount {
+ public:
+  explicit ShapeCount(xcb_window_t window) : c_(xcb_connect(nullptr, nullptr)), window_(window) {
+    if (xcb_connection_has_error(c_)) Fail("the shape watcher cannot open the display");
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c_, &xcb_shape_id);
+    if (!shape || !shape->present) Fail("the X server has no SHAPE extension");
+    notify_ = static_cast<std::uint8_t>(shape->first_event + XCB_SHAPE_NOTIFY);
+    xcb_shape_select_input(c_, window, 1);
+    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  }
+  ~ShapeCount() { xcb_disconnect(c_); }
+  // The shapes set since the last call.
+  int Take() {
+    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    int count = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+      const auto* notify = reinterpret_cast<const xcb_shape_notify_event_t*>(event);
+      if ((event->response_type & 0x7f) == notify_ && notify->affected_window == window_ &&
+          notify->shape_kind == XCB_SHAPE_SK_BOUNDING)
+        ++count;
+      free(event);
+    }
+    return count;
+  }
+
+ private:
+  xcb_connection_t* c_;
+  xcb_window_t window_;
+  std::uint8_t notify_ = 0;
+};
+
 // What a watched row shows of the window: runs of pixels other than the root's white, the
 // first pixel of the first and the last of the last; `clean` when each is of a colour the
 // window showed as launched.
@@ -148,7 +182,7 @@ struct Target {
 };
 
 struct Step {
-  double pictureMs = 0, restMs = 0, serverMs = 0, processMs = 0, writtenKb = 0, stallMs = 0;
+  double pictureMs = 0, restMs = 0, serverMs = 0, processMs = 0, writtenKb = 0, stallMs = 0, shapes = 0;
 };
 
 class Session {
@@ -157,6 +191,7 @@ class Session {
       : display_(display), o_(o), stalls_(stalls), grid_(grid), target_(target) {
     pid_ = Spawn(target.command, target.env);
     window_ = display.FindWindow(pid_, 0, 0, grid.width, grid.height, target.name);
+    shapes_ = std::make_unique<ShapeCount>(window_);
     Rest(std::chrono::minutes(5));
     const int span = std::min(display.ScreenWidth(), grid.width + 2 * o.steps * kStep + 40);
     // Clear of the band along the top that the program shows when it is launched.
@@ -277,6 +312,7 @@ class Session {
     Step step;
     const double server = RunMs(o_.server), process = RunMs(pid_), written = WrittenBytes(pid_);
     stalls_.Reset();
+    shapes_->Take();
     const auto sent = Clock::now();
     display_.MoveTo(x, y);
     const auto giveUp = sent + patience;
@@ -299,6 +335,7 @@ class Session {
     step.processMs = RunMs(pid_) - process;
     step.writtenKb = (WrittenBytes(pid_) - written) / 1024;
     step.stallMs = stalls_.LongestMs();
+    step.shapes = shapes_->Take();
     if (!Whole()) Fail(target_.name + ": the window showed whole, then not at the rest");
     return step;
   }
@@ -310,6 +347,7 @@ class Session {
   const Target& target_;
   pid_t pid_ = 0;
   xcb_window_t window_ = 0;
+  std::unique_ptr<ShapeCount> shapes_;
   std::vector<Display::Span> rows_;
   std::set<std::uint32_t> colours_;
   std::vector<RowLook> want_;
@@ -341,11 +379,11 @@ void Report(const std::string& grid, const char* kind, const std::map<std::strin
   std::printf("\n%s, %s step (medians over all steps, quartiles in brackets; ms, kB):\n", grid.c_str(), kind);
   for (const auto& [name, s] : series) {
     if (s.steps.empty()) continue;
-    std::vector<double> f[6];
+    std::vector<double> f[7];
     for (const Step& step : s.steps) {
-      const double values[6] = {step.pictureMs, step.restMs,    step.serverMs,
-                                step.processMs, step.writtenKb, step.stallMs};
-      for (int k = 0; k < 6; ++k) f[k].push_back(values[k]);
+      const double values[7] = {step.pictureMs, step.restMs,  step.serverMs, step.processMs,
+                                step.writtenKb, step.stallMs, step.shapes};
+      for (int k = 0; k < 7; ++k) f[k].push_back(values[k]);
     }
     if (s.capped) {
       std::printf("  %-8s picture >= %d s (capped)\n", name.c_str(), capSeconds);
@@ -359,7 +397,7 @@ void Report(const std::string& grid, const char* kind, const std::map<std::strin
     Quartiles("cpu", f[3]);
     Quartiles("kB", f[4]);
     Quartiles("stall", f[5]);
-    std::printf("  (%zu steps)\n", s.steps.size());
+    std::printf(" shapes set %.0f (%zu steps)\n", Quantile(f[6], 0.5), s.steps.size());
   }
   const auto ratio = [&](const std::string& a, const std::string& b) {
     const auto x = series.find(a), y = series.find(b);

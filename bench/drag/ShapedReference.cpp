@@ -5,6 +5,8 @@
 // X server would. A press within 5 pixels of the right edge starts an edge drag that
 // resizes the window; a press anywhere else a drag that moves it.
 //
+// A plain main window stands below the grid, where the program's does (100, 2250).
+//
 // "tricks": the common tricks the program uses. The shape goes as a YX-banded list of
 // rects when that is shorter than the bitmap and a plain request holds it, else as a
 // bitmap kept in the server; before a resize the shape is emptied and the new one made
@@ -198,5 +200,11 @@ int main(int argc, char** argv) {
   window.winId();
   window.Cut();
   window.show();
+  // A main window below the grid, where the program's stands, of its size: each change of
+  // the grid's shape makes the X server work out the clip of every window below it again.
+  QWidget main;
+  main.setWindowTitle(QStringLiteral("Reference"));
+  main.setGeometry(100, 2250, 190, 437);
+  main.show();
   return QApplication::exec();
 }
