@@ -6,17 +6,20 @@
 //
 // For each grid (the evenly spaced grid of 250 lines each way on 3840 x 2160, and of
 // 1,000 each way on 3000 x 2000: a million rects) the preparer (change_scenes) writes the
-// program's settings file: the grid at (0, 0), the main window below it. Then in turns,
+// program's settings file: the grid at (0, 0), the main window below it (the bare windows
+// have one there too). Then in turns,
 // each a fresh process (program, tricks, plain): the window is found, and once it and the
 // X server rest, rows across it are read off the screen and each row's lines are learnt:
-// how many runs of the line colour it has, and where the first and the last are. Then a
+// how many runs of pixels other than the root's white it has (the lines, and the strips
+// along the edges that the program shows), and where the first and the last are. Then a
 // drag of the right edge (a press on the right edge's line, then --steps steps of 5
 // pixels; not for "plain") and a drag that moves the window (a press on a line inside
 // it, then --steps steps of 5 pixels to the right). Each step is sent once all rests,
 // and timed from the motion:
-//   picture  to the first read (every 10 ms; when its answer comes) at which every watched row shows the window
-//            whole where the step puts it: as many runs of the line colour as before,
-//            its first and last where the step puts them, nothing else but the root's white;
+//   picture  to the first read (every 10 ms; when its answer comes) at which every
+//            watched row shows the window whole where the step puts it: as many runs as
+//            before, of the colours it showed then, the first and the last where the step
+//            puts them, only the root's white between;
 //   rest     to the X server's resting: its processor time advancing less than 10 ms in
 //            100 ms (the watcher below costs it a little), and the process's none;
 // with the X server's processor time to the rest, the process's, the bytes it wrote
