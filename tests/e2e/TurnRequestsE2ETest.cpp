@@ -352,28 +352,6 @@ bool Paints(const XRequest& request, xcb_window_t window, const QRect& area = QR
   return request.target == window && (area.isNull() || request.area.intersects(area));
 }
 
-// A drag step's new size and its new picture reach the X server together: no round trip
-// between the overlay's new size and its first pixels. A wait there lasts while the
-// server resizes the window, a large one's longest work of the step, and gives the
-// compositing manager the time to show the window at its new size with its old picture
-// first, a whole frame of the server's before the new one.
-TEST_F(TurnRequestsE2E, ADragStepsNewPictureFollowsItsNewSizeWithoutAWait) {
-  std::vector<XRequest> requests;
-  Program program;
-  ASSERT_TRUE(Launch(program));
-  ASSERT_TRUE(DragStep(program.main, program.main, program.overlay, requests));
-
-  const auto resized = std::find_if(requests.begin(), requests.end(), [&](const XRequest& r) {
-    return r.placed == program.overlay;
-  });
-  ASSERT_NE(resized, requests.end()) << "the step never asked for the overlay's new size";
-  const auto painted =
-      std::find_if(resized, requests.end(), [&](const XRequest& r) { return Paints(r, program.overlay); });
-  ASSERT_NE(painted, requests.end()) << "the overlay's new picture never went to the server";
-  for (auto r = resized; r != painted; ++r)
-    EXPECT_FALSE(r->replied) << r->name << " waits for the server between the new size and the new picture";
-}
-
 // A notch of the wheel over the horizontal line-count field adds a line to the grid:
 // the field's new count goes to the screen before the overlay's new grid, whatever
 // drawing, comparing and composing that grid takes (with a large grid, until then the

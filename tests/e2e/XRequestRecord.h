@@ -30,8 +30,6 @@ struct XRequest {
   // CopyArea): the drawable and the area written there; none for the others.
   std::uint32_t target = 0;
   QRect area;
-  // For ConfigureWindow: the window it places.
-  std::uint32_t placed = 0;
 };
 
 class XRequestRecord {
@@ -229,7 +227,6 @@ class XRequestRecord {
         request.name = name ? name : "core " + std::to_string(major);
         if (request.name == "PutImage") targets(0, 12, 8);
         if (request.name == "CopyArea") targets(4, 16, 20);
-        if (request.name == "ConfigureWindow") request.placed = word(0);
       } else {
         const auto extension = extensions_.find(major);
         const std::string group = extension == extensions_.end() ? "extension " + std::to_string(major)

@@ -141,13 +141,6 @@ void FloatingWindow::EndTurn() {
     const bool resized = place.size() != size();
     const bool moved = place.topLeft() != geometry().topLeft();
     if (resized || moved) Placing(resized);
-    // What the paint of the new size waits for, before the new size goes (see
-    // NativeWindow::TakeBackPicture): the store's room, whose new memory the X server
-    // attaches with a round trip, and the last picture's memory.
-    if (resized) {
-      GiveBackingStoreRoom(place.size(), size());
-      NativeWindow::TakeBackPicture(*this);
-    }
     if (!moved) {
       if (resized) resize(place.size());
     } else {
@@ -234,15 +227,11 @@ void FloatingWindow::showEvent(QShowEvent* event) {
 // fresh memory is slow to touch: its first paint, page by page, was most of each step.
 // So a window that grows past its room asks once for a quarter more each way, and the
 // steps after it paint into memory already touched. Untouched room costs nothing.
-// The turn's end gives the room before it asks for a size (EndTurn); a resize from
-// elsewhere gets it here.
 void FloatingWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  GiveBackingStoreRoom(event->size(), event->oldSize());
-}
-
-void FloatingWindow::GiveBackingStoreRoom(const QSize& size, const QSize& before) {
   QBackingStore* store = backingStore();
+  const QSize size = event->size();
+  const QSize before = event->oldSize();
   if (!store || !before.isValid() || size.isEmpty()) return;
   const long long area = static_cast<long long>(size.width()) * size.height();
   if (area * 2 <= backingRoom_) backingRoom_ = 0;  // the store let the room go

@@ -98,9 +98,6 @@ class FloatingWindow : public QWidget {
 
   void EndTurn();
   void ApplyInputShape();
-  // Grown past the backing store's room (from `before`), the store gets a quarter more
-  // each way (see resizeEvent).
-  void GiveBackingStoreRoom(const QSize& size, const QSize& before);
   QRect Place() const { return place_ ? *place_ : QRect(shown_.At(), size()); }
   void Place(const QRect& place);
 

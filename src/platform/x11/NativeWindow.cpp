@@ -1,7 +1,6 @@
 #include "platform/x11/NativeWindow.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
@@ -358,22 +357,6 @@ bool RemoveShape(QWidget& window) {
   return true;
 }
 
-void TakeBackPicture(QWidget& window) {
-  QBackingStore* store = window.backingStore();
-  if (!Connection() || !store || !store->handle() || !window.isVisible()) return;
-  // Qt waits before painting a region that a picture in flight may still be read from
-  // (all of the last one's): a pixel of it asks for the wait. A paint of the store first
-  // clears what it paints, where the window has an alpha channel: the pixel is put back.
-  const QRect pixel(0, 0, 1, 1);
-  QPaintDevice* device = store->paintDevice();
-  QImage* image = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-  const bool keep = image && image->rect().contains(pixel) && image->depth() == 32;
-  const QRgb kept = keep ? reinterpret_cast<const QRgb*>(image->constScanLine(0))[0] : 0;
-  store->beginPaint(QRegion(pixel));
-  if (keep && store->paintDevice() == device) reinterpret_cast<QRgb*>(image->scanLine(0))[0] = kept;
-  store->endPaint();
-}
-
 void Flush() {
   if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
 }
@@ -401,7 +384,6 @@ bool Shape::CutTo(QWidget&, const QImage&) { return false; }
 bool Shape::CutAgain(QWidget&) const { return false; }
 bool EmptyShape(QWidget&) { return false; }
 bool RemoveShape(QWidget&) { return false; }
-void TakeBackPicture(QWidget&) {}
 void Flush() {}
 void Sync() {}
 std::uint64_t Sent() { return 0; }

@@ -72,17 +72,6 @@ bool EmptyShape(QWidget& window);
 // Takes a Shape's cut away: the whole window shows. False where nothing was sent.
 bool RemoveShape(QWidget& window);
 
-// Before the window is given a new size that a paint follows at once: Qt's backing
-// store takes back from the X server the shared memory of its last picture now, as it
-// would before that paint, and leaves its pixels as they were. Qt waits for that with a
-// round trip; taken after the new size went, the wait lasts while the server resizes the
-// window (for a large window, the server's longest work of the step) and, often, while
-// the compositing manager shows the window at its new size with its old picture. Taken
-// before, the last picture is long taken and the wait short, and the new picture is
-// composed while the server resizes the window and follows the new size without a wait.
-// Nothing happens off X11, on a window not shown, or when nothing is to be taken back.
-void TakeBackPicture(QWidget& window);
-
 // Sends the window system the requests made so far, without waiting for it.
 void Flush();
 
