@@ -284,7 +284,15 @@ struct First {
   std::vector<double> resizeMs;   // each step's motion to its new width
   std::vector<double> pictureMs;  // each step's motion to its picture on the screen
   double toFinalMs = 0;           // from the first motion to the final picture
+  // The processor time each step took, to the nanosecond the scheduler counts: the
+  // program's, the X server's and the compositing manager's (0 where none runs).
+  std::vector<double> programCpuMs, serverCpuMs, compositorCpuMs;
 };
+
+// The processor time so far of the target, the X server and the compositing manager.
+std::vector<double> RunMsOf(const Options& o, pid_t target) {
+  return {RunMs(target), o.server ? RunMs(o.server) : 0, o.compositorPid ? RunMs(o.compositorPid) : 0};
+}
 
 // The first steps of a fresh process, each sent once the step before shows on the
 // screen, each timed to its new width and to its picture.
@@ -296,6 +304,7 @@ First RunFirst(Display& display, const Options& o, const Target& target) {
   Clock::time_point start{};
   for (int k = 1; k <= o.steps; ++k) {
     Clock::time_point sent;
+    const std::vector<double> cpuBefore = RunMsOf(o, turn.pid);
     first.resizeMs.push_back(TimeStep(display, o, turn, k, &watch, &sent));
     if (k == 1) start = sent;
     const int edge = watch.Start() + k * o.step;
@@ -305,6 +314,11 @@ First RunFirst(Display& display, const Options& o, const Target& target) {
            std::to_string(watch.Edge()) + ", not at " + std::to_string(edge) + ")");
     first.pictureMs.push_back(Ms(*shown - sent));
     if (k == o.steps) first.toFinalMs = Ms(*shown - start);
+    // The picture has stood still for a while: the step's work is done.
+    const std::vector<double> cpuAfter = RunMsOf(o, turn.pid);
+    first.programCpuMs.push_back(cpuAfter[0] - cpuBefore[0]);
+    first.serverCpuMs.push_back(cpuAfter[1] - cpuBefore[1]);
+    first.compositorCpuMs.push_back(cpuAfter[2] - cpuBefore[2]);
   }
   Finish(display, turn);
   return first;
@@ -320,6 +334,7 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
   RunFirst(display, o, reference);
   struct Series {
     std::vector<double> pictureSums, resizeSums, finals, pictureStep[64], resizeStep[64];
+    std::vector<double> programCpu, serverCpu, compositorCpu;  // per step, every step of every round
   };
   Series series[2];
   std::vector<double> pictureRatios, resizeRatios, finalRatios;
@@ -335,6 +350,9 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
         resize[which] += first.resizeMs[k];
       }
       final[which] = first.toFinalMs;
+      s.programCpu.insert(s.programCpu.end(), first.programCpuMs.begin(), first.programCpuMs.end());
+      s.serverCpu.insert(s.serverCpu.end(), first.serverCpuMs.begin(), first.serverCpuMs.end());
+      s.compositorCpu.insert(s.compositorCpu.end(), first.compositorCpuMs.begin(), first.compositorCpuMs.end());
       s.pictureSums.push_back(picture[which]);
       s.resizeSums.push_back(resize[which]);
       s.finals.push_back(final[which]);
@@ -374,6 +392,14 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
   ratio("steps to their pictures:", pictureRatios);
   ratio("steps to their new sizes:", resizeRatios);
   ratio("first motion to final picture:", finalRatios);
+  std::printf("\n%-38s %20s %20s %20s\n", "processor ms per step", "program", "X server", "compositing manager");
+  for (int which = 0; which < 2; ++which) {
+    const Series& s = series[which];
+    std::printf("%-38s", which == 0 ? "program's turns, median (p25-p75)" : "reference's turns, median (p25-p75)");
+    for (const std::vector<double>* v : {&s.programCpu, &s.serverCpu, &s.compositorCpu})
+      std::printf(" %7.1f (%4.1f-%5.1f)", Quantile(*v, 0.5), Quantile(*v, 0.25), Quantile(*v, 0.75));
+    std::printf("\n");
+  }
   std::printf("(sums over the steps; ratios: medians over the rounds of the ratio within a round, with their "
               "quartiles)\n");
 }
@@ -631,9 +657,14 @@ int main(int argc, char** argv) {
                                                             : o.dragMs / o.moveMs * o.movePx;
   if (o.place.left + o.place.width + travel + 40 >= display.ScreenWidth())
     Fail("the drag would leave the screen: a shorter drag or a smaller window");
-  display.WaitForCompositor();
-  std::printf("screen %dx%d, compositing manager running; window %dx%d at (%d,%d)\n", display.ScreenWidth(),
-              display.ScreenHeight(), o.place.width, o.place.height, o.place.left, o.place.top);
+  // bench/on-x11 starts no compositing manager with LX_COMPOSITOR=none: the windows are
+  // drawn straight on the screen.
+  const char* compositor = std::getenv("LX_COMPOSITOR");
+  const bool composited = !compositor || std::string(compositor) != "none";
+  if (composited) display.WaitForCompositor();
+  std::printf("screen %dx%d, %s; window %dx%d at (%d,%d)\n", display.ScreenWidth(), display.ScreenHeight(),
+              composited ? "compositing manager running" : "no compositing manager", o.place.width, o.place.height,
+              o.place.left, o.place.top);
 
   const Target reference{"reference", o.reference, false};
   const Target program = o.control ? Target{"program", o.reference, false} : Target{"program", o.program, true};
