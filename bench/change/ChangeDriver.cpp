@@ -49,6 +49,7 @@
 
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -210,6 +211,49 @@ struct Part {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Keys held down while the program takes another: the program reads whether Option is
+// held from the X server when the arrow comes, so it stays held till the change shows.
+// Sent on a connection of its own, each press answered before the key it goes with is sent.
+class KeyHolder {
+ public:
+  KeyHolder() : connection_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(connection_)) Fail("cannot open the display to hold keys");
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    auto mapping = Own(xcb_get_keyboard_mapping_reply(
+        connection_,
+        xcb_get_keyboard_mapping(connection_, setup->min_keycode,
+                                 static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1)),
+        nullptr));
+    if (!mapping) Fail("cannot read the keyboard's mapping");
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int per = mapping->keysyms_per_keycode;
+    for (int k = 0; per > 0 && k * per < xcb_get_keyboard_mapping_keysyms_length(mapping.get()); ++k)
+      codes_.emplace(syms[k * per], static_cast<xcb_keycode_t>(setup->min_keycode + k));
+  }
+  ~KeyHolder() {
+    Release();
+    xcb_disconnect(connection_);
+  }
+  void Hold(std::uint32_t keysym) {
+    const auto code = codes_.find(keysym);
+    if (code == codes_.end()) Fail("no key gives keysym " + std::to_string(keysym));
+    xcb_test_fake_input(connection_, XCB_KEY_PRESS, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    held_.push_back(code->second);
+  }
+  void Release() {
+    for (const xcb_keycode_t code : held_)
+      xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
+    held_.clear();
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  std::map<xcb_keysym_t, xcb_keycode_t> codes_;  // the first key of each keysym
+  std::vector<xcb_keycode_t> held_;
+};
+
 // One of the two programs of a run, as the driver drives it.
 struct Target {
   std::string name;
@@ -221,6 +265,7 @@ struct Target {
   int toScene1 = 4;  // the wheel's button that goes to the second picture
   int scene = 0;     // the picture shown
   const Action* action = nullptr;  // the keys it takes (the program's), or none
+  KeyHolder* keys = nullptr;
   xcb_window_t window = 0;  // the overlay's
   xcb_window_t mainWindow = 0;
   std::vector<Display::Span> watched;  // rows of those parts where the pictures differ
@@ -247,18 +292,28 @@ void Ready(Display& display, const Options& o, const Target& target, const std::
   display.MoveTo(target.controlX, target.controlY);
   const std::vector<Stroke>& way = Way(target);
   for (std::size_t k = 0; k + 1 < way.size(); ++k) {
-    way[k].held ? display.Key(way[k].key, {way[k].held}) : display.Key(way[k].key);
+    if (way[k].held) target.keys->Hold(way[k].held);
+    display.Key(way[k].key);
     if (!display.Settle(target.mainWindow)) Fail(target.name + " does not answer");
+    target.keys->Release();
     WaitAllIdle(o, pids, 100);
   }
 }
 
-// The input that makes the change: the last key, or the notch.
+// The input that makes the change: the last key (the key held with it let go once the
+// change shows, Letgo), or the notch.
 void Notch(Display& display, Target& target) {
   const std::vector<Stroke>& way = Way(target);
-  if (way.empty()) display.Click(target.scene == 0 ? target.toScene1 : 9 - target.toScene1);
-  else way.back().held ? display.Key(way.back().key, {way.back().held}) : display.Key(way.back().key);
+  if (way.empty()) {
+    display.Click(target.scene == 0 ? target.toScene1 : 9 - target.toScene1);
+  } else {
+    if (way.back().held) target.keys->Hold(way.back().held);
+    display.Key(way.back().key);
+  }
   target.scene = 1 - target.scene;
+}
+void LetGo(Target& target) {
+  if (target.keys) target.keys->Release();
 }
 
 // Every row of each part, one after the other.
@@ -289,6 +344,8 @@ void Learn(Display& display, const Options& o, Target& target, const std::vector
     Ready(display, o, target, pids);
     WaitAllIdle(o, pids, 300);
     Notch(display, target);
+    WaitAllIdle(o, pids, 300);
+    LetGo(target);
   }
   const std::vector<Display::Span> rows = RowsOf({target.overlay, target.main});
   std::vector<std::uint32_t> pictures[3];
@@ -298,6 +355,7 @@ void Learn(Display& display, const Options& o, Target& target, const std::vector
       Notch(display, target);
     }
     WaitAllIdle(o, pids, 500);
+    LetGo(target);
     pictures[k] = display.Pixels(rows);
   }
   if (pictures[0] != pictures[2]) Fail(target.name + ": the notch back did not bring back the first picture");
@@ -360,30 +418,37 @@ constexpr Measure kMeasures[] = {
 // that writes nothing else writes them to the X server.
 double Written(pid_t pid) { return ProcKb(pid, "io", "wchar"); }
 
-// The X server's processor time, sampled: it works while a sample finds it used more than
-// a tenth of the time since the last (this driver's reads of the screen and the watcher's
-// round trips cost it less); it rests once that has not happened for 100 ms.
+// The X server's processor time, sampled, less what this driver's reads of the screen
+// cost it (`driver` for a read since the last sample): it works while it used more than a
+// fifth of the last 50 ms (the watcher's round trips cost it a few hundredths, and single
+// samples 10 ms apart jump by more), the middle of such a stretch counted; it rests once
+// that has not happened for 100 ms.
 class ServerLoad {
  public:
-  explicit ServerLoad(pid_t server) : server_(server), last_(RunMs(server)), start_(last_), busyCpu_(last_) {}
-  void Sample() {
+  explicit ServerLoad(pid_t server) : server_(server), start_(RunMs(server)) { samples_.push_back({busy_, 0}); }
+  void Sample(double driver) {
     const auto now = Clock::now();
-    const double cpu = RunMs(server_);
-    if (cpu - last_ > 0.1 * Ms(now - at_)) {
-      busy_ = now;
-      busyCpu_ = cpu;
-    }
-    last_ = cpu;
-    at_ = now;
+    driver_ += driver;
+    samples_.push_back({now, RunMs(server_) - start_ - driver_});
+    while (samples_.size() > 2 && now - samples_[1].at >= std::chrono::milliseconds(50)) samples_.pop_front();
+    const Point& old = samples_.front();
+    if (now - old.at >= std::chrono::milliseconds(50) && samples_.back().cpu - old.cpu > 0.2 * Ms(now - old.at))
+      busy_ = old.at + (now - old.at) / 2;
   }
   bool Resting() const { return Clock::now() - busy_ >= std::chrono::milliseconds(100); }
   Clock::time_point LastBusy() const { return busy_; }
-  double Cpu() const { return busyCpu_ - start_; }
+  // Its time so far, but for the reads.
+  double Cpu() const { return samples_.back().cpu; }
 
  private:
+  struct Point {
+    Clock::time_point at;
+    double cpu;
+  };
   pid_t server_;
-  double last_, start_, busyCpu_;
-  Clock::time_point at_ = Clock::now(), busy_ = at_;
+  double start_, driver_ = 0;
+  Clock::time_point busy_ = Clock::now();
+  std::deque<Point> samples_;
 };
 
 // Another client of the display, as a user's other programs are: on a connection of its
@@ -458,14 +523,21 @@ std::vector<Display::Span> SomeRows(const Part& part, int count) {
 }
 
 // From the input on: the processor time and bytes of the process, the X server's load
-// and the watcher's stall.
+// and the watcher's stall; and the reads of the screen's rows, whose cost to the X
+// server (the least of three reads before) is not counted as the server's work.
 class Meter {
  public:
-  Meter(const Options& o, StallWatch& watch, pid_t pid)
-      : watch_(watch), server_(o.server), cpu_(pid ? RunMs(pid) : 0), bytes_(pid ? Written(pid) : 0) {
+  Meter(const Options& o, StallWatch& watch, pid_t pid, Display& display, const std::vector<Display::Span>& rows)
+      : watch_(watch), display_(display), rows_(rows), serverPid_(o.server), readCost_(ReadCost()),
+        server_(o.server), cpu_(pid ? RunMs(pid) : 0), bytes_(pid ? Written(pid) : 0) {
     watch_.Start();
   }
-  void Sample() { server_.Sample(); }
+  std::vector<std::uint32_t> Read() {
+    std::vector<std::uint32_t> pixels = display_.Pixels(rows_);
+    server_.Sample(readCost_);
+    return pixels;
+  }
+  void Sample() { server_.Sample(0); }
   // Until the process has used no processor time for 100 ms and the X server rests.
   void WaitForRest(pid_t pid, const std::string& who) {
     const auto giveUp = Clock::now() + std::chrono::minutes(5);
@@ -473,7 +545,7 @@ class Meter {
     auto quietSince = Clock::now();
     for (;;) {
       std::this_thread::sleep_for(kReadEvery);
-      server_.Sample();
+      server_.Sample(0);
       const double now = CpuMs(pid);
       if (now != cpu) quietSince = Clock::now();
       cpu = now;
@@ -484,7 +556,8 @@ class Meter {
   Timed Result(pid_t pid, Clock::time_point sent, Clock::time_point shown) {
     Timed timed;
     timed.ms = Ms(shown - sent);
-    timed.restMs = Ms(std::max(server_.LastBusy(), sent) - sent);
+    // The picture needs the server: it rests once the picture shows, or after.
+    timed.restMs = Ms(std::max(server_.LastBusy(), shown) - sent);
     timed.cpu = RunMs(pid) - cpu_;
     timed.serverCpu = server_.Cpu();
     timed.bytes = Written(pid) - bytes_;
@@ -493,7 +566,21 @@ class Meter {
   }
 
  private:
+  double ReadCost() {
+    std::vector<double> costs;
+    for (int k = 0; k < 5; ++k) {
+      const double before = RunMs(serverPid_);
+      display_.Pixels(rows_);
+      costs.push_back(RunMs(serverPid_) - before);
+    }
+    return Quantile(costs, 0.5);
+  }
+
   StallWatch& watch_;
+  Display& display_;
+  const std::vector<Display::Span>& rows_;
+  pid_t serverPid_;
+  double readCost_;
   ServerLoad server_;
   double cpu_, bytes_;
 };
@@ -510,7 +597,7 @@ Timed TimeLaunch(Display& display, const Options& o, StallWatch& watch, const st
   display.SubtractScreenDamage();
   display.Sync();
   std::vector<std::uint32_t> last = display.Pixels(rows);
-  Meter meter(o, watch, 0);
+  Meter meter(o, watch, 0, display, rows);
   const auto sent = Clock::now();
   const pid_t pid = Spawn(command, env);
   std::optional<Clock::time_point> changed;
@@ -520,8 +607,7 @@ Timed TimeLaunch(Display& display, const Options& o, StallWatch& watch, const st
   for (;;) {
     std::this_thread::sleep_for(kReadEvery);
     const auto read = Clock::now();
-    std::vector<std::uint32_t> now = display.Pixels(rows);
-    meter.Sample();
+    std::vector<std::uint32_t> now = meter.Read();
     const double used = RunMs(pid);
     if (now != last) {
       last = std::move(now);
@@ -544,12 +630,16 @@ Clock::time_point WaitForPicture(Display& display, const Options& o, const Targe
                                  Clock::duration hold, Clock::time_point giveUp) {
   const std::vector<std::uint32_t>& want = target.want[target.scene];
   std::optional<Clock::time_point> shown;
-  // Without a compositing manager, read every 10 ms.
-  while (!o.composited) {
+  // Without a compositing manager, read every 10 ms, and every 50 ms once they hold it:
+  // the reads cost the X server time, which would hide when it comes to rest.
+  for (int tick = 0; !o.composited; ++tick) {
     std::this_thread::sleep_for(kReadEvery);
     const auto read = Clock::now();
-    meter.Sample();
-    const bool holds = display.Pixels(target.watched) == want;
+    if (shown && tick % 5 != 0) {
+      meter.Sample();
+      continue;
+    }
+    const bool holds = meter.Read() == want;
     if (holds != shown.has_value()) shown = holds ? std::optional(read) : std::nullopt;
     if (shown && Clock::now() - *shown >= hold) return *shown;
     if (Clock::now() > giveUp) Fail(target.name + ": the change never showed its picture");
@@ -561,7 +651,7 @@ Clock::time_point WaitForPicture(Display& display, const Options& o, const Targe
                                      [&](const xcb_generic_event_t* event, Clock::time_point at) {
                                        if (!display.IsScreenDamage(event)) return false;
                                        display.SubtractScreenDamage();
-                                       const bool holds = display.Pixels(target.watched) == want;
+                                       const bool holds = meter.Read() == want;
                                        if (holds == shown.has_value()) return false;
                                        shown = holds ? std::optional(at) : std::nullopt;
                                        return true;
@@ -579,7 +669,7 @@ Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& t
   display.Drain();
   display.SubtractScreenDamage();
   display.Sync();
-  Meter meter(o, watch, target.pid);
+  Meter meter(o, watch, target.pid, display, target.watched);
   const auto sent = Clock::now();
   const auto giveUp = sent + std::chrono::minutes(5);
   Notch(display, target);
@@ -587,10 +677,12 @@ Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& t
   // readies it, then the last.
   if (target.action && target.action->both) {
     WaitForPicture(display, o, target, meter, Clock::duration::zero(), giveUp);
+    LetGo(target);
     Ready(display, o, target, pids);
     Notch(display, target);
   }
   const auto shown = WaitForPicture(display, o, target, meter, std::chrono::milliseconds(300), giveUp);
+  LetGo(target);
   meter.WaitForRest(target.pid, target.name);
   return meter.Result(target.pid, sent, shown);
 }
@@ -708,9 +800,9 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   program.controlY = main.top + Fact(facts, "control", 1) + Fact(facts, "control", 3) / 2;
   program.toScene1 = Fact(facts, "notch", 0);
   program.action = &action;
+  KeyHolder keys;
+  program.keys = &keys;
   program.mainWindow = main.window;
-  // Keys go to the main window, as a window manager gives it the keyboard.
-  display.Focus(main.window);
 
   // The reference beside it.
   reference.name = "reference";
@@ -730,6 +822,8 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   reference.toScene1 = 4;
 
   const std::vector<pid_t> pids = {program.pid, reference.pid};
+  // Keys go to the program's main window, as a window manager gives it the keyboard.
+  display.Focus(program.mainWindow);
   Alone(display, o, reference, [&] { Learn(display, o, program, pids); });
   Alone(display, o, program, [&] { Learn(display, o, reference, pids); });
   // The two overlays' pictures, compared.
