@@ -122,6 +122,9 @@ const Action kActions[] = {
      {{XK_F10}, {XK_Left}, {XK_Left}, {XK_Return}}},
 };
 
+// The way of a notch of the wheel: no keys.
+const std::vector<Stroke> kNoKeys;
+
 const Action& ActionNamed(const std::string& name) {
   for (const Action& action : kActions)
     if (name == action.name) return action;
@@ -264,7 +267,7 @@ struct Target {
   int controlX = 0, controlY = 0;
   int toScene1 = 4;  // the wheel's button that goes to the second picture
   int scene = 0;     // the picture shown
-  const Action* action = nullptr;  // the keys it takes (the program's), or none
+  const Action* action = nullptr;  // the keys it takes (the program's); none: the wheel
   KeyHolder* keys = nullptr;
   xcb_window_t window = 0;  // the overlay's
   xcb_window_t mainWindow = 0;
@@ -281,8 +284,8 @@ void WaitAllIdle(const Options& o, const std::vector<pid_t>& pids, int quietMs) 
 
 // The way to the other picture: the keys, or none for a notch of the wheel.
 const std::vector<Stroke>& Way(const Target& target) {
-  static const std::vector<Stroke> kWheel;
-  return !target.action ? kWheel : target.scene == 0 ? target.action->there : target.action->back;
+  if (!target.action) return kNoKeys;
+  return target.scene == 0 ? target.action->there : target.action->back;
 }
 
 // Readies the way to the other picture as a user does, untimed: the pointer over the
