@@ -14,12 +14,25 @@
 // of each turn taking turns too), once the program, the reference, the X server and the
 // compositing manager have been idle for 100 ms, the pointer over the control: a notch,
 // timed to the frame the compositing manager puts on the screen after which those rows
-// hold the new picture (watched through DAMAGE) and hold it for 300 ms; and the
-// process's processor time from the notch until it is idle again. A ratio is the
-// program's over the reference's within a turn; medians over the turns, with quartiles.
+// hold the new picture (watched through DAMAGE) and hold it for 300 ms; then until the
+// process has used no processor time for 100 ms and the X server rests (samples 10 ms
+// apart, none with the server busy a tenth of the time or more, for 100 ms). Measured
+// from the input: the time to the picture and to the server's rest, the server's processor
+// time and the process's, the bytes the process wrote (/proc/PID/io wchar: what goes to
+// the X server's socket), and the longest round trip a watcher on a connection of its own
+// waited for, asking every 5 ms (the stall another client of the display meets). A ratio
+// is the program's over the reference's within a turn; medians over the turns, with
+// quartiles.
+//
+// Beside the wheel's notches (colour, width, count), the program takes some changes as a
+// user makes them with the keyboard (kActions): the right edge a pixel out and in (space
+// bar with the right arrow, Option with the left one), the grid hidden and shown (Ctrl+H
+// twice, a turn), German and English from the Act menu walked with the keys (the walk
+// untimed, Return timed). The reference takes its wheel's notch for each, and makes the
+// same change: its window resized, hidden and shown, or its field's text changed.
 //
 //   change_driver --program PATH --reference PATH --preparer PATH --work DIR
-//                 [--grids 100,1000,4000,labelled] [--changes colour,width,count]
+//                 [--grids 100,1000,4000,labelled,dense,few] [--changes colour,width,count,edge,hide,language]
 //                 [--turns N] [--server-pid PID] [--compositor-pid PID]
 // The X server's and the compositing manager's processes default to LX_XVFB_PID and
 // LX_XCOMPMGR_PID (set by bench/on-x11). The screen must be at least 7800 x 2700.
@@ -34,7 +47,11 @@
 // into FOLDER/GRID-CHANGE.data.
 #include <sys/stat.h>
 
+#include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 
 #include "../drag/DriverKit.h"
 
@@ -66,7 +83,53 @@ constexpr Grid kGrids[] = {
     {"labelled", "price/time, labels", "labelled", 1000},
     // A line every third column and every other row: cut to its shape, a million rects.
     {"dense", "1,000 lines each way, 3000x2000", "even", 1000, 3000, 2000},
+    // A few lines: where the pixels travel over the socket, what a change sends is the
+    // lines' rows, not the screen's.
+    {"few", "6 lines each way, 3840x2160", "even", 6},
 };
+
+// A key as the keyboard sends it, with another held while it is pressed (0 for none).
+struct Stroke {
+  std::uint32_t key = 0;
+  std::uint32_t held = 0;
+};
+
+// What a user does, in both directions: each of the program's two pictures of it
+// (change_scenes makes them, and has the reference draw them) is the other's way back.
+struct Action {
+  const char* name;       // as --changes names it, and change_scenes
+  const char* reference;  // the reference's kind of control (change_reference)
+  // Keys typed on the program's main window to go to the second picture, and to come
+  // back: each but the last once the program has handled the one before (a menu walked),
+  // the last timed. None: a notch of the wheel over the control. The reference always
+  // takes a notch of the wheel over its control.
+  std::vector<Stroke> there = {}, back = {};
+  // A turn goes there and back (hidden, then shown), timed to the first picture again.
+  bool both = false;
+};
+const Action kActions[] = {
+    {"colour", "colour"},
+    {"width", "field"},
+    {"count", "field"},
+    // The space bar with the right arrow moves the right edge a pixel out, Option with
+    // the left arrow a pixel in: the overlay is resized.
+    {"edge", "field", {{XK_Right, XK_space}}, {{XK_Left, XK_Alt_L}}},
+    // View > Hide the Grid, then Show the Grid.
+    {"hide", "visible", {{XK_h, XK_Control_L}}, {{XK_h, XK_Control_L}}, true},
+    // Act > Deutsch (German), then English: the menu walked with the keyboard as a user
+    // does (F10 opens the first menu, Left twice the one before the last).
+    {"language", "field", {{XK_F10}, {XK_Left}, {XK_Left}, {XK_Down}, {XK_Return}},
+     {{XK_F10}, {XK_Left}, {XK_Left}, {XK_Return}}},
+};
+
+// The way of a notch of the wheel: no keys.
+const std::vector<Stroke> kNoKeys;
+
+const Action& ActionNamed(const std::string& name) {
+  for (const Action& action : kActions)
+    if (name == action.name) return action;
+  Fail("no such change: " + name);
+}
 
 struct Options {
   std::string program, reference, preparer, work;
@@ -151,6 +214,49 @@ struct Part {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Keys held down while the program takes another: the program reads whether Option is
+// held from the X server when the arrow comes, so it stays held till the change shows.
+// Sent on a connection of its own, each press answered before the key it goes with is sent.
+class KeyHolder {
+ public:
+  KeyHolder() : connection_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(connection_)) Fail("cannot open the display to hold keys");
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    auto mapping = Own(xcb_get_keyboard_mapping_reply(
+        connection_,
+        xcb_get_keyboard_mapping(connection_, setup->min_keycode,
+                                 static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1)),
+        nullptr));
+    if (!mapping) Fail("cannot read the keyboard's mapping");
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int per = mapping->keysyms_per_keycode;
+    for (int k = 0; per > 0 && k * per < xcb_get_keyboard_mapping_keysyms_length(mapping.get()); ++k)
+      codes_.emplace(syms[k * per], static_cast<xcb_keycode_t>(setup->min_keycode + k));
+  }
+  ~KeyHolder() {
+    Release();
+    xcb_disconnect(connection_);
+  }
+  void Hold(std::uint32_t keysym) {
+    const auto code = codes_.find(keysym);
+    if (code == codes_.end()) Fail("no key gives keysym " + std::to_string(keysym));
+    xcb_test_fake_input(connection_, XCB_KEY_PRESS, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    held_.push_back(code->second);
+  }
+  void Release() {
+    for (const xcb_keycode_t code : held_)
+      xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
+    held_.clear();
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  std::map<xcb_keysym_t, xcb_keycode_t> codes_;  // the first key of each keysym
+  std::vector<xcb_keycode_t> held_;
+};
+
 // One of the two programs of a run, as the driver drives it.
 struct Target {
   std::string name;
@@ -161,7 +267,10 @@ struct Target {
   int controlX = 0, controlY = 0;
   int toScene1 = 4;  // the wheel's button that goes to the second picture
   int scene = 0;     // the picture shown
+  const Action* action = nullptr;  // the keys it takes (the program's); none: the wheel
+  KeyHolder* keys = nullptr;
   xcb_window_t window = 0;  // the overlay's
+  xcb_window_t mainWindow = 0;
   std::vector<Display::Span> watched;  // rows of those parts where the pictures differ
   std::vector<std::uint32_t> want[2];  // their pixels in each picture
 };
@@ -173,9 +282,41 @@ void WaitAllIdle(const Options& o, const std::vector<pid_t>& pids, int quietMs) 
   WaitIdle(all, quietMs, "a program, the X server or the compositing manager");
 }
 
+// The way to the other picture: the keys, or none for a notch of the wheel.
+const std::vector<Stroke>& Way(const Target& target) {
+  if (!target.action) return kNoKeys;
+  return target.scene == 0 ? target.action->there : target.action->back;
+}
+
+// Readies the way to the other picture as a user does, untimed: the pointer over the
+// control; the keys of a menu walk but the last, each once the program has handled the
+// one before.
+void Ready(Display& display, const Options& o, const Target& target, const std::vector<pid_t>& pids) {
+  display.MoveTo(target.controlX, target.controlY);
+  const std::vector<Stroke>& way = Way(target);
+  for (std::size_t k = 0; k + 1 < way.size(); ++k) {
+    if (way[k].held) target.keys->Hold(way[k].held);
+    display.Key(way[k].key);
+    if (!display.Settle(target.mainWindow)) Fail(target.name + " does not answer");
+    target.keys->Release();
+    WaitAllIdle(o, pids, 100);
+  }
+}
+
+// The input that makes the change: the last key (the key held with it let go once the
+// change shows, Letgo), or the notch.
 void Notch(Display& display, Target& target) {
-  display.Click(target.scene == 0 ? target.toScene1 : 9 - target.toScene1);
+  const std::vector<Stroke>& way = Way(target);
+  if (way.empty()) {
+    display.Click(target.scene == 0 ? target.toScene1 : 9 - target.toScene1);
+  } else {
+    if (way.back().held) target.keys->Hold(way.back().held);
+    display.Key(way.back().key);
+  }
   target.scene = 1 - target.scene;
+}
+void LetGo(Target& target) {
+  if (target.keys) target.keys->Release();
 }
 
 // Every row of each part, one after the other.
@@ -202,16 +343,22 @@ void Alone(Display& display, const Options& o, const Target& other, const Work& 
 }
 
 void Learn(Display& display, const Options& o, Target& target, const std::vector<pid_t>& pids) {
-  display.MoveTo(target.controlX, target.controlY);
   for (int k = 0; k < 4; ++k) {
+    Ready(display, o, target, pids);
     WaitAllIdle(o, pids, 300);
     Notch(display, target);
+    WaitAllIdle(o, pids, 300);
+    LetGo(target);
   }
   const std::vector<Display::Span> rows = RowsOf({target.overlay, target.main});
   std::vector<std::uint32_t> pictures[3];
   for (int k = 0; k < 3; ++k) {
-    if (k > 0) Notch(display, target);
+    if (k > 0) {
+      Ready(display, o, target, pids);
+      Notch(display, target);
+    }
     WaitAllIdle(o, pids, 500);
+    LetGo(target);
     pictures[k] = display.Pixels(rows);
   }
   if (pictures[0] != pictures[2]) Fail(target.name + ": the notch back did not bring back the first picture");
@@ -246,8 +393,123 @@ void Learn(Display& display, const Options& o, Target& target, const std::vector
 }
 
 struct Timed {
-  double ms = 0;   // the notch to the final picture
-  double cpu = 0;  // the process's processor time from the notch until idle again
+  double ms = 0;        // the input to the final picture
+  double restMs = 0;    // the input to the X server's rest
+  double cpu = 0;       // the process's processor time from the input until idle again
+  double serverCpu = 0; // the X server's, from the input to its rest
+  double bytes = 0;     // what the process wrote (to the X server's socket) till then
+  double stallMs = 0;   // the longest round trip another client of the display waited for
+};
+
+// What each measure is called in the report, and its unit.
+struct Measure {
+  const char* name;
+  double Timed::*value;
+  double scale;
+  const char* format;
+};
+constexpr Measure kMeasures[] = {
+    {"to the picture, ms", &Timed::ms, 1, "%.0f (%.0f-%.0f)"},
+    {"to the server's rest, ms", &Timed::restMs, 1, "%.0f (%.0f-%.0f)"},
+    {"X server cpu, ms", &Timed::serverCpu, 1, "%.1f (%.1f-%.1f)"},
+    {"process cpu, ms", &Timed::cpu, 1, "%.1f (%.1f-%.1f)"},
+    {"bytes sent, MB", &Timed::bytes, 1e-6, "%.3f (%.3f-%.3f)"},
+    {"longest stall, ms", &Timed::stallMs, 1, "%.0f (%.0f-%.0f)"},
+};
+
+// The bytes the process has written so far, to files, pipes and sockets alike: a program
+// that writes nothing else writes them to the X server.
+double Written(pid_t pid) { return ProcKb(pid, "io", "wchar"); }
+
+// The X server's processor time, sampled, less what this driver's reads of the screen
+// cost it (`driver` for a read since the last sample): it works while it used more than a
+// fifth of the last 50 ms (the watcher's round trips cost it a few hundredths, and single
+// samples 10 ms apart jump by more), the middle of such a stretch counted; it rests once
+// that has not happened for 100 ms.
+class ServerLoad {
+ public:
+  explicit ServerLoad(pid_t server) : server_(server), start_(RunMs(server)) { samples_.push_back({busy_, 0}); }
+  void Sample(double driver) {
+    const auto now = Clock::now();
+    driver_ += driver;
+    samples_.push_back({now, RunMs(server_) - start_ - driver_});
+    while (samples_.size() > 2 && now - samples_[1].at >= std::chrono::milliseconds(50)) samples_.pop_front();
+    const Point& old = samples_.front();
+    if (now - old.at >= std::chrono::milliseconds(50) && samples_.back().cpu - old.cpu > 0.2 * Ms(now - old.at))
+      busy_ = old.at + (now - old.at) / 2;
+  }
+  bool Resting() const { return Clock::now() - busy_ >= std::chrono::milliseconds(100); }
+  Clock::time_point LastBusy() const { return busy_; }
+  // Its time so far, but for the reads.
+  double Cpu() const { return samples_.back().cpu; }
+
+ private:
+  struct Point {
+    Clock::time_point at;
+    double cpu;
+  };
+  pid_t server_;
+  double start_, driver_ = 0;
+  Clock::time_point busy_ = Clock::now();
+  std::deque<Point> samples_;
+};
+
+// Another client of the display, as a user's other programs are: on a connection of its
+// own, a round trip (GetInputFocus) every 5 ms while it watches, and the longest one's time.
+class StallWatch {
+ public:
+  StallWatch() : connection_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(connection_)) Fail("the watcher cannot open the display");
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~StallWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    woken_.notify_all();
+    thread_.join();
+    xcb_disconnect(connection_);
+  }
+  void Start() {
+    std::lock_guard lock(mutex_);
+    longest_ = 0;
+    watching_ = true;
+    woken_.notify_all();
+  }
+  // The longest round trip since Start, one still waiting for its answer included.
+  double Stop() {
+    std::lock_guard lock(mutex_);
+    watching_ = false;
+    return std::max(longest_, asked_ ? Ms(Clock::now() - *asked_) : 0.0);
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (!ended_) {
+      if (!watching_) {
+        woken_.wait(lock);
+        continue;
+      }
+      const auto asked = Clock::now();
+      asked_ = asked;
+      lock.unlock();
+      free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+      lock.lock();
+      asked_.reset();
+      longest_ = std::max(longest_, Ms(Clock::now() - asked));
+      woken_.wait_for(lock, std::chrono::milliseconds(5));
+    }
+  }
+
+  xcb_connection_t* connection_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool ended_ = false, watching_ = false;
+  double longest_ = 0;
+  std::optional<Clock::time_point> asked_;
 };
 
 // Without a compositing manager the X server reports no damage of the screen for the
@@ -263,11 +525,74 @@ std::vector<Display::Span> SomeRows(const Part& part, int count) {
   return rows;
 }
 
+// From the input on: the processor time and bytes of the process, the X server's load
+// and the watcher's stall; and the reads of the screen's rows, whose cost to the X
+// server (the least of three reads before) is not counted as the server's work.
+class Meter {
+ public:
+  Meter(const Options& o, StallWatch& watch, pid_t pid, Display& display, const std::vector<Display::Span>& rows)
+      : watch_(watch), display_(display), rows_(rows), serverPid_(o.server), readCost_(ReadCost()),
+        server_(o.server), cpu_(pid ? RunMs(pid) : 0), bytes_(pid ? Written(pid) : 0) {
+    watch_.Start();
+  }
+  std::vector<std::uint32_t> Read() {
+    std::vector<std::uint32_t> pixels = display_.Pixels(rows_);
+    server_.Sample(readCost_);
+    return pixels;
+  }
+  void Sample() { server_.Sample(0); }
+  // Until the process has used no processor time for 100 ms and the X server rests.
+  void WaitForRest(pid_t pid, const std::string& who) {
+    const auto giveUp = Clock::now() + std::chrono::minutes(5);
+    double cpu = CpuMs(pid);
+    auto quietSince = Clock::now();
+    for (;;) {
+      std::this_thread::sleep_for(kReadEvery);
+      server_.Sample(0);
+      const double now = CpuMs(pid);
+      if (now != cpu) quietSince = Clock::now();
+      cpu = now;
+      if (server_.Resting() && Clock::now() - quietSince >= std::chrono::milliseconds(100)) return;
+      if (Clock::now() > giveUp) Fail(who + " or the X server never came to rest");
+    }
+  }
+  Timed Result(pid_t pid, Clock::time_point sent, Clock::time_point shown) {
+    Timed timed;
+    timed.ms = Ms(shown - sent);
+    // The picture needs the server: it rests once the picture shows, or after.
+    timed.restMs = Ms(std::max(server_.LastBusy(), shown) - sent);
+    timed.cpu = RunMs(pid) - cpu_;
+    timed.serverCpu = server_.Cpu();
+    timed.bytes = Written(pid) - bytes_;
+    timed.stallMs = watch_.Stop();
+    return timed;
+  }
+
+ private:
+  double ReadCost() {
+    std::vector<double> costs;
+    for (int k = 0; k < 5; ++k) {
+      const double before = RunMs(serverPid_);
+      display_.Pixels(rows_);
+      costs.push_back(RunMs(serverPid_) - before);
+    }
+    return Quantile(costs, 0.5);
+  }
+
+  StallWatch& watch_;
+  Display& display_;
+  const std::vector<Display::Span>& rows_;
+  pid_t serverPid_;
+  double readCost_;
+  ServerLoad server_;
+  double cpu_, bytes_;
+};
+
 // A launch of `command`, timed from its start to the last change of `rows` of the screen
 // before it rests (no change of them and no processor time for 300 ms, with the rows
-// changed), read every 10 ms, and the processor time it took till then. The process is
-// ended after.
-Timed TimeLaunch(Display& display, const Options& o, const std::vector<std::string>& command,
+// changed, and the X server resting), read every 10 ms, with the measures till then. The
+// process is ended after.
+Timed TimeLaunch(Display& display, const Options& o, StallWatch& watch, const std::vector<std::string>& command,
                  const std::vector<std::string>& env, const std::vector<Display::Span>& rows, const std::string& who) {
   WaitAllIdle(o, {}, 200);
   display.WatchScreen();
@@ -275,6 +600,7 @@ Timed TimeLaunch(Display& display, const Options& o, const std::vector<std::stri
   display.SubtractScreenDamage();
   display.Sync();
   std::vector<std::uint32_t> last = display.Pixels(rows);
+  Meter meter(o, watch, 0, display, rows);
   const auto sent = Clock::now();
   const pid_t pid = Spawn(command, env);
   std::optional<Clock::time_point> changed;
@@ -284,7 +610,7 @@ Timed TimeLaunch(Display& display, const Options& o, const std::vector<std::stri
   for (;;) {
     std::this_thread::sleep_for(kReadEvery);
     const auto read = Clock::now();
-    std::vector<std::uint32_t> now = display.Pixels(rows);
+    std::vector<std::uint32_t> now = meter.Read();
     const double used = RunMs(pid);
     if (now != last) {
       last = std::move(now);
@@ -295,87 +621,109 @@ Timed TimeLaunch(Display& display, const Options& o, const std::vector<std::stri
     if (changed && Clock::now() - quietSince >= std::chrono::milliseconds(300)) break;
     if (Clock::now() > giveUp) Fail(who + ": the launch never came to rest with its picture");
   }
+  meter.WaitForRest(pid, who);
+  const Timed timed = meter.Result(pid, sent, *changed);
   End(pid);
-  return {Ms(*changed - sent), cpu};
+  return timed;
 }
 
-Timed TimeNotch(Display& display, const Options& o, Target& target, const std::vector<pid_t>& pids) {
-  display.MoveTo(target.controlX, target.controlY);
+// Waits until the watched rows hold the target's picture, and then for `hold` more in
+// which they must keep it; the time they came to hold it.
+Clock::time_point WaitForPicture(Display& display, const Options& o, const Target& target, Meter& meter,
+                                 Clock::duration hold, Clock::time_point giveUp) {
+  const std::vector<std::uint32_t>& want = target.want[target.scene];
+  std::optional<Clock::time_point> shown;
+  // Without a compositing manager, read every 10 ms, and every 50 ms once they hold it:
+  // the reads cost the X server time, which would hide when it comes to rest.
+  for (int tick = 0; !o.composited; ++tick) {
+    std::this_thread::sleep_for(kReadEvery);
+    const auto read = Clock::now();
+    if (shown && tick % 5 != 0) {
+      meter.Sample();
+      continue;
+    }
+    const bool holds = meter.Read() == want;
+    if (holds != shown.has_value()) shown = holds ? std::optional(read) : std::nullopt;
+    if (shown && Clock::now() - *shown >= hold) return *shown;
+    if (Clock::now() > giveUp) Fail(target.name + ": the change never showed its picture");
+  }
+  // Read at each frame the compositing manager shows; each pump ends when they come to
+  // hold it or lose it again.
+  for (;;) {
+    const bool turned = display.Pump(shown ? *shown + hold : giveUp,
+                                     [&](const xcb_generic_event_t* event, Clock::time_point at) {
+                                       if (!display.IsScreenDamage(event)) return false;
+                                       display.SubtractScreenDamage();
+                                       const bool holds = meter.Read() == want;
+                                       if (holds == shown.has_value()) return false;
+                                       shown = holds ? std::optional(at) : std::nullopt;
+                                       return true;
+                                     });
+    if (turned) continue;
+    if (shown) return *shown;
+    Fail(target.name + ": the change never showed its picture");
+  }
+}
+
+Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& target, const std::vector<pid_t>& pids) {
+  Ready(display, o, target, pids);
   WaitAllIdle(o, pids, 100);
   display.WatchScreen();
   display.Drain();
   display.SubtractScreenDamage();
   display.Sync();
-  Timed timed;
-  const double cpuBefore = RunMs(target.pid);
+  Meter meter(o, watch, target.pid, display, target.watched);
   const auto sent = Clock::now();
-  Notch(display, target);
-  const std::vector<std::uint32_t>& want = target.want[target.scene];
-  std::optional<Clock::time_point> shown;
   const auto giveUp = sent + std::chrono::minutes(5);
-  if (!o.composited) {
-    // Until the rows hold the picture, then 300 ms more in which they must keep it.
-    for (;;) {
-      std::this_thread::sleep_for(kReadEvery);
-      const auto read = Clock::now();
-      const bool holds = display.Pixels(target.watched) == want;
-      if (holds != shown.has_value()) shown = holds ? std::optional(read) : std::nullopt;
-      if (shown && Clock::now() - *shown >= std::chrono::milliseconds(300)) break;
-      if (Clock::now() > giveUp) Fail(target.name + ": the change never showed its picture");
-    }
+  Notch(display, target);
+  // A turn there and back: the first picture shown once, the way back readied as a user
+  // readies it, then the last.
+  if (target.action && target.action->both) {
+    WaitForPicture(display, o, target, meter, Clock::duration::zero(), giveUp);
+    LetGo(target);
+    Ready(display, o, target, pids);
+    Notch(display, target);
   }
-  // Until the rows hold the picture, then 300 ms more in which they must keep it; each
-  // pump ends when they come to hold it or lose it again.
-  while (o.composited) {
-    const bool turned =
-        display.Pump(shown ? *shown + std::chrono::milliseconds(300) : giveUp,
-                     [&](const xcb_generic_event_t* event, Clock::time_point at) {
-                       if (!display.IsScreenDamage(event)) return false;
-                       display.SubtractScreenDamage();
-                       const bool holds = display.Pixels(target.watched) == want;
-                       if (holds == shown.has_value()) return false;
-                       shown = holds ? std::optional(at) : std::nullopt;
-                       return true;
-                     });
-    if (turned) continue;
-    if (shown) break;
-    Fail(target.name + ": the change never showed its picture");
-  }
-  WaitIdle({target.pid}, 100, target.name);
-  timed.ms = Ms(*shown - sent);
-  timed.cpu = RunMs(target.pid) - cpuBefore;
-  return timed;
+  const auto shown = WaitForPicture(display, o, target, meter, std::chrono::milliseconds(300), giveUp);
+  LetGo(target);
+  meter.WaitForRest(target.pid, target.name);
+  return meter.Result(target.pid, sent, shown);
 }
 
-std::string Spread(const std::vector<double>& v, const char* format) {
+std::string Spread(const std::vector<double>& v, const char* format, double scale = 1) {
+  std::vector<double> finite;
+  for (const double x : v)
+    if (std::isfinite(x)) finite.push_back(x * scale);
+  if (finite.empty()) return "-";
   char text[96];
-  std::snprintf(text, sizeof text, format, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+  std::snprintf(text, sizeof text, format, Quantile(finite, 0.5), Quantile(finite, 0.25), Quantile(finite, 0.75));
   return text;
 }
 
+// A case's measures, a line each: the program's and the reference's medians with their
+// quartiles, and the ratio of the program's over the reference's within a turn.
 void Report(const Grid& grid, const std::string& change, const Facts& facts, const std::vector<Timed> (&series)[2],
             std::size_t differ, std::size_t pixels) {
-  std::vector<double> ms[2], cpu[2], ratios, cpuRatios;
-  for (std::size_t turn = 0; turn < series[0].size(); ++turn) {
-    for (int which = 0; which < 2; ++which) {
-      ms[which].push_back(series[which][turn].ms);
-      cpu[which].push_back(series[which][turn].cpu);
-    }
-    ratios.push_back(series[0][turn].ms / series[1][turn].ms);
-    cpuRatios.push_back(series[0][turn].cpu / series[1][turn].cpu);
-  }
   double load[1] = {0};
   getloadavg(load, 1);
-  std::printf("%-28s %-7s %6d %6d %5dx%-5d %15s %15s %15s %15s %17s %17s %5.1f %6.4f\n", grid.label, change.c_str(),
+  std::printf("\n%s, %s: %d calls, %d distinct, area %dx%d, differ %.4f, load %.1f\n", grid.label, change.c_str(),
               Fact(facts, "calls", 0), Fact(facts, "distinct", 0), Fact(facts, "area", 2), Fact(facts, "area", 3),
-              Spread(ms[0], "%.0f (%.0f-%.0f)").c_str(), Spread(ms[1], "%.0f (%.0f-%.0f)").c_str(),
-              Spread(cpu[0], "%.1f (%.1f-%.1f)").c_str(), Spread(cpu[1], "%.1f (%.1f-%.1f)").c_str(),
-              Spread(ratios, "%.2f (%.2f-%.2f)").c_str(), Spread(cpuRatios, "%.2f (%.2f-%.2f)").c_str(), load[0],
-              pixels ? static_cast<double>(differ) / static_cast<double>(pixels) : 0.0);
+              pixels ? static_cast<double>(differ) / static_cast<double>(pixels) : 0.0, load[0]);
+  for (const Measure& m : kMeasures) {
+    std::vector<double> values[2], ratios;
+    for (std::size_t turn = 0; turn < series[0].size(); ++turn) {
+      for (int which = 0; which < 2; ++which) values[which].push_back(series[which][turn].*m.value);
+      ratios.push_back(series[0][turn].*m.value / series[1][turn].*m.value);
+    }
+    std::printf("  %-26s %-26s %-26s %s\n", m.name, Spread(values[0], m.format, m.scale).c_str(),
+                Spread(values[1], m.format, m.scale).c_str(), Spread(ratios, "%.2f (%.2f-%.2f)").c_str());
+  }
   std::fflush(stdout);
 }
 
-void RunCase(Display& display, const Options& o, const Grid& grid, const std::string& change, bool launches) {
+void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& grid, const std::string& change,
+             bool launches) {
+  const Action& action = ActionNamed(change);
   const std::string dir = o.work + "/" + grid.name + "-" + change;
   mkdir(dir.c_str(), 0700);
   Prepare({o.preparer, "settings", grid.kind, std::to_string(grid.lines), std::to_string(kMainLeft),
@@ -404,7 +752,7 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
       reference.overlay.x + part.width > display.ScreenWidth())
     Fail("the program's overlay and the reference's do not stand side by side on the screen");
   const bool labelled = std::string(grid.kind) == "labelled";
-  std::vector<std::string> referenceCommand = {o.reference, change == "colour" ? "colour" : "field",
+  std::vector<std::string> referenceCommand = {o.reference, action.reference,
                                                place("overlay", kReferenceLeft), place("overlay1", kReferenceLeft),
                                                std::to_string(kReferenceLeft + kMainLeft), std::to_string(kMainTop),
                                                place("area", 0), dir + "/scene0", dir + "/scene1",
@@ -420,8 +768,9 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
       Timed timed[2];
       for (int k = 0; k < 2; ++k) {
         const int which = (turn + k) % 2;
-        timed[which] = which == 0 ? TimeLaunch(display, o, {o.program}, {"XDG_DATA_HOME=" + dir}, rows[0], "the program")
-                                  : TimeLaunch(display, o, referenceCommand, {}, rows[1], "the reference");
+        timed[which] = which == 0 ? TimeLaunch(display, o, watch, {o.program}, {"XDG_DATA_HOME=" + dir}, rows[0],
+                                               "the program")
+                                  : TimeLaunch(display, o, watch, referenceCommand, {}, rows[1], "the reference");
       }
       for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
     }
@@ -453,6 +802,10 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
   program.controlX = main.left + Fact(facts, "control", 0) + Fact(facts, "control", 2) / 2;
   program.controlY = main.top + Fact(facts, "control", 1) + Fact(facts, "control", 3) / 2;
   program.toScene1 = Fact(facts, "notch", 0);
+  program.action = &action;
+  KeyHolder keys;
+  program.keys = &keys;
+  program.mainWindow = main.window;
 
   // The reference beside it.
   reference.name = "reference";
@@ -464,12 +817,16 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
   reference.window = display.FindWindow(reference.pid, kReferenceLeft + left, top, Fact(facts, "overlay", 2),
                                         Fact(facts, "overlay", 3), "the reference");
   for (const Display::Placed& window : display.WindowsOf(reference.pid))
-    if (window.left == kReferenceLeft + kMainLeft && window.top == kMainTop)
+    if (window.left == kReferenceLeft + kMainLeft && window.top == kMainTop) {
       reference.main = {window.left, window.top, window.width, window.height};
+      reference.mainWindow = window.window;
+    }
   if (reference.main.width == 0) Fail("the reference's main window does not stand where it was put");
   reference.toScene1 = 4;
 
   const std::vector<pid_t> pids = {program.pid, reference.pid};
+  // Keys go to the program's main window, as a window manager gives it the keyboard.
+  display.Focus(program.mainWindow);
   Alone(display, o, reference, [&] { Learn(display, o, program, pids); });
   Alone(display, o, program, [&] { Learn(display, o, reference, pids); });
   // The two overlays' pictures, compared.
@@ -492,7 +849,8 @@ void RunCase(Display& display, const Options& o, const Grid& grid, const std::st
     Timed timed[2];
     for (int k = 0; k < 2; ++k) {
       const int which = (turn + k) % 2;
-      Alone(display, o, *targets[1 - which], [&] { timed[which] = TimeNotch(display, o, *targets[which], pids); });
+      Alone(display, o, *targets[1 - which],
+            [&] { timed[which] = TimeNotch(display, o, watch, *targets[which], pids); });
     }
     for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
   }
@@ -536,8 +894,7 @@ Options Parse(int argc, char** argv) {
     Fail("--program, --reference, --preparer and --work are needed");
   if (o.server <= 0 || (o.composited && o.compositor <= 0)) Fail("the X server's and the compositing manager's processes are needed");
   if (o.turns < 1) Fail("needs a turn or more");
-  for (const std::string& change : o.changes)
-    if (change != "colour" && change != "width" && change != "count") Fail("no such change: " + change);
+  for (const std::string& change : o.changes) ActionNamed(change);
   for (const std::string& name : o.grids)
     if (std::none_of(std::begin(kGrids), std::end(kGrids), [&](const Grid& g) { return name == g.name; }))
       Fail("no such grid: " + name);
@@ -552,19 +909,21 @@ int main(int argc, char** argv) {
   if (display.ScreenWidth() < 7800 || display.ScreenHeight() < 2700)
     Fail("the screen must be at least 7800 x 2700 (LX_SCREEN=7800x2700 bench/on-x11 ...)");
   if (o.composited) display.WaitForCompositor();
-  std::printf("%d turns (program, reference; the first of each turn taking turns), each a notch of the wheel over\n"
-              "the main window's control, timed from the notch to the final picture on the screen, and the process's\n"
-              "processor time to its rest; medians (p25-p75) over the turns; a ratio: the program's over the\n"
-              "reference's within a turn. calls: the program's records; distinct: the reference's lines and texts;\n"
-              "differ: the share of the overlays' pixels in which the two pictures differ\n\n",
+  StallWatch watch;
+  std::printf("%d turns (program, reference; the first of each turn taking turns), each the user's input (a\n"
+              "notch of the wheel over the main window's control; the program's keys where the change has them),\n"
+              "timed from the input to the final picture on the screen and to the X server's rest; the X server's\n"
+              "processor time to its rest, the process's to its own, the bytes the process wrote, and the longest\n"
+              "round trip another client waited for meanwhile. Medians (p25-p75) over the turns, the program's, the\n"
+              "reference's, and the ratio of the program's over the reference's within a turn. calls: the program's\n"
+              "records; distinct: the reference's lines and texts; differ: the share of the overlays' pixels in\n"
+              "which the two pictures differ\n",
               o.turns);
-  std::printf("%-28s %-7s %6s %6s %11s %15s %15s %15s %15s %17s %17s %5s %6s\n", "grid", "change", "calls", "dist.",
-              "area", "program ms", "reference ms", "program cpu", "reference cpu", "ratio", "cpu ratio", "load",
-              "differ");
   std::fflush(stdout);
   for (const std::string& name : o.grids)
     for (const Grid& grid : kGrids)
       if (name == grid.name)
-        for (const std::string& change : o.changes) RunCase(display, o, grid, change, &change == &o.changes.front());
+        for (const std::string& change : o.changes)
+          RunCase(display, o, watch, grid, change, &change == &o.changes.front());
   return 0;
 }

@@ -9,10 +9,15 @@
 //   change_reference KIND OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1 [shaped]
 // OVERLAY0 and OVERLAY1 are the window's place with each scene, AREA what a notch
 // repaints (empty where the scenes look alike), each as L,T,W,H. With "shaped" (for a
-// screen no compositing manager composes) the window is cut to the scene's pixels, its
-// shape set anew at each notch, as the program's is.
-// KIND is "colour" (a button beside a swatch of the colour LOOK0 or LOOK1, #rrggbb) or
-// "field" (a field showing LOOK0 or LOOK1). Once both windows have shown it writes
+// screen no compositing manager composes) the window is cut to the scene's pixels with the
+// tricks the program uses: the shape goes as its rects where their list is shorter than
+// the bitmap and one plain request holds it, else as the bitmap; it is emptied before the
+// window moves or is resized and before a new one is set; Qt is not told it; and where the
+// X server has no shared memory (the pixels travel over the socket) a repaint covers only
+// the rows the shape shows, gaps under 8 pixels filled.
+// KIND is "colour" (a button beside a swatch of the colour LOOK0 or LOOK1, #rrggbb),
+// "field" (a field showing LOOK0 or LOOK1) or "visible" (a field, and a notch hides the
+// window, the next shows it again). Once both windows have shown it writes
 // "control X Y" (the control's middle on the screen) on standard output, and runs until
 // it is ended.
 #include <QApplication>
@@ -98,14 +103,73 @@ void EmptyShape(QWidget& window) {
                        static_cast<xcb_window_t>(window.winId()), 0, 0, 0, nullptr);
 }
 
+xcb_connection_t* Connection() {
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// Whether the server shares memory with its clients: without, Qt's backing store sends
+// every pixel it flushes over the socket.
+bool SharesMemory() {
+  const char name[] = "MIT-SHM";
+  auto* reply = xcb_query_extension_reply(Connection(), xcb_query_extension(Connection(), sizeof name - 1, name), nullptr);
+  const bool present = reply && reply->present;
+  std::free(reply);
+  return present;
+}
+
+// The rows of `area` where the bitmap shows, a rect for each run of set bits, runs apart
+// by `gap` pixels or less joined, rows alike merged into bands: as X and Qt band a region.
+QRegion ShownRows(const QImage& bits, const QRect& area, int gap) {
+  const QRect within = area & bits.rect();
+  std::vector<QRect> rects;
+  std::vector<std::pair<int, int>> runs, before;
+  int bandTop = within.top();
+  const auto close = [&](int bottom) {
+    for (const auto& [left, right] : before) rects.emplace_back(QPoint(left, bandTop), QPoint(right, bottom));
+  };
+  for (int y = within.top(); y <= within.bottom(); ++y) {
+    runs.clear();
+    const uchar* row = bits.constScanLine(y);
+    for (int x = within.left(); x <= within.right(); ++x) {
+      if (!(row[x >> 3] & (1u << (x & 7)))) continue;
+      if (!runs.empty() && x - runs.back().second <= gap) runs.back().second = x;
+      else runs.emplace_back(x, x);
+    }
+    if (runs != before) {
+      close(y - 1);
+      before = runs;
+      bandTop = y;
+    }
+  }
+  close(within.bottom());
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return region;
+}
+
 // Cuts the window to the bitmap's pixels with the X shape extension itself, as the
 // program does: a widget mask (setMask) would make each repaint a region of the mask's
 // rects, which Qt puts one at a time, each clipped by the server against the whole
 // shape, and a list of a dense grid's rects needs a big request, which the server's
 // shape extension misreads as an empty shape. (Bits in the order of bench/on-x11's Xvfb.)
 void CutTo(QWidget& window, const QImage& bits) {
-  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_connection_t* connection = Connection();
   const auto id = static_cast<xcb_window_t>(window.winId());
+  // As Qt lists a bitmap's rects, where that list is the shorter and one request holds it.
+  const QRegion region = ShownRows(bits, bits.rect(), 1);
+  const std::size_t plain = (std::size_t{xcb_get_setup(connection)->maximum_request_length} * 4 - 12) / 8;
+  if (static_cast<std::size_t>(region.rectCount()) * 8 < static_cast<std::size_t>(bits.sizeInBytes()) &&
+      static_cast<std::size_t>(region.rectCount()) <= plain) {
+    std::vector<xcb_rectangle_t> list;
+    for (const QRect& r : region)
+      list.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                      static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+    EmptyShape(window);
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0,
+                         static_cast<std::uint32_t>(list.size()), list.data());
+    xcb_flush(connection);
+    return;
+  }
   const xcb_pixmap_t pixmap = xcb_generate_id(connection);
   const xcb_gcontext_t gc = xcb_generate_id(connection);
   xcb_create_pixmap(connection, 1, pixmap, id, static_cast<std::uint16_t>(bits.width()),
@@ -141,9 +205,10 @@ int main(int argc, char** argv) {
   // A window's place has a size; the area may be empty (a notch that shows nothing new).
   const auto place = [&rect](int k) { return rect(k) && rect(k)->isValid(); };
   const bool shaped = args.size() == 12 && args[11] == QLatin1String("shaped");
-  if ((args.size() != 11 && !shaped) || (args[1] != QLatin1String("colour") && args[1] != QLatin1String("field")) ||
+  if ((args.size() != 11 && !shaped) ||
+      (args[1] != QLatin1String("colour") && args[1] != QLatin1String("field") && args[1] != QLatin1String("visible")) ||
       !place(2) || !place(3) || !rect(6)) {
-    std::fputs("usage: change_reference colour|field OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1"
+    std::fputs("usage: change_reference colour|field|visible OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1"
                " [shaped]\n"
                "  (OVERLAY0, OVERLAY1 and AREA as L,T,W,H)\n",
                stderr);
@@ -163,7 +228,10 @@ int main(int argc, char** argv) {
   const QString looks[2] = {args[9], args[10]};
   overlay.shown = 0;
   overlay.setGeometry(places[0]);
-  if (shaped) CutTo(overlay, ShapeOf(overlay.scenes[0], places[0].size()));
+  QImage bits;
+  if (shaped) CutTo(overlay, bits = ShapeOf(overlay.scenes[0], places[0].size()));
+  const bool travel = shaped && !SharesMemory();
+  const bool hides = args[1] == QLatin1String("visible");
 
   QWidget main;
   main.setWindowTitle(QStringLiteral("Reference"));
@@ -194,12 +262,15 @@ int main(int argc, char** argv) {
   WheelTaker taker([&] {
     overlay.shown = 1 - overlay.shown;
     show(looks[overlay.shown]);
-    // Cut to nothing while it is resized: the X server resizes a window cut to a dense
-    // grid's shape for minutes.
-    if (shaped && places[overlay.shown].size() != overlay.size()) EmptyShape(overlay);
+    if (hides) return overlay.setVisible(overlay.shown == 0);
+    // Cut to nothing while it is moved or resized: the X server resizes a window cut to a
+    // dense grid's shape for minutes.
+    if (shaped && places[overlay.shown] != overlay.geometry()) EmptyShape(overlay);
     overlay.setGeometry(places[overlay.shown]);
-    if (shaped) CutTo(overlay, ShapeOf(overlay.scenes[overlay.shown], places[overlay.shown].size()));
-    overlay.update(area);
+    if (shaped) CutTo(overlay, bits = ShapeOf(overlay.scenes[overlay.shown], places[overlay.shown].size()));
+    // Where the pixels travel, only the rows the shape shows, runs under 8 pixels apart
+    // joined: each rect is a request of its own, worth about that many pixels.
+    overlay.update(travel ? ShownRows(bits, area, 8) : QRegion(area));
   });
   control->installEventFilter(&taker);
   ShownReport report(control, &overlay);

@@ -13,7 +13,10 @@
 //     starts the program as main() does, from that file; for the labelled grid opens the
 //     coordinates window with its percent lists; then turns the wheel a notch over the
 //     change's control and back, after one such pair, as the driver will (CHANGE: "colour" the colour button,
-//     "width" the line-width field, "count" the field of the horizontal lines), and
+//     "width" the line-width field, "count" the field of the horizontal lines; "edge" the grid's width
+//     field, a pixel more and back, which is what the space bar with the right arrow and Option with the
+//     left arrow do; "hide" the View menu's Hide the Grid and Show the Grid, the second picture empty;
+//     "language" the Act menu's German and English), and
 //     writes the two pictures the overlay shows (calls/ProgramScene.h) as scene0 and
 //     scene1 in OUT_FOLDER, each distinct line and text once, for the reference to draw.
 //     It reports on standard output, a fact a line:
@@ -45,6 +48,7 @@
 #include "../PaintWatch.h"
 #include "../calls/ProgramScene.h"
 #include "controlwindow/OptionControls.h"
+#include "menus/CWMenu.h"
 #include "overlay/OverlayPictures.h"
 #include "platform/widgets/IconButton.h"
 #include "settings/SizeModes.h"
@@ -128,8 +132,28 @@ void WriteScenes(const QStringList& args) {
   QWidget* control = nullptr;
   int toScene1 = 4;
   std::function<QString()> look;
+  // Goes to the second picture, or back to the first; a notch of the wheel over the
+  // control unless a menu entry makes the change.
+  std::function<void(bool)> make;
+  const auto entry = [](const char* name) {
+    QAction* item = CWMenu::Instance().Item(QLatin1String(name));
+    if (!item) Finish(std::string("no menu entry ") + name);
+    item->trigger();
+  };
   const QString change = args[3];
-  if (change == QLatin1String("colour")) {
+  if (change == QLatin1String("edge")) {
+    control = main.CWGridWidth();
+    look = [&main] { return main.CWGridWidth()->text(); };
+  } else if (change == QLatin1String("hide")) {
+    control = main.CWGridWidth();
+    look = [&overlay] { return QString::fromLatin1(overlay.Visible() ? "shown" : "hidden"); };
+    make = [entry](bool) { entry("GridVisible"); };
+  } else if (change == QLatin1String("language")) {
+    control = main.CWGridWidth();
+    // A word of the language shown, which a field of the reference shows in its place.
+    look = [] { return QString(LM::Text(LM::WordRectangle)).replace(QLatin1Char(' '), QLatin1Char('_')); };
+    make = [entry](bool there) { entry(there ? "LanguageGermanDeutsch" : "LanguageEnglish"); };
+  } else if (change == QLatin1String("colour")) {
     control = main.CWColorBttn();
     toScene1 = 5;
     look = [] { return CM::Figure.GridColor.ToQColor().name(); };
@@ -145,19 +169,21 @@ void WriteScenes(const QStringList& args) {
     Finish("no such change: " + change.toStdString());
   }
 
+  if (!make) make = [control, toScene1](bool there) { Notch(control, there ? toScene1 : 9 - toScene1); };
   // A notch there and back first, as the driver's first notches: the colour ring's
   // first step starts from no place on the ring, and the first wider line widens the
   // border round the grid for good.
-  Notch(control, toScene1);
-  Notch(control, 9 - toScene1);
+  make(true);
+  make(false);
   Scene scenes[3];
   QString looks[3];
   QRect places[3];
   std::string odd;
   for (int k = 0; k < 3; ++k) {
-    if (k > 0) Notch(control, k == 1 ? toScene1 : 9 - toScene1);
+    if (k > 0) make(k == 1);
     watch.Settle(watch.Flushed(), 200);
     if (!SceneShown(scenes[k], odd)) Finish("the reference cannot draw what the program drew: " + odd);
+    if (!overlay.Visible()) scenes[k] = Scene{};  // a hidden window shows nothing
     looks[k] = look();
     places[k] = QRect(overlay.Left(), overlay.Top(), overlay.Width(), overlay.Height());
   }
@@ -166,6 +192,8 @@ void WriteScenes(const QStringList& args) {
       !ChangedArea(scenes[0], scenes[2], window).isEmpty())
     Finish("the notch and the notch back do not come back to the first picture (" + looks[0].toStdString() + ", " +
            looks[1].toStdString() + ", " + looks[2].toStdString() + ")");
+  if (change == QLatin1String("edge") && places[1] != places[0].adjusted(0, 0, 1, 0))
+    Finish("a notch of the width field does not move the right edge a pixel out, as the space bar with the right arrow does");
 
   const QDir out(args[4]);
   for (int k = 0; k < 2; ++k)
