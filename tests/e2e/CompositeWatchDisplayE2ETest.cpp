@@ -69,7 +69,7 @@ TEST_F(CompositeWatchDisplayE2E, ACaptureWaitsForTheCompositingManagerOfTheProgr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     e2e::LaunchedProgram program(
-        std::nullopt, {{QStringLiteral("-display"), QString::fromLatin1(programsDisplay)}, c.Environment});
+        std::nullopt, {{QStringLiteral("-display"), QString::fromLatin1(programsDisplay)}, c.Environment, {}});
     ASSERT_TRUE(program.WaitForWindows());
     ASSERT_TRUE(program.FocusMainWindow());
     const xcb_window_t overlay = program.Overlay();
