@@ -14,6 +14,7 @@
 #include <functional>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,6 +156,34 @@ std::size_t ShownPixels(e2e::XPeer& x, xcb_window_t window) {
   return shown;
 }
 
+// The top left of the first rect of the window's bounding shape.
+QPoint FirstShown(e2e::XPeer& x, xcb_window_t window) {
+  QPoint at(-1, -1);
+  if (auto* reply = xcb_shape_get_rectangles_reply(
+          x.Connection(), xcb_shape_get_rectangles(x.Connection(), window, XCB_SHAPE_SK_BOUNDING), nullptr)) {
+    if (xcb_shape_get_rectangles_rectangles_length(reply) > 0) {
+      const xcb_rectangle_t& r = xcb_shape_get_rectangles_rectangles(reply)[0];
+      at = QPoint(r.x, r.y);
+    }
+    free(reply);
+  }
+  return at;
+}
+
+// The window's pixel there, as its store holds it; 0 where it cannot be read.
+std::uint32_t PixelOf(e2e::XPeer& x, xcb_window_t window, QPoint at) {
+  std::uint32_t pixel = 0;
+  if (auto* image = xcb_get_image_reply(x.Connection(),
+                                        xcb_get_image(x.Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                                      static_cast<std::int16_t>(at.x()),
+                                                      static_cast<std::int16_t>(at.y()), 1, 1, ~0u),
+                                        nullptr)) {
+    if (xcb_get_image_data_length(image) >= 4) std::memcpy(&pixel, xcb_get_image_data(image), 4);
+    free(image);
+  }
+  return pixel;
+}
+
 // On a 3840 x 2160 screen whose X server shares no memory with its clients, every pixel
 // the program paints travels over the connection, four bytes each: a notch of the wheel
 // over the colour button turns the overlay's few lines another colour, and the overlay,
@@ -192,6 +221,9 @@ TEST_F(OverlayOwnDisplayE2E, AColourNotchSendsTheLinesPixelsAloneWithoutSharedMe
                            screen.Name()));
   ASSERT_TRUE(program.Settle());
 
+  // A pixel of the lines, as the server cuts the window, and its colour now.
+  const QPoint onLine = FirstShown(program.Peer(), overlay);
+  const std::uint32_t before = PixelOf(program.Peer(), overlay, onLine);
   e2e::XRequestRecord record(program.MainWindow(), screen.Name());
   ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
   ASSERT_TRUE(record.Start()) << "the recording never started";
@@ -203,14 +235,9 @@ TEST_F(OverlayOwnDisplayE2E, AColourNotchSendsTheLinesPixelsAloneWithoutSharedMe
       if (r.name == "CopyArea" && r.target == overlay) into.insert(r.source);
     return into;
   };
-  const auto painted = [&] {
-    const std::vector<e2e::XRequest> sent = record.SoFar();
-    const std::set<std::uint32_t> into = reachesOverlay(sent);
-    return std::any_of(sent.begin(), sent.end(), [&](const e2e::XRequest& r) {
-      return r.name == "PutImage" && into.count(r.target) > 0;
-    });
-  };
-  ASSERT_TRUE(WaitUntil(painted, e2e::kAnswerMs)) << "the overlay never showed the new colour: " << Named(record.SoFar());
+  const auto recoloured = [&] { return PixelOf(program.Peer(), overlay, onLine) != before; };
+  ASSERT_TRUE(WaitUntil(recoloured, e2e::kAnswerMs)) << "the overlay never showed the new colour: "
+                                                     << Named(record.SoFar());
   ASSERT_TRUE(program.Settle());
   const std::vector<e2e::XRequest> requests = record.Stop();
 
