@@ -273,7 +273,7 @@ TEST(OverlayServerShape, TheShapeIsLiftedBeforeEveryMoveAndResize) {
     bool lifted = false;
     int placed = 0;
     for (const e2e::XRequest& r : requests) {
-      if (r.target != id) continue;
+      if (r.window != id) continue;
       if (r.shapeKind == XCB_SHAPE_SK_BOUNDING) lifted = r.ShapeLifted();
       constexpr std::uint16_t kPlace =
           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;

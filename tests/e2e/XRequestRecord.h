@@ -27,15 +27,18 @@ struct XRequest {
   std::string name;
   bool replied = false;
   // For a request that puts pixels into a drawable (PutImage, MIT-SHM's PutImage,
-  // CopyArea): the drawable and the area written there; none for the others.
+  // CopyArea): the drawable and the area written there; none for the others (but
+  // ConfigureWindow's area, below).
   std::uint32_t target = 0;
   QRect area;
   // The whole request as it went over the connection, in bytes.
   std::size_t bytes = 0;
-  // For ConfigureWindow: the window (target), which of its place and size the request
+  // For ConfigureWindow and SHAPE's requests: the window they change.
+  std::uint32_t window = 0;
+  // For ConfigureWindow: which of the window's place and size the request
   // sets (XCB_CONFIG_WINDOW_X, _Y, _WIDTH, _HEIGHT) and their values (area).
   std::uint16_t configures = 0;
-  // For SHAPE Rectangles and Mask: the window (target), the kind of its shape set
+  // For SHAPE Rectangles and Mask: the kind of the window's shape set
   // (XCB_SHAPE_SK_*), and what it is set to: the rects listed, or the mask's pixmap
   // (source; none removes the shape, and the whole window shows). Either way without
   // rects or pixmap the server has no shape to cut the window's clip by.
@@ -246,7 +249,7 @@ class XRequestRecord {
           request.source = word(0);
         }
         if (request.name == "ConfigureWindow") {
-          request.target = word(0);
+          request.window = word(0);
           request.configures = static_cast<std::uint16_t>(word(4) & 0xffff);
           // The values follow in the order of their bits: x, y, width, height, ...
           std::size_t value = 8;
@@ -271,7 +274,7 @@ class XRequestRecord {
         // offsets after it; then the rects, 8 bytes each, or the mask's pixmap.
         if (request.name == "SHAPE Rectangles" || request.name == "SHAPE Mask") {
           request.shapeKind = bytes[arguments + 1];
-          request.target = word(4);
+          request.window = word(4);
           if (request.name == "SHAPE Rectangles")
             request.shapeRects = (at + length - (arguments + 12)) / 8;
           else
