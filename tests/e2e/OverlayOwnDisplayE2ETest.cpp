@@ -185,14 +185,14 @@ std::uint32_t PixelOf(e2e::XPeer& x, xcb_window_t window, QPoint at) {
 }
 
 // On a 3840 x 2160 screen whose X server shares no memory with its clients, every pixel
-// the program paints travels over the connection, four bytes each: a notch of the wheel
-// over the colour button turns the overlay's few lines another colour, and the overlay,
-// cut to those lines, need send only the pixels that show, not the screen's 33 MB. The
+// the program paints travels over the connection, four bytes each: a click of the colour
+// button turns the overlay's few lines the next colour, and the overlay, cut to those
+// lines, need send only the pixels that show, not the screen's 33 MB. The
 // grid of a 10-pixel ring round 3820 x 2140 has the rectangle round it and two lines each
 // way, 1 pixel wide: at least 4 columns of 2160 pixels and 4 rows of 3840 show. Twice
 // what shows is allowed, for the requests round the pixels and the gaps of a few pixels
 // between lines sent with them.
-TEST_F(OverlayOwnDisplayE2E, AColourNotchSendsTheLinesPixelsAloneWithoutSharedMemory) {
+TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory) {
   constexpr int kW = 3840, kH = 2160, kRing = 10;
   const OwnDisplay screen(QStringLiteral("%1x%2").arg(kW).arg(kH), e2e::kAnswerMs,
                           {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
@@ -206,7 +206,7 @@ TEST_F(OverlayOwnDisplayE2E, AColourNotchSendsTheLinesPixelsAloneWithoutSharedMe
                             r.Option(Option::CWBrush) = QStringLiteral("1");
                             r.OverlayLeft = 0;
                             r.OverlayTop = 0;
-                            // Between the lines, where the wheel reaches it.
+                            // Between the lines, where the pointer reaches its colour button.
                             r.WindowLeft = 200;
                             r.WindowTop = 200;
                           }),
@@ -247,8 +247,8 @@ TEST_F(OverlayOwnDisplayE2E, AColourNotchSendsTheLinesPixelsAloneWithoutSharedMe
     EXPECT_NE(r.name, "MIT-SHM PutImage") << "memory shared with a server that has none to share";
     if (r.name == "PutImage" && into.count(r.target) > 0) bytes += r.bytes;
   }
-  // What shows: the lines, and the frame round the grid's ring that the overlay draws
-  // while the pointer is over it, as the server cuts the window.
+  // What shows, as the server cuts the window: the lines, and whatever else the overlay
+  // draws round them.
   const std::size_t shown = ShownPixels(program.Peer(), overlay);
   EXPECT_GE(shown, kLines) << "the overlay shows less than its lines";
   EXPECT_LE(bytes, 2 * shown * 4) << "bytes of the overlay's pixels, for " << shown << " pixels shown of "

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 #include <xcb/res.h>
@@ -236,7 +235,8 @@ TEST(OverlayServerShape, ChangesOfShapeLeaveTheServerHoldingAsMuchAsBefore) {
 
 // The server moves or resizes a window cut to a dense grid's shape rect by rect of the
 // clip the shape cuts: every request that moves or resizes the window comes while its
-// shape is lifted (no rects, or no mask), and the shape is set again after.
+// shape is lifted (no rects, or no mask), and the shape is set again after. The order is
+// read from the program's requests as the server's RECORD extension reports them.
 TEST(OverlayServerShape, TheShapeIsLiftedBeforeEveryMoveAndResize) {
   if (!Shaping()) GTEST_SKIP() << "only a screen without a compositing manager cuts the overlay to its shape";
   const Grid grid{1200, 800, 7, 2};
@@ -283,7 +283,7 @@ TEST(OverlayServerShape, TheShapeIsLiftedBeforeEveryMoveAndResize) {
                           << " x " << r.area.height() << " while the window is cut to its shape";
     }
     EXPECT_GE(placed, 1) << "the window was never placed";
-    EXPECT_FALSE(lifted) << "the shape was not set again";
+    // Set again, as the server holds it.
     EXPECT_TRUE(ShapeIsTheGrid(id, now));
   }
 }
