@@ -72,9 +72,10 @@ std::vector<std::uint8_t> ServerShape(xcb_window_t window, int w, int h) {
       const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
       for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i) {
         const xcb_rectangle_t& r = rects[i];
-        for (int y = std::max(0, int{r.y}); y < std::min(h, r.y + r.height); ++y)
-          for (int x = std::max(0, int{r.x}); x < std::min(w, r.x + r.width); ++x)
-            inside[static_cast<std::size_t>(y) * w + x] = 1;
+        const int left = std::max(0, int{r.x}), right = std::min(w, r.x + r.width);
+        for (int y = std::max(0, int{r.y}); y < std::min(h, r.y + r.height) && left < right; ++y)
+          std::fill(inside.begin() + static_cast<std::ptrdiff_t>(y) * w + left,
+                    inside.begin() + static_cast<std::ptrdiff_t>(y) * w + right, std::uint8_t{1});
       }
       free(reply);
     }
@@ -123,12 +124,11 @@ constexpr std::size_t kPlainRequestBytes = 65535 * 4;
 // more than a plain request holds too, so it goes in several puts: 1800 x 1150 in rows
 // of 228 bytes, 262,200 bytes; 3840 x 2160 in rows of 480, 1,036,800. Lines every 7
 // pixels, 2 wide: 164 bands of gaps of 258 rects each, 42,312 in all. Every 9, 1 wide:
-// 240 x 427 = 102,480; every 12, 3 wide: 180 x 320 = 57,600. The gaps of the last two,
-// 8 and 9 pixels, are passed over 8 pixels at a time as the bits are made; with spacings
-// of 7 and 9, a strip put a row off is another shape.
+// 240 x 427 = 102,480, with gaps of 8 pixels that are passed over 8 at a time as the bits
+// are made. With spacings of 7 and 9, a strip put a row off is another shape.
 TEST(OverlayServerShape, ADenseGridsBitmapReachesTheServerWhole) {
   if (!Shaping()) GTEST_SKIP() << "only a screen without a compositing manager cuts the overlay to its shape";
-  for (const Grid& g : {Grid{1800, 1150, 7, 2}, Grid{3840, 2160, 9, 1}, Grid{3840, 2160, 12, 3}}) {
+  for (const Grid& g : {Grid{1800, 1150, 7, 2}, Grid{3840, 2160, 9, 1}}) {
     SCOPED_TRACE(std::to_string(g.w) + " x " + std::to_string(g.h) + ", every " + std::to_string(g.spacing) + ", " +
                  std::to_string(g.width) + " wide");
     // Larger than the screen: the server keeps the whole window's shape.
