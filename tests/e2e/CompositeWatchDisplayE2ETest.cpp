@@ -44,6 +44,22 @@ class CompositeWatchDisplayE2E : public e2e::E2ETest {
     free(atom);
     return held;
   }
+
+  // Whether a client owns the clipboard: once this process has given it up, the program.
+  static bool ClipboardOwned() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return false;
+    xcb_connection_t* c = x11->connection();
+    const char name[] = "CLIPBOARD";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (!atom) return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+    free(owner);
+    free(atom);
+    return owned;
+  }
 };
 
 // Ctrl+C copies the screen under the overlay. Whatever DISPLAY says, a client of the
@@ -69,7 +85,7 @@ TEST_F(CompositeWatchDisplayE2E, ACaptureWaitsForTheCompositingManagerOfTheProgr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     e2e::LaunchedProgram program(
-        std::nullopt, {{QStringLiteral("-display"), QString::fromLatin1(programsDisplay)}, c.Environment});
+        std::nullopt, {{QStringLiteral("-display"), QString::fromLatin1(programsDisplay)}, c.Environment, {}});
     ASSERT_TRUE(program.WaitForWindows());
     ASSERT_TRUE(program.FocusMainWindow());
     const xcb_window_t overlay = program.Overlay();
@@ -83,13 +99,17 @@ TEST_F(CompositeWatchDisplayE2E, ACaptureWaitsForTheCompositingManagerOfTheProgr
     ASSERT_TRUE(record.Start());
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(e2e::Keys({QStringLiteral("ctrl+c")}));
+    // The copy is the program's once it owns the clipboard; only then is the picture
+    // asked for. Qt gives up on an answer after a time of its own, which a busy program
+    // may pass: the picture is asked for again until it comes.
+    EXPECT_TRUE(e2e::WaitUntil([&] { return ClipboardOwned(); }, kPatienceMs)) << "Ctrl+C put nothing on the clipboard";
     QImage copied;
     EXPECT_TRUE(e2e::WaitUntil(
         [&] {
           copied = QGuiApplication::clipboard()->image();
           return !copied.isNull();
         },
-        e2e::kAnswerMs))
+        kPatienceMs))
         << "Ctrl+C put no picture on the clipboard";
     EXPECT_EQ(copied.size(), area.size());
     ASSERT_TRUE(program.Settle());

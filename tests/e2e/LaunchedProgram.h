@@ -41,17 +41,20 @@ inline QString ProgramPath() {
 
 class LaunchedProgram {
  public:
-  // What the program is started with beyond the tests' display and its own settings
-  // folder: its command line, and changes to the environment it inherits.
+  // What the program is started with beyond its own settings folder: its command line,
+  // changes to the environment it inherits, and the display it runs on (DISPLAY's, the
+  // tests' own, where none is named), which the test watches it on and types into.
   struct Start {
     QStringList Arguments;
     std::function<void(QProcessEnvironment&)> Environment;
+    QByteArray Display;
   };
 
   // Starts the program with an empty settings folder; with `defaults`, that folder
   // holds them as the default settings file, which the launch reads.
   explicit LaunchedProgram(const std::optional<ControlModule::SettingsRecord>& defaults = std::nullopt,
-                           const Start& start = {}) {
+                           const Start& start = {})
+      : display_(start.Display), x_(start.Display, kAnswerMs) {
     if (!x_.Ok() || !data_.isValid()) return;
     if (defaults) {
       QDir().mkpath(data_.filePath(QStringLiteral("Lunavarex")));
@@ -61,6 +64,7 @@ class LaunchedProgram {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!display_.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
     if (start.Environment) start.Environment(environment);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -202,7 +206,11 @@ class LaunchedProgram {
 
   // Quits as a user does, by Ctrl+Q on the main window, and waits for the end.
   ::testing::AssertionResult Quit() {
-    if (::testing::AssertionResult typed = Keys({QStringLiteral("ctrl+q")}); !typed) return typed;
+    if (::testing::AssertionResult typed = Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+                                                     QStringLiteral("ctrl+q")},
+                                                    display_);
+        !typed)
+      return typed;
     if (!process_.waitForFinished(kLaunchMs)) return ::testing::AssertionFailure() << "the program did not end";
     if (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0)
       return ::testing::AssertionFailure() << "the program ended with status " << process_.exitCode();
@@ -216,16 +224,20 @@ class LaunchedProgram {
     return ControlModule::DecodeSettings(file.readAll());
   }
 
+  // The connection the test watches the program on.
+  XPeer& Peer() { return x_; }
+
   // The program's viewable top-level windows, the menus it shows among them.
   std::vector<xcb_window_t> Windows() { return x_.WindowsOf(process_.processId()); }
 
  private:
+  QByteArray display_;
   QTemporaryDir data_;
   QProcess process_;
   bool started_ = false;
   // Watches the program as a window manager does; a ping's answer may take as long as
   // any other.
-  XPeer x_{QByteArray(), kAnswerMs};
+  XPeer x_;
   xcb_window_t main_ = XCB_WINDOW_NONE;
   xcb_window_t overlay_ = XCB_WINDOW_NONE;
 };

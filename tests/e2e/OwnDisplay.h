@@ -13,18 +13,21 @@
 
 namespace e2e {
 
-// An Xvfb of the size given ("1024x768"), on a display number it picks and tells; it
+// An Xvfb of the size given ("1024x768"), on a display number it picks and tells, with
+// the further arguments given ("-extension", "MIT-SHM" for one without shared memory); it
 // ends with the object, or earlier by End(). It may take up to `patienceMs` to name its
 // display, and again to end.
 class OwnDisplay {
  public:
-  explicit OwnDisplay(const QString& size, int patienceMs = kPatienceMs) : patienceMs_(patienceMs) {
+  explicit OwnDisplay(const QString& size, int patienceMs = kPatienceMs, const QStringList& also = {})
+      : patienceMs_(patienceMs) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return;
     EndsWithTheTest(server_);
-    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
+    server_.start(xvfb, QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                    QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                                    QStringLiteral("tcp")} +
+                            also);
     QByteArray number;
     if (WaitUntil([&] { return (number += server_.readAllStandardOutput()).contains('\n'); }, patienceMs_))
       name_ = ":" + number.trimmed();

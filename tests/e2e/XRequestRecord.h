@@ -27,9 +27,26 @@ struct XRequest {
   std::string name;
   bool replied = false;
   // For a request that puts pixels into a drawable (PutImage, MIT-SHM's PutImage,
-  // CopyArea): the drawable and the area written there; none for the others.
+  // CopyArea): the drawable and the area written there; none for the others (but
+  // ConfigureWindow's area, below).
   std::uint32_t target = 0;
   QRect area;
+  // The whole request as it went over the connection, in bytes.
+  std::size_t bytes = 0;
+  // For ConfigureWindow and SHAPE's requests: the window they change.
+  std::uint32_t window = 0;
+  // For ConfigureWindow: which of the window's place and size the request
+  // sets (XCB_CONFIG_WINDOW_X, _Y, _WIDTH, _HEIGHT) and their values (area).
+  std::uint16_t configures = 0;
+  // For SHAPE Rectangles and Mask: the kind of the window's shape set
+  // (XCB_SHAPE_SK_*), and what it is set to: the rects listed, or the mask's pixmap
+  // (source; none removes the shape, and the whole window shows). Either way without
+  // rects or pixmap the server has no shape to cut the window's clip by.
+  int shapeKind = -1;  // -1 for every other request
+  std::size_t shapeRects = 0;
+  // That mask's pixmap; for CopyArea, the drawable copied from.
+  std::uint32_t source = 0;
+  bool ShapeLifted() const { return shapeRects == 0 && source == 0; }
 };
 
 class XRequestRecord {
@@ -217,6 +234,7 @@ class XRequestRecord {
         std::memcpy(&value, bytes + arguments + offset, 2);
         return static_cast<int>(value);
       };
+      request.bytes = length;
       const auto targets = [&](std::size_t drawable, std::size_t x, std::size_t width) {
         request.target = word(drawable);
         request.area = QRect(half(x), half(x + 2), static_cast<std::uint16_t>(half(width)),
@@ -226,7 +244,25 @@ class XRequestRecord {
         const char* name = CoreName(major);
         request.name = name ? name : "core " + std::to_string(major);
         if (request.name == "PutImage") targets(0, 12, 8);
-        if (request.name == "CopyArea") targets(4, 16, 20);
+        if (request.name == "CopyArea") {
+          targets(4, 16, 20);
+          request.source = word(0);
+        }
+        if (request.name == "ConfigureWindow") {
+          request.window = word(0);
+          request.configures = static_cast<std::uint16_t>(word(4) & 0xffff);
+          // The values follow in the order of their bits: x, y, width, height, ...
+          std::size_t value = 8;
+          int x = 0, y = 0, w = 0, h = 0;
+          for (int bit = 0; bit < 4; ++bit) {
+            if (!(request.configures & (1u << bit))) continue;
+            if (arguments + value + 4 > at + length) break;
+            const int v = static_cast<int>(word(value));
+            value += 4;
+            (bit == 0 ? x : bit == 1 ? y : bit == 2 ? w : h) = v;
+          }
+          request.area = QRect(x, y, w, h);
+        }
       } else {
         const auto extension = extensions_.find(major);
         const std::string group = extension == extensions_.end() ? "extension " + std::to_string(major)
@@ -234,6 +270,16 @@ class XRequestRecord {
         const char* name = ExtensionName(group, minor);
         request.name = group + " " + (name ? std::string(name) : std::to_string(minor));
         if (request.name == "MIT-SHM PutImage") targets(0, 20, 16);
+        // Operation, kind and ordering (or padding) stand before the window, the
+        // offsets after it; then the rects, 8 bytes each, or the mask's pixmap.
+        if (request.name == "SHAPE Rectangles" || request.name == "SHAPE Mask") {
+          request.shapeKind = bytes[arguments + 1];
+          request.window = word(4);
+          if (request.name == "SHAPE Rectangles")
+            request.shapeRects = (at + length - (arguments + 12)) / 8;
+          else
+            request.source = word(12);
+        }
         // The drawable whose drawing the new damage object follows.
         if (request.name == "DAMAGE Create") request.target = word(4);
       }

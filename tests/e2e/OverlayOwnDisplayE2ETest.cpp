@@ -1,0 +1,258 @@
+// The program on an X server of the test's own, as the server holds its overlay: the
+// pixels of the overlay's own store once a compositing manager the test runs there quits,
+// and the bytes a change of the grid's colour sends where no memory is shared with the
+// server.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLayout>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <algorithm>
+#include <functional>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include "controlwindow/ControlWindow.h"
+#include "e2e/E2EFixture.h"
+#include "e2e/LaunchedProgram.h"
+#include "e2e/OwnDisplay.h"
+#include "e2e/XRequestRecord.h"
+#include "platform/widgets/TabPanel.h"
+#include "settings/SettingsFileFormat.h"
+
+namespace {
+
+using e2e::LaunchedProgram;
+using e2e::OwnDisplay;
+using e2e::WaitUntil;
+using Option = OptionControls::Option;
+
+class OverlayOwnDisplayE2E : public e2e::E2ETest {
+ protected:
+  OverlayOwnDisplayE2E() : E2ETest({"Xvfb", "xcompmgr", "xdotool"}) {}
+};
+
+// Pixels of the image whose colour is red alone, its red within `low`..`high`.
+int RedPixels(const QImage& image, int low, int high) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qGreen(row[x]) <= 3 && qBlue(row[x]) <= 3 && qRed(row[x]) >= low && qRed(row[x]) <= high) ++count;
+  }
+  return count;
+}
+
+// The settings the program starts with: the overlay's grid in pure red (255, 0, 0), no
+// notes over its border, and what `alsoSet` sets.
+ControlModule::SettingsRecord RedGrid(const std::function<void(ControlModule::SettingsRecord&)>& alsoSet = {}) {
+  ControlModule::SettingsRecord record = ControlModule::CaptureSettings();
+  record.Red = 255;
+  record.Green = 0;
+  record.Blue = 0;
+  record.CWIndicator = false;
+  record.CWSaveLast = false;
+  if (alsoSet) alsoSet(record);
+  return record;
+}
+
+// Under a compositing manager the overlay at 50% shows its lines by translucency: the
+// window's own store holds them premultiplied, red 128 of the grid's 255. Once the manager
+// quits, nothing composes the window any more and the server shows its store as it is:
+// cut to its lines' shape, the window must hold them at full strength, red 255, or the
+// user sees dark lines of half the colour where they drew red ones.
+TEST_F(OverlayOwnDisplayE2E, ACompositingManagerThatQuitsLeavesTheLinesAtFullStrength) {
+  const OwnDisplay screen(QStringLiteral("1024x768"), e2e::kAnswerMs);
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  QProcess manager;
+  e2e::EndsWithTheTest(manager);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen.Name()));
+  manager.setProcessEnvironment(environment);
+  manager.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
+  ASSERT_TRUE(manager.waitForStarted(e2e::kAnswerMs));
+  const auto stop = qScopeGuard([&manager] {
+    manager.kill();
+    manager.waitForFinished(e2e::kAnswerMs);
+  });
+
+  LaunchedProgram program(RedGrid([](ControlModule::SettingsRecord& r) { r.CWTransparency = 50; }),
+                          {{}, {}, screen.Name()});
+  e2e::XPeer& x = program.Peer();
+  ASSERT_TRUE(WaitUntil([&] { return x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
+      << "the compositing manager never took the display";
+  ASSERT_TRUE(program.WaitForWindows());
+  const xcb_window_t overlay = program.Overlay();
+  QImage shown;
+  const auto holds = [&](int low, int high) {
+    return WaitUntil(
+        [&] {
+          shown = program.Image(overlay);
+          return RedPixels(shown, low, high) > 0;
+        },
+        e2e::kAnswerMs);
+  };
+  ASSERT_TRUE(holds(120, 136)) << "the translucent overlay never held its lines at half strength";
+  e2e::SaveArtifact(shown, QStringLiteral("overlay-translucent-store.png"));
+
+  manager.kill();
+  ASSERT_TRUE(manager.waitForFinished(e2e::kAnswerMs));
+  ASSERT_TRUE(WaitUntil([&] { return !x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
+      << "the compositing manager never let the display go";
+  const bool full = WaitUntil(
+      [&] {
+        if (!program.Settle()) return false;
+        shown = program.Image(overlay);
+        return RedPixels(shown, 252, 255) > 0 && RedPixels(shown, 1, 251) == 0;
+      },
+      e2e::kAnswerMs);
+  e2e::SaveArtifact(shown, QStringLiteral("overlay-store-after-the-compositing-manager.png"));
+  EXPECT_TRUE(full) << RedPixels(shown, 252, 255) << " pixels at full strength, " << RedPixels(shown, 1, 251)
+                    << " dimmer (" << RedPixels(shown, 120, 136) << " at half)";
+}
+
+// Where a control of the main window's first page stands in the window, laid out as this
+// process lays out its own main window.
+QRect FirstPageRect(QWidget* control) {
+  ControlWindow& w = ControlWindow::Instance();
+  if (w.layout()) w.layout()->activate();
+  w.TabPanel()->SetValue(0);
+  w.TabPanel()->Arrange();
+  return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+}
+
+// The requests by name, with how many of each, in the order they first came.
+std::string Named(const std::vector<e2e::XRequest>& requests) {
+  std::vector<std::pair<std::string, int>> named;
+  for (const e2e::XRequest& r : requests) {
+    auto it = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == r.name; });
+    if (it == named.end()) named.emplace_back(r.name, 1);
+    else ++it->second;
+  }
+  std::string text;
+  for (const auto& [name, count] : named) text += name + " x" + std::to_string(count) + ", ";
+  return text;
+}
+
+// The pixels of the window that show, by the bounding shape the server holds.
+std::size_t ShownPixels(e2e::XPeer& x, xcb_window_t window) {
+  std::size_t shown = 0;
+  if (auto* reply = xcb_shape_get_rectangles_reply(
+          x.Connection(), xcb_shape_get_rectangles(x.Connection(), window, XCB_SHAPE_SK_BOUNDING), nullptr)) {
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+      shown += std::size_t{rects[i].width} * rects[i].height;
+    free(reply);
+  }
+  return shown;
+}
+
+// The top left of the first rect of the window's bounding shape.
+QPoint FirstShown(e2e::XPeer& x, xcb_window_t window) {
+  QPoint at(-1, -1);
+  if (auto* reply = xcb_shape_get_rectangles_reply(
+          x.Connection(), xcb_shape_get_rectangles(x.Connection(), window, XCB_SHAPE_SK_BOUNDING), nullptr)) {
+    if (xcb_shape_get_rectangles_rectangles_length(reply) > 0) {
+      const xcb_rectangle_t& r = xcb_shape_get_rectangles_rectangles(reply)[0];
+      at = QPoint(r.x, r.y);
+    }
+    free(reply);
+  }
+  return at;
+}
+
+// The window's pixel there, as its store holds it; 0 where it cannot be read.
+std::uint32_t PixelOf(e2e::XPeer& x, xcb_window_t window, QPoint at) {
+  std::uint32_t pixel = 0;
+  if (auto* image = xcb_get_image_reply(x.Connection(),
+                                        xcb_get_image(x.Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                                      static_cast<std::int16_t>(at.x()),
+                                                      static_cast<std::int16_t>(at.y()), 1, 1, ~0u),
+                                        nullptr)) {
+    if (xcb_get_image_data_length(image) >= 4) std::memcpy(&pixel, xcb_get_image_data(image), 4);
+    free(image);
+  }
+  return pixel;
+}
+
+// On a 3840 x 2160 screen whose X server shares no memory with its clients, every pixel
+// the program paints travels over the connection, four bytes each: a click of the colour
+// button turns the overlay's few lines the next colour, and the overlay, cut to those
+// lines, need send only the pixels that show, not the screen's 33 MB. The
+// grid of a 10-pixel ring round 3820 x 2140 has the rectangle round it and two lines each
+// way, 1 pixel wide: at least 4 columns of 2160 pixels and 4 rows of 3840 show. Twice
+// what shows is allowed, for the requests round the pixels and the gaps of a few pixels
+// between lines sent with them.
+TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory) {
+  constexpr int kW = 3840, kH = 2160, kRing = 10;
+  const OwnDisplay screen(QStringLiteral("%1x%2").arg(kW).arg(kH), e2e::kAnswerMs,
+                          {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
+                            r.Option(Option::CWBorder) = QString::number(kRing);
+                            r.Option(Option::CWGridWidth) = QString::number(kW - 2 * kRing);
+                            r.Option(Option::CWGridHeight) = QString::number(kH - 2 * kRing);
+                            r.Option(Option::CWLineCountH) = QStringLiteral("2");
+                            r.Option(Option::CWLineCountV) = QStringLiteral("2");
+                            r.Option(Option::CWBrush) = QStringLiteral("1");
+                            r.OverlayLeft = 0;
+                            r.OverlayTop = 0;
+                            // Between the lines, where the pointer reaches its colour button.
+                            r.WindowLeft = 200;
+                            r.WindowTop = 200;
+                          }),
+                          {{}, {}, screen.Name()});
+  ASSERT_TRUE(program.WaitForWindows());
+  const xcb_window_t overlay = program.Overlay();
+  ASSERT_EQ(program.Geometry(overlay), QRect(0, 0, kW, kH));
+  constexpr std::size_t kLines = 4 * kH + 4 * kW;
+  const QRect button = FirstPageRect(ControlWindow::Instance().CWColorBttn());
+  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + button.center();
+  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
+                           screen.Name()));
+  ASSERT_TRUE(program.Settle());
+
+  // A pixel of the lines, as the server cuts the window, and its colour now.
+  const QPoint onLine = FirstShown(program.Peer(), overlay);
+  const std::uint32_t before = PixelOf(program.Peer(), overlay, onLine);
+  e2e::XRequestRecord record(program.MainWindow(), screen.Name());
+  ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+  ASSERT_TRUE(record.Start()) << "the recording never started";
+  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("click"), QStringLiteral("1")}, screen.Name()));
+  // The overlay's pixels go straight into it, or into a pixmap copied into it.
+  const auto reachesOverlay = [&](const std::vector<e2e::XRequest>& sent) {
+    std::set<std::uint32_t> into{overlay};
+    for (const e2e::XRequest& r : sent)
+      if (r.name == "CopyArea" && r.target == overlay) into.insert(r.source);
+    return into;
+  };
+  const auto recoloured = [&] { return PixelOf(program.Peer(), overlay, onLine) != before; };
+  ASSERT_TRUE(WaitUntil(recoloured, e2e::kAnswerMs)) << "the overlay never showed the new colour: "
+                                                     << Named(record.SoFar());
+  ASSERT_TRUE(program.Settle());
+  const std::vector<e2e::XRequest> requests = record.Stop();
+
+  const std::set<std::uint32_t> into = reachesOverlay(requests);
+  std::size_t bytes = 0;
+  for (const e2e::XRequest& r : requests) {
+    EXPECT_NE(r.name, "MIT-SHM PutImage") << "memory shared with a server that has none to share";
+    if (r.name == "PutImage" && into.count(r.target) > 0) bytes += r.bytes;
+  }
+  // What shows, as the server cuts the window: the lines, and whatever else the overlay
+  // draws round them.
+  const std::size_t shown = ShownPixels(program.Peer(), overlay);
+  EXPECT_GE(shown, kLines) << "the overlay shows less than its lines";
+  EXPECT_LE(bytes, 2 * shown * 4) << "bytes of the overlay's pixels, for " << shown << " pixels shown of "
+                                  << std::size_t{kW} * kH << " on the screen";
+}
+
+}  // namespace
