@@ -372,6 +372,17 @@ std::uint64_t Sent() {
   return connection ? xcb_total_written(connection) : 0;
 }
 
+bool SharesMemory() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return true;
+  const char name[] = "MIT-SHM";
+  xcb_query_extension_reply_t* reply =
+      xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
+  const bool present = reply && reply->present;
+  free(reply);
+  return present;
+}
+
 #else
 std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
 void KeepOutOfTaskbar(QWidget&) {}
@@ -387,6 +398,7 @@ bool RemoveShape(QWidget&) { return false; }
 void Flush() {}
 void Sync() {}
 std::uint64_t Sent() { return 0; }
+bool SharesMemory() { return true; }
 #endif
 
 }  // namespace NativeWindow

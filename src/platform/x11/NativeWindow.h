@@ -82,11 +82,16 @@ void Sync();
 // something went out in between; 0 where nothing tells.
 std::uint64_t Sent();
 
+// Whether the X server offers shared memory (MIT-SHM), where Qt's backing store puts its
+// pixels; true where there is no X server.
+bool SharesMemory();
+
 // Tells from what a window's paints sent whether its pixels travel to the X server over
 // the connection, as to a display a network away; with a local server Qt's backing
 // store shares memory with it instead, and a paint sends a few requests. Judged from the
 // bytes written between two calls of Travel against the pixels painted between them,
-// once those are a million or more: a pixel takes four bytes on the wire.
+// once those are a million or more: a pixel takes four bytes on the wire. Until then, a
+// server without shared memory tells it: the first paint of a launch goes as it should.
 class PixelTraffic {
  public:
   void Painted(long long pixels) { painted_ += pixels; }
@@ -97,7 +102,7 @@ class PixelTraffic {
  private:
   std::uint64_t sent_ = Sent();
   long long painted_ = 0;
-  bool travel_ = false;
+  bool travel_ = !SharesMemory();
 };
 
 }  // namespace NativeWindow
