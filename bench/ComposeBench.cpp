@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "overlay/OverlayPictures.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 // Composing the overlay's frame runs after every redraw; its cost is set beside the
 // cheapest full pass over the same pixels, filling the picture and the mask once.

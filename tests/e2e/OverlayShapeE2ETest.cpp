@@ -10,7 +10,7 @@
 #include "e2e/XRequestRecord.h"
 #include "platform/drawing/Surface.h"
 #include "platform/x11/NativeWindow.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 // The overlay cut to its lines' shape, as the X server keeps it, on a screen no
 // compositing manager composes.

@@ -31,7 +31,7 @@
 #include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/desktop/KeyState.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/desktop/ScreenCapture.h"
 #include "platform/drawing/Surface.h"
 

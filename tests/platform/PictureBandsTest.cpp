@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/Surface.h"
 

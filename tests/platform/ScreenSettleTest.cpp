@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "Patience.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/x11/ScreenSettle.h"
 #include "platform/drawing/Surface.h"
 

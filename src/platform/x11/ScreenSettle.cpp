@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/x11/CompositedPaint.h"
-#include "platform/x11/FloatingWindow.h"
+#include "platform/floating/FloatingWindow.h"
 #include "platform/x11/NativeWindow.h"
 
 #if QT_CONFIG(xcb)

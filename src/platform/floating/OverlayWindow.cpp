@@ -1,4 +1,4 @@
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 #include <QBackingStore>
 #include <QBitmap>

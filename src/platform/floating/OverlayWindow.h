@@ -8,7 +8,7 @@
 
 #include "platform/drawing/FrameCompose.h"
 #include "platform/drawing/Picture.h"
-#include "platform/x11/FloatingWindow.h"
+#include "platform/floating/FloatingWindow.h"
 #include "platform/x11/NativeWindow.h"
 
 // A floating window that shows a picture through a mask: each pixel of Pict shows with
