@@ -11,7 +11,7 @@
 
 #include "Patience.h"
 #include "platform/floating/OverlayWindow.h"
-#include "platform/x11/ScreenSettle.h"
+#include "platform/floating/PresentNow.h"
 #include "platform/drawing/Surface.h"
 
 namespace {

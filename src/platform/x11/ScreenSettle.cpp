@@ -188,9 +188,7 @@ class CompositeWatch {
 
 }  // namespace
 
-void PresentNow(QWidget& window) {
-  // A floating window takes what it was asked to show only at the turn's end.
-  if (auto* floating = qobject_cast<FloatingWindow*>(&window)) floating->FlushRender();
+void SettleOnScreen(QWidget& window) {
   if (!window.isVisible()) return;
   // Follows the drawing from before the window's paints on.
   const std::unique_ptr<CompositeWatch> composite =
