@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/desktop/Desktop.h"
+#include "platform/drawing/CallsByRows.h"
 #include "platform/drawing/ShapeBits.h"
 
 namespace {
@@ -27,24 +28,6 @@ QRegion RegionOf(const std::vector<QRect>& rects) {
     bounds |= r;
   }
   return rects.size() <= kFewRects ? region : QRegion(bounds);
-}
-
-// The rects of region within `within` gathered by bands of kIndexRows rows, as the
-// records index their calls: in each band, the rows and columns its rects reach there.
-std::vector<QRect> BandsOf(const QRegion& region, const QRect& within) {
-  std::vector<QRect> bands;
-  if (within.isEmpty()) return bands;
-  bands.resize(static_cast<std::size_t>(within.bottom() / kIndexRows + 1));
-  for (const QRect& rect : region) {
-    const QRect r = rect & within;
-    for (int top = r.top(); top <= r.bottom(); top += kIndexRows - top % kIndexRows) {
-      const int bottom = std::min(r.bottom(), (top / kIndexRows + 1) * kIndexRows - 1);
-      QRect& band = bands[static_cast<std::size_t>(top / kIndexRows)];
-      band |= QRect(QPoint(r.left(), top), QPoint(r.right(), bottom));
-    }
-  }
-  std::erase_if(bands, [](const QRect& band) { return band.isEmpty(); });
-  return bands;
 }
 
 QSize SizeOf(const std::shared_ptr<const Record>& record) {
@@ -101,15 +84,6 @@ bool OverlayWindow::ShapedFallback() {
 void OverlayWindow::ComposeShown(const QRect& area, QImage& target, QPoint to, bool clear) {
   ComposeRecords(shownPict_.get(), shownMask_.get(), FrameTable(shaped_, shownAlpha_), area, target, to, bandPict_,
                  bandMask_, clear);
-}
-
-void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
-  const PicturePtr p = Picture::FromImage(pict), m = Picture::FromImage(mask);
-  frame = p ? QImage(pict.size(), QImage::Format_ARGB32_Premultiplied) : QImage();
-  if (frame.isNull()) return;
-  BandBuffer bandPict, bandMask;
-  ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
-                 frame.rect(), frame, QPoint(), bandPict, bandMask, false);
 }
 
 // What Update took, and the rects where it differs from what the window showed.

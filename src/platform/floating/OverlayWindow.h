@@ -48,10 +48,6 @@ class OverlayWindow : public FloatingWindow {
   // Updates taken so far by all overlay windows.
   static long long ComposeCount() { return composeCount_; }
 
-  // Composes pict through mask at alpha into frame (made pict's size), as the window
-  // does; for tests and benchmarks.
-  static void Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame);
-
  protected:
   QRegion Changed() override;
   void Placing(bool resized) override;
