@@ -97,7 +97,7 @@ QRegion OverlayWindow::Changed() {
   ++composeCount_;
   std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
   std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
-  const bool translucent = NativeWindow::Composited(this);
+  const bool translucent = TheDesktop().Compositing().Composited(this);
   // The place just given goes to the window system now: the server resizes the window,
   // most of a large step's work, while the pixels are composed here.
   NativeWindow::Flush();

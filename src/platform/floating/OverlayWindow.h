@@ -9,6 +9,7 @@
 #include "platform/drawing/FrameCompose.h"
 #include "platform/drawing/Picture.h"
 #include "platform/floating/FloatingWindow.h"
+#include "platform/floating/PixelTraffic.h"
 #include "platform/x11/NativeWindow.h"
 
 // A floating window that shows a picture through a mask: each pixel of Pict shows with
@@ -75,7 +76,7 @@ class OverlayWindow : public FloatingWindow {
   QImage shapeBits_;
   // The shape was emptied for a move: the turn's end sets it again.
   bool shapeLifted_ = false;
-  NativeWindow::PixelTraffic traffic_;
+  PixelTraffic traffic_;
   // Rows of the picture and the mask while a paint composes them.
   BandBuffer bandPict_;
   BandBuffer bandMask_;

@@ -15,10 +15,6 @@ class QWidget;
 // answers as a desktop without these features would, on any other platform.
 namespace NativeWindow {
 
-// The desktop's answer (Desktop::Compositing): whether a compositing manager shows
-// per-pixel translucency on the screen of the window.
-bool Composited(const QWidget* window = nullptr);
-
 // The watch the real desktop keeps (app/ binds it, RealCompositing): on X11, one that
 // follows the X server; elsewhere the plain one.
 std::unique_ptr<CompositingWatch> WatchCompositing();
@@ -81,23 +77,5 @@ void Sync();
 // The bytes the program has written to the window system so far, to tell whether
 // something went out in between; 0 where nothing tells.
 std::uint64_t Sent();
-
-// Tells from what a window's paints sent whether its pixels travel to the X server over
-// the connection, as to a display a network away; with a local server Qt's backing
-// store shares memory with it instead, and a paint sends a few requests. Judged from the
-// bytes written between two calls of Travel against the pixels painted between them,
-// once those are a million or more: a pixel takes four bytes on the wire.
-class PixelTraffic {
- public:
-  void Painted(long long pixels) { painted_ += pixels; }
-  // Whether the pixels travel, as the paints since the last call showed, or as judged
-  // before where those were too few to tell.
-  bool Travel();
-
- private:
-  std::uint64_t sent_ = Sent();
-  long long painted_ = 0;
-  bool travel_ = false;
-};
 
 }  // namespace NativeWindow
