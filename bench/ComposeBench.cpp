@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "overlay/OverlayPictures.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/drawing/FrameCompose.h"
 
 // Composing the overlay's frame runs after every redraw; its cost is set beside the
 // cheapest full pass over the same pixels, filling the picture and the mask once.
@@ -47,7 +47,7 @@ void BM_Compose(benchmark::State& state) {
   const double alpha = state.range(2) / 100.0;
   QImage frame;
   for (auto _ : state) {
-    OverlayWindow::Compose(p.pict, p.mask, alpha, frame);
+    ComposeImages(p.pict, p.mask, alpha, frame);
     benchmark::DoNotOptimize(frame.constBits());
     benchmark::ClobberMemory();
   }

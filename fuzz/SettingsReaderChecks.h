@@ -57,7 +57,7 @@
 #include "overlay/SizeLimits.h"
 #include "platform/base/Numbers.h"
 #include "platform/desktop/ScreenAreas.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageFunctions.h"

@@ -11,7 +11,7 @@
 #include "overlay/OverlayPictures.h"
 #include "platform/drawing/IconStore.h"
 #include "platform/base/Numbers.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/desktop/Screen.h"
 #include "platform/widgets/KitStyle.h"
 #include "settings/ControlModule.h"

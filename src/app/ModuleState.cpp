@@ -10,7 +10,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
 #include "palette/PaletteWindow.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/desktop/QtDesktop.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"

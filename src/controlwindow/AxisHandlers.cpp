@@ -7,7 +7,7 @@
 #include "controlwindow/WordRing.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

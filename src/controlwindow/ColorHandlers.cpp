@@ -7,7 +7,7 @@
 #include "overlay/OverlayPictures.h"
 #include "overlay/RedrawHold.h"
 #include "platform/desktop/ColorPicker.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -11,7 +11,7 @@
 #include "controlwindow/MenuView.h"
 #include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
 #include "texts/TextTargets.h"

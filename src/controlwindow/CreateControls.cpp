@@ -13,7 +13,7 @@
 #include "controlwindow/ControlWindow.h"
 #include "platform/files/BinaryStream.h"
 #include "platform/drawing/IconStore.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"

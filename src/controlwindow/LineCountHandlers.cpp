@@ -5,7 +5,7 @@
 #include "controlwindow/NumberRowSteps.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

@@ -6,7 +6,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
 #include "platform/desktop/Screen.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 
 namespace CM = ControlModule;

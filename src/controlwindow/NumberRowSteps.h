@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "platform/base/Numbers.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/DigitField.h"
 #include "platform/widgets/UpDownArrows.h"
 

@@ -4,7 +4,7 @@
 #include "settings/CrossHairModes.h"
 #include "platform/files/BinaryStream.h"
 #include "platform/desktop/ScreenAreas.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/SizeModes.h"
 #include "texts/LanguageModule.h"

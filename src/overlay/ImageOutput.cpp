@@ -14,7 +14,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/desktop/Printing.h"
 #include "platform/desktop/ScreenCapture.h"
-#include "platform/x11/ScreenSettle.h"
+#include "platform/floating/PresentNow.h"
 #include "settings/ControlModule.h"
 #include "settings/FileTypes.h"
 

@@ -6,7 +6,7 @@
 #include "overlay/RedrawHold.h"
 #include "overlay/figures/FigurePass.h"
 #include "platform/base/Color.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 // The grid overlay: the one window that shows the grid and its figures over the screen.
 // Its picture and mask are ControlModule::Pictures.p and m; every redraw draws on them through

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "palette/PaletteWindow.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/KitFont.h"

@@ -21,7 +21,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/drawing/Surface.h"
 #include "platform/base/WindowStateTurn.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/PictureCanvas.h"
 #include "settings/ControlModule.h"
 #include "settings/FileTypes.h"

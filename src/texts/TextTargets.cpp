@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/TabPanel.h"
 #include "texts/LanguageModule.h"

@@ -17,7 +17,7 @@
 #include "platform/desktop/Clipboard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/WindowStateTurn.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/FittedText.h"
 #include "platform/widgets/HelpTag.h"
 #include "platform/widgets/IconButton.h"

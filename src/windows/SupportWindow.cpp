@@ -19,7 +19,7 @@
 #include "platform/desktop/Messages.h"
 #include "platform/desktop/ScreenAreas.h"
 #include "platform/desktop/ScreenCapture.h"
-#include "platform/x11/ScreenSettle.h"
+#include "platform/floating/PresentNow.h"
 #include "platform/widgets/KitFont.h"
 #include "settings/ControlModule.h"
 #include "windows/AboutBox.h"

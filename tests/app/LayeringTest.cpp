@@ -33,17 +33,17 @@ namespace {
 // The folders from the ground up. Folders on one level (the coordinates and other
 // windows beside the palette) may not include each other either. The platform's
 // floors: plain helpers, files, drawing, the desktop's services with the real desktop
-// (QtDesktop), what speaks the X protocol (the windows, the compositing watch), the
-// widgets.
+// (QtDesktop), what speaks the X protocol (the compositing watch, shapes, places and
+// settling), the floating windows built on it, the widgets with what writes to them.
 struct Level {
   const char* folder;
   int level;
 };
 constexpr Level kOrder[] = {
     {"platform/base", 0}, {"platform/files", 1}, {"platform/drawing", 2}, {"platform/desktop", 3},
-    {"platform/x11", 4},  {"platform/widgets", 5}, {"texts", 6},          {"settings", 7},
-    {"overlay", 8},       {"windows", 9},         {"palette", 9},         {"controlwindow", 10},
-    {"menus", 11},        {"app", 12},
+    {"platform/x11", 4},  {"platform/floating", 5}, {"platform/widgets", 6}, {"texts", 7},
+    {"settings", 8},      {"overlay", 9},           {"windows", 10},         {"palette", 10},
+    {"controlwindow", 11}, {"menus", 12},           {"app", 13},
 };
 
 std::optional<int> LevelOf(const QString& folder) {

@@ -21,7 +21,7 @@
 #include "platform/drawing/IconStore.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/LoadedPlugins.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/desktop/Screen.h"
 #include "platform/widgets/IconButton.h"
 #include "settings/ControlModule.h"

@@ -8,7 +8,7 @@
 #include "FreshStateFixture.h"
 #include "controlwindow/ControlWindow.h"
 #include "controlwindow/OptionControls.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {

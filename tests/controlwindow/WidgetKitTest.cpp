@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/widgets/TabPanel.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/DigitField.h"
 #include "platform/widgets/IconButton.h"
 #include "platform/widgets/OptionBox.h"

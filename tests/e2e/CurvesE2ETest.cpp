@@ -12,7 +12,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
 #include "platform/desktop/ScreenCapture.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

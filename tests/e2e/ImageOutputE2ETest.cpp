@@ -18,7 +18,7 @@
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/Messages.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

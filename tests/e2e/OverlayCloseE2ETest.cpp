@@ -30,7 +30,7 @@
 #include "e2e/E2EFixture.h"
 #include "e2e/OwnDisplay.h"
 #include "e2e/XPeer.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "settings/SettingsFileFormat.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "e2e/E2EFixture.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 namespace {
 

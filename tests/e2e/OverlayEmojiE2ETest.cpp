@@ -10,7 +10,7 @@
 #include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 
 // Colour glyphs (emoji of a colour font) in the overlay's title and footer, on the

@@ -16,7 +16,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
 #include "platform/desktop/Clipboard.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 
 // What the screen shows while the user changes the grid: the last finished picture

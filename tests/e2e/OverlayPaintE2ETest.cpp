@@ -9,7 +9,7 @@
 #include "e2e/E2EFixture.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 

@@ -16,7 +16,8 @@
 #include "e2e/XRequestRecord.h"
 #include "platform/drawing/Picture.h"
 #include "platform/x11/NativeWindow.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/floating/OverlayWindow.h"
 
 // What the X server itself holds of an overlay cut to a dense grid's shape, on a screen
 // no compositing manager composes: the shape, the pixmaps and graphics contexts, and the
@@ -24,7 +25,7 @@
 
 namespace {
 
-bool Shaping() { return e2e::CompositorOnDisplay() == e2e::Compositor::None && !NativeWindow::Composited(); }
+bool Shaping() { return e2e::CompositorOnDisplay() == e2e::Compositor::None && !TheDesktop().Compositing().Composited(); }
 
 constexpr QRgb kRed = 0xFFE01010;
 

@@ -8,9 +8,10 @@
 
 #include "e2e/E2ESupport.h"
 #include "e2e/XRequestRecord.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/drawing/Surface.h"
 #include "platform/x11/NativeWindow.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 // The overlay cut to its lines' shape, as the X server keeps it, on a screen no
 // compositing manager composes.
@@ -70,7 +71,7 @@ PicturePtr DenseGrid(int every) {
 // across 1200 x 600. A line down every 300th column instead, for a shape one request
 // holds, alike.
 TEST(OverlayShape, TheServerKeepsTheWholeShapeOfADenseGrid) {
-  if (e2e::CompositorOnDisplay() != e2e::Compositor::None || NativeWindow::Composited())
+  if (e2e::CompositorOnDisplay() != e2e::Compositor::None || TheDesktop().Compositing().Composited())
     GTEST_SKIP() << "only a screen without a compositing manager cuts the overlay to its shape";
   struct Case {
     int every;  // a line down every this many columns
@@ -110,7 +111,7 @@ TEST(OverlayShape, TheServerKeepsTheWholeShapeOfADenseGrid) {
 // anew. The shapes of the second step, a line down every 10th column and then every 9th,
 // are more than one plain request holds (300 + 300 * 120 rects, then 300 + 300 * 134).
 TEST(OverlayShape, AChangeOfADenseGridReachesTheServerInAFewRequests) {
-  if (e2e::CompositorOnDisplay() != e2e::Compositor::None || NativeWindow::Composited())
+  if (e2e::CompositorOnDisplay() != e2e::Compositor::None || TheDesktop().Compositing().Composited())
     GTEST_SKIP() << "only a screen without a compositing manager cuts the overlay to its shape";
   constexpr QRgb kRed = 0xFFE01010, kGreen = 0xFF10C010;
   struct Case {

@@ -9,7 +9,7 @@
 
 #include "e2e/E2EFixture.h"
 #include "palette/PaletteWindow.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "platform/widgets/PictureCanvas.h"
 
 namespace {

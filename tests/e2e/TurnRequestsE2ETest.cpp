@@ -38,7 +38,7 @@
 #include "e2e/XPeer.h"
 #include "e2e/XRequestRecord.h"
 #include "platform/widgets/TabPanel.h"
-#include "platform/x11/FloatingWindow.h"
+#include "platform/floating/FloatingWindow.h"
 #include "platform/x11/NativeWindow.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SizeModes.h"

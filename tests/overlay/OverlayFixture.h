@@ -10,7 +10,7 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/OverlayPictures.h"
 #include "platform/desktop/KeyState.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "texts/LanguageModule.h"
 #include "windows/DataWindow.h"

@@ -207,7 +207,7 @@ TEST_F(RedrawCost, ShortcutsLeaveThePixelsOfAFullRedraw) {
     Settle();
     const QImage frame = CM::Pictures.o->Frame().copy();
     QImage expected;
-    OverlayWindow::Compose(std::as_const(*CM::Pictures.p).Image(), std::as_const(*CM::Pictures.m).Image(), CM::Pictures.o->Alpha(), expected);
+    ComposeImages(std::as_const(*CM::Pictures.p).Image(), std::as_const(*CM::Pictures.m).Image(), CM::Pictures.o->Alpha(), expected);
     EXPECT_TRUE(frame == expected) << "the frame differs from a full compose";
 
     const QImage pict = std::as_const(*CM::Pictures.p).Image().copy();

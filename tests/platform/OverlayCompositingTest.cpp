@@ -13,7 +13,7 @@
 #include "TestDesktop.h"
 #include "platform/drawing/Surface.h"
 #include "platform/x11/NativeWindow.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 namespace {
 

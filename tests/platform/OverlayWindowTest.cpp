@@ -31,7 +31,7 @@
 #include "Patience.h"
 #include "TestDesktop.h"
 #include "platform/desktop/KeyState.h"
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/desktop/ScreenCapture.h"
 #include "platform/drawing/Surface.h"
 
@@ -102,7 +102,7 @@ TEST(OverlayCompose, MaskAndAlphaCases) {
     const QImage pict = Filled(7, 5, c.pict);
     const QImage mask = Filled(7, 5, c.mask, c.maskFormat);
     QImage frame;
-    OverlayWindow::Compose(pict, mask, c.alpha, frame);
+    ComposeImages(pict, mask, c.alpha, frame);
     ASSERT_EQ(frame.size(), pict.size());
     ASSERT_EQ(frame.format(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 5; ++y)
@@ -131,7 +131,7 @@ TEST(OverlayCompose, EveryMaskLevelFollowsTheFormula) {
   for (double alpha : {1.0, 0.73, 0.5, 0.01, 0.0}) {
     SCOPED_TRACE("alpha " + std::to_string(alpha));
     QImage frame;
-    OverlayWindow::Compose(pict, mask, alpha, frame);
+    ComposeImages(pict, mask, alpha, frame);
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const QRgb got = FramePixel(frame, x, y);
@@ -162,11 +162,11 @@ TEST(OverlayCompose, LargeFramesComposeLikeSmallOnes) {
     }
   }
   QImage frame;
-  OverlayWindow::Compose(pict, mask, 0.8, frame);
+  ComposeImages(pict, mask, 0.8, frame);
   ASSERT_EQ(frame.size(), pict.size());
   for (int y = 0; y < kHeight; y += 97) {
     QImage rowFrame;
-    OverlayWindow::Compose(pict.copy(0, y, kWidth, 1), mask.copy(0, y, kWidth, 1), 0.8, rowFrame);
+    ComposeImages(pict.copy(0, y, kWidth, 1), mask.copy(0, y, kWidth, 1), 0.8, rowFrame);
     ASSERT_EQ(std::memcmp(frame.constScanLine(y), rowFrame.constScanLine(0), kWidth * 4), 0) << "row " << y;
   }
   EXPECT_TRUE(Near(FramePixel(frame, 2100, 2099), Formula(pict.pixel(2100, 2099), mask.pixel(2100, 2099), 0.8), 1));
@@ -214,7 +214,7 @@ TEST(OverlayCompose, AlphaOutsideRangeIsClamped) {
                      {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const auto& c : cases) {
     QImage frame;
-    OverlayWindow::Compose(pict, mask, c.alpha, frame);
+    ComposeImages(pict, mask, c.alpha, frame);
     EXPECT_EQ(FramePixel(frame, 1, 1), c.want) << "alpha " << c.alpha;
   }
 }
@@ -236,7 +236,7 @@ TEST(OverlayCompose, MismatchedOrMissingImagesComposeTheOverlap) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QImage frame = Filled(50, 50, 0xFFFFFFFF);  // a stale frame of another size is replaced
-    OverlayWindow::Compose(pict, c.mask, 1.0, frame);
+    ComposeImages(pict, c.mask, 1.0, frame);
     ASSERT_EQ(frame.size(), pict.size());
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 10; ++x) {
@@ -245,7 +245,7 @@ TEST(OverlayCompose, MismatchedOrMissingImagesComposeTheOverlap) {
       }
   }
   QImage frame = Filled(4, 4, 0xFFFFFFFF);
-  OverlayWindow::Compose(QImage(), Filled(4, 4, 0xFF000000), 1.0, frame);
+  ComposeImages(QImage(), Filled(4, 4, 0xFF000000), 1.0, frame);
   EXPECT_TRUE(frame.isNull());
 }
 
@@ -444,7 +444,7 @@ void DrawRound(Surface& pict, Surface& mask, int round, std::uint32_t seed) {
 
 QImage WholeCompose(const Surface& pict, const Surface& mask, double alpha) {
   QImage whole;
-  OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), alpha, whole);
+  ComposeImages(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), alpha, whole);
   return whole;
 }
 
@@ -580,7 +580,7 @@ TEST(OverlayWindowTest, AFrameMadeFromWhatThePicturesKnowReadsThemAsTheyStand) {
       w.Update();
       const QImage shown = w.Frame().copy();
       QImage whole;
-      OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.8,
+      ComposeImages(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.8,
                              whole);
       ASSERT_TRUE(shown == whole) << "frame " << frame;
     }

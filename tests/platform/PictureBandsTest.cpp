@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/Surface.h"
 
@@ -191,7 +191,7 @@ void ExpectFrameIsTheWholeCompose(const std::function<void(Surface&)>& draw) {
   w.SetAlpha(0.75);
   w.Update();
   QImage whole;
-  OverlayWindow::Compose(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.75, whole);
+  ComposeImages(std::as_const(*pict.Target()).Image(), std::as_const(*mask.Target()).Image(), 0.75, whole);
   ASSERT_TRUE(w.Frame() == whole);
 }
 
@@ -870,7 +870,7 @@ TEST(PictureBands, TextWithColourGlyphsPaintsWhatDrawTextPaints) {
     w.SetAlpha(kAlpha);
     w.Update();
     QImage frame;
-    OverlayWindow::Compose(expectedPict, expectedMask, kAlpha, frame);
+    ComposeImages(expectedPict, expectedMask, kAlpha, frame);
     ASSERT_TRUE(w.Frame() == frame);
   }
 }
@@ -940,7 +940,7 @@ TEST(PictureBands, ColourGlyphsOnAMaskPaintTheirShapes) {
     w.SetAlpha(kAlpha);
     w.Update();
     QImage frame;
-    OverlayWindow::Compose(expectedPict, expectedMask, kAlpha, frame);
+    ComposeImages(expectedPict, expectedMask, kAlpha, frame);
     ASSERT_TRUE(w.Frame() == frame);
     if (pen != 0xFF000000u) continue;
     const QImage shown = w.Frame();

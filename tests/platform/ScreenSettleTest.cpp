@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "Patience.h"
-#include "platform/x11/OverlayWindow.h"
-#include "platform/x11/ScreenSettle.h"
+#include "platform/floating/OverlayWindow.h"
+#include "platform/floating/PresentNow.h"
 #include "platform/drawing/Surface.h"
 
 namespace {

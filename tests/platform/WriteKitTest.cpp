@@ -1,4 +1,4 @@
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 
 #include <gtest/gtest.h>
 

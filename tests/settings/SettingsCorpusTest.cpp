@@ -10,7 +10,7 @@
 #include "SettingsReaderChecks.h"
 #include "overlay/OverlayPictures.h"
 #include "platform/ScopedEnvironment.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/SettingsFixture.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/desktop/Messages.h"
 #include "platform/desktop/Screen.h"
 #include "platform/desktop/ScreenAreas.h"
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 #include "settings/ControlModule.h"
 #include "settings/SettingsFileFormat.h"
 #include "settings/SettingsFiles.h"

@@ -25,3 +25,19 @@ CallsByRows IndexByRows(const std::vector<DrawCall>& calls, int height) {
   }
   return index;
 }
+
+std::vector<QRect> BandsOf(const QRegion& region, const QRect& within) {
+  std::vector<QRect> bands;
+  if (within.isEmpty()) return bands;
+  bands.resize(static_cast<std::size_t>(within.bottom() / kIndexRows + 1));
+  for (const QRect& rect : region) {
+    const QRect r = rect & within;
+    for (int top = r.top(); top <= r.bottom(); top += kIndexRows - top % kIndexRows) {
+      const int bottom = std::min(r.bottom(), (top / kIndexRows + 1) * kIndexRows - 1);
+      QRect& band = bands[static_cast<std::size_t>(top / kIndexRows)];
+      band |= QRect(QPoint(r.left(), top), QPoint(r.right(), bottom));
+    }
+  }
+  std::erase_if(bands, [](const QRect& band) { return band.isEmpty(); });
+  return bands;
+}

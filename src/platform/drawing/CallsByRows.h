@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct CallsByRows {
   std::vector<std::uint32_t> Start;  // band b's calls are At[Start[b]] .. At[Start[b + 1] - 1]
   std::vector<std::uint32_t> At;
 };
+
+// The rects of region within `within` gathered by bands of kIndexRows rows, as the
+// records index their calls: in each band, the rows and columns its rects reach there.
+std::vector<QRect> BandsOf(const QRegion& region, const QRect& within);
 
 // The index of calls on a picture height rows high.
 CallsByRows IndexByRows(const std::vector<DrawCall>& calls, int height);

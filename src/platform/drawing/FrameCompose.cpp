@@ -262,3 +262,12 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     }
   }
 }
+
+void ComposeImages(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
+  const PicturePtr p = Picture::FromImage(pict), m = Picture::FromImage(mask);
+  frame = p ? QImage(pict.size(), QImage::Format_ARGB32_Premultiplied) : QImage();
+  if (frame.isNull()) return;
+  BandBuffer bandPict, bandMask;
+  ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
+                 frame.rect(), frame, QPoint(), bandPict, bandMask, false);
+}

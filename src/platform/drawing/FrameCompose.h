@@ -37,3 +37,7 @@ class BandBuffer {
 // On a `clear` target (transparent black), hidden pixels of a band not yet written stay.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear);
+
+// Composes pict through mask at alpha into frame (made pict's size), as the overlay's
+// window does; for tests and benchmarks.
+void ComposeImages(const QImage& pict, const QImage& mask, double alpha, QImage& frame);

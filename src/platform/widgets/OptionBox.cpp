@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/files/WriteKit.h"
+#include "platform/widgets/WriteKit.h"
 
 OptionBox::OptionBox(QWidget* parent) : QComboBox(parent) {
   WriteKit::ConfigureOptionBox(this, true);

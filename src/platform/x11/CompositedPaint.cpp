@@ -11,13 +11,10 @@ void CompositedPaint::Read(const void* message) {
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if (!event || damageNotify_ == 0 || (event->response_type & 0x7f) != damageNotify_) return;
   const auto* notify = static_cast<const xcb_damage_notify_event_t*>(message);
-  if (notify->damage == windowDamage_) {
-    // A paint of the window: what the root window showed before it is stale.
-    painted_ = true;
-    drawn_ = QRegion();
-  } else if (notify->damage == rootDamage_) {
-    drawn_ += QRect(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
-  }
+  if (notify->damage == windowDamage_)
+    WindowPainted();
+  else if (notify->damage == rootDamage_)
+    RootDrawn(QRect(notify->area.x, notify->area.y, notify->area.width, notify->area.height));
 #else
   (void)message;
 #endif

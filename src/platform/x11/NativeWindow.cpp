@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/Desktop.h"
 #include "platform/drawing/ShapeBits.h"
 
 #if QT_CONFIG(xcb)
@@ -22,19 +21,6 @@
 #endif
 
 namespace NativeWindow {
-
-bool Composited(const QWidget* window) { return TheDesktop().Compositing().Composited(window); }
-
-bool PixelTraffic::Travel() {
-  constexpr long long kTelling = 1 << 20;
-  const std::uint64_t sent = Sent();
-  // A bitmap of the shape, or the other windows' paints, send far less than two bytes
-  // a pixel of a large paint where memory is shared.
-  if (painted_ >= kTelling) travel_ = sent - sent_ >= 2 * static_cast<std::uint64_t>(painted_);
-  sent_ = sent;
-  painted_ = 0;
-  return travel_;
-}
 
 #if QT_CONFIG(xcb)
 namespace {

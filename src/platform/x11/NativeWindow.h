@@ -15,10 +15,6 @@ class QWidget;
 // answers as a desktop without these features would, on any other platform.
 namespace NativeWindow {
 
-// The desktop's answer (Desktop::Compositing): whether a compositing manager shows
-// per-pixel translucency on the screen of the window.
-bool Composited(const QWidget* window = nullptr);
-
 // The watch the real desktop keeps (app/ binds it, RealCompositing): on X11, one that
 // follows the X server; elsewhere the plain one.
 std::unique_ptr<CompositingWatch> WatchCompositing();
@@ -85,24 +81,5 @@ std::uint64_t Sent();
 // Whether the X server offers shared memory (MIT-SHM), where Qt's backing store puts its
 // pixels; true where there is no X server.
 bool SharesMemory();
-
-// Tells from what a window's paints sent whether its pixels travel to the X server over
-// the connection, as to a display a network away; with a local server Qt's backing
-// store shares memory with it instead, and a paint sends a few requests. Judged from the
-// bytes written between two calls of Travel against the pixels painted between them,
-// once those are a million or more: a pixel takes four bytes on the wire. Until then, a
-// server without shared memory tells it: the first paint of a launch goes as it should.
-class PixelTraffic {
- public:
-  void Painted(long long pixels) { painted_ += pixels; }
-  // Whether the pixels travel, as the paints since the last call showed, or as judged
-  // before where those were too few to tell.
-  bool Travel();
-
- private:
-  std::uint64_t sent_ = Sent();
-  long long painted_ = 0;
-  bool travel_ = !SharesMemory();
-};
 
 }  // namespace NativeWindow

@@ -1,20 +1,13 @@
 #include "platform/x11/ScreenSettle.h"
 
 #include <QDeadlineTimer>
-#include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <memory>
 #include <optional>
 
 #include "platform/x11/CompositedPaint.h"
-#include "platform/x11/FloatingWindow.h"
-#include "platform/x11/NativeWindow.h"
 
 #if QT_CONFIG(xcb)
 #include <poll.h>
@@ -30,52 +23,16 @@ extern "C" char* XDisplayString(Display* display);
 
 namespace {
 
-// How long a capture waits at most for the window system: for a window to be mapped and
-// exposed (a window manager that never maps it), and then for a compositing manager to
-// put the window's new pixels on the screen (one that draws elsewhere than on the root
-// window, which tells nothing). The capture is taken then anyway.
-constexpr int kMostExposeWaitMs = 2000;
+// How long a capture waits at most for a compositing manager to put the window's new
+// pixels on the screen (one that draws elsewhere than on the root window, which tells
+// nothing). The capture is taken then anyway.
 constexpr int kMostCompositeWaitMs = 500;
-
-// Runs the event loop, the user's input held back, until the window system's report that
-// the window is exposed has reached the widget, or the time is up. Qt paints a widget
-// shown anew only once that report has reached it (and paints it then): until then a
-// paint asked for draws nothing, though the window may stand mapped on the screen.
-void WaitUntilExposed(QWidget& widget) {
-  QWindow* window = widget.windowHandle();
-  if (!window || widget.testAttribute(Qt::WA_Mapped)) return;
-  class ExposeWatch final : public QObject {
-   public:
-    ExposeWatch(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-      // Qt marks the window exposed before it hands the event on; the widget takes it,
-      // and paints, as the event is handled, before the loop ends.
-      if (event->type() == QEvent::Expose && window_.isExposed()) loop_.quit();
-      return false;
-    }
-
-   private:
-    QWindow& window_;
-    QEventLoop& loop_;
-  };
-  QEventLoop loop;
-  ExposeWatch watch(*window, loop);
-  const QPointer<QWindow> watched = window;
-  window->installEventFilter(&watch);
-  QTimer giveUp;
-  giveUp.setSingleShot(true);
-  QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
-  giveUp.start(kMostExposeWaitMs);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (watched) watched->removeEventFilter(&watch);
-}
 
 #if QT_CONFIG(xcb)
 
 // Follows, on a connection of its own, what the X server reports of the drawing on a
-// window and on its screen's root window (see CompositedPaint). Made before the window
-// is painted.
-class CompositeWatch {
+// window and on its screen's root window (see CompositedPaint).
+class XCompositeWatch final : public CompositeWatch {
  public:
   static std::unique_ptr<CompositeWatch> Of(QWidget& widget) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !widget.testAttribute(Qt::WA_WState_Created))
@@ -83,17 +40,14 @@ class CompositeWatch {
     const QByteArray display = ProgramsDisplay();
     if (display.isEmpty()) return nullptr;
     auto watch =
-        std::unique_ptr<CompositeWatch>(new CompositeWatch(display, static_cast<xcb_window_t>(widget.winId())));
+        std::unique_ptr<XCompositeWatch>(new XCompositeWatch(display, static_cast<xcb_window_t>(widget.winId())));
     return watch->Start() ? std::move(watch) : nullptr;
   }
-  ~CompositeWatch() { xcb_disconnect(connection_); }
-  CompositeWatch(const CompositeWatch&) = delete;
-  CompositeWatch& operator=(const CompositeWatch&) = delete;
+  ~XCompositeWatch() override { xcb_disconnect(connection_); }
+  XCompositeWatch(const XCompositeWatch&) = delete;
+  XCompositeWatch& operator=(const XCompositeWatch&) = delete;
 
-  // Once the window's paint has reached the server: waits until the root window has
-  // been drawn on, after the window's last paint, all over the part of the screen that
-  // the window covers.
-  void WaitUntilComposited() {
+  void WaitUntilComposited() override {
     const QDeadlineTimer deadline(kMostCompositeWaitMs);
     // Every report of the window's paints comes before this answer.
     free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -113,7 +67,7 @@ class CompositeWatch {
   }
 
  private:
-  CompositeWatch(const QByteArray& display, xcb_window_t window)
+  XCompositeWatch(const QByteArray& display, xcb_window_t window)
       : connection_(xcb_connect(display.constData(), nullptr)), window_(window) {}
 
   // The name of the display the program's windows are on, as Qt's own connection was
@@ -176,27 +130,15 @@ class CompositeWatch {
   std::optional<CompositedPaint> paint_;
 };
 
-#else
-
-class CompositeWatch {
- public:
-  static std::unique_ptr<CompositeWatch> Of(QWidget&) { return nullptr; }
-  void WaitUntilComposited() {}
-};
-
 #endif
 
 }  // namespace
 
-void PresentNow(QWidget& window) {
-  // A floating window takes what it was asked to show only at the turn's end.
-  if (auto* floating = qobject_cast<FloatingWindow*>(&window)) floating->FlushRender();
-  if (!window.isVisible()) return;
-  // Follows the drawing from before the window's paints on.
-  const std::unique_ptr<CompositeWatch> composite =
-      NativeWindow::Composited(&window) ? CompositeWatch::Of(window) : nullptr;
-  WaitUntilExposed(window);
-  window.repaint();
-  NativeWindow::Sync();
-  if (composite) composite->WaitUntilComposited();
+std::unique_ptr<CompositeWatch> CompositeWatch::Of(QWidget& widget) {
+#if QT_CONFIG(xcb)
+  return XCompositeWatch::Of(widget);
+#else
+  (void)widget;
+  return nullptr;
+#endif
 }

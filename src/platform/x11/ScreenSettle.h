@@ -1,14 +1,22 @@
 #pragma once
 
+#include <memory>
+
 class QWidget;
 
-// Puts what a window has been asked to show on the screen before the caller goes on:
-// a floating window first ends its turn (its place, visibility and pictures); a window
-// shown anew is waited for until the window system has mapped and exposed it (the event
-// loop runs meanwhile, without the user's input); then it is painted now, the window
-// system has taken the pixels when this returns and, under a compositing manager that
-// draws on the root window, the manager has drawn them there. A screen capture taken
-// afterwards shows the window as it now is. Each wait is bounded: a window that never
-// maps is captured as the screen shows it then. Does nothing for a hidden window or
-// where there is no screen.
-void PresentNow(QWidget& window);
+// Follows what the X server reports of the drawing on a window and on its screen's root
+// window, to wait until, under a compositing manager that draws on the root window, the
+// manager has drawn the window's last paint there (PresentNow).
+class CompositeWatch {
+ public:
+  // Made before the window is painted; none for a window not made yet, off X11, or where
+  // the server cannot report the drawing.
+  static std::unique_ptr<CompositeWatch> Of(QWidget& widget);
+  virtual ~CompositeWatch() = default;
+
+  // Once the window's paint has reached the server: waits until the root window has
+  // been drawn on, after the window's last paint, all over the part of the screen that
+  // the window covers. Bounded: a manager that draws elsewhere is waited for no longer
+  // than half a second.
+  virtual void WaitUntilComposited() = 0;
+};

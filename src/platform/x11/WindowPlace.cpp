@@ -9,25 +9,6 @@
 #include <xcb/xcb.h>
 #endif
 
-void WindowPlace::Ask(QPoint at) {
-  // A place the window already has is no request: nothing will report it.
-  if (at == at_) return;
-  at_ = at;
-  due_.push_back(at);
-  if (due_.size() > kMostDue) due_.pop_front();
-}
-
-void WindowPlace::Reported(QPoint at) {
-  // The window system carries out requests in the order they were made.
-  const auto asked = std::find(due_.begin(), due_.end(), at);
-  if (asked != due_.end()) {
-    due_.erase(due_.begin(), asked + 1);
-    return;
-  }
-  at_ = at;
-  due_.clear();
-}
-
 void WindowPlace::Follow(void* message, std::uint32_t window, std::span<const std::uint32_t> roots) {
 #if QT_CONFIG(xcb)
   if (!message || window == 0) return;
@@ -55,8 +36,8 @@ void WindowPlace::Follow(void* message, std::uint32_t window, std::span<const st
       if (synthetic || !framed_) Reported(QPoint(configure->x, configure->y));
       constexpr int kLow = std::numeric_limits<std::int16_t>::min();
       constexpr int kHigh = std::numeric_limits<std::int16_t>::max();
-      configure->x = static_cast<std::int16_t>(std::clamp(at_.x(), kLow, kHigh));
-      configure->y = static_cast<std::int16_t>(std::clamp(at_.y(), kLow, kHigh));
+      configure->x = static_cast<std::int16_t>(std::clamp(At().x(), kLow, kHigh));
+      configure->y = static_cast<std::int16_t>(std::clamp(At().y(), kLow, kHigh));
       configure->response_type |= 0x80;
       return;
     }

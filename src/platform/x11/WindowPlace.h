@@ -2,9 +2,10 @@
 
 #include <QPoint>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <vector>
+
+#include "platform/base/AskedPlace.h"
 
 // Where a top-level window stands on the screen: the top-left corner of the window itself
 // (never of a frame that a window manager puts round it), in screen coordinates, as the
@@ -27,16 +28,9 @@
 // so reported that the program asked for, and whose report was still due, is that request
 // carried out (so are the requests before it); any other is a move the program did not
 // make (the window manager's, or the user's through it), and stands.
-class WindowPlace {
+class WindowPlace : public AskedPlace {
  public:
-  explicit WindowPlace(QPoint at) : at_(at) {}
-
-  // Where the window stands, or will stand once the window system has carried out what
-  // the program asked for.
-  QPoint At() const { return at_; }
-
-  // The program asks the window system to put the window's corner at `at`.
-  void Ask(QPoint at);
+  explicit WindowPlace(QPoint at) : AskedPlace(at) {}
 
   // Reads one event of the X server (an xcb_generic_event_t), if it is one that `window`
   // receives about itself; `roots` are the root windows of the display's screens. A
@@ -49,13 +43,6 @@ class WindowPlace {
   static std::vector<std::uint32_t> DisplayRoots();
 
  private:
-  void Reported(QPoint at);
-
-  QPoint at_;
-  // Places asked for whose report has not come yet, oldest first. A window system that
-  // never reports some of them leaves no more than this many behind.
-  std::deque<QPoint> due_;
-  static constexpr std::size_t kMostDue = 64;
   // The window the events are about, and whether it is in a window manager's frame.
   std::uint32_t window_ = 0;
   bool framed_ = false;

@@ -8,7 +8,8 @@
 
 #include "platform/drawing/FrameCompose.h"
 #include "platform/drawing/Picture.h"
-#include "platform/x11/FloatingWindow.h"
+#include "platform/floating/FloatingWindow.h"
+#include "platform/floating/PixelTraffic.h"
 #include "platform/x11/NativeWindow.h"
 
 // A floating window that shows a picture through a mask: each pixel of Pict shows with
@@ -48,10 +49,6 @@ class OverlayWindow : public FloatingWindow {
   // Updates taken so far by all overlay windows.
   static long long ComposeCount() { return composeCount_; }
 
-  // Composes pict through mask at alpha into frame (made pict's size), as the window
-  // does; for tests and benchmarks.
-  static void Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame);
-
  protected:
   QRegion Changed() override;
   void Placing(bool resized) override;
@@ -79,7 +76,7 @@ class OverlayWindow : public FloatingWindow {
   QImage shapeBits_;
   // The shape was emptied for a move: the turn's end sets it again.
   bool shapeLifted_ = false;
-  NativeWindow::PixelTraffic traffic_;
+  PixelTraffic traffic_;
   // Rows of the picture and the mask while a paint composes them.
   BandBuffer bandPict_;
   BandBuffer bandMask_;

@@ -1,4 +1,4 @@
-#include "platform/x11/OverlayWindow.h"
+#include "platform/floating/OverlayWindow.h"
 
 #include <QBackingStore>
 #include <QBitmap>
@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/desktop/Desktop.h"
+#include "platform/drawing/CallsByRows.h"
 #include "platform/drawing/ShapeBits.h"
 
 namespace {
@@ -27,24 +28,6 @@ QRegion RegionOf(const std::vector<QRect>& rects) {
     bounds |= r;
   }
   return rects.size() <= kFewRects ? region : QRegion(bounds);
-}
-
-// The rects of region within `within` gathered by bands of kIndexRows rows, as the
-// records index their calls: in each band, the rows and columns its rects reach there.
-std::vector<QRect> BandsOf(const QRegion& region, const QRect& within) {
-  std::vector<QRect> bands;
-  if (within.isEmpty()) return bands;
-  bands.resize(static_cast<std::size_t>(within.bottom() / kIndexRows + 1));
-  for (const QRect& rect : region) {
-    const QRect r = rect & within;
-    for (int top = r.top(); top <= r.bottom(); top += kIndexRows - top % kIndexRows) {
-      const int bottom = std::min(r.bottom(), (top / kIndexRows + 1) * kIndexRows - 1);
-      QRect& band = bands[static_cast<std::size_t>(top / kIndexRows)];
-      band |= QRect(QPoint(r.left(), top), QPoint(r.right(), bottom));
-    }
-  }
-  std::erase_if(bands, [](const QRect& band) { return band.isEmpty(); });
-  return bands;
 }
 
 QSize SizeOf(const std::shared_ptr<const Record>& record) {
@@ -103,15 +86,6 @@ void OverlayWindow::ComposeShown(const QRect& area, QImage& target, QPoint to, b
                  bandMask_, clear);
 }
 
-void OverlayWindow::Compose(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {
-  const PicturePtr p = Picture::FromImage(pict), m = Picture::FromImage(mask);
-  frame = p ? QImage(pict.size(), QImage::Format_ARGB32_Premultiplied) : QImage();
-  if (frame.isNull()) return;
-  BandBuffer bandPict, bandMask;
-  ComposeRecords(p->Drawn().get(), m ? m->Drawn().get() : nullptr, FrameTable(false, alpha),
-                 frame.rect(), frame, QPoint(), bandPict, bandMask, false);
-}
-
 // What Update took, and the rects where it differs from what the window showed.
 QRegion OverlayWindow::Changed() {
   const bool lifted = std::exchange(shapeLifted_, false);
@@ -123,7 +97,7 @@ QRegion OverlayWindow::Changed() {
   ++composeCount_;
   std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
   std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
-  const bool translucent = NativeWindow::Composited(this);
+  const bool translucent = TheDesktop().Compositing().Composited(this);
   // The place just given goes to the window system now: the server resizes the window,
   // most of a large step's work, while the pixels are composed here.
   NativeWindow::Flush();

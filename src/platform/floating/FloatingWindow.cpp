@@ -1,4 +1,4 @@
-#include "platform/x11/FloatingWindow.h"
+#include "platform/floating/FloatingWindow.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
