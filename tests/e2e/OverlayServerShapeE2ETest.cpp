@@ -14,10 +14,10 @@
 
 #include "e2e/E2ESupport.h"
 #include "e2e/XRequestRecord.h"
-#include "platform/drawing/Picture.h"
-#include "platform/x11/NativeWindow.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/drawing/Picture.h"
 #include "platform/floating/OverlayWindow.h"
+#include "platform/x11/NativeWindow.h"
 
 // What the X server itself holds of an overlay cut to a dense grid's shape, on a screen
 // no compositing manager composes: the shape, the pixmaps and graphics contexts, and the
