@@ -155,13 +155,23 @@ void OverlayWindow::Placing(bool resized) {
 
 bool OverlayWindow::event(QEvent* event) {
   // Qt repaints a window whole once it is shown, after the paint its exposure asked for
-  // (and it repaints later what is asked during a paint): where the pixels travel over
-  // the connection, only those the shape lets show go.
-  if (event->type() == QEvent::UpdateLater && shaped_ && traffic_.Travel()) {
-    update(ShownRegion(shapeBits_, rect()));
-    return true;
-  }
-  return FloatingWindow::event(event);
+  // (and it repaints later what is asked during a paint): what was painted since the show
+  // is in the store already, and where the pixels travel over the connection, only those
+  // the shape lets show go.
+  if (event->type() != QEvent::UpdateLater) return FloatingWindow::event(event);
+  const bool travel = shaped_ && traffic_.Travel();
+  if (!showRepaintDue_ && !travel) return FloatingWindow::event(event);
+  QRegion due(rect());
+  if (std::exchange(showRepaintDue_, false)) due -= std::exchange(paintedSinceShown_, QRegion());
+  if (travel) due &= ShownRegion(shapeBits_, rect());
+  update(due);
+  return true;
+}
+
+void OverlayWindow::showEvent(QShowEvent* event) {
+  FloatingWindow::showEvent(event);
+  showRepaintDue_ = true;
+  paintedSinceShown_ = QRegion();
 }
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
@@ -169,6 +179,7 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   // first; what that changed outside this paint is painted next.
   EndTurnForPaint(event->region());
   traffic_.Painted(AreaOf(event->region()));
+  if (showRepaintDue_) paintedSinceShown_ += event->region();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   // Straight into the window's backing store where the painter paints there pixel for

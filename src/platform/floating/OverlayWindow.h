@@ -54,6 +54,7 @@ class OverlayWindow : public FloatingWindow {
   void Placing(bool resized) override;
   bool MoreToShow() const override { return updateAsked_; }
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -77,6 +78,10 @@ class OverlayWindow : public FloatingWindow {
   // The shape was emptied for a move: the turn's end sets it again.
   bool shapeLifted_ = false;
   PixelTraffic traffic_;
+  // From a show until the whole repaint Qt posts at it comes, what was painted meanwhile:
+  // the store holds that already.
+  bool showRepaintDue_ = false;
+  QRegion paintedSinceShown_;
   // Rows of the picture and the mask while a paint composes them.
   BandBuffer bandPict_;
   BandBuffer bandMask_;
