@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/drawing/FrameCompose.h"
 #include "platform/drawing/Picture.h"
@@ -61,3 +63,35 @@ TEST(ShapeBits, EveryPixelOfTheLinesShowsAndNoneBetween) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bitmap of the given width whose every row shows [from, width): the last run reaches the
+// row's end, which for widths that are a multiple of 32 is the end of the row's last word.
+QImage BitsShowingFrom(int width, int height, int from) {
+  QImage bits(width, height, QImage::Format_MonoLSB);
+  bits.fill(0);
+  for (int y = 0; y < height; ++y)
+    for (int x = from; x < width; ++x) bits.scanLine(y)[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+  return bits;
+}
+
+}  // namespace
+
+// The rects of a shape cover exactly its shown pixels, also where a run ends on the row's
+// (and the image's) last pixel: the scan must stop there, not read the word after it.
+TEST(ShapeBits, RectsOfRunsThatReachTheRowsEndCoverThemExactly) {
+  for (const int width : {32, 33, 64, 96, 101}) {
+    for (const int from : {0, 5, 31}) {
+      SCOPED_TRACE("width " + std::to_string(width) + " from " + std::to_string(from));
+      const QImage bits = BitsShowingFrom(width, 3, from);
+      const QRegion expected(QRect(from, 0, width - from, 3));
+      EXPECT_EQ(ShownRegion(bits, bits.rect()), expected);
+      const std::optional<std::vector<QRect>> rects = ShapeRects(bits, 1000);
+      ASSERT_TRUE(rects.has_value());
+      QRegion covered;
+      for (const QRect& r : *rects) covered += r;
+      EXPECT_EQ(covered, expected);
+    }
+  }
+}

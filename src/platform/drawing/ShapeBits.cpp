@@ -26,6 +26,8 @@ std::uint32_t Word(const uchar* row, int index) {
 
 // The first pixel from x on whose bit is `set`, or end where none comes before it.
 int Next(const uchar* row, int x, int end, bool set) {
+  // A row ending on a word's end has no word after it.
+  if (x >= end) return end;
   int index = x >> 5;
   std::uint32_t word = (set ? Word(row, index) : ~Word(row, index)) & (~std::uint32_t{0} << (x & 31));
   while (word == 0) {
