@@ -219,42 +219,19 @@ struct Part {
 // Sent on a connection of its own, each press answered before the key it goes with is sent.
 class KeyHolder {
  public:
-  KeyHolder() : connection_(xcb_connect(nullptr, nullptr)) {
-    if (xcb_connection_has_error(connection_)) Fail("cannot open the display to hold keys");
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
-    auto mapping = Own(xcb_get_keyboard_mapping_reply(
-        connection_,
-        xcb_get_keyboard_mapping(connection_, setup->min_keycode,
-                                 static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1)),
-        nullptr));
-    if (!mapping) Fail("cannot read the keyboard's mapping");
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    const int per = mapping->keysyms_per_keycode;
-    for (int k = 0; per > 0 && k * per < xcb_get_keyboard_mapping_keysyms_length(mapping.get()); ++k)
-      codes_.emplace(syms[k * per], static_cast<xcb_keycode_t>(setup->min_keycode + k));
-  }
-  ~KeyHolder() {
-    Release();
-    xcb_disconnect(connection_);
-  }
+  ~KeyHolder() { Release(); }
   void Hold(std::uint32_t keysym) {
-    const auto code = codes_.find(keysym);
-    if (code == codes_.end()) Fail("no key gives keysym " + std::to_string(keysym));
-    xcb_test_fake_input(connection_, XCB_KEY_PRESS, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    held_.push_back(code->second);
+    display_.SetKey(keysym, true);
+    held_.push_back(keysym);
   }
   void Release() {
-    for (const xcb_keycode_t code : held_)
-      xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, XCB_NONE);
+    for (const std::uint32_t keysym : held_) display_.SetKey(keysym, false);
     held_.clear();
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
   }
 
  private:
-  xcb_connection_t* connection_;
-  std::map<xcb_keysym_t, xcb_keycode_t> codes_;  // the first key of each keysym
-  std::vector<xcb_keycode_t> held_;
+  Display display_;
+  std::vector<std::uint32_t> held_;
 };
 
 // One of the two programs of a run, as the driver drives it.

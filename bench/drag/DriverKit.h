@@ -324,6 +324,12 @@ class Display {
     for (const std::uint32_t modifier : held) FakeKey(XCB_KEY_RELEASE, modifier);
     xcb_flush(connection_);
   }
+  // A key alone pressed (down) or let go, done by the server when this returns: a
+  // modifier held while other input comes.
+  void SetKey(std::uint32_t keysym, bool down) {
+    FakeKey(down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keysym);
+    Sync();
+  }
   // Digits and lower-case letters, one key each.
   void Type(const std::string& text) {
     for (const char c : text) Key(static_cast<std::uint8_t>(c));
