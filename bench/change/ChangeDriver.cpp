@@ -642,7 +642,10 @@ Clock::time_point WaitForPicture(Display& display, const Options& o, const Targe
   }
 }
 
-Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& target, const std::vector<pid_t>& pids) {
+// A notch, or with `both` (a turn there and back) two, the way back once the first
+// picture has shown: the program's keys or the reference's wheel alike.
+Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& target, const std::vector<pid_t>& pids,
+                bool both) {
   Ready(display, o, target, pids);
   WaitAllIdle(o, pids, 100);
   display.WatchScreen();
@@ -655,7 +658,7 @@ Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& t
   Notch(display, target);
   // A turn there and back: the first picture shown once, the way back readied as a user
   // readies it, then the last.
-  if (target.action && target.action->both) {
+  if (both) {
     WaitForPicture(display, o, target, meter, Clock::duration::zero(), giveUp);
     LetGo(target);
     Ready(display, o, target, pids);
@@ -827,7 +830,7 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
     for (int k = 0; k < 2; ++k) {
       const int which = (turn + k) % 2;
       Alone(display, o, *targets[1 - which],
-            [&] { timed[which] = TimeNotch(display, o, watch, *targets[which], pids); });
+            [&] { timed[which] = TimeNotch(display, o, watch, *targets[which], pids, action.both); });
     }
     for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
   }
