@@ -40,13 +40,33 @@ xcb_connection_t* ShapingConnection(const QWidget& window) {
   return shape && shape->present ? connection : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(reply);
-  return atom;
-}
+// The window states' atoms, asked as it is made, taken together: one wait for all the
+// answers (and for whatever is asked in between).
+class StateAtoms {
+ public:
+  enum Name { kState, kSkipTaskbar, kSkipPager, kAbove };
+  explicit StateAtoms(xcb_connection_t* connection) : connection_(connection) {
+    for (std::size_t i = 0; i < std::size(kNames); ++i)
+      asked_[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
+  }
+  // False where the server names one of them none.
+  bool Take() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, asked_[i], nullptr);
+      atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+      free(reply);
+    }
+    return std::find(std::begin(atoms_), std::end(atoms_), XCB_ATOM_NONE) == std::end(atoms_);
+  }
+  xcb_atom_t operator[](Name name) const { return atoms_[name]; }
+
+ private:
+  static constexpr const char* kNames[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                                           "_NET_WM_STATE_ABOVE"};
+  xcb_connection_t* connection_;
+  xcb_intern_atom_cookie_t asked_[std::size(kNames)];
+  xcb_atom_t atoms_[std::size(kNames)] = {};
+};
 
 xcb_window_t RootOf(xcb_connection_t* connection, int screen) {
   auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -166,10 +186,10 @@ void KeepOutOfTaskbar(QWidget& window) {
   if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return;
   // Qt gives a tool window the utility type only, which taskbars, pagers and window
   // switchers may still list.
-  const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t wanted[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                               Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-  if (state == XCB_ATOM_NONE || wanted[0] == XCB_ATOM_NONE || wanted[1] == XCB_ATOM_NONE) return;
+  StateAtoms atoms(connection);
+  if (!atoms.Take()) return;
+  const xcb_atom_t state = atoms[StateAtoms::kState];
+  const xcb_atom_t wanted[] = {atoms[StateAtoms::kSkipTaskbar], atoms[StateAtoms::kSkipPager]};
   const auto id = static_cast<xcb_window_t>(window.winId());
   // Added to what is there: Qt merges its own states (above others) the same way when
   // it maps the window.
@@ -196,24 +216,14 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
   const auto* map = static_cast<const xcb_map_notify_event_t*>(event);
   xcb_connection_t* connection = Connection();
   if (!connection || id == XCB_WINDOW_NONE || map->event != id || map->window != id) return;
-  // Asked together: one wait for all the answers.
-  const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
-                               "_NET_WM_STATE_ABOVE"};
-  xcb_intern_atom_cookie_t asked[std::size(names)];
-  for (std::size_t i = 0; i < std::size(names); ++i)
-    asked[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+  // Asked together with the atoms: one wait for all the answers.
+  StateAtoms atoms(connection);
   const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection, id);
-  xcb_atom_t atoms[std::size(names)];
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked[i], nullptr);
-    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-  }
+  const bool named = atoms.Take();
   xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, geometryAsked, nullptr);
   const xcb_window_t root = geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
   free(geometry);
-  if (root == XCB_WINDOW_NONE || std::find(std::begin(atoms), std::end(atoms), XCB_ATOM_NONE) != std::end(atoms))
-    return;
+  if (root == XCB_WINDOW_NONE || !named) return;
   // A mapped window's states are the manager's to change, asked of it by message
   // (_NET_WM_STATE_ADD, from an application).
   const auto ask = [&](xcb_atom_t first, xcb_atom_t second) {
@@ -221,7 +231,7 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = atoms[0];
+    message.type = atoms[StateAtoms::kState];
     message.data.data32[0] = 1;
     message.data.data32[1] = first;
     message.data.data32[2] = second;
@@ -229,8 +239,8 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
   };
-  ask(atoms[1], atoms[2]);
-  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) ask(atoms[3], XCB_ATOM_NONE);
+  ask(atoms[StateAtoms::kSkipTaskbar], atoms[StateAtoms::kSkipPager]);
+  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) ask(atoms[StateAtoms::kAbove], XCB_ATOM_NONE);
   xcb_flush(connection);
 }
 
