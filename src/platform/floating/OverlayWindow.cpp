@@ -198,9 +198,11 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
     // A region of as many rects as a grid's lines cross (the shape's where the pixels
     // travel over the connection, Qt's mask off X11): each band of rows is composed
     // once, over the columns its rects reach. What lies between them is cut off by the
-    // shape.
+    // shape. A band may reach past the region, where Qt has not cleared the store; a
+    // region of one rect (the show's or an exposure's) it has cleared whole.
+    const bool cleared = store->hasAlphaChannel() && event->region().rectCount() == 1;
     for (const QRect& area : BandsOf(event->region(), shown & store->rect()))
-      ComposeShown(area, *store, area.topLeft(), false);
+      ComposeShown(area, *store, area.topLeft(), cleared);
   } else {
     for (const QRect& r : event->region()) {
       const QRect area = r & shown;
