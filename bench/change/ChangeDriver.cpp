@@ -27,12 +27,13 @@
 // Beside the wheel's notches (colour, width, count), the program takes some changes as a
 // user makes them with the keyboard (kActions): the right edge a pixel out and in (space
 // bar with the right arrow, Option with the left one), the grid hidden and shown (Ctrl+H
-// twice, a turn), German and English from the Act menu walked with the keys (the walk
-// untimed, Return timed). The reference takes its wheel's notch for each, and makes the
-// same change: its window resized, hidden and shown, or its field's text changed.
+// twice, a turn), German and English from the Act menu and two of the View menu's Phi
+// Grid presets walked with the keys (the walk untimed, Return timed). The
+// reference takes its wheel's notch for each, and makes the same change: its window
+// resized, hidden and shown, or its field's text changed.
 //
 //   change_driver --program PATH --reference PATH --preparer PATH --work DIR
-//                 [--grids 100,1000,4000,labelled,dense,few] [--changes colour,width,count,edge,hide,language]
+//                 [--grids 100,1000,4000,labelled,dense,few] [--changes colour,width,count,edge,hide,language,preset]
 //                 [--turns N] [--server-pid PID] [--compositor-pid PID]
 // The X server's and the compositing manager's processes default to LX_XVFB_PID and
 // LX_XCOMPMGR_PID (set by bench/on-x11). The screen must be at least 7800 x 2700.
@@ -120,6 +121,10 @@ const Action kActions[] = {
     // does (F10 opens the first menu, Left twice the one before the last).
     {"language", "field", {{XK_F10}, {XK_Left}, {XK_Left}, {XK_Down}, {XK_Return}},
      {{XK_F10}, {XK_Left}, {XK_Left}, {XK_Return}}},
+    // View > Phi Grid > 1 Outward by 1.618, then 1 Inward by 0.618: F10 opens the first
+    // menu, Right the next with its first entry marked, Right again that entry's submenu.
+    {"preset", "field", {{XK_F10}, {XK_Right}, {XK_Right}, {XK_Down}, {XK_Return}},
+     {{XK_F10}, {XK_Right}, {XK_Right}, {XK_Return}}},
 };
 
 // The way of a notch of the wheel: no keys.

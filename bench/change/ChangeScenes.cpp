@@ -16,7 +16,8 @@
 //     "width" the line-width field, "count" the field of the horizontal lines; "edge" the grid's width
 //     field, a pixel more and back, which is what the space bar with the right arrow and Option with the
 //     left arrow do; "hide" the View menu's Hide the Grid and Show the Grid, the second picture empty;
-//     "language" the Act menu's German and English), and
+//     "language" the Act menu's German and English; "preset" the View menu's Phi Grid, 1 Outward by
+//     1.618 and 1 Inward by 0.618, the first picture the inward grid), and
 //     writes the two pictures the overlay shows (calls/ProgramScene.h) as scene0 and
 //     scene1 in OUT_FOLDER, each distinct line and text once, for the reference to draw.
 //     It reports on standard output, a fact a line:
@@ -153,6 +154,11 @@ void WriteScenes(const QStringList& args) {
     // A word of the language shown, which a field of the reference shows in its place.
     look = [] { return QString(LM::Text(LM::WordRectangle)).replace(QLatin1Char(' '), QLatin1Char('_')); };
     make = [entry](bool there) { entry(there ? "LanguageGermanDeutsch" : "LanguageEnglish"); };
+  } else if (change == QLatin1String("preset")) {
+    // The horizontal progression, which the two presets set apart.
+    control = main.CWGridWidth();
+    look = [&main] { return main.CWProgressionH()->currentText(); };
+    make = [entry](bool there) { entry(there ? "PhiGridPhiGrid1Outwardby1618" : "PhiGridPhi1Inwardby618"); };
   } else if (change == QLatin1String("colour")) {
     control = main.CWColorBttn();
     toScene1 = 5;
