@@ -20,10 +20,11 @@ void ControlWindow::CWGridFooter_TextChange() { Redraw(); }
 void ControlWindow::CWIndicator_Action() { Redraw(); }
 
 // Runs for the factory reset, the presets and the settings readers too, so the
-// setting always follows the box.
+// setting always follows the box. The window is not repainted whole here: each control
+// those write repaints itself, the swatch included, and a whole repaint would put the
+// same pixels to the display again.
 void ControlWindow::CWSaveLast_Action() {
   CM::Files.SaveLastSettings = wCWSaveLast->isChecked();
-  update();
   Redraw();
 }
 

@@ -147,6 +147,12 @@ void TabPanelWidget::changeEvent(QEvent* event) {
   }
 }
 
+// The panel shows nothing of its focus, which it holds whenever no control does: Qt's
+// own handlers would repaint the whole panel, every page's controls with it, each time
+// a menu opens or closes or another window takes the keyboard.
+void TabPanelWidget::focusInEvent(QFocusEvent* event) { event->accept(); }
+void TabPanelWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
+
 // Qt's walk along the focus chain, passing over what the panel does not show whole.
 bool TabPanelWidget::focusNextPrevChild(bool next) {
   QWidget* from = window()->focusWidget();
