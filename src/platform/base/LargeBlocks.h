@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 // Memory of large blocks goes back to the system when they are freed, however large
 // a block was freed before.
 //
@@ -16,3 +18,36 @@
 //
 // Called once, first thing in main(). A no-op where the C library is not glibc.
 void GiveLargeBlocksBack();
+
+// Large blocks held in the heap while a window is resized step after step: an edge
+// dragged, a nudge held, a field's wheel turned.
+//
+// Where the pixels travel over the connection (an X server without shared memory, as a
+// display a network away is), Qt's X11 backing store lets its image go at every resize
+// and takes one of the new size: 33 MB a step at 3840 x 2160. Given a mapping of its own
+// each time, as above, every one of its pages is fresh, and the kernel hands them out
+// zeroed one fault at a time while the step's first paint touches them: two thirds of
+// the step's processor time, most of it waiting on the kernel. Held, blocks of any size
+// come from the heap and what they free stays there, so each step's store takes back
+// the memory the last one let go, already touched.
+//
+// Hold() holds, or holds on, until a second after the last call; then (or at Release)
+// the thresholds above are set again and the heap gives back what lies free in it, so
+// that nothing is kept once the window keeps its size. The thresholds are the
+// process's: should one window's hold end while another's goes on, that window's next
+// step takes fresh memory and holds again. A no-op where the C library is not glibc.
+class LargeBlocksHold {
+ public:
+  LargeBlocksHold();
+  ~LargeBlocksHold();
+  LargeBlocksHold(const LargeBlocksHold&) = delete;
+  LargeBlocksHold& operator=(const LargeBlocksHold&) = delete;
+
+  void Hold();     // before a resize
+  void Release();  // at once; nothing where nothing is held
+  bool Held() const { return held_; }
+
+ private:
+  QTimer release_;
+  bool held_ = false;
+};

@@ -141,6 +141,7 @@ void FloatingWindow::EndTurn() {
     const bool resized = place.size() != size();
     const bool moved = place.topLeft() != geometry().topLeft();
     if (resized || moved) Placing(resized);
+    if (resized) blocksHold_.Hold();
     if (!moved) {
       if (resized) resize(place.size());
     } else {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/base/LargeBlocks.h"
 #include "platform/x11/WindowPlace.h"
 
 class RenderGate;
@@ -120,4 +121,6 @@ class FloatingWindow : public QWidget {
   bool handlingInput_ = false;
   // The area the backing store was last given room for (see resizeEvent); 0 for none.
   long long backingRoom_ = 0;
+  // Held at every resize: where the store takes new memory each step, it is the last's.
+  LargeBlocksHold blocksHold_;
 };
