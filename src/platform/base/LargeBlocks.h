@@ -20,7 +20,9 @@
 void GiveLargeBlocksBack();
 
 // Large blocks held in the heap while a window is resized step after step: an edge
-// dragged, a nudge held, a field's wheel turned.
+// dragged, a nudge held, a field's wheel turned. For windows whose backing store takes
+// its memory from the heap: elsewhere it would keep the program's other blocks for
+// nothing, tens of MB more at a drag's peak.
 //
 // Where the pixels travel over the connection (an X server without shared memory, as a
 // display a network away is), Qt's X11 backing store lets its image go at every resize

@@ -44,7 +44,11 @@ class FloatingWindow::PlaceFollower final : public QAbstractNativeEventFilter {
 };
 
 FloatingWindow::FloatingWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), shown_(QPoint(left, top)) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      shown_(QPoint(left, top)),
+      // Qt's X11 store puts its pixels in memory shared with the server where it can, and
+      // in the heap where the server has none to share (or there is no X server).
+      storeInHeap_(QGuiApplication::platformName() != QLatin1String("xcb") || !NativeWindow::SharesMemory()) {
   Qt::WindowFlags flags = windowFlags();
   if (topMost) flags |= Qt::WindowStaysOnTopHint;
   if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
@@ -141,7 +145,7 @@ void FloatingWindow::EndTurn() {
     const bool resized = place.size() != size();
     const bool moved = place.topLeft() != geometry().topLeft();
     if (resized || moved) Placing(resized);
-    if (resized) blocksHold_.Hold();
+    if (resized && storeInHeap_) blocksHold_.Hold();
     if (!moved) {
       if (resized) resize(place.size());
     } else {

@@ -121,6 +121,8 @@ class FloatingWindow : public QWidget {
   bool handlingInput_ = false;
   // The area the backing store was last given room for (see resizeEvent); 0 for none.
   long long backingRoom_ = 0;
-  // Held at every resize: where the store takes new memory each step, it is the last's.
+  // Held at every resize where the backing store's image comes from the heap: each
+  // step's new image is then the memory the last one let go.
+  const bool storeInHeap_;
   LargeBlocksHold blocksHold_;
 };
