@@ -16,6 +16,7 @@
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/shape.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 #endif
@@ -371,12 +372,9 @@ std::uint64_t Sent() {
 bool SharesMemory() {
   xcb_connection_t* connection = Connection();
   if (!connection) return true;
-  const char name[] = "MIT-SHM";
-  xcb_query_extension_reply_t* reply =
-      xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
-  const bool present = reply && reply->present;
-  free(reply);
-  return present;
+  // Qt asked as it connected, and the connection keeps the answer: no round trip.
+  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
+  return shm && shm->present;
 }
 
 #else
