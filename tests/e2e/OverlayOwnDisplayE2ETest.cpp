@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 #include <xcb/shape.h>
@@ -228,30 +227,27 @@ TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory)
   ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
   ASSERT_TRUE(record.Start()) << "the recording never started";
   ASSERT_TRUE(e2e::Xdotool({QStringLiteral("click"), QStringLiteral("1")}, screen.Name()));
-  // The overlay's pixels go straight into it, or into a pixmap copied into it.
-  const auto reachesOverlay = [&](const std::vector<e2e::XRequest>& sent) {
-    std::set<std::uint32_t> into{overlay};
-    for (const e2e::XRequest& r : sent)
-      if (r.name == "CopyArea" && r.target == overlay) into.insert(r.source);
-    return into;
-  };
   const auto recoloured = [&] { return PixelOf(program.Peer(), overlay, onLine) != before; };
   ASSERT_TRUE(WaitUntil(recoloured, e2e::kAnswerMs)) << "the overlay never showed the new colour: "
                                                      << Named(record.SoFar());
   ASSERT_TRUE(program.Settle());
   const std::vector<e2e::XRequest> requests = record.Stop();
 
-  const std::set<std::uint32_t> into = reachesOverlay(requests);
+  // Every pixel the program put, wherever it went: Qt puts a window's pixels into a
+  // pixmap of its own and copies that into the window after, and the copy is not always
+  // among the requests recorded once the program has settled. The colour button's few
+  // thousand bytes go with the overlay's.
   std::size_t bytes = 0;
   for (const e2e::XRequest& r : requests) {
     EXPECT_NE(r.name, "MIT-SHM PutImage") << "memory shared with a server that has none to share";
-    if (r.name == "PutImage" && into.count(r.target) > 0) bytes += r.bytes;
+    if (r.name == "PutImage") bytes += r.bytes;
   }
   // What shows, as the server cuts the window: the lines, and whatever else the overlay
-  // draws round them.
+  // draws round them. The lines' new colour went, at least.
   const std::size_t shown = ShownPixels(program.Peer(), overlay);
   EXPECT_GE(shown, kLines) << "the overlay shows less than its lines";
-  EXPECT_LE(bytes, 2 * shown * 4) << "bytes of the overlay's pixels, for " << shown << " pixels shown of "
+  EXPECT_GE(bytes, kLines * 4) << "the lines' new colour never travelled: " << Named(requests);
+  EXPECT_LE(bytes, 2 * shown * 4) << "bytes of the program's pixels, for " << shown << " pixels shown of "
                                   << std::size_t{kW} * kH << " on the screen";
 }
 
