@@ -23,6 +23,15 @@ namespace {
 
 int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
 
+// Qt's backing stores put their pixels in memory shared with the display server where
+// they can (X11 with shared memory, Wayland), and in the heap elsewhere (X11 without it,
+// the tests' offscreen platform).
+bool StoreInHeap() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("xcb")) return !NativeWindow::SharesMemory();
+  return !platform.startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 // The X server's events reach the window's place before Qt reads them (see WindowPlace),
@@ -46,9 +55,7 @@ class FloatingWindow::PlaceFollower final : public QAbstractNativeEventFilter {
 FloatingWindow::FloatingWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
       shown_(QPoint(left, top)),
-      // Qt's X11 store puts its pixels in memory shared with the server where it can, and
-      // in the heap where the server has none to share (or there is no X server).
-      storeInHeap_(QGuiApplication::platformName() != QLatin1String("xcb") || !NativeWindow::SharesMemory()) {
+      storeInHeap_(StoreInHeap()) {
   Qt::WindowFlags flags = windowFlags();
   if (topMost) flags |= Qt::WindowStaysOnTopHint;
   if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
