@@ -11,7 +11,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/floating/FloatingWindow.h"
 #include "platform/x11/NativeWindow.h"
-#include "platform/x11/ScreenSettle.h"
+#include "platform/x11/PaintOnScreenWait.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ void PresentNow(QWidget& window) {
   if (auto* floating = qobject_cast<FloatingWindow*>(&window)) floating->FlushRender();
   if (!window.isVisible()) return;
   // Follows the drawing from before the window's paints on.
-  const std::unique_ptr<CompositeWatch> composite =
-      TheDesktop().Compositing().Composited(&window) ? CompositeWatch::Of(window) : nullptr;
+  const std::unique_ptr<PaintOnScreenWait> onScreen =
+      TheDesktop().Compositing().Composited(&window) ? PaintOnScreenWait::Of(window) : nullptr;
   WaitUntilExposed(window);
   window.repaint();
   NativeWindow::Sync();
-  if (composite) composite->WaitUntilComposited();
+  if (onScreen) onScreen->WaitUntilComposited();
 }

@@ -7,7 +7,7 @@ class QWidget;
 // shown anew is waited for until the window system has mapped and exposed it (the event
 // loop runs meanwhile, without the user's input); then it is painted now, the window
 // system has taken the pixels when this returns and, under a compositing manager that
-// draws on the root window, the manager has drawn them there (CompositeWatch). A screen
+// draws on the root window, the manager has drawn them there (PaintOnScreenWait). A screen
 // capture taken afterwards shows the window as it now is. Each wait is bounded: a window
 // that never maps is captured as the screen shows it then. Does nothing for a hidden
 // window or where there is no screen.

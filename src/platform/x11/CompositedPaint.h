@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/drawing/PaintOnScreen.h"
+#include "platform/base/PaintOnScreen.h"
 
 // Whether a window's last paint is on the screen (PaintOnScreen), told from what the X
 // server's DAMAGE extension reports of the drawing on the window and on its screen's root

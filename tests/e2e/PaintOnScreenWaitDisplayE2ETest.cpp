@@ -24,9 +24,9 @@
 
 namespace {
 
-class CompositeWatchDisplayE2E : public e2e::E2ETest {
+class PaintOnScreenWaitDisplayE2E : public e2e::E2ETest {
  protected:
-  CompositeWatchDisplayE2E() : E2ETest({"xdotool"}) {}
+  PaintOnScreenWaitDisplayE2E() : E2ETest({"xdotool"}) {}
 
   // Whether a compositing manager holds this display's first screen.
   static bool CompositingManagerRuns() {
@@ -66,7 +66,7 @@ class CompositeWatchDisplayE2E : public e2e::E2ETest {
 // program's display follows the drawing on the overlay and on the root window there
 // (a damage object on each), asks where the overlay stands on the screen (the area
 // whose drawing it waits for), and the copy reaches the clipboard at the overlay's size.
-TEST_F(CompositeWatchDisplayE2E, ACaptureWaitsForTheCompositingManagerOfTheProgramsDisplay) {
+TEST_F(PaintOnScreenWaitDisplayE2E, ACaptureWaitsForTheCompositingManagerOfTheProgramsDisplay) {
   if (!CompositingManagerRuns()) GTEST_SKIP() << "no compositing manager on this display";
   const QByteArray programsDisplay = qgetenv("DISPLAY");
   ASSERT_FALSE(programsDisplay.isEmpty());

@@ -1,4 +1,4 @@
-#include "platform/x11/ScreenSettle.h"
+#include "platform/x11/PaintOnScreenWait.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -32,20 +32,20 @@ constexpr int kMostCompositeWaitMs = 500;
 
 // Follows, on a connection of its own, what the X server reports of the drawing on a
 // window and on its screen's root window (see CompositedPaint).
-class XCompositeWatch final : public CompositeWatch {
+class XPaintOnScreenWait final : public PaintOnScreenWait {
  public:
-  static std::unique_ptr<CompositeWatch> Of(QWidget& widget) {
+  static std::unique_ptr<PaintOnScreenWait> Of(QWidget& widget) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !widget.testAttribute(Qt::WA_WState_Created))
       return nullptr;
     const QByteArray display = ProgramsDisplay();
     if (display.isEmpty()) return nullptr;
     auto watch =
-        std::unique_ptr<XCompositeWatch>(new XCompositeWatch(display, static_cast<xcb_window_t>(widget.winId())));
+        std::unique_ptr<XPaintOnScreenWait>(new XPaintOnScreenWait(display, static_cast<xcb_window_t>(widget.winId())));
     return watch->Start() ? std::move(watch) : nullptr;
   }
-  ~XCompositeWatch() override { xcb_disconnect(connection_); }
-  XCompositeWatch(const XCompositeWatch&) = delete;
-  XCompositeWatch& operator=(const XCompositeWatch&) = delete;
+  ~XPaintOnScreenWait() override { xcb_disconnect(connection_); }
+  XPaintOnScreenWait(const XPaintOnScreenWait&) = delete;
+  XPaintOnScreenWait& operator=(const XPaintOnScreenWait&) = delete;
 
   void WaitUntilComposited() override {
     const QDeadlineTimer deadline(kMostCompositeWaitMs);
@@ -67,7 +67,7 @@ class XCompositeWatch final : public CompositeWatch {
   }
 
  private:
-  XCompositeWatch(const QByteArray& display, xcb_window_t window)
+  XPaintOnScreenWait(const QByteArray& display, xcb_window_t window)
       : connection_(xcb_connect(display.constData(), nullptr)), window_(window) {}
 
   // The name of the display the program's windows are on, as Qt's own connection was
@@ -134,9 +134,9 @@ class XCompositeWatch final : public CompositeWatch {
 
 }  // namespace
 
-std::unique_ptr<CompositeWatch> CompositeWatch::Of(QWidget& widget) {
+std::unique_ptr<PaintOnScreenWait> PaintOnScreenWait::Of(QWidget& widget) {
 #if QT_CONFIG(xcb)
-  return XCompositeWatch::Of(widget);
+  return XPaintOnScreenWait::Of(widget);
 #else
   (void)widget;
   return nullptr;
