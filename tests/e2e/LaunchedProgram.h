@@ -105,12 +105,18 @@ class LaunchedProgram {
     if (!WaitUntil(shown, kLaunchMs)) return ::testing::AssertionFailure() << "the program's windows never showed";
 
     if (!Settle()) return ::testing::AssertionFailure() << "the program does not answer";
+    if (FindOverlay() == XCB_WINDOW_NONE) return ::testing::AssertionFailure() << "not one tool window shows";
+    return ::testing::AssertionSuccess();
+  }
+
+  // The overlay as it shows now, found again: the program makes its window anew when a
+  // compositing manager comes or goes. None while not exactly one tool window shows.
+  xcb_window_t FindOverlay() {
     std::vector<xcb_window_t> tools;
     for (xcb_window_t w : Windows())
       if (x_.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) tools.push_back(w);
-    if (tools.size() != 1u) return ::testing::AssertionFailure() << tools.size() << " tool windows show";
-    overlay_ = tools.front();
-    return ::testing::AssertionSuccess();
+    overlay_ = tools.size() == 1u ? tools.front() : XCB_WINDOW_NONE;
+    return overlay_;
   }
 
   // Returns once the program has handled everything sent to it so far, and what that

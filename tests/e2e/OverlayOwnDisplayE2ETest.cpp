@@ -1,11 +1,12 @@
-// The program on an X server of the test's own, as the server holds its overlay: the
-// pixels of the overlay's own store once a compositing manager the test runs there quits,
-// and the bytes a change of the grid's colour sends where no memory is shared with the
-// server.
+// The program on an X server of the test's own, as the server holds its overlay: its
+// visual, place, shapes and pixels as a compositing manager the test runs there starts and
+// quits, and the bytes a change of the grid's colour and a show send where no memory is
+// shared with the server.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLayout>
+#include <QRegion>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
@@ -68,7 +69,8 @@ ControlModule::SettingsRecord RedGrid(const std::function<void(ControlModule::Se
 // window's own store holds them premultiplied, red 128 of the grid's 255. Once the manager
 // quits, nothing composes the window any more and the server shows its store as it is:
 // cut to its lines' shape, the window must hold them at full strength, red 255, or the
-// user sees dark lines of half the colour where they drew red ones.
+// user sees dark lines of half the colour where they drew red ones. (The program makes
+// the window anew on the screen's own visual then: it is found again.)
 TEST_F(OverlayOwnDisplayE2E, ACompositingManagerThatQuitsLeavesTheLinesAtFullStrength) {
   const OwnDisplay screen(QStringLiteral("1024x768"), e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
@@ -110,13 +112,162 @@ TEST_F(OverlayOwnDisplayE2E, ACompositingManagerThatQuitsLeavesTheLinesAtFullStr
   const bool full = WaitUntil(
       [&] {
         if (!program.Settle()) return false;
-        shown = program.Image(overlay);
+        shown = program.Image(program.FindOverlay());
         return RedPixels(shown, 252, 255) > 0 && RedPixels(shown, 1, 251) == 0;
       },
       e2e::kAnswerMs);
   e2e::SaveArtifact(shown, QStringLiteral("overlay-store-after-the-compositing-manager.png"));
   EXPECT_TRUE(full) << RedPixels(shown, 252, 255) << " pixels at full strength, " << RedPixels(shown, 1, 251)
                     << " dimmer (" << RedPixels(shown, 120, 136) << " at half)";
+}
+
+// What the X server holds of the overlay as the user meets it: its depth, place, bounding
+// and input shapes, whether it keeps out of the taskbar, and where it stacks against the
+// main window.
+struct OverlayAsHeld {
+  int depth = 0;
+  QRect place;
+  QRegion shape, input;
+  bool outOfTaskbar = false;
+  bool aboveMain = false;
+};
+
+// A shape of the window as the server holds it: its whole area where it has none.
+QRegion ServerShapeOf(e2e::XPeer& x, xcb_window_t window, xcb_shape_sk_t kind) {
+  QRegion region;
+  if (auto* reply = xcb_shape_get_rectangles_reply(x.Connection(),
+                                                   xcb_shape_get_rectangles(x.Connection(), window, kind), nullptr)) {
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+      region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    free(reply);
+  }
+  return region;
+}
+
+OverlayAsHeld HeldOf(LaunchedProgram& program, xcb_window_t overlay) {
+  e2e::XPeer& x = program.Peer();
+  OverlayAsHeld held;
+  if (auto* geometry =
+          xcb_get_geometry_reply(x.Connection(), xcb_get_geometry(x.Connection(), overlay), nullptr)) {
+    held.depth = geometry->depth;
+    free(geometry);
+  }
+  held.place = program.Geometry(overlay);
+  held.shape = ServerShapeOf(x, overlay, XCB_SHAPE_SK_BOUNDING);
+  held.input = ServerShapeOf(x, overlay, XCB_SHAPE_SK_INPUT);
+  held.outOfTaskbar = x.Has(overlay, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR");
+  // The program's windows from the bottom of the stack up.
+  const std::vector<xcb_window_t> stacked = program.Windows();
+  const auto at = [&](xcb_window_t w) { return std::find(stacked.begin(), stacked.end(), w) - stacked.begin(); };
+  held.aboveMain = at(overlay) > at(program.MainWindow());
+  return held;
+}
+
+// The overlay made anew on the visual `depth` names, once the program has rested: none
+// while it still shows the window it had, or none.
+xcb_window_t OverlayOfDepth(LaunchedProgram& program, xcb_window_t before, int depth) {
+  xcb_window_t found = XCB_WINDOW_NONE;
+  WaitUntil(
+      [&] {
+        if (!program.Settle()) return false;
+        const xcb_window_t overlay = program.FindOverlay();
+        if (overlay == XCB_WINDOW_NONE || overlay == before || HeldOf(program, overlay).depth != depth) return false;
+        found = overlay;
+        return true;
+      },
+      e2e::kAnswerMs);
+  return found;
+}
+
+// Without a compositing manager the overlay is on the screen's own visual, 24 bits: a
+// window with an alpha channel the X server would copy off the screen and back by itself
+// at every map and resize. A manager that starts under the running program has the
+// window made anew on a 32-bit visual, translucent; one that quits, on the screen's own
+// again, cut to its lines. At each switch the user finds the grid as it was: at its
+// place, above the main window as before, out of the taskbar, locked (letting every
+// click through); and once the manager has gone, the screen shows exactly what it showed
+// before it came.
+TEST_F(OverlayOwnDisplayE2E, TheOverlaysVisualFollowsTheCompositingManagerAndTheUserSeesNoOtherChange) {
+  const OwnDisplay screen(QStringLiteral("1024x768"), e2e::kAnswerMs);
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  LaunchedProgram program(RedGrid([](ControlModule::SettingsRecord& r) {
+                            r.CWTransparency = 50;
+                            r.Option(Option::CWLineCountH) = QStringLiteral("3");
+                            r.Option(Option::CWLineCountV) = QStringLiteral("3");
+                            // Below the grid and clear of it.
+                            r.OverlayLeft = 20;
+                            r.OverlayTop = 20;
+                            r.WindowLeft = 700;
+                            r.WindowTop = 100;
+                          }),
+                          {{}, {}, screen.Name()});
+  e2e::XPeer& x = program.Peer();
+  ASSERT_TRUE(program.WaitForWindows());
+  ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")}, screen.Name()));
+  ASSERT_TRUE(program.Settle());
+  const xcb_window_t plain = program.Overlay();
+  const OverlayAsHeld before = HeldOf(program, plain);
+  ASSERT_EQ(before.depth, 24) << "the overlay has an alpha channel where no compositing manager runs";
+  ASSERT_TRUE(before.input.isEmpty()) << "the locked grid takes clicks";
+  ASSERT_FALSE(before.shape.isEmpty());
+  ASSERT_NE(before.shape, QRegion(QRect(QPoint(), before.place.size()))) << "the overlay is not cut to its lines";
+  ASSERT_TRUE(before.outOfTaskbar);
+  const QImage screenBefore = program.Image(x.Root());
+
+  QProcess manager;
+  e2e::EndsWithTheTest(manager);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen.Name()));
+  manager.setProcessEnvironment(environment);
+  manager.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
+  ASSERT_TRUE(manager.waitForStarted(e2e::kAnswerMs));
+  const auto stop = qScopeGuard([&manager] {
+    manager.kill();
+    manager.waitForFinished(e2e::kAnswerMs);
+  });
+  ASSERT_TRUE(WaitUntil([&] { return x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
+      << "the compositing manager never took the display";
+  const xcb_window_t translucent = OverlayOfDepth(program, plain, 32);
+  ASSERT_NE(translucent, XCB_WINDOW_NONE) << "the overlay was never made anew with an alpha channel";
+  const OverlayAsHeld composited = HeldOf(program, translucent);
+  EXPECT_EQ(composited.place, before.place);
+  EXPECT_EQ(composited.shape, QRegion(QRect(QPoint(), before.place.size()))) << "translucent, yet cut to a shape";
+  EXPECT_TRUE(composited.input.isEmpty()) << "the locked grid takes clicks";
+  EXPECT_TRUE(composited.outOfTaskbar);
+  EXPECT_EQ(composited.aboveMain, before.aboveMain);
+  QImage shown;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        shown = program.Image(translucent);
+        return RedPixels(shown, 120, 136) > 0;
+      },
+      e2e::kAnswerMs))
+      << "the translucent overlay never held its lines at half strength";
+  e2e::SaveArtifact(shown, QStringLiteral("overlay-made-anew-translucent-store.png"));
+
+  manager.kill();
+  ASSERT_TRUE(manager.waitForFinished(e2e::kAnswerMs));
+  ASSERT_TRUE(WaitUntil([&] { return !x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
+      << "the compositing manager never let the display go";
+  const xcb_window_t cut = OverlayOfDepth(program, translucent, 24);
+  ASSERT_NE(cut, XCB_WINDOW_NONE) << "the overlay was never made anew on the screen's own visual";
+  const OverlayAsHeld after = HeldOf(program, cut);
+  EXPECT_EQ(after.place, before.place);
+  EXPECT_EQ(after.shape, before.shape) << "the overlay is not cut to its lines as before";
+  EXPECT_TRUE(after.input.isEmpty()) << "the locked grid takes clicks";
+  EXPECT_TRUE(after.outOfTaskbar);
+  EXPECT_EQ(after.aboveMain, before.aboveMain);
+  QImage screenAfter;
+  const bool same = WaitUntil(
+      [&] {
+        screenAfter = program.Image(x.Root());
+        return screenAfter == screenBefore;
+      },
+      e2e::kAnswerMs);
+  e2e::SaveArtifact(screenAfter, QStringLiteral("overlay-made-anew-screen-after.png"));
+  EXPECT_TRUE(same) << "the screen shows other pixels than before the compositing manager came";
 }
 
 // Where a control of the main window's first page stands in the window, laid out as this
@@ -249,6 +400,87 @@ TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory)
   EXPECT_GE(bytes, kLines * 4) << "the lines' new colour never travelled: " << Named(requests);
   EXPECT_LE(bytes, 2 * shown * 4) << "bytes of the program's pixels, for " << shown << " pixels shown of "
                                   << std::size_t{kW} * kH << " on the screen";
+}
+
+// Hidden and shown again, the overlay's backing store still holds what the window
+// showed, and where the X server shares no memory with the program it holds that too, in
+// Qt's own pixmap: the show need put only what changed while the grid was hidden. On a
+// 3840 x 2160 screen whose pixels travel over the connection, the grid of the colour test
+// above is hidden and shown by Ctrl+H with nothing changed: less than its lines' worth of
+// pixels travels, where the whole window is 33 MB. Hidden again, a click of the colour
+// button turns its lines the next colour: shown, they show it, and what travelled is at
+// most twice what shows.
+TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithoutSharedMemory) {
+  constexpr int kW = 3840, kH = 2160, kRing = 10;
+  const OwnDisplay screen(QStringLiteral("%1x%2").arg(kW).arg(kH), e2e::kAnswerMs,
+                          {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
+                            r.Option(Option::CWBorder) = QString::number(kRing);
+                            r.Option(Option::CWGridWidth) = QString::number(kW - 2 * kRing);
+                            r.Option(Option::CWGridHeight) = QString::number(kH - 2 * kRing);
+                            r.Option(Option::CWLineCountH) = QStringLiteral("2");
+                            r.Option(Option::CWLineCountV) = QStringLiteral("2");
+                            r.Option(Option::CWBrush) = QStringLiteral("1");
+                            r.OverlayLeft = 0;
+                            r.OverlayTop = 0;
+                            r.WindowLeft = 200;
+                            r.WindowTop = 200;
+                          }),
+                          {{}, {}, screen.Name()});
+  ASSERT_TRUE(program.WaitForWindows());
+  const xcb_window_t overlay = program.Overlay();
+  constexpr std::size_t kLines = 4 * kH + 4 * kW;
+  const QRect button = FirstPageRect(ControlWindow::Instance().CWColorBttn());
+  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + button.center();
+  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
+                           screen.Name()));
+  ASSERT_TRUE(program.FocusMainWindow());
+  const QPoint onLine = FirstShown(program.Peer(), overlay);
+  const std::uint32_t before = PixelOf(program.Peer(), overlay, onLine);
+  const std::size_t shown = ShownPixels(program.Peer(), overlay);
+  ASSERT_GE(shown, kLines) << "the overlay shows less than its lines";
+
+  // The bytes of every pixel the program put between the recording's start and its stop.
+  const auto put = [](const std::vector<e2e::XRequest>& requests) {
+    std::size_t bytes = 0;
+    for (const e2e::XRequest& r : requests)
+      if (r.name == "PutImage") bytes += r.bytes;
+    return bytes;
+  };
+  const auto toggle = [&](bool shows) {
+    return e2e::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+h")}, screen.Name()) &&
+           WaitUntil([&] { return program.Shows(overlay) == shows; }, e2e::kAnswerMs);
+  };
+  {
+    e2e::XRequestRecord record(program.MainWindow(), screen.Name());
+    ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+    ASSERT_TRUE(record.Start()) << "the recording never started";
+    ASSERT_TRUE(toggle(false)) << "Ctrl+H never hid the grid";
+    ASSERT_TRUE(toggle(true)) << "Ctrl+H never showed the grid again";
+    ASSERT_TRUE(program.Settle());
+    const std::vector<e2e::XRequest> requests = record.Stop();
+    EXPECT_EQ(PixelOf(program.Peer(), overlay, onLine), before);
+    EXPECT_LT(put(requests), kLines * 4) << "bytes of pixels put to show the grid again, nothing changed: "
+                                         << Named(requests);
+  }
+  {
+    e2e::XRequestRecord record(program.MainWindow(), screen.Name());
+    ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+    ASSERT_TRUE(record.Start()) << "the recording never started";
+    ASSERT_TRUE(toggle(false)) << "Ctrl+H never hid the grid";
+    ASSERT_TRUE(e2e::Xdotool({QStringLiteral("click"), QStringLiteral("1")}, screen.Name()));
+    ASSERT_TRUE(program.Settle());
+    ASSERT_TRUE(toggle(true)) << "Ctrl+H never showed the grid again";
+    const bool recoloured =
+        WaitUntil([&] { return program.Settle() && PixelOf(program.Peer(), overlay, onLine) != before; },
+                  e2e::kAnswerMs);
+    const std::vector<e2e::XRequest> requests = record.Stop();
+    EXPECT_TRUE(recoloured) << "the grid shown again never showed the colour chosen while it was hidden";
+    EXPECT_GE(put(requests), kLines * 4) << "the lines' new colour never travelled: " << Named(requests);
+    EXPECT_LE(put(requests), 2 * shown * 4) << "bytes of the program's pixels, for " << shown
+                                            << " pixels shown of " << std::size_t{kW} * kH << " on the screen";
+  }
 }
 
 }  // namespace

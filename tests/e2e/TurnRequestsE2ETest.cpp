@@ -98,23 +98,27 @@ class Program {
   // Waits until its main window and its overlay show and it answers; the overlay is
   // its one utility window once the splash has gone.
   ::testing::AssertionResult WaitForWindows(XPeer& x) {
-    const auto windows = [&] {
-      overlay = main = XCB_WINDOW_NONE;
-      int utilities = 0;
-      for (xcb_window_t w : x.WindowsOf(Pid())) {
-        if (x.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) {
-          overlay = w;
-          ++utilities;
-        } else if (x.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL")) {
-          main = w;
-        }
-      }
-      return utilities == 1 && main != XCB_WINDOW_NONE;
-    };
-    if (!WaitUntil(windows, 20000)) return ::testing::AssertionFailure() << "the program's windows never showed";
+    if (!WaitUntil([&] { return FindWindows(x); }, 20000))
+      return ::testing::AssertionFailure() << "the program's windows never showed";
     if (!x.Settle(main)) return ::testing::AssertionFailure() << "the program does not answer pings";
-    if (!windows()) return ::testing::AssertionFailure() << "the program shows more than its two windows";
+    if (!FindWindows(x)) return ::testing::AssertionFailure() << "the program shows more than its two windows";
     return ::testing::AssertionSuccess();
+  }
+
+  // Whether its main window and one overlay show now, found anew: the program makes the
+  // overlay's window anew when a compositing manager comes or goes.
+  bool FindWindows(XPeer& x) {
+    overlay = main = XCB_WINDOW_NONE;
+    int utilities = 0;
+    for (xcb_window_t w : x.WindowsOf(Pid())) {
+      if (x.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) {
+        overlay = w;
+        ++utilities;
+      } else if (x.HasType(w, "_NET_WM_WINDOW_TYPE_NORMAL")) {
+        main = w;
+      }
+    }
+    return utilities == 1 && main != XCB_WINDOW_NONE;
   }
 
   xcb_window_t overlay = XCB_WINDOW_NONE;
@@ -428,7 +432,8 @@ TEST_F(TurnRequestsE2E, TheOtherWindowsPixelsAreAnsweredForBeforeTheWorkThatFoll
 
 // The program runs on a screen without a compositing manager, one starts, and later
 // ends: the overlay is cut to its shape, then shows through translucency, then is cut
-// again, each time without anything else happening in the program.
+// again, each time without anything else happening in the program (its window made
+// anew each time, found again).
 class CompositorComesAndGoesE2E : public e2e::E2ETest {
  protected:
   CompositorComesAndGoesE2E() : E2ETest({"Xvfb", "xcompmgr"}) {}
@@ -455,12 +460,12 @@ TEST_F(CompositorComesAndGoesE2E, TheOverlaySwitchesBetweenTheCutShapeAndTranslu
     manager.kill();
     manager.waitForFinished(10000);
   });
-  EXPECT_TRUE(WaitUntil([&] { return !Shaped(x, program.overlay); }, 20000))
+  EXPECT_TRUE(WaitUntil([&] { return program.FindWindows(x) && !Shaped(x, program.overlay); }, 20000))
       << "the overlay stayed cut to its shape once a compositing manager ran";
 
   manager.kill();
   ASSERT_TRUE(manager.waitForFinished(10000));
-  EXPECT_TRUE(WaitUntil([&] { return Shaped(x, program.overlay); }, 20000))
+  EXPECT_TRUE(WaitUntil([&] { return program.FindWindows(x) && Shaped(x, program.overlay); }, 20000))
       << "the overlay stayed translucent once the compositing manager had gone";
 }
 

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/KeyState.h"
@@ -60,6 +61,8 @@ FloatingWindow::FloatingWindow(int left, int top, int width, int height, bool no
   if (topMost) flags |= Qt::WindowStaysOnTopHint;
   if (noActivate) flags |= Qt::WindowDoesNotAcceptFocus;
   setWindowFlags(flags);
+  // The window paints every pixel it repaints: Qt need not fill them first.
+  setAttribute(Qt::WA_NoSystemBackground);
   setAttribute(Qt::WA_TranslucentBackground);
   // Showing the window (again) never takes the focus from the window the user works in.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -85,6 +88,32 @@ long long FloatingWindow::RenderCount() const { return gate_->Runs(); }
 // taken by that turn's end.
 void FloatingWindow::AskToPresent() {
   if (!gate_->Running()) gate_->Ask();
+}
+
+bool FloatingWindow::InTurnsEnd() const { return gate_->Running(); }
+
+bool FloatingWindow::SetTranslucent(bool translucent) {
+  if (testAttribute(Qt::WA_TranslucentBackground) == translucent) return false;
+  // The attribute chooses the visual when the native window is made.
+  if (!testAttribute(Qt::WA_WState_Created)) {
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    return false;
+  }
+  const bool shown = Visible();
+  const NativeWindow::StackedOn stacked = NativeWindow::StackedOnOf(*this);
+  dragging_ = false;
+  hide();
+  destroy();
+  setAttribute(Qt::WA_TranslucentBackground, translucent);
+  create();
+  storeHolds_ = 0;
+  if (!shown) {
+    NativeWindow::StackOn(*this, stacked);
+    return true;
+  }
+  stackWhenShown_ = stacked;
+  SetVisible(true);
+  return true;
 }
 
 void FloatingWindow::EndTurnForPaint(const QRegion& painting) {
@@ -165,6 +194,7 @@ void FloatingWindow::EndTurn() {
     const bool visible = *visible_;
     visible_.reset();
     setVisible(visible);
+    if (visible && stackWhenShown_) NativeWindow::StackOn(*this, *std::exchange(stackWhenShown_, std::nullopt));
   }
   // A paint that ends the turn paints what it changed there itself.
   if (painting_)
@@ -237,20 +267,30 @@ void FloatingWindow::showEvent(QShowEvent* event) {
 // than half of it, and takes new memory of exactly the window's size each time the
 // window grows past it. An edge dragged outward grows the window at every step, and
 // fresh memory is slow to touch: its first paint, page by page, was most of each step.
-// So a window that grows past its room asks once for a quarter more each way, and the
-// steps after it paint into memory already touched. Untouched room costs nothing.
+// So a window that grows past what the store holds asks once for a quarter more each
+// way, and the steps after it paint into memory already touched; a size the store holds
+// (a step back, then forth) asks for nothing. Untouched room costs nothing. A store in
+// the heap is made anew at every resize whatever it held: room there would only be one
+// more image, and one more pixmap in the server, at each growth.
 void FloatingWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   QBackingStore* store = backingStore();
   const QSize size = event->size();
-  const QSize before = event->oldSize();
-  if (!store || !before.isValid() || size.isEmpty()) return;
-  const long long area = static_cast<long long>(size.width()) * size.height();
-  if (area * 2 <= backingRoom_) backingRoom_ = 0;  // the store let the room go
-  if (area <= backingRoom_ || area <= static_cast<long long>(before.width()) * before.height()) return;
+  if (!store || size.isEmpty()) return;
+  const auto areaOf = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
+  const long long area = areaOf(size);
+  // A store not told of room holds the size it was last painted at.
+  if (storeHolds_ == 0 && !store->size().isEmpty()) storeHolds_ = areaOf(store->size());
+  if (area <= storeHolds_ && area * 2 > storeHolds_) return;  // it holds this size
+  // Not painted yet, shrunk to half or less, or in the heap: at its next paint the store
+  // takes memory of the window's size.
+  if (storeHolds_ == 0 || area < storeHolds_ || storeInHeap_) {
+    storeHolds_ = area;
+    return;
+  }
   const QSize room(size.width() + size.width() / 4, size.height() + size.height() / 4);
   store->resize(room);
-  backingRoom_ = static_cast<long long>(room.width()) * room.height();
+  storeHolds_ = areaOf(room);
 }
 
 void FloatingWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/base/LargeBlocks.h"
+#include "platform/x11/NativeWindow.h"
 #include "platform/x11/WindowPlace.h"
 
 class RenderGate;
@@ -81,6 +82,15 @@ class FloatingWindow : public QWidget {
   // Passes the turn's end from a paint of `painting`: what the turn changes beyond it is
   // painted after this one.
   void EndTurnForPaint(const QRegion& painting);
+  // Whether the turn's end is running now (a paint that ends it among its callers).
+  bool InTurnsEnd() const;
+  // The window on a visual with an alpha channel (for per-pixel translucency, which only a
+  // compositing manager shows) or on the screen's own. A window made on a visual is made
+  // anew for the other: made, put where the old one stood in the stacking order, and shown
+  // again at the turn's end, so that what it is to show is in place before it is mapped;
+  // its place, states and input shape go with it. True when it was made anew: what the
+  // old one showed, and its store, went with the old one.
+  bool SetTranslucent(bool translucent);
   // Before long work on the event thread whose result this window shows at the turn's
   // end: the program's other windows paint now what waits to be painted (the control
   // the user just changed), rather than after that work. Outside the turn's end only;
@@ -109,6 +119,9 @@ class FloatingWindow : public QWidget {
   WindowPlace shown_;
   std::unique_ptr<PlaceFollower> follower_;
   std::optional<bool> visible_;
+  // Where a window made anew is to stand in the stacking order once shown (Qt raises a
+  // tool window it shows), as the window it replaced stood.
+  std::optional<NativeWindow::StackedOn> stackWhenShown_;
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
@@ -119,8 +132,9 @@ class FloatingWindow : public QWidget {
   bool othersPainted_ = false;
   // This window's own mouse handlers run: the input of the turn is this window's.
   bool handlingInput_ = false;
-  // The area the backing store was last given room for (see resizeEvent); 0 for none.
-  long long backingRoom_ = 0;
+  // The largest area the backing store's memory holds (see resizeEvent); 0 before the
+  // store has any.
+  long long storeHolds_ = 0;
   // Held at every resize where the backing store's image comes from the heap: each
   // step's new image is then the memory the last one let go.
   const bool storeInHeap_;

@@ -44,11 +44,40 @@ long long AreaOf(const QRegion& region) {
 }  // namespace
 
 OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
-    : FloatingWindow(left, top, width, height, noActivate, topMost) {
+    : FloatingWindow(left, top, width, height, noActivate, topMost), unpainted_(rect()) {
+  // Where no compositing manager runs the window is cut to a shape and needs no alpha
+  // channel: a window with one is copied off the screen and back by the X server itself
+  // (at every map and resize, a window-sized pixmap filled from the screen), and shows
+  // black where it should show through wherever its shape does not hide it. Asked before
+  // the native window is made, so that none is made on the wrong visual.
+  SetTranslucent(TheDesktop().Compositing().Composited(this));
   // A compositing manager that comes or goes switches the window between translucency
-  // and the cut shape at once: a translucent window on a screen no manager composes
-  // shows black where it should show through.
-  connect(&TheDesktop().Compositing(), &CompositingWatch::Changed, this, &OverlayWindow::Update);
+  // and the cut shape at once.
+  connect(&TheDesktop().Compositing(), &CompositingWatch::Changed, this, &OverlayWindow::FollowCompositing);
+}
+
+void OverlayWindow::FollowCompositing() {
+  const bool composited = TheDesktop().Compositing().Composited(this);
+  if (composited != testAttribute(Qt::WA_TranslucentBackground)) {
+    if (InTurnsEnd() || paintingActive()) {
+      // Not made anew under its own paint: once control is back in the event loop.
+      QMetaObject::invokeMethod(this, &OverlayWindow::FollowCompositing, Qt::QueuedConnection);
+    } else if (SetTranslucent(composited)) {
+      // The new window shows nothing yet, and has no shape and no store.
+      clearMask();
+      shaped_ = false;
+      shapeBits_ = QImage();
+      shapeLifted_ = false;
+      shownPict_.reset();
+      shownMask_.reset();
+      unpainted_ = rect();
+    }
+  }
+  Update();
+}
+
+bool OverlayWindow::Translucent() const {
+  return testAttribute(Qt::WA_TranslucentBackground) && TheDesktop().Compositing().Composited(this);
 }
 
 void OverlayWindow::SetAlpha(double alpha) {
@@ -97,7 +126,7 @@ QRegion OverlayWindow::Changed() {
   ++composeCount_;
   std::shared_ptr<const Record> pict = pict_ ? pict_->Drawn() : nullptr;
   std::shared_ptr<const Record> mask = mask_ ? mask_->Drawn() : nullptr;
-  const bool translucent = TheDesktop().Compositing().Composited(this);
+  const bool translucent = Translucent();
   // The place just given goes to the window system now: the server resizes the window,
   // most of a large step's work, while the pixels are composed here.
   NativeWindow::Flush();
@@ -136,6 +165,7 @@ QRegion OverlayWindow::Changed() {
     shaped_ = false;
     shapeBits_ = QImage();
   }
+  unpainted_ += changed;
   return changed;
 }
 
@@ -155,23 +185,26 @@ void OverlayWindow::Placing(bool resized) {
 
 bool OverlayWindow::event(QEvent* event) {
   // Qt repaints a window whole once it is shown, after the paint its exposure asked for
-  // (and it repaints later what is asked during a paint): what was painted since the show
-  // is in the store already, and where the pixels travel over the connection, only those
-  // the shape lets show go.
+  // (and it repaints later what is asked during a paint): the store holds all but what
+  // it lacks, and where the pixels travel over the connection, only those the shape lets
+  // show go.
   if (event->type() != QEvent::UpdateLater) return FloatingWindow::event(event);
-  const bool travel = shaped_ && traffic_.Travel();
-  if (!showRepaintDue_ && !travel) return FloatingWindow::event(event);
-  QRegion due(rect());
-  if (std::exchange(showRepaintDue_, false)) due -= std::exchange(paintedSinceShown_, QRegion());
-  if (travel) due &= ShownRegion(shapeBits_, rect());
-  update(due);
+  QRegion due = unpainted_ & rect();
+  if (shaped_ && traffic_.Travel()) due &= ShownRegion(shapeBits_, due.boundingRect());
+  if (!due.isEmpty()) update(due);
   return true;
 }
 
-void OverlayWindow::showEvent(QShowEvent* event) {
-  FloatingWindow::showEvent(event);
-  showRepaintDue_ = true;
-  paintedSinceShown_ = QRegion();
+// Qt marks a window it shows dirty all over and, once the window is exposed, repaints and
+// puts it whole: a screen's worth of pixels where they travel over the connection. Its
+// backing store still holds what the window last showed, which the exposure puts back by
+// itself (where the pixels travel, from the server's own copy). So the window is shown
+// with updates held, and the repaint Qt posts at the show paints what the store lacks.
+void OverlayWindow::setVisible(bool visible) {
+  if (!visible || isVisible() || !updatesEnabled()) return FloatingWindow::setVisible(visible);
+  setAttribute(Qt::WA_UpdatesDisabled);
+  FloatingWindow::setVisible(true);
+  setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 void OverlayWindow::paintEvent(QPaintEvent* event) {
@@ -179,20 +212,24 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   // first; what that changed outside this paint is painted next.
   EndTurnForPaint(event->region());
   traffic_.Painted(AreaOf(event->region()));
-  if (showRepaintDue_) paintedSinceShown_ += event->region();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   // Straight into the window's backing store where the painter paints there pixel for
   // pixel; through an image otherwise (a grab into another device). The offscreen
   // platform's store is plain RGB32, which ignores the alpha.
   QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  const bool intoStore = device && backingStore() && device == backingStore()->paintDevice();
+  if (intoStore) unpainted_ -= event->region();
   QImage* store = nullptr;
-  if (device && backingStore() && device == backingStore()->paintDevice() && device->devType() == QInternal::Image &&
-      painter.deviceTransform().isIdentity()) {
+  if (intoStore && device->devType() == QInternal::Image && painter.deviceTransform().isIdentity()) {
     store = static_cast<QImage*>(device);
     const bool plain = store->format() == QImage::Format_ARGB32_Premultiplied || store->format() == QImage::Format_RGB32;
     if (!plain || store->devicePixelRatio() != 1.0) store = nullptr;
   }
+  // Qt's backing store makes what a window on a visual with an alpha channel repaints
+  // transparent before the paint; on the screen's own visual it leaves the pixels, though
+  // it hands its image out with an alpha channel all the same.
+  const bool qtClears = store && store->hasAlphaChannel() && testAttribute(Qt::WA_TranslucentBackground);
   const QRect shown = QRect(QPoint(), SizeOf(shownPict_));
   if (shaped_ && store) {
     // A region of as many rects as a grid's lines cross (the shape's where the pixels
@@ -200,17 +237,16 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
     // once, over the columns its rects reach. What lies between them is cut off by the
     // shape. A band may reach past the region, where Qt has not cleared the store; a
     // region of one rect (the show's or an exposure's) it has cleared whole.
-    const bool cleared = store->hasAlphaChannel() && event->region().rectCount() == 1;
+    const bool cleared = qtClears && event->region().rectCount() == 1;
     for (const QRect& area : BandsOf(event->region(), shown & store->rect()))
       ComposeShown(area, *store, area.topLeft(), cleared);
   } else {
     for (const QRect& r : event->region()) {
       const QRect area = r & shown;
       if (store && store->rect().contains(area)) {
-        // Qt's backing store makes what a window with an alpha channel repaints
-        // transparent before the paint, as a translucent window needs: what hides is
-        // there already.
-        ComposeShown(area, *store, area.topLeft(), store->hasAlphaChannel());
+        // What hides is there already where Qt cleared the store, as a translucent window
+        // needs.
+        ComposeShown(area, *store, area.topLeft(), qtClears);
       } else if (!area.isEmpty()) {
         QImage part(area.size(), QImage::Format_ARGB32_Premultiplied);
         ComposeShown(area, part, QPoint(), false);

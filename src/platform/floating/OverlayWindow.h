@@ -22,10 +22,13 @@
 // ends it early; moving the window repaints nothing. The window repaints the rects where
 // the new records differ from those it showed, composing them (FrameCompose.h) straight
 // into its backing store. Where the window system cannot show per-pixel translucency (X11
-// without a compositing manager) the window is cut to the mask: the shape is made anew
-// only when what the mask lets through changed, lifted while the window moves, and a
-// paint composes each band of rows its region reaches once; where the pixels travel to
-// the window system over the connection, only those the shape lets show are repainted.
+// without a compositing manager) the window is cut to the mask, on the screen's own
+// visual: the shape is made anew only when what the mask lets through changed, lifted
+// while the window moves, and a paint composes each band of rows its region reaches once;
+// where the pixels travel to the window system over the connection, only those the shape
+// lets show are repainted. A compositing manager that comes or goes has the window made
+// anew on the visual it needs. Shown again, the window repaints only what its backing
+// store lacks.
 class OverlayWindow : public FloatingWindow {
   Q_OBJECT
  public:
@@ -54,10 +57,15 @@ class OverlayWindow : public FloatingWindow {
   void Placing(bool resized) override;
   bool MoreToShow() const override { return updateAsked_; }
   bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void setVisible(bool visible) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Follows a compositing manager that came or went: the window on the visual it needs.
+  void FollowCompositing();
+  // Whether the window shows per-pixel translucency: a compositing manager composes it and
+  // it has the visual for it.
+  bool Translucent() const;
   void ApplyFallbackShape();
   // Composes what the window shows over area (within the shown picture) into target,
   // whose pixel `to` stands for area's top left; `clear`: that area of target is
@@ -78,10 +86,9 @@ class OverlayWindow : public FloatingWindow {
   // The shape was emptied for a move: the turn's end sets it again.
   bool shapeLifted_ = false;
   PixelTraffic traffic_;
-  // From a show until the whole repaint Qt posts at it comes, what was painted meanwhile:
-  // the store holds that already.
-  bool showRepaintDue_ = false;
-  QRegion paintedSinceShown_;
+  // What the backing store lacks of what the window shows: what changed since it was last
+  // painted there (a hidden window paints nothing), all of a store not painted yet.
+  QRegion unpainted_;
   // Rows of the picture and the mask while a paint composes them.
   BandBuffer bandPict_;
   BandBuffer bandMask_;

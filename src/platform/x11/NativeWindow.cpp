@@ -245,6 +245,42 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
   xcb_flush(connection);
 }
 
+StackedOn StackedOnOf(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return {};
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  xcb_query_tree_reply_t* own = xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+  const bool onRoot = own && own->parent == own->root;
+  const xcb_window_t root = own ? own->root : xcb_window_t{XCB_WINDOW_NONE};
+  free(own);
+  if (!onRoot) return {};
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+  if (!tree) return {};
+  // The root's children from the bottom of the stack up.
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const int count = xcb_query_tree_children_length(tree);
+  StackedOn stacked;
+  for (int i = 0; i < count; ++i)
+    if (children[i] == id) stacked = {true, i > 0 ? children[i - 1] : xcb_window_t{XCB_WINDOW_NONE}};
+  free(tree);
+  return stacked;
+}
+
+void StackOn(QWidget& window, const StackedOn& stacked) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !stacked.known || !window.testAttribute(Qt::WA_WState_Created)) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const std::uint32_t above[] = {stacked.below, XCB_STACK_MODE_ABOVE};
+  const std::uint32_t bottom[] = {XCB_STACK_MODE_BELOW};
+  // Checked: a window below that has gone meanwhile leaves this one where it stands,
+  // with no error report.
+  const xcb_void_cookie_t asked =
+      stacked.below != XCB_WINDOW_NONE
+          ? xcb_configure_window_checked(connection, id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, above)
+          : xcb_configure_window_checked(connection, id, XCB_CONFIG_WINDOW_STACK_MODE, bottom);
+  free(xcb_request_check(connection, asked));
+}
+
 bool PassClicksThrough(QWidget& window, bool pass) {
   xcb_connection_t* connection = Connection();
   if (!connection) return false;
@@ -381,6 +417,8 @@ bool SharesMemory() {
 std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
 void KeepOutOfTaskbar(QWidget&) {}
 void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
+StackedOn StackedOnOf(QWidget&) { return {}; }
+void StackOn(QWidget&, const StackedOn&) {}
 bool PassClicksThrough(QWidget&, bool) { return false; }
 
 Shape::~Shape() = default;

@@ -31,6 +31,18 @@ void KeepOutOfTaskbar(QWidget& window);
 // nothing reads the message.
 void KeepOutOfTaskbarOnMap(QWidget& window, const void* event);
 
+// Where a top-level window stands in its screen's stacking order: right above `below`
+// (none: at the bottom). Not known where a window manager's frame holds the window (the
+// manager stacks its frames), off X11, or for a window not made.
+struct StackedOn {
+  bool known = false;
+  std::uint32_t below = 0;
+};
+StackedOn StackedOnOf(QWidget& window);
+// Puts a window where `stacked` says, among its screen's top-level windows; nothing where
+// that is not known or the window below is gone.
+void StackOn(QWidget& window, const StackedOn& stacked);
+
 // Lets clicks on the window pass to the windows below, or takes them again, without
 // hiding the window; false where the window system cannot (Qt's flag must do).
 bool PassClicksThrough(QWidget& window, bool pass);
