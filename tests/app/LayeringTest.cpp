@@ -3,18 +3,23 @@
 // knowing the main window. The platform stands in floors of its own, each a folder
 // under platform/, in the same order and by the same rule.
 //
-// An include is followed to the file the compiler would read: a quoted name first
-// beside the including file, then from src/, an angled name from src/. So a name
-// written "../menus/CWMenu.h" counts as menus/, and one that leaves src/ is a breach
-// of its own. A folder the order does not name has no place in it: a file there, or
-// an include of one, is a breach until the order says where the folder stands.
+// The files are read as the compiler reads them: lines continued by a backslash
+// joined, a digraph read as the character it stands for, comments and literals left
+// out. An include is followed to the file the compiler would read: a quoted name first
+// beside the including file, then from src/, an angled name from src/; and the file it
+// reaches is read in turn, whatever its ending. So a name written "../menus/CWMenu.h"
+// counts as menus/, and one that leaves src/ is a breach of its own. An include whose
+// name a macro makes cannot be followed without the preprocessor, so it is a breach
+// too. A folder the order does not name has no place in it: a file there, or an
+// include of one, is a breach until the order says where the folder stands.
 //
 // A declaration names a type as an include does, without one: a folder may declare
 // only a type that it or a folder below it defines (or that no folder defines, a
-// library's), in whatever namespace and form: `class X;` alone or beside other code,
-// or an elaborated `class X*` in a declaration. Declarations are read from the code
-// alone, a word at a time, so that comments, literals and a template's parameters
-// (`template <class T>`) name nothing.
+// library's), in whatever namespace: `class X;` alone or beside other code, Qt's
+// QT_FORWARD_DECLARE_CLASS(X), or an elaborated `class X*` wherever it stands, in a
+// template parameter's default too. A template's own parameters (`template <class T>`)
+// name nothing. No other macro is expanded, so a declaration that a macro of the
+// program's own spells out is not seen.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -26,6 +31,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -65,6 +71,9 @@ struct Include {
   // The file it reaches, from src/: empty when it reaches nothing under src/ (a
   // library's header); "../..." when it leaves src/.
   QString Reaches;
+  // Whether the include writes a path, quoted or angled; when a macro makes the name
+  // instead, Written is what the include writes and Reaches is empty.
+  bool Path = true;
 };
 
 // The folder a path from src/ lies in: its first part, or under platform/ its first
@@ -83,47 +92,40 @@ bool InPlatform(const QString& folder) {
   return folder == QLatin1String("platform") || folder.startsWith(QLatin1String("platform/"));
 }
 
-// Every include of every source file under `root` (a src/ folder).
-std::vector<Include> Includes(const QString& root, int& filesRead) {
-  std::vector<Include> found;
-  const QDir src(root);
-  const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*([\"<])([^\">]+)[\">]"),
-                                   QRegularExpression::MultilineOption);
-  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  filesRead = 0;
-  while (files.hasNext()) {
-    const QString path = files.next();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    ++filesRead;
-    const QString from = src.relativeFilePath(path);
-    const QString text = QString::fromUtf8(file.readAll());
-    for (auto m = include.globalMatch(text); m.hasNext();) {
-      const QRegularExpressionMatch match = m.next();
-      const QString written = match.captured(2);
-      QStringList candidates;
-      if (match.captured(1) == QLatin1String("\""))
-        candidates << QFileInfo(path).dir().filePath(written);
-      candidates << src.filePath(written);
-      QString reaches;
-      for (const QString& candidate : candidates) {
-        if (!QFileInfo(candidate).isFile()) continue;
-        reaches = src.relativeFilePath(QFileInfo(candidate).absoluteFilePath());
-        break;
+// A file's text with each line continued by a backslash (spaces may stand between the
+// two) joined to the next, as the compiler joins them before it reads a word: so
+// `class \` and `X;` on the next line are one declaration, and a `//` comment that
+// ends in a backslash goes on over the next line. The line breaks taken out come back
+// at the end of the joined line, so the lines after it keep their numbers, and a
+// joined line counts as the line it starts on.
+QString Spliced(const QString& text) {
+  QString joined;
+  joined.reserve(text.size());
+  int held = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\\')) {
+      qsizetype j = i + 1;
+      while (j < text.size() && QStringLiteral(" \t\r").contains(text[j])) ++j;
+      if (j < text.size() && text[j] == QLatin1Char('\n')) {
+        ++held;
+        i = j;
+        continue;
       }
-      // A name that reaches no file yet (one the build makes) still says its folder.
-      const QString cleaned = QDir::cleanPath(written);
-      if (reaches.isEmpty() && LevelOf(FolderOf(cleaned))) reaches = cleaned;
-      found.push_back({from, written, reaches});
     }
+    if (text[i] == QLatin1Char('\n')) joined += QString(std::exchange(held, 0), QLatin1Char('\n'));
+    joined += text[i];
   }
-  return found;
+  return joined + QString(held, QLatin1Char('\n'));
 }
 
-// A file's code alone: its comments, string and character literals blanked out, line
-// breaks kept, so that a word in them is no code and lines still count.
-QString CodeOf(const QString& text) {
+// Whether CodeOf blanks a string or character literal as well as the comments: a
+// literal names no type, but an include's quoted name is one.
+enum class Literals { Blank, Keep };
+
+// A file's code alone: its comments, and string and character literals unless kept,
+// blanked out, line breaks kept, so that a word in them is no code, lines still count
+// and each character stays where it was.
+QString CodeOf(const QString& text, Literals literals = Literals::Blank) {
   QString code = text;
   const qsizetype n = text.size();
   auto at = [&](qsizetype i) { return i < n ? text[i] : QChar(); };
@@ -131,6 +133,9 @@ QString CodeOf(const QString& text) {
   auto blank = [&](qsizetype from, qsizetype to) {
     for (qsizetype j = from; j < to && j < n; ++j)
       if (code[j] != QLatin1Char('\n')) code[j] = QLatin1Char(' ');
+  };
+  auto blankLiteral = [&](qsizetype from, qsizetype to) {
+    if (literals == Literals::Blank) blank(from, to);
   };
   qsizetype i = 0;
   while (i < n) {
@@ -163,20 +168,20 @@ QString CodeOf(const QString& text) {
         const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
         const qsizetype end = open < 0 ? -1 : text.indexOf(close, open);
         const qsizetype past = end < 0 ? n : end + close.size();
-        blank(i, past);
+        blankLiteral(i, past);
         i = past;
         continue;
       }
       qsizetype j = i + 1;
       while (j < n && text[j] != QLatin1Char('"') && text[j] != QLatin1Char('\n'))
         j += text[j] == QLatin1Char('\\') ? 2 : 1;
-      blank(i, j + 1);
+      blankLiteral(i, j + 1);
       i = j + 1;
     } else if (c == QLatin1Char('\'')) {
       qsizetype j = i + 1;
       while (j < n && text[j] != QLatin1Char('\'') && text[j] != QLatin1Char('\n'))
         j += text[j] == QLatin1Char('\\') ? 2 : 1;
-      blank(i, j + 1);
+      blankLiteral(i, j + 1);
       i = j + 1;
     } else {
       ++i;
@@ -185,10 +190,76 @@ QString CodeOf(const QString& text) {
   return code;
 }
 
-// A word (a name, keyword or number), "::", or any other one character of code.
+// The files under `root` (a src/ folder) that the check reads, as Spliced gives them,
+// with their includes.
+struct Tree {
+  std::vector<std::pair<QString, QString>> Files;  // each file from src/, with its text
+  std::vector<Include> Includes;
+};
+
+// Reads every header and source file under `root`, and every file there that one of
+// them includes, whatever its ending: the compiler reads it as code all the same.
+Tree ReadTree(const QString& root) {
+  Tree tree;
+  const QDir src(root);
+  QStringList queue;
+  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) queue << src.relativeFilePath(files.next());
+  QSet<QString> queued(queue.begin(), queue.end());
+  // A directive is found in the code alone, so that one in a comment or a literal is
+  // none; "%:" is the digraph of "#"; #include_next and #import include as well.
+  const QRegularExpression directive(
+      QStringLiteral("^[^\\S\\n]*(?:#|%:)[^\\S\\n]*(?:include_next|include|import)\\b"),
+      QRegularExpression::MultilineOption);
+  const QRegularExpression path(QStringLiteral("^(?:\"([^\"]+)\"|<([^>]+)>)$"));
+  for (qsizetype q = 0; q < queue.size(); ++q) {
+    const QString from = queue[q];
+    QFile file(src.filePath(from));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString text = Spliced(QString::fromUtf8(file.readAll()));
+    tree.Files.emplace_back(from, text);
+    const QString code = CodeOf(text);
+    const QString named = CodeOf(text, Literals::Keep);  // where the quoted names stand
+    for (auto m = directive.globalMatch(code); m.hasNext();) {
+      const qsizetype after = m.next().capturedEnd();
+      const qsizetype end = named.indexOf(QLatin1Char('\n'), after);
+      const QString operand = named.mid(after, end < 0 ? -1 : end - after).trimmed();
+      const QRegularExpressionMatch name = path.match(operand);
+      if (!name.hasMatch()) {
+        tree.Includes.push_back({from, operand, QString(), false});
+        continue;
+      }
+      const bool quoted = name.capturedLength(1) > 0;
+      const QString written = quoted ? name.captured(1) : name.captured(2);
+      QStringList candidates;
+      if (quoted) candidates << QFileInfo(src.filePath(from)).dir().filePath(written);
+      candidates << src.filePath(written);
+      QString reaches;
+      for (const QString& candidate : candidates) {
+        if (!QFileInfo(candidate).isFile()) continue;
+        reaches = src.relativeFilePath(QFileInfo(candidate).absoluteFilePath());
+        break;
+      }
+      if (!reaches.isEmpty() && !reaches.startsWith(QLatin1String("../")) && !queued.contains(reaches)) {
+        queued.insert(reaches);
+        queue << reaches;
+      }
+      // A name that reaches no file yet (one the build makes) still says its folder.
+      const QString cleaned = QDir::cleanPath(written);
+      if (reaches.isEmpty() && LevelOf(FolderOf(cleaned))) reaches = cleaned;
+      tree.Includes.push_back({from, written, reaches});
+    }
+  }
+  return tree;
+}
+
+// A word (a name, keyword or number), "::", or any other one character of code, a
+// digraph read as the character it stands for.
 struct Token {
   QString Text;
   qsizetype Offset;  // where it starts in the code
+  qsizetype Length;  // how long it is there
   int Line;          // from 1
 };
 
@@ -209,7 +280,20 @@ std::vector<Token> TokensOf(const QString& code) {
       while (end < code.size() && isWord(code[end])) ++end;
     else if (c == QLatin1Char(':') && end < code.size() && code[end] == QLatin1Char(':'))
       ++end;
-    tokens.push_back({code.mid(i, end - i), i, line});
+    QString text = code.mid(i, end - i);
+    const std::pair<QLatin1String, QLatin1String> digraphs[] = {
+        {QLatin1String("<%"), QLatin1String("{")}, {QLatin1String("%>"), QLatin1String("}")},
+        {QLatin1String("<:"), QLatin1String("[")}, {QLatin1String(":>"), QLatin1String("]")},
+        {QLatin1String("%:"), QLatin1String("#")}};
+    // "<::" is "<" and "::" (as in `Slot<::Row>`), unless "<:::" or "<::>" follows.
+    const bool angleScope = code.mid(i, 3) == QLatin1String("<::") && code.mid(i + 3, 1) != QLatin1String(":") &&
+                            code.mid(i + 3, 1) != QLatin1String(">");
+    for (const auto& [digraph, stands] : digraphs)
+      if (text.size() == 1 && !angleScope && code.mid(i, 2) == digraph) {
+        text = stands;
+        end = i + 2;
+      }
+    tokens.push_back({text, i, end - i, line});
     i = end;
   }
   return tokens;
@@ -220,8 +304,8 @@ enum class TypeKind { Class, Enum };
 
 // One mention of a type by its kind's keyword that does not define it, in a file under
 // src/: a forward declaration (`class X;`, on a line of its own or not, in a namespace,
-// a template's, an opaque enum), or an elaborated type in a declaration
-// (`void Touch(class X* x);`).
+// a template's, an opaque enum, Qt's QT_FORWARD_DECLARE_CLASS(X)), or an elaborated
+// type wherever it stands (`void Touch(class X* x);`, `template <class T = class X>`).
 struct Declaration {
   QString From;     // the declaring file, from src/
   int Line;
@@ -253,18 +337,67 @@ size_t PastClosing(const std::vector<Token>& tokens, size_t open) {
   return tokens.size();
 }
 
+// The key words in a template's parameters that make a parameter of a type (`class T`,
+// `class`, `class... Ts`, the last `class` of `template <class> class Row`), which name
+// nothing; and for each template, the index past its parameters' ">". A key word in a
+// parameter's default (`class T = class X`) or in a parameter's type (`class X* P`,
+// `enum E N`) is an elaborated type, read as any other.
+struct TemplateParameters {
+  std::set<size_t> Keys;
+  std::map<size_t, size_t> TemplateEndingAt;  // the index past its ">", to the template's
+};
+
+TemplateParameters TemplateParametersOf(const std::vector<Token>& tokens) {
+  auto is = [&](size_t i, const char* word) { return i < tokens.size() && tokens[i].Text == QLatin1String(word); };
+  TemplateParameters found;
+  for (size_t t = 0; t < tokens.size(); ++t) {
+    if (!is(t, "template") || !is(t + 1, "<")) continue;
+    const size_t past = PastClosing(tokens, t + 1);
+    found.TemplateEndingAt[past] = t;
+    int depth = 0;
+    bool start = true;  // at the start of a parameter
+    for (size_t k = t + 2; k + 1 < past; ++k) {
+      if (depth == 0 && start && is(k, "template") && is(k + 1, "<")) {
+        // A template's template: its own parameters are read as its own; its "class"
+        // key word still starts this parameter.
+        k = PastClosing(tokens, k + 1) - 1;
+        continue;
+      }
+      if (depth == 0 && start && is(k, "class")) {
+        size_t after = k + 1;
+        while (is(after, ".")) ++after;
+        if (after < tokens.size() && IsName(tokens[after])) ++after;
+        if (after + 1 == past || is(after, ",") || is(after, "=")) found.Keys.insert(k);
+      }
+      start = false;
+      const QString& text = tokens[k].Text;
+      if (text == QLatin1String("<") || text == QLatin1String("(") || text == QLatin1String("[")) ++depth;
+      if (text == QLatin1String(">") || text == QLatin1String(")") || text == QLatin1String("]")) --depth;
+      if (depth == 0 && text == QLatin1String(",")) start = true;
+    }
+  }
+  return found;
+}
+
 void ReadTypes(const QString& from, const QString& text, Types& types) {
   const QString code = CodeOf(text);
   const std::vector<Token> tokens = TokensOf(code);
   auto is = [&](size_t i, const char* word) { return i < tokens.size() && tokens[i].Text == QLatin1String(word); };
-  std::optional<size_t> templateAt;  // the template whose parameters end just before
+  const TemplateParameters parameters = TemplateParametersOf(tokens);
   for (size_t i = 0; i < tokens.size(); ++i) {
-    if (is(i, "template") && is(i + 1, "<")) {
-      templateAt = i;
-      i = PastClosing(tokens, i + 1) - 1;
+    // Qt's forward declarations, `class name;` and `struct name;` once expanded.
+    if ((is(i, "QT_FORWARD_DECLARE_CLASS") || is(i, "QT_FORWARD_DECLARE_STRUCT")) && is(i + 1, "(") &&
+        i + 2 < tokens.size() && IsName(tokens[i + 2]) && is(i + 3, ")")) {
+      const Token& close = tokens[i + 3];
+      const QString written = code.mid(tokens[i].Offset, close.Offset + close.Length - tokens[i].Offset).simplified();
+      types.Declarations.push_back({from, tokens[i].Line, written, tokens[i + 2].Text, TypeKind::Class});
+      i += 3;
       continue;
     }
-    const std::optional<size_t> header = std::exchange(templateAt, std::nullopt);
+    if (parameters.Keys.count(i)) continue;
+    // Where a declaration starts: its template, when one ends just before.
+    const auto ending = parameters.TemplateEndingAt.find(i);
+    const size_t start = ending == parameters.TemplateEndingAt.end() ? i : ending->second;
     const bool isEnum = is(i, "enum");
     if (!isEnum && !is(i, "class") && !is(i, "struct") && !is(i, "union")) continue;
     if (i > 0 && is(i - 1, "friend")) continue;
@@ -295,33 +428,26 @@ void ReadTypes(const QString& from, const QString& text, Types& types) {
       // A declaration reads from its template to its ";", an elaborated type is its
       // keywords and name.
       const bool ahead = is(next, ";");
-      const Token& first = tokens[ahead && header ? *header : i];
+      const Token& first = tokens[ahead ? start : i];
       const Token& last = tokens[(ahead ? next + 1 : past) - 1];
-      const QString written = code.mid(first.Offset, last.Offset + last.Text.size() - first.Offset).simplified();
+      const QString written = code.mid(first.Offset, last.Offset + last.Length - first.Offset).simplified();
       types.Declarations.push_back({from, tokens[i].Line, written, name, kind});
     }
-    i = past - 1;
+    // On from the name: a specialisation's arguments (`Slot<class X>`) are read too.
+    i = at;
   }
 }
 
-Types TypesUnder(const QString& root) {
+Types TypesIn(const Tree& tree) {
   Types types;
-  const QDir src(root);
-  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QString path = files.next();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    ReadTypes(src.relativeFilePath(path), QString::fromUtf8(file.readAll()), types);
-  }
+  for (const auto& [path, text] : tree.Files) ReadTypes(path, text, types);
   return types;
 }
 
-// Each declaration, in the files under `root`, of a type that only folders above the
-// file's own or beside it define.
-QStringList DeclarationBreaches(const QString& root) {
-  const Types types = TypesUnder(root);
+// Each declaration, in the files of `tree`, of a type that only folders above the file's
+// own or beside it define.
+QStringList DeclarationBreaches(const Tree& tree) {
+  const Types types = TypesIn(tree);
   QStringList found;
   for (const Declaration& d : types.Declarations) {
     const QString folder = FolderOf(d.From);
@@ -349,24 +475,25 @@ QStringList DeclarationBreaches(const QString& root) {
 }
 
 // Each include, in the files under `root`, of a folder above the file's own or beside
-// it, out of src/, or of or from a folder the order does not name; and each forward
-// declaration of a type that only such folders define.
+// it, out of src/, or of or from a folder the order does not name, or whose name a
+// macro makes; and each forward declaration of a type that only such folders define.
 QStringList Breaches(const QString& root) {
-  int read = 0;
-  const std::vector<Include> includes = Includes(root, read);
+  const Tree tree = ReadTree(root);
   QStringList found;
-  if (read == 0) found << QStringLiteral("no source files read under ") + root;
-  found << DeclarationBreaches(root);
+  if (tree.Files.empty()) found << QStringLiteral("no source files read under ") + root;
+  found << DeclarationBreaches(tree);
 
-  QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QString path = QDir(root).relativeFilePath(files.next());
-    if (!LevelOf(FolderOf(path)))
-      found << QStringLiteral("src/%1 lies outside the folders of the order").arg(path);
-  }
+  for (const auto& file : tree.Files)
+    if (!LevelOf(FolderOf(file.first)))
+      found << QStringLiteral("src/%1 lies outside the folders of the order").arg(file.first);
 
-  for (const Include& include : includes) {
+  for (const Include& include : tree.Includes) {
+    if (!include.Path) {
+      found << QStringLiteral("src/%1 includes %2, which is no path in quotes or angle brackets: the order can "
+                              "be checked only on a path written out")
+                   .arg(include.From, include.Written);
+      continue;
+    }
     if (include.Reaches.isEmpty()) continue;
     const QString says = QStringLiteral("src/%1 includes \"%2\"").arg(include.From, include.Written);
     if (include.Reaches.startsWith(QLatin1String("../"))) {
@@ -400,10 +527,9 @@ TEST(Layering, EachFolderIncludesOnlyTheFoldersBelowIt) {
 // The overlay draws without knowing the main window, and the platform knows nothing of
 // the program: the order says so, and these are the breaches that would hurt most.
 TEST(Layering, TheOverlayAndThePlatformKnowNothingAboveThem) {
-  int read = 0;
-  const std::vector<Include> includes = Includes(QStringLiteral(LX_SOURCE_DIR "/src"), read);
-  ASSERT_GT(read, 0);
-  for (const Include& include : includes) {
+  const Tree tree = ReadTree(QStringLiteral(LX_SOURCE_DIR "/src"));
+  ASSERT_FALSE(tree.Files.empty());
+  for (const Include& include : tree.Includes) {
     const QString folder = FolderOf(include.From);
     const QString target = FolderOf(include.Reaches);
     if (folder == QLatin1String("overlay")) {
@@ -507,6 +633,53 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
        "AfterNumber.h:1 declares \"class ControlWindow\", which only controlwindow/ defines"},
       {"platform/desktop/AfterText.h", "const char* s = \"a\\\"b\"; char c = '\\''; void Touch(class ControlWindow* w);\n",
        "AfterText.h:1 declares \"class ControlWindow\", which only controlwindow/ defines"},
+      // Qt's forward declarations; an elaborated type in a template parameter's default,
+      // in a parameter's type, in a specialisation's arguments.
+      {"platform/desktop/QtClass.h", "QT_FORWARD_DECLARE_CLASS(ControlWindow)\n",
+       "declares \"QT_FORWARD_DECLARE_CLASS(ControlWindow)\", which only controlwindow/ defines"},
+      {"platform/desktop/QtStruct.h", "#pragma once\nQT_FORWARD_DECLARE_STRUCT( Row )\n",
+       "QtStruct.h:2 declares \"QT_FORWARD_DECLARE_STRUCT( Row )\", which only controlwindow/ defines"},
+      {"platform/desktop/Default.h", "template <typename T = class ControlWindow>\nstruct Holder;\n",
+       "Default.h:1 declares \"class ControlWindow\", which only controlwindow/ defines"},
+      {"platform/desktop/DefaultDeep.h", "template <class T, class U = std::pair<T, struct Row*>>\nstruct Holder;\n",
+       "declares \"struct Row\", which only controlwindow/ defines"},
+      {"platform/desktop/ParameterType.h", "template <class ControlWindow* W>\nstruct Holder;\n",
+       "declares \"class ControlWindow\", which only controlwindow/ defines"},
+      {"platform/desktop/ParameterEnum.h", "template <int N, enum Step S>\nstruct Holder;\n",
+       "declares \"enum Step\", which only controlwindow/ defines"},
+      {"platform/desktop/Arguments.h", "template <>\nstruct Holder<class ControlWindow*> {};\n",
+       "Arguments.h:2 declares \"class ControlWindow\", which only controlwindow/ defines"},
+      // Continued by a backslash: between the words, inside one, with spaces and a
+      // carriage return after the backslash, where the lines after it keep their numbers.
+      {"platform/desktop/Continued.h", "class \\\nControlWindow;\n",
+       "Continued.h:1 declares \"class ControlWindow;\", which only controlwindow/ defines"},
+      {"platform/desktop/ContinuedWord.h", "struct Ro\\\nw;\n",
+       "ContinuedWord.h:1 declares \"struct Row;\", which only controlwindow/ defines"},
+      {"platform/desktop/ContinuedSpaced.h", "#pragma once\nclass \\  \r\nCompositingWatch;\nclass OverlayWindow;\n",
+       "ContinuedSpaced.h:4 declares \"class OverlayWindow;\", which only platform/x11/ defines"},
+      // Digraphs: an attribute in "<:" and ":>"; a type that a folder above defines in
+      // "<%" and "%>", and one it defines through "<::", which is "<" and "::".
+      {"platform/desktop/DigraphAttribute.h", "class <:<:deprecated:>:> ControlWindow;\n",
+       "declares \"class <:<:deprecated:>:> ControlWindow;\", which only controlwindow/ defines"},
+      {"settings/AheadBraced.h", "struct Braced;\n", "declares \"struct Braced;\", which only menus/ defines"},
+      {"settings/AheadAngled.h", "struct Angled;\n", "declares \"struct Angled;\", which only menus/ defines"},
+      // An include through a macro; one continued by a backslash, with comments among its
+      // words, by the digraph of "#", by #import and #include_next; and in a file of
+      // another ending that an include reaches.
+      {"controlwindow/Macro.cpp", "#define H \"../menus/CWMenu.h\"\n#include H\n",
+       "src/controlwindow/Macro.cpp includes H, which is no path in quotes or angle brackets"},
+      {"controlwindow/ContinuedInclude.cpp", "#include \\\n\"../menus/CWMenu.h\"\n",
+       "includes \"../menus/CWMenu.h\": menus/ is above"},
+      {"controlwindow/Commented.cpp", "#/* a */include /* b */ \"menus/CWMenu.h\" // c\n",
+       "includes \"menus/CWMenu.h\": menus/ is above"},
+      {"controlwindow/DigraphInclude.cpp", "%:include \"menus/CWMenu.h\"\n",
+       "includes \"menus/CWMenu.h\": menus/ is above"},
+      {"controlwindow/Import.cpp", "#import \"menus/CWMenu.h\"\n", "includes \"menus/CWMenu.h\": menus/ is above"},
+      {"controlwindow/IncludeNext.cpp", "#include_next <menus/CWMenu.h>\n",
+       "includes \"menus/CWMenu.h\": menus/ is above"},
+      {"overlay/Hidden.inc", "#include \"../menus/CWMenu.h\"\n",
+       "src/overlay/Hidden.inc includes \"../menus/CWMenu.h\": menus/ is above"},
+      {"overlay/ReadsHidden.cpp", "#include \"Hidden.inc\"\n", nullptr},
       // Allowed: below, its own folder by a name beside it, a relative name that stays
       // below, a library's header.
       {"overlay/Down.cpp", "#include \"settings/Files.h\"\n", nullptr},
@@ -531,8 +704,19 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
        "struct Pair;\n",
        nullptr},
       {"platform/desktop/Own.h", "struct [[nodiscard]] CompositingWatch;\n", nullptr},
+      // Allowed: a comment continued by a backslash over the next line; an include in a
+      // comment or a literal; a template's own parameters, a pack's and a template's
+      // template's among them, with defaults of their own.
+      {"platform/desktop/ContinuedComment.h", "// a comment \\\nclass ControlWindow;\n", nullptr},
+      {"overlay/IncludeInWords.cpp",
+       "/*\n#include \"menus/CWMenu.h\"\n*/\nconst char* a = R\"(\n#include \"menus/CWMenu.h\"\n)\";\n", nullptr},
+      {"platform/desktop/MoreParameters.h",
+       "template <class... ControlWindow, template <class, class> class Row = Pair, class Step = int>\n"
+       "struct Holder;\n",
+       nullptr},
   };
   Write("windows/Data.h", "#pragma once\nclass DataView {\n};\n");
+  Write("menus/Angled.h", "#pragma once\ntemplate <>\nstruct Angled<::Row> {};\nstruct Braced <% int n; %>;\n");
   Write("../Outside.h", "#pragma once\n");
   for (const Case& c : cases) Write(QString::fromLatin1(c.file), c.text);
 
