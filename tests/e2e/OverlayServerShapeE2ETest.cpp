@@ -246,9 +246,11 @@ TEST(OverlayServerShape, AChangedShapeGoesAsItsRectsWhereTheyAreShorterThanTheBi
       EXPECT_TRUE(sent.masks.empty()) << "the shape went as a bitmap: " << sent.bitmapBytes << " bytes for "
                                       << rects << " rects (" << 8 * rects << " bytes as a list; at most " << limit
                                       << " rects)";
-      ASSERT_EQ(sent.lists.size(), 1u) << "lists of rects the shape was set to";
-      EXPECT_EQ(sent.lists.front().shapeRects, rects);
-      EXPECT_EQ(sent.lists.front().bytes, 16 + 8 * rects);
+      EXPECT_EQ(sent.lists.size(), 1u) << "lists of rects the shape was set to";
+      if (!sent.lists.empty()) {
+        EXPECT_EQ(sent.lists.front().shapeRects, rects);
+        EXPECT_EQ(sent.lists.front().bytes, 16 + 8 * rects);
+      }
     }
     EXPECT_TRUE(ShapeIsTheGrid(id, g));
   }
