@@ -316,7 +316,12 @@ TEST_F(OverlayOwnDisplayE2E, ALineCountNotchSendsTheShapeOfAFewLinesAsAFewHundre
   ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
   ASSERT_TRUE(record.Start()) << "the recording never started";
   ASSERT_TRUE(e2e::Xdotool({QStringLiteral("click"), QStringLiteral("5")}, screen.Name()));
-  ASSERT_TRUE(WaitUntil([&] { return ShownPixels(x, overlay) != before; }, e2e::kAnswerMs))
+  // Lifted while it changes, the shape shows nothing for a moment.
+  const auto changed = [&] {
+    const std::size_t now = ShownPixels(x, overlay);
+    return now != before && now > 0;
+  };
+  ASSERT_TRUE(WaitUntil(changed, e2e::kAnswerMs))
       << "the overlay's shape never changed: " << Named(record.SoFar());
   ASSERT_TRUE(program.Settle());
   const e2e::ShapesSent sent = e2e::ShapesSentTo(overlay, record.Stop());

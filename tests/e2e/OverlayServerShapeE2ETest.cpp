@@ -179,14 +179,15 @@ std::size_t ListLimit(const Grid& g) {
 
 // A change of the overlay's shape sends the shape as its list of rects where that list
 // takes fewer bytes than the bitmap and one plain request holds it, else as a bitmap:
-// a few lines' shape is a few hundred bytes, where the bitmap of a large window is tens
-// of kilobytes. The cases lie on either side of each bound, those sent as lists beyond
-// half of it: 400 x 300, whose bitmap of 52-byte rows is 15,600 bytes, 1,950 rects'
-// worth; 2400 x 1600, whose bitmap of 300-byte rows, 480,000 bytes, would be more than a
-// plain request's 32,765 rects. Every 10 pixels on 400 x 300: 30 line bands, 30 bands
-// between of 40 rects, 1,230 in all; every 7: 43 + 43 x 58 = 2,537. On 2400 x 1600, every
-// 12: 134 + 134 x 200 = 26,934; every 9: 178 + 178 x 267 = 47,704, shorter than the bitmap
-// but more than one plain request holds.
+// a few lines' shape is a few hundred bytes, where the bitmap of a large window is
+// hundreds of kilobytes. The cases lie on either side of each bound, those sent as lists
+// beyond half of it: 400 x 300, whose bitmap of 52-byte rows is 15,600 bytes, 1,950
+// rects' worth; 2400 x 1600, whose bitmap of 300-byte rows, 480,000 bytes, would be more
+// than a plain request's 32,765 rects. Every 10 pixels on 400 x 300: 30 line bands, 30
+// bands between of 40 rects, 1,230 in all; every 7: 43 + 43 x 58 = 2,537. On 2400 x 1600,
+// every 400: 4 + 4 x 6 = 28, 240 bytes in the request; every 12: 134 + 134 x 200 =
+// 26,934; every 9: 178 + 178 x 267 = 47,704, shorter than the bitmap but more than one
+// plain request holds.
 TEST(OverlayServerShape, AChangedShapeGoesAsItsRectsWhereTheyAreShorterThanTheBitmapAndFitOneRequest) {
   if (!Shaping()) GTEST_SKIP() << "only a screen without a compositing manager cuts the overlay to its shape";
   // Where the case's rect count lies against the bound the rule sets.
