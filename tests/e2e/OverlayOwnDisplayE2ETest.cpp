@@ -1,7 +1,7 @@
 // The program on an X server of the test's own, as the server holds its overlay: its
 // visual, place, shapes and pixels as a compositing manager the test runs there starts and
-// quits, and the bytes a change of the grid's colour and a show send where no memory is
-// shared with the server.
+// quits, the bytes a change of the grid's colour and a show send where no memory is shared
+// with the server, and what a change of a few lines' shape sends.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -28,6 +28,7 @@
 #include "e2e/XRequestRecord.h"
 #include "platform/widgets/TabPanel.h"
 #include "settings/SettingsFileFormat.h"
+#include "texts/LanguageModule.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ using e2e::LaunchedProgram;
 using e2e::OwnDisplay;
 using e2e::WaitUntil;
 using Option = OptionControls::Option;
+namespace LM = LanguageModule;
 
 class OverlayOwnDisplayE2E : public e2e::E2ETest {
  protected:
@@ -306,6 +308,17 @@ std::size_t ShownPixels(e2e::XPeer& x, xcb_window_t window) {
   return shown;
 }
 
+// The number of rects of the window's bounding shape, as the server holds it.
+std::size_t ShapeRects(e2e::XPeer& x, xcb_window_t window) {
+  std::size_t rects = 0;
+  if (auto* reply = xcb_shape_get_rectangles_reply(
+          x.Connection(), xcb_shape_get_rectangles(x.Connection(), window, XCB_SHAPE_SK_BOUNDING), nullptr)) {
+    rects = static_cast<std::size_t>(xcb_shape_get_rectangles_rectangles_length(reply));
+    free(reply);
+  }
+  return rects;
+}
+
 // The top left of the first rect of the window's bounding shape.
 QPoint FirstShown(e2e::XPeer& x, xcb_window_t window) {
   QPoint at(-1, -1);
@@ -481,6 +494,75 @@ TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithou
     EXPECT_LE(put(requests), 2 * shown * 4) << "bytes of the program's pixels, for " << shown
                                             << " pixels shown of " << std::size_t{kW} * kH << " on the screen";
   }
+}
+
+// A notch of the wheel over the line-count field changes a grid of a few lines by a
+// step, on a screen no compositing manager composes, where the overlay is cut to its
+// lines: the new shape goes to the server as its list of rects, a few hundred bytes, and
+// no bitmap of the overlay's 1220 x 780 pixels goes (rows of 39 words, 121,680 bytes).
+// The lines, 1 pixel wide, run across the grid: with h of them one way and v the other,
+// the shape is h bands of a line's rows, a rect each, and the h - 1 bands between them,
+// v rects each. The grid's rectangle and, from either edge, a line for each step, 3
+// steps each way, 4 at most after the notch, whichever way it turns: 10 lines each way
+// at most, 10 + 9 x 10 = 100 rects of 8 bytes, in a request of 16 bytes more.
+TEST_F(OverlayOwnDisplayE2E, ALineCountNotchSendsTheShapeOfAFewLinesAsAFewHundredBytesOfRects) {
+  constexpr int kRing = 10, kW = 1200, kH = 760;
+  constexpr std::size_t kMostRects = 10 + 9 * 10;
+  const OwnDisplay screen(QStringLiteral("2560x1600"), e2e::kAnswerMs);
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
+                            r.Option(Option::CWAxisH) = LM::Text(LM::WordTopBottom);
+                            r.Option(Option::CWAxisV) = LM::Text(LM::WordLeftRight);
+                            r.Option(Option::CWBorder) = QString::number(kRing);
+                            r.Option(Option::CWBorderType) = LM::Text(LM::WordNoBorder);
+                            r.Option(Option::CWBrush) = QStringLiteral("1");
+                            r.Option(Option::CWGridWidth) = QString::number(kW);
+                            r.Option(Option::CWGridHeight) = QString::number(kH);
+                            r.Option(Option::CWLineCountH) = QStringLiteral("3");
+                            r.Option(Option::CWLineCountV) = QStringLiteral("3");
+                            r.Option(Option::CWRatio) = LM::Text(LM::WordPhi);
+                            r.Option(Option::CWShape) = LM::Text(LM::WordRectangle);
+                            r.CWGridTitle.clear();
+                            r.CWGridFooter.clear();
+                            r.OverlayLeft = 0;
+                            r.OverlayTop = 0;
+                            // Beside the overlay, where no line crosses the field.
+                            r.WindowLeft = 1400;
+                            r.WindowTop = 100;
+                          }),
+                          {{}, {}, screen.Name()});
+  ASSERT_TRUE(program.WaitForWindows());
+  e2e::XPeer& x = program.Peer();
+  const xcb_window_t overlay = program.Overlay();
+  ASSERT_EQ(program.Geometry(overlay), QRect(0, 0, kW + 2 * kRing, kH + 2 * kRing));
+  ASSERT_TRUE(WaitUntil([&] { return ShownPixels(x, overlay) > 0; }, e2e::kAnswerMs))
+      << "the overlay was never cut to its lines";
+  const QRect field = FirstPageRect(ControlWindow::Instance().CWLineCountH());
+  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + field.center();
+  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
+                           screen.Name()));
+  ASSERT_TRUE(program.Settle());
+
+  const std::size_t before = ShownPixels(x, overlay);
+  e2e::XRequestRecord record(program.MainWindow(), screen.Name());
+  ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+  ASSERT_TRUE(record.Start()) << "the recording never started";
+  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("click"), QStringLiteral("5")}, screen.Name()));
+  // Lifted while it changes, the shape shows nothing for a moment.
+  const auto changed = [&] {
+    const std::size_t now = ShownPixels(x, overlay);
+    return now != before && now > 0;
+  };
+  ASSERT_TRUE(WaitUntil(changed, e2e::kAnswerMs))
+      << "the overlay's shape never changed: " << Named(record.SoFar());
+  ASSERT_TRUE(program.Settle());
+  const e2e::ShapesSent sent = e2e::ShapesSentTo(overlay, record.Stop());
+
+  EXPECT_TRUE(sent.masks.empty()) << "the shape went as a bitmap: " << sent.bitmapBytes << " bytes";
+  ASSERT_FALSE(sent.lists.empty()) << "the shape went as no list of rects";
+  for (const e2e::XRequest& list : sent.lists) EXPECT_LE(list.bytes, 16 + 8 * kMostRects);
+  // The last list is the shape the server holds, whole.
+  EXPECT_EQ(sent.lists.back().shapeRects, ShapeRects(x, overlay));
 }
 
 }  // namespace

@@ -149,6 +149,114 @@ TEST(OverlayServerShape, ADenseGridsBitmapReachesTheServerWhole) {
   }
 }
 
+// The rects of a grid's shape a row band at a time, worked out from its lines: a band
+// of a horizontal line's rows is one rect across the window; a band of the rows between
+// two lines holds a rect for each vertical line.
+std::size_t RectsOf(const Grid& g) {
+  std::size_t lineBands = 0, gapBands = 0;
+  for (int top = 0; top < g.h; top += g.spacing) {
+    ++lineBands;
+    if (top + g.width < g.h) ++gapBands;
+  }
+  const std::size_t columns = static_cast<std::size_t>((g.w + g.spacing - 1) / g.spacing);
+  return lineBands + gapBands * columns;
+}
+
+// The bytes of the grid's bitmap, a bit for each pixel, rows padded to 4 bytes.
+std::size_t BitmapBytes(const Grid& g) { return static_cast<std::size_t>((g.w + 31) / 32 * 4) * g.h; }
+
+// The most rects the shape may go as: a list of fewer bytes than the bitmap, 8 bytes a
+// rect, that one plain request holds: the server's longest request (without
+// BIG-REQUESTS) less the request's own 16 bytes (window, kind, offsets).
+std::size_t ListLimit(const Grid& g) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  std::size_t plain = 0;
+  if (!xcb_connection_has_error(connection))
+    plain = (std::size_t{xcb_get_setup(connection)->maximum_request_length} * 4 - 16) / 8;
+  xcb_disconnect(connection);
+  return std::min(plain, BitmapBytes(g) / 8);
+}
+
+// A change of the overlay's shape sends the shape as its list of rects where that list
+// takes fewer bytes than the bitmap and one plain request holds it, else as a bitmap:
+// a few lines' shape is a few hundred bytes, where the bitmap of a large window is
+// hundreds of kilobytes. The cases lie on either side of each bound, those sent as lists
+// beyond half of it: 400 x 300, whose bitmap of 52-byte rows is 15,600 bytes, 1,950
+// rects' worth; 2400 x 1600, whose bitmap of 300-byte rows, 480,000 bytes, would be more
+// than a plain request's 32,765 rects. Every 10 pixels on 400 x 300: 30 line bands, 30
+// bands between of 40 rects, 1,230 in all; every 7: 43 + 43 x 58 = 2,537. On 2400 x 1600,
+// every 400: 4 + 4 x 6 = 28, 240 bytes in the request; every 12: 134 + 134 x 200 =
+// 26,934; every 9: 178 + 178 x 267 = 47,704, shorter than the bitmap but more than one
+// plain request holds.
+TEST(OverlayServerShape, AChangedShapeGoesAsItsRectsWhereTheyAreShorterThanTheBitmapAndFitOneRequest) {
+  if (!Shaping()) GTEST_SKIP() << "only a screen without a compositing manager cuts the overlay to its shape";
+  // Where the case's rect count lies against the bound the rule sets.
+  enum class Lies { AFew, InTheUpperHalf, Beyond };
+  struct Case {
+    const char* what;
+    Grid grid;
+    Lies lies;
+  };
+  const Case cases[] = {
+      {"a few lines", {2400, 1600, 400, 2}, Lies::AFew},
+      {"a list near the bitmap's length", {400, 300, 10, 1}, Lies::InTheUpperHalf},
+      {"a list near a plain request's length", {2400, 1600, 12, 1}, Lies::InTheUpperHalf},
+      {"a list longer than the bitmap", {400, 300, 7, 1}, Lies::Beyond},
+      {"a list shorter than the bitmap that no plain request holds", {2400, 1600, 9, 1}, Lies::Beyond},
+  };
+  for (const Case& c : cases) {
+    const Grid& g = c.grid;
+    SCOPED_TRACE(std::string(c.what) + ": " + std::to_string(g.w) + " x " + std::to_string(g.h) + ", every " +
+                 std::to_string(g.spacing));
+    const std::size_t rects = RectsOf(g), limit = ListLimit(g);
+    ASSERT_GT(limit, 0u) << "no connection to the display";
+    switch (c.lies) {
+      case Lies::AFew:
+        ASSERT_LT(16 + 8 * rects, 1000u);
+        break;
+      case Lies::InTheUpperHalf:
+        ASSERT_GT(rects, limit / 2);
+        ASSERT_LE(rects, limit);
+        break;
+      case Lies::Beyond:
+        ASSERT_GT(rects, limit);
+        break;
+    }
+    // Shown first with lines a pixel further apart: what is recorded is a change.
+    OverlayWindow w(0, 0, g.w, g.h, false, true);
+    const auto id = static_cast<xcb_window_t>(w.winId());
+    w.SetAlpha(1);
+    ShowGrid(w, Grid{g.w, g.h, g.spacing + 1, g.width});
+    w.Show();
+    w.FlushRender();
+    ASSERT_TRUE(w.ShapedFallback());
+    ASSERT_TRUE(e2e::DeliverPending());
+    e2e::XRequestRecord record(id);
+    ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+    ASSERT_TRUE(record.Start()) << "the recording never started";
+    ShowGrid(w, g);
+    w.FlushRender();
+    ASSERT_TRUE(e2e::DeliverPending());
+    const e2e::ShapesSent sent = e2e::ShapesSentTo(id, record.Stop());
+
+    if (c.lies == Lies::Beyond) {
+      EXPECT_TRUE(sent.lists.empty()) << "a list of " << sent.lists.front().shapeRects << " rects";
+      EXPECT_EQ(sent.masks.size(), 1u) << "bitmaps the shape was set to";
+      EXPECT_GE(sent.bitmapBytes, BitmapBytes(g)) << "bytes put into the shape's bitmap";
+    } else {
+      EXPECT_TRUE(sent.masks.empty()) << "the shape went as a bitmap: " << sent.bitmapBytes << " bytes for "
+                                      << rects << " rects (" << 8 * rects << " bytes as a list; at most " << limit
+                                      << " rects)";
+      EXPECT_EQ(sent.lists.size(), 1u) << "lists of rects the shape was set to";
+      if (!sent.lists.empty()) {
+        EXPECT_EQ(sent.lists.front().shapeRects, rects);
+        EXPECT_EQ(sent.lists.front().bytes, 16 + 8 * rects);
+      }
+    }
+    EXPECT_TRUE(ShapeIsTheGrid(id, g));
+  }
+}
+
 // The program's pixmaps and graphics contexts in the server, by X-Resource's count for
 // the client that made the window.
 struct Held {

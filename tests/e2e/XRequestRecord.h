@@ -4,6 +4,7 @@
 // through its RECORD extension to connections of the recorder's own: nothing stands
 // between the client and the server, and the client is not slowed.
 #include <xcb/record.h>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
@@ -48,6 +49,26 @@ struct XRequest {
   std::uint32_t source = 0;
   bool ShapeLifted() const { return shapeRects == 0 && source == 0; }
 };
+
+// What requests set a window's bounding shape to: lists of rects (an empty one only lifts
+// the shape, before it is set again) and bitmaps, with the bytes put into those bitmaps.
+struct ShapesSent {
+  std::vector<XRequest> lists, masks;
+  std::size_t bitmapBytes = 0;
+};
+
+inline ShapesSent ShapesSentTo(std::uint32_t window, const std::vector<XRequest>& requests) {
+  ShapesSent sent;
+  for (const XRequest& r : requests) {
+    if (r.window != window || r.shapeKind != XCB_SHAPE_SK_BOUNDING) continue;
+    if (r.name == "SHAPE Rectangles" && r.shapeRects > 0) sent.lists.push_back(r);
+    if (r.name == "SHAPE Mask" && r.source != 0) sent.masks.push_back(r);
+  }
+  for (const XRequest& r : requests)
+    for (const XRequest& mask : sent.masks)
+      if (r.name == "PutImage" && r.target == mask.source) sent.bitmapBytes += r.bytes;
+  return sent;
+}
 
 class XRequestRecord {
   // What a reply of an enabled context holds (the RECORD protocol's categories).
