@@ -565,4 +565,74 @@ TEST_F(OverlayOwnDisplayE2E, ALineCountNotchSendsTheShapeOfAFewLinesAsAFewHundre
   EXPECT_EQ(sent.lists.back().shapeRects, ShapeRects(x, overlay));
 }
 
+// A notch of the wheel over the grid's width field resizes the overlay, on a screen no
+// compositing manager composes and whose X server shares memory with the program: the
+// turn puts the resized grid on the screen whole, once. The server reports what the
+// resize and the grid's new shape exposed (of so many rects that it reports their
+// bounds, the whole window), and Qt makes up an exposure of the whole window when it
+// shrinks: each, answered by another put, would have the server copy the window again
+// through the shape's clip. A notch each way: the grid one pixel narrower, then as wide as
+// before. What the program puts into the overlay's window covers it once, no more.
+TEST_F(OverlayOwnDisplayE2E, AWidthNotchPutsTheResizedGridOnce) {
+  constexpr int kRing = 10, kW = 1200, kH = 760;
+  const OwnDisplay screen(QStringLiteral("2560x1600"), e2e::kAnswerMs);
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
+                            r.Option(Option::CWBorder) = QString::number(kRing);
+                            r.Option(Option::CWBrush) = QStringLiteral("1");
+                            r.Option(Option::CWGridWidth) = QString::number(kW);
+                            r.Option(Option::CWGridHeight) = QString::number(kH);
+                            r.Option(Option::CWLineCountH) = QStringLiteral("20");
+                            r.Option(Option::CWLineCountV) = QStringLiteral("20");
+                            r.OverlayLeft = 0;
+                            r.OverlayTop = 0;
+                            // Beside the overlay, where no line crosses the field.
+                            r.WindowLeft = 1400;
+                            r.WindowTop = 100;
+                          }),
+                          {{}, {}, screen.Name()});
+  ASSERT_TRUE(program.WaitForWindows());
+  e2e::XPeer& x = program.Peer();
+  const xcb_window_t overlay = program.Overlay();
+  ASSERT_TRUE(WaitUntil([&] { return ShownPixels(x, overlay) > 0; }, e2e::kAnswerMs))
+      << "the overlay was never cut to its lines";
+  const QRect field = FirstPageRect(ControlWindow::Instance().CWGridWidth());
+  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + field.center();
+  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
+                           screen.Name()));
+  ASSERT_TRUE(program.Settle());
+
+  struct Notch {
+    const char* what;
+    const char* button;  // of the wheel, as xdotool names it
+  };
+  for (const Notch& notch : {Notch{"narrower", "5"}, Notch{"as wide as before", "4"}}) {
+    SCOPED_TRACE(notch.what);
+    const QRect before = program.Geometry(overlay);
+    e2e::XRequestRecord record(program.MainWindow(), screen.Name());
+    ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
+    ASSERT_TRUE(record.Start()) << "the recording never started";
+    ASSERT_TRUE(e2e::Xdotool({QStringLiteral("click"), QString::fromLatin1(notch.button)}, screen.Name()));
+    ASSERT_TRUE(WaitUntil([&] { return program.Geometry(overlay).size() != before.size(); }, e2e::kAnswerMs))
+        << "the overlay never took a new size: " << Named(record.SoFar());
+    // The reports of the resize come back to the program, which answers them (or not)
+    // before it answers the pings after them.
+    ASSERT_TRUE(WaitUntil([&] { return ShownPixels(x, overlay) > 0; }, e2e::kAnswerMs));
+    ASSERT_TRUE(program.Settle());
+    const std::vector<e2e::XRequest> requests = record.Stop();
+    const QRect window(QPoint(), program.Geometry(overlay).size());
+    QRegion covered;
+    long long put = 0;
+    for (const e2e::XRequest& r : requests)
+      if (r.target == overlay && (r.name == "MIT-SHM PutImage" || r.name == "PutImage" || r.name == "CopyArea")) {
+        covered += r.area;
+        put += static_cast<long long>(r.area.width()) * r.area.height();
+      }
+    EXPECT_TRUE((QRegion(window) - covered).isEmpty()) << "the resized grid was not put whole: " << Named(requests);
+    EXPECT_LE(put, static_cast<long long>(window.width()) * window.height())
+        << "pixels put into the overlay's window of " << window.width() << " x " << window.height() << ": "
+        << Named(requests);
+  }
+}
+
 }  // namespace

@@ -204,10 +204,13 @@ void Report(const char* action, const std::vector<XRequest>& program, const std:
   std::fflush(stdout);
 }
 
-// The program's requests of one kind that the reference never sent.
+// The program's requests of one kind that the reference never sent. But for one: a
+// resized window's turn marks where its requests stand before it puts the window anew (a
+// NoOperation, which the server only counts), so that the exposures the resize makes,
+// reported before that put, are not answered by another (AWidthNotchPutsTheResizedGridOnce).
 ::testing::AssertionResult NoRequestTheReferenceDoesNotSend(const std::vector<XRequest>& program,
                                                             const std::vector<XRequest>& reference) {
-  std::set<std::string> sent;
+  std::set<std::string> sent{"NoOperation"};
   for (const XRequest& r : reference) sent.insert(r.name);
   std::set<std::string> more;
   for (const XRequest& r : program)

@@ -36,16 +36,17 @@ bool StoreInHeap() {
 }  // namespace
 
 // The X server's events reach the window's place before Qt reads them (see WindowPlace),
-// and the window's being mapped its states (NativeWindow::KeepOutOfTaskbarOnMap).
+// the window's being mapped its states (NativeWindow::KeepOutOfTaskbarOnMap), and its
+// exposures what the turn's end put (AnsweredExposures).
 class FloatingWindow::PlaceFollower final : public QAbstractNativeEventFilter {
  public:
   explicit PlaceFollower(FloatingWindow& window) : window_(window), roots_(WindowPlace::DisplayRoots()) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (const WId id = window_.internalWinId(); id != 0 && type == "xcb_generic_event_t") {
-      window_.shown_.Follow(message, static_cast<std::uint32_t>(id), roots_);
-      NativeWindow::KeepOutOfTaskbarOnMap(window_, message);
-    }
-    return false;
+    const WId id = window_.internalWinId();
+    if (id == 0 || type != "xcb_generic_event_t") return false;
+    window_.shown_.Follow(message, static_cast<std::uint32_t>(id), roots_);
+    NativeWindow::KeepOutOfTaskbarOnMap(window_, message);
+    return window_.answered_.Answered(message, static_cast<std::uint32_t>(id));
   }
 
  private:
@@ -172,13 +173,14 @@ void FloatingWindow::Close() {
 void FloatingWindow::EndTurn() {
   othersPainted_ = false;
   Render();
+  bool resized = false;
   if (place_) {
     const QRect place = *place_;
     place_.reset();
     // Qt's geometry is the window's own, as the place is, and it is kept where the window
     // stands: a place it already has asks nothing of the window system.
     // A change of size alone asks for no move.
-    const bool resized = place.size() != size();
+    resized = place.size() != size();
     const bool moved = place.topLeft() != geometry().topLeft();
     if (resized || moved) Placing(resized);
     if (resized && storeInHeap_) blocksHold_.Hold();
@@ -197,10 +199,13 @@ void FloatingWindow::EndTurn() {
     if (visible && stackWhenShown_) NativeWindow::StackOn(*this, *std::exchange(stackWhenShown_, std::nullopt));
   }
   // A paint that ends the turn paints what it changed there itself.
-  if (painting_)
+  if (painting_) {
     update(changed - *painting_);
-  else if (!changed.isEmpty())
+  } else if (!changed.isEmpty()) {
+    // What the resize exposes, the paint puts right after.
+    if (resized && testAttribute(Qt::WA_Mapped)) answered_.Put(NativeWindow::MarkRequests(), changed);
     repaint(changed);
+  }
   if (place_ || visible_ || MoreToShow()) gate_->Ask();
 }
 
@@ -256,6 +261,7 @@ void FloatingWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void FloatingWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  answered_.Watch(windowHandle());
   // A show from code comes before the window is mapped, the only time its states are
   // ours to set; the window manager drops them whenever the window is hidden.
   if (!event->spontaneous()) NativeWindow::KeepOutOfTaskbar(*this);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/base/LargeBlocks.h"
+#include "platform/floating/AnsweredExposures.h"
 #include "platform/x11/NativeWindow.h"
 #include "platform/x11/WindowPlace.h"
 
@@ -135,6 +136,8 @@ class FloatingWindow : public QWidget {
   // The largest area the backing store's memory holds (see resizeEvent); 0 before the
   // store has any.
   long long storeHolds_ = 0;
+  // What the turn's end put on the screen after a resize, for the exposures it answers.
+  AnsweredExposures answered_;
   // Held at every resize where the backing store's image comes from the heap: each
   // step's new image is then the memory the last one let go.
   const bool storeInHeap_;

@@ -390,6 +390,30 @@ bool RemoveShape(QWidget& window) {
   return true;
 }
 
+std::optional<WindowReport> ReportOf(const void* event, std::uint32_t window) {
+  const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+  if (!generic) return std::nullopt;
+  switch (generic->response_type & 0x7f) {
+    case XCB_EXPOSE: {
+      const auto* expose = static_cast<const xcb_expose_event_t*>(event);
+      if (expose->window != window) return std::nullopt;
+      return WindowReport{true, QRect(expose->x, expose->y, expose->width, expose->height), generic->full_sequence};
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto* configure = static_cast<const xcb_configure_notify_event_t*>(event);
+      if (configure->window != window || configure->event != window) return std::nullopt;
+      return WindowReport{false, QRect(0, 0, configure->width, configure->height), generic->full_sequence};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::uint32_t MarkRequests() {
+  xcb_connection_t* connection = Connection();
+  return connection ? xcb_no_operation(connection).sequence : 0;
+}
+
 void Flush() {
   if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
 }
@@ -427,6 +451,8 @@ bool Shape::CutTo(QWidget&, const QImage&) { return false; }
 bool Shape::CutAgain(QWidget&) const { return false; }
 bool EmptyShape(QWidget&) { return false; }
 bool RemoveShape(QWidget&) { return false; }
+std::optional<WindowReport> ReportOf(const void*, std::uint32_t) { return std::nullopt; }
+std::uint32_t MarkRequests() { return 0; }
 void Flush() {}
 void Sync() {}
 std::uint64_t Sent() { return 0; }

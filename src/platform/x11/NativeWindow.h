@@ -80,6 +80,22 @@ bool EmptyShape(QWidget& window);
 // Takes a Shape's cut away: the whole window shows. False where nothing was sent.
 bool RemoveShape(QWidget& window);
 
+// What an X event reports of a window itself: an area of it exposed (Expose), or its size
+// (ConfigureNotify, the area from (0, 0)); with the number of the program's last request
+// the server had handled when it reported it.
+struct WindowReport {
+  bool exposure = false;
+  QRect area;
+  std::uint32_t handled = 0;
+  // Whether the server reported it before handling the requests sent after `mark`.
+  bool Before(std::uint32_t mark) const { return static_cast<std::int32_t>(handled - mark) <= 0; }
+};
+std::optional<WindowReport> ReportOf(const void* event, std::uint32_t window);
+
+// Sends a request that does nothing and gives its number: what the server reports as of
+// a request no later than it, it reported before handling what is sent after. 0 off X11.
+std::uint32_t MarkRequests();
+
 // Sends the window system the requests made so far, without waiting for it.
 void Flush();
 
