@@ -164,7 +164,18 @@ void FloatingWindow::EndTurn() {
   if (visible_) {
     const bool visible = *visible_;
     visible_.reset();
+    const bool showing = visible && !isVisible();
     setVisible(visible);
+    // Under a compositing manager the X server gives a mapped window a pixmap of its
+    // size, and Qt's backing store one more when it makes its image, at the first paint:
+    // by then the program has mapped its other windows, whose pixmaps came between the
+    // two in the server's memory. A drag's first step lets both go; side by side they
+    // leave one block that the next, larger pixmaps reuse, apart they cannot, and one
+    // more step of the drag took memory the server had never touched and faulted in page
+    // by page (a 3000 x 2000 window's fourth step took 100 ms to its picture, not 30). So
+    // the store's image comes with the map, as a lone window's does.
+    if (showing)
+      if (QBackingStore* store = backingStore()) store->resize(size());
   }
   // A paint that ends the turn paints what it changed there itself.
   if (painting_)
