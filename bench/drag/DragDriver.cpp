@@ -287,6 +287,9 @@ struct First {
   // The processor time each step took, to the nanosecond the scheduler counts: the
   // program's, the X server's and the compositing manager's (0 where none runs).
   std::vector<double> programCpuMs, serverCpuMs, compositorCpuMs;
+  // The pages the X server faulted in at each step: the fresh memory its new pixmaps
+  // took (a window's 3000 x 2000 pixels are 5,900 pages).
+  std::vector<double> serverFaults;
 };
 
 // The processor time so far of the target, the X server and the compositing manager.
@@ -305,6 +308,7 @@ First RunFirst(Display& display, const Options& o, const Target& target) {
   for (int k = 1; k <= o.steps; ++k) {
     Clock::time_point sent;
     const std::vector<double> cpuBefore = RunMsOf(o, turn.pid);
+    const double faultsBefore = o.server ? MinorFaults(o.server) : 0;
     first.resizeMs.push_back(TimeStep(display, o, turn, k, &watch, &sent));
     if (k == 1) start = sent;
     const int edge = watch.Start() + k * o.step;
@@ -319,6 +323,7 @@ First RunFirst(Display& display, const Options& o, const Target& target) {
     first.programCpuMs.push_back(cpuAfter[0] - cpuBefore[0]);
     first.serverCpuMs.push_back(cpuAfter[1] - cpuBefore[1]);
     first.compositorCpuMs.push_back(cpuAfter[2] - cpuBefore[2]);
+    first.serverFaults.push_back((o.server ? MinorFaults(o.server) : 0) - faultsBefore);
   }
   Finish(display, turn);
   return first;
@@ -333,7 +338,7 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
   std::fflush(stdout);
   RunFirst(display, o, reference);
   struct Series {
-    std::vector<double> pictureSums, resizeSums, finals, pictureStep[64], resizeStep[64];
+    std::vector<double> pictureSums, resizeSums, finals, pictureStep[64], resizeStep[64], faultsStep[64];
     std::vector<double> programCpu, serverCpu, compositorCpu;  // per step, every step of every round
   };
   Series series[2];
@@ -346,6 +351,7 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
       for (std::size_t k = 0; k < first.pictureMs.size() && k < 64; ++k) {
         s.pictureStep[k].push_back(first.pictureMs[k]);
         s.resizeStep[k].push_back(first.resizeMs[k]);
+        s.faultsStep[k].push_back(first.serverFaults[k]);
         picture[which] += first.pictureMs[k];
         resize[which] += first.resizeMs[k];
       }
@@ -375,6 +381,14 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
       std::printf("\n");
     }
   }
+  // Which steps took the X server fresh memory: the steps' times follow them, and they
+  // follow what the turn before left in the server's heap as much as the window's own.
+  if (o.server)
+    for (int which = 0; which < 2; ++which) {
+      std::printf("%-10s each step's X server page faults, median:", which == 0 ? "program" : "reference");
+      for (int k = 0; k < o.steps && k < 64; ++k) std::printf(" %.0f", Quantile(series[which].faultsStep[k], 0.5));
+      std::printf("\n");
+    }
   std::printf("\n%-38s %8s %8s %8s\n", "ms", "median", "p25", "p75");
   auto row = [](const char* name, const std::vector<double>& v) {
     std::printf("%-38s %8.1f %8.1f %8.1f\n", name, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
