@@ -38,14 +38,17 @@
 //               [--floor PATH] [--place LEFT,TOP] [--size WIDTHxHEIGHT] [--rounds N]
 //               [--steps N] [--warmup N] [--paced-steps N] [--step PIXELS]
 //               [--drag-ms MS] [--move-ms MS] [--move-px PIXELS] [--small-size WIDTHxHEIGHT]
-//               [--server-pid PID] [--compositor-pid PID] [--each 1] [--control 1]
+//               [--server-pid PID] [--compositor-pid PID] [--each 1] [--control 1] [--settle 1]
 // The X server's and the compositing manager's processes default to LX_XVFB_PID and
 // LX_XCOMPMGR_PID (set by bench/on-x11).
 // The references are started as "PATH LEFT TOP WIDTH HEIGHT"; the program with no
 // arguments, XDG_DATA_HOME set to a folder under --work where the settings writer put
 // the default settings file that gives its overlay the place and size. --control 1
 // starts the reference in the program's turns: its ratios show how far apart two
-// identical windows measure on the machine.
+// identical windows measure on the machine. --settle 1 (first) runs each counted turn
+// after an uncounted one of the same window: the X server keeps the heap a turn leaves,
+// and which of the next turn's steps take fresh memory (the slow ones) follows it, so
+// in plain turns each window's first steps are timed in the heap the other one left.
 #include <sys/stat.h>
 
 #include <atomic>
@@ -83,6 +86,7 @@ struct Options {
   pid_t compositorPid = 0;
   bool each = false;     // print every step's time
   bool control = false;  // the reference in the program's turns
+  bool settle = false;   // first: each counted turn after an uncounted one of its window
 };
 
 // What is started in a turn: the program (its place and size from a settings file) or
@@ -335,6 +339,7 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
               "pointer motion to its picture on the screen (the edge where the step puts it, and still for 0.5 s)\n"
               "and to the window's new size (its ConfigureNotify); and the first motion to the final picture\n",
               o.rounds, o.steps, o.step);
+  if (o.settle) std::printf("each counted turn follows an uncounted turn of the same window\n");
   std::fflush(stdout);
   RunFirst(display, o, reference);
   struct Series {
@@ -346,7 +351,9 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
   for (int round = 0; round < o.rounds; ++round) {
     double picture[2] = {0, 0}, resize[2] = {0, 0}, final[2] = {0, 0};
     for (int which = 0; which < 2; ++which) {
-      const First first = RunFirst(display, o, which == 0 ? program : reference);
+      const Target& target = which == 0 ? program : reference;
+      if (o.settle) RunFirst(display, o, target);
+      const First first = RunFirst(display, o, target);
       Series& s = series[which];
       for (std::size_t k = 0; k < first.pictureMs.size() && k < 64; ++k) {
         s.pictureStep[k].push_back(first.pictureMs[k]);
@@ -634,6 +641,7 @@ Options Parse(int argc, char** argv) {
     else if (flag == "--move-px") o.movePx = IntArg(value);
     else if (flag == "--each") o.each = std::string(value) == "1";
     else if (flag == "--control") o.control = std::string(value) == "1";
+    else if (flag == "--settle") o.settle = std::string(value) == "1";
     else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
     else if (flag == "--compositor-pid") o.compositorPid = IntArg(value, kMostPid);
     else if (flag == "--place") {
