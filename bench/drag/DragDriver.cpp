@@ -38,14 +38,17 @@
 //               [--floor PATH] [--place LEFT,TOP] [--size WIDTHxHEIGHT] [--rounds N]
 //               [--steps N] [--warmup N] [--paced-steps N] [--step PIXELS]
 //               [--drag-ms MS] [--move-ms MS] [--move-px PIXELS] [--small-size WIDTHxHEIGHT]
-//               [--server-pid PID] [--compositor-pid PID] [--each 1] [--control 1]
+//               [--server-pid PID] [--compositor-pid PID] [--each 1] [--control 1] [--settle 1]
 // The X server's and the compositing manager's processes default to LX_XVFB_PID and
 // LX_XCOMPMGR_PID (set by bench/on-x11).
 // The references are started as "PATH LEFT TOP WIDTH HEIGHT"; the program with no
 // arguments, XDG_DATA_HOME set to a folder under --work where the settings writer put
 // the default settings file that gives its overlay the place and size. --control 1
 // starts the reference in the program's turns: its ratios show how far apart two
-// identical windows measure on the machine.
+// identical windows measure on the machine. --settle 1 (first) runs each counted turn
+// after an uncounted one of the same window: the X server keeps the heap a turn leaves,
+// and which of the next turn's steps take fresh memory (the slow ones) follows it, so
+// in plain turns each window's first steps are timed in the heap the other one left.
 #include <sys/stat.h>
 
 #include <atomic>
@@ -83,6 +86,7 @@ struct Options {
   pid_t compositorPid = 0;
   bool each = false;     // print every step's time
   bool control = false;  // the reference in the program's turns
+  bool settle = false;   // first: each counted turn after an uncounted one of its window
 };
 
 // What is started in a turn: the program (its place and size from a settings file) or
@@ -287,6 +291,9 @@ struct First {
   // The processor time each step took, to the nanosecond the scheduler counts: the
   // program's, the X server's and the compositing manager's (0 where none runs).
   std::vector<double> programCpuMs, serverCpuMs, compositorCpuMs;
+  // The pages the X server faulted in at each step: the fresh memory its new pixmaps
+  // took (a window's 3000 x 2000 pixels are 5,900 pages).
+  std::vector<double> serverFaults;
 };
 
 // The processor time so far of the target, the X server and the compositing manager.
@@ -305,6 +312,7 @@ First RunFirst(Display& display, const Options& o, const Target& target) {
   for (int k = 1; k <= o.steps; ++k) {
     Clock::time_point sent;
     const std::vector<double> cpuBefore = RunMsOf(o, turn.pid);
+    const double faultsBefore = o.server ? MinorFaults(o.server) : 0;
     first.resizeMs.push_back(TimeStep(display, o, turn, k, &watch, &sent));
     if (k == 1) start = sent;
     const int edge = watch.Start() + k * o.step;
@@ -319,6 +327,7 @@ First RunFirst(Display& display, const Options& o, const Target& target) {
     first.programCpuMs.push_back(cpuAfter[0] - cpuBefore[0]);
     first.serverCpuMs.push_back(cpuAfter[1] - cpuBefore[1]);
     first.compositorCpuMs.push_back(cpuAfter[2] - cpuBefore[2]);
+    first.serverFaults.push_back((o.server ? MinorFaults(o.server) : 0) - faultsBefore);
   }
   Finish(display, turn);
   return first;
@@ -330,10 +339,11 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
               "pointer motion to its picture on the screen (the edge where the step puts it, and still for 0.5 s)\n"
               "and to the window's new size (its ConfigureNotify); and the first motion to the final picture\n",
               o.rounds, o.steps, o.step);
+  if (o.settle) std::printf("each counted turn follows an uncounted turn of the same window\n");
   std::fflush(stdout);
   RunFirst(display, o, reference);
   struct Series {
-    std::vector<double> pictureSums, resizeSums, finals, pictureStep[64], resizeStep[64];
+    std::vector<double> pictureSums, resizeSums, finals, pictureStep[64], resizeStep[64], faultsStep[64];
     std::vector<double> programCpu, serverCpu, compositorCpu;  // per step, every step of every round
   };
   Series series[2];
@@ -341,11 +351,14 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
   for (int round = 0; round < o.rounds; ++round) {
     double picture[2] = {0, 0}, resize[2] = {0, 0}, final[2] = {0, 0};
     for (int which = 0; which < 2; ++which) {
-      const First first = RunFirst(display, o, which == 0 ? program : reference);
+      const Target& target = which == 0 ? program : reference;
+      if (o.settle) RunFirst(display, o, target);
+      const First first = RunFirst(display, o, target);
       Series& s = series[which];
       for (std::size_t k = 0; k < first.pictureMs.size() && k < 64; ++k) {
         s.pictureStep[k].push_back(first.pictureMs[k]);
         s.resizeStep[k].push_back(first.resizeMs[k]);
+        s.faultsStep[k].push_back(first.serverFaults[k]);
         picture[which] += first.pictureMs[k];
         resize[which] += first.resizeMs[k];
       }
@@ -375,6 +388,14 @@ void FirstMode(Display& display, const Options& o, const Target& program, const 
       std::printf("\n");
     }
   }
+  // Which steps took the X server fresh memory: the steps' times follow them, and they
+  // follow what the turn before left in the server's heap as much as the window's own.
+  if (o.server)
+    for (int which = 0; which < 2; ++which) {
+      std::printf("%-10s each step's X server page faults, median:", which == 0 ? "program" : "reference");
+      for (int k = 0; k < o.steps && k < 64; ++k) std::printf(" %.0f", Quantile(series[which].faultsStep[k], 0.5));
+      std::printf("\n");
+    }
   std::printf("\n%-38s %8s %8s %8s\n", "ms", "median", "p25", "p75");
   auto row = [](const char* name, const std::vector<double>& v) {
     std::printf("%-38s %8.1f %8.1f %8.1f\n", name, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
@@ -620,6 +641,7 @@ Options Parse(int argc, char** argv) {
     else if (flag == "--move-px") o.movePx = IntArg(value);
     else if (flag == "--each") o.each = std::string(value) == "1";
     else if (flag == "--control") o.control = std::string(value) == "1";
+    else if (flag == "--settle") o.settle = std::string(value) == "1";
     else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
     else if (flag == "--compositor-pid") o.compositorPid = IntArg(value, kMostPid);
     else if (flag == "--place") {

@@ -96,6 +96,23 @@ inline double CpuMs(pid_t pid) {
   return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The pages the process has faulted in so far without reading a disk (minor faults):
+// mostly memory it touched for the first time, which these machines are slow to give.
+inline double MinorFaults(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t paren = line.rfind(')');
+  if (paren == std::string::npos) return 0;
+  std::istringstream fields(line.substr(paren + 2));
+  // After the name: state, then fields 4 to 9, then minflt.
+  std::string skip;
+  for (int i = 0; i < 7; ++i) fields >> skip;
+  unsigned long long minor = 0;
+  fields >> minor;
+  return static_cast<double>(minor);
+}
+
 // The time the process's threads have run so far, in milliseconds, to the nanosecond the
 // scheduler counts (CpuMs counts in ticks of 10 ms).
 inline double RunMs(pid_t pid) {

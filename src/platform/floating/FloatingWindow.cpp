@@ -24,6 +24,8 @@ namespace {
 
 int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
 
+long long AreaOf(QSize size) { return static_cast<long long>(size.width()) * size.height(); }
+
 // Qt's backing stores put their pixels in memory shared with the display server where
 // they can (X11 with shared memory, Wayland), and in the heap elsewhere (X11 without it,
 // the tests' offscreen platform).
@@ -195,7 +197,20 @@ void FloatingWindow::EndTurn() {
   if (visible_) {
     const bool visible = *visible_;
     visible_.reset();
+    const bool showing = visible && !isVisible();
     setVisible(visible);
+    // Under a compositing manager the X server gives a mapped window a pixmap of its
+    // size, and Qt's backing store one more when it makes its image, at the first paint:
+    // by then the program has mapped its other windows, whose pixmaps came between the
+    // two in the server's memory. A drag's first step lets both go; side by side they
+    // leave one block that the next, larger pixmaps reuse, apart they cannot, and one
+    // more step of the drag took memory the server had never touched and faulted in page
+    // by page (a 3000 x 2000 window's fourth step took 100 ms to its picture, not 30). So
+    // the store's image comes with the map, as a lone window's does.
+    if (QBackingStore* store = backingStore(); showing && store) {
+      store->resize(size());
+      StoreTakes(AreaOf(size()));
+    }
     if (visible && stackWhenShown_) NativeWindow::StackOn(*this, *std::exchange(stackWhenShown_, std::nullopt));
   }
   // A paint that ends the turn paints what it changed there itself.
@@ -283,20 +298,19 @@ void FloatingWindow::resizeEvent(QResizeEvent* event) {
   QBackingStore* store = backingStore();
   const QSize size = event->size();
   if (!store || size.isEmpty()) return;
-  const auto areaOf = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
-  const long long area = areaOf(size);
   // A store not told of room holds the size it was last painted at.
-  if (storeHolds_ == 0 && !store->size().isEmpty()) storeHolds_ = areaOf(store->size());
-  if (area <= storeHolds_ && area * 2 > storeHolds_) return;  // it holds this size
-  // Not painted yet, shrunk to half or less, or in the heap: at its next paint the store
-  // takes memory of the window's size.
-  if (storeHolds_ == 0 || area < storeHolds_ || storeInHeap_) {
-    storeHolds_ = area;
-    return;
-  }
+  if (storeHolds_ == 0 && !store->size().isEmpty()) storeHolds_ = AreaOf(store->size());
+  const long long area = AreaOf(size);
+  if (storeHolds_ == 0 || area <= storeHolds_ || storeInHeap_) return StoreTakes(area);
   const QSize room(size.width() + size.width() / 4, size.height() + size.height() / 4);
   store->resize(room);
-  storeHolds_ = areaOf(room);
+  storeHolds_ = AreaOf(room);
+}
+
+// Qt's store keeps its memory for a size it holds, down to more than half of it, and
+// takes memory of exactly the size asked otherwise (in the heap, always).
+void FloatingWindow::StoreTakes(long long area) {
+  if (storeInHeap_ || storeHolds_ == 0 || area > storeHolds_ || area * 2 <= storeHolds_) storeHolds_ = area;
 }
 
 void FloatingWindow::closeEvent(QCloseEvent* event) {

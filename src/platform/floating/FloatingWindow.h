@@ -110,6 +110,8 @@ class FloatingWindow : public QWidget {
 
   void EndTurn();
   void ApplyInputShape();
+  // Keeps storeHolds_ as Qt's store takes memory for a window of `area` pixels.
+  void StoreTakes(long long area);
   QRect Place() const { return place_ ? *place_ : QRect(shown_.At(), size()); }
   void Place(const QRect& place);
 
