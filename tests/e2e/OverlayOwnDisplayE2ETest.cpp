@@ -347,42 +347,56 @@ std::uint32_t PixelOf(e2e::XPeer& x, xcb_window_t window, QPoint at) {
   return pixel;
 }
 
-// On a 3840 x 2160 screen whose X server shares no memory with its clients, every pixel
-// the program paints travels over the connection, four bytes each: a click of the colour
-// button turns the overlay's few lines the next colour, and the overlay, cut to those
-// lines, need send only the pixels that show, not the screen's 33 MB. The
-// grid of a 10-pixel ring round 3820 x 2140 has the rectangle round it and two lines each
-// way, 1 pixel wide: at least 4 columns of 2160 pixels and 4 rows of 3840 show. Twice
-// what shows is allowed, for the requests round the pixels and the gaps of a few pixels
-// between lines sent with them.
-TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory) {
-  constexpr int kW = 3840, kH = 2160, kRing = 10;
-  const OwnDisplay screen(QStringLiteral("%1x%2").arg(kW).arg(kH), e2e::kAnswerMs,
-                          {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
-  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
-                            r.Option(Option::CWBorder) = QString::number(kRing);
-                            r.Option(Option::CWGridWidth) = QString::number(kW - 2 * kRing);
-                            r.Option(Option::CWGridHeight) = QString::number(kH - 2 * kRing);
-                            r.Option(Option::CWLineCountH) = QStringLiteral("2");
-                            r.Option(Option::CWLineCountV) = QStringLiteral("2");
-                            r.Option(Option::CWBrush) = QStringLiteral("1");
-                            r.OverlayLeft = 0;
-                            r.OverlayTop = 0;
-                            // Between the lines, where the pointer reaches its colour button.
-                            r.WindowLeft = 200;
-                            r.WindowTop = 200;
-                          }),
-                          {{}, {}, screen.Name()});
-  ASSERT_TRUE(program.WaitForWindows());
-  const xcb_window_t overlay = program.Overlay();
-  ASSERT_EQ(program.Geometry(overlay), QRect(0, 0, kW, kH));
-  constexpr std::size_t kLines = 4 * kH + 4 * kW;
+// A screen whose X server shares no memory with its clients, as a display a network away:
+// every pixel the program paints travels over the connection, four bytes each. On it, a
+// 3840 x 2160 grid of a 10-pixel ring round 3820 x 2140, the rectangle round it and two
+// lines each way, 1 pixel wide: at least 4 columns of 2160 pixels and 4 rows of 3840
+// show. The main window stands between the lines, the pointer over its colour button.
+constexpr int kFewW = 3840, kFewH = 2160, kFewRing = 10;
+constexpr std::size_t kFewLines = 4 * kFewH + 4 * kFewW;
+
+OwnDisplay ScreenWithoutSharedMemory() {
+  return OwnDisplay(QStringLiteral("%1x%2").arg(kFewW).arg(kFewH), e2e::kAnswerMs,
+                    {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
+}
+
+ControlModule::SettingsRecord FewLines() {
+  return RedGrid([](ControlModule::SettingsRecord& r) {
+    r.Option(Option::CWBorder) = QString::number(kFewRing);
+    r.Option(Option::CWGridWidth) = QString::number(kFewW - 2 * kFewRing);
+    r.Option(Option::CWGridHeight) = QString::number(kFewH - 2 * kFewRing);
+    r.Option(Option::CWLineCountH) = QStringLiteral("2");
+    r.Option(Option::CWLineCountV) = QStringLiteral("2");
+    r.Option(Option::CWBrush) = QStringLiteral("1");
+    r.OverlayLeft = 0;
+    r.OverlayTop = 0;
+    r.WindowLeft = 200;
+    r.WindowTop = 200;
+  });
+}
+
+::testing::AssertionResult PointAtTheColourButton(LaunchedProgram& program, const QByteArray& display) {
   const QRect button = FirstPageRect(ControlWindow::Instance().CWColorBttn());
   const QPoint at = program.Geometry(program.MainWindow()).topLeft() + button.center();
-  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
-                           screen.Name()));
-  ASSERT_TRUE(program.Settle());
+  if (::testing::AssertionResult moved =
+          e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}, display);
+      !moved)
+    return moved;
+  return program.Settle();
+}
+
+// On that screen a click of the colour button turns the overlay's few lines the next
+// colour, and the overlay, cut to those lines, need send only the pixels that show, not
+// the screen's 33 MB. Twice what shows is allowed, for the requests round the pixels and
+// the gaps of a few pixels between lines sent with them.
+TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory) {
+  const OwnDisplay screen = ScreenWithoutSharedMemory();
+  ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
+  LaunchedProgram program(FewLines(), {{}, {}, screen.Name()});
+  ASSERT_TRUE(program.WaitForWindows());
+  const xcb_window_t overlay = program.Overlay();
+  ASSERT_EQ(program.Geometry(overlay), QRect(0, 0, kFewW, kFewH));
+  ASSERT_TRUE(PointAtTheColourButton(program, screen.Name()));
 
   // A pixel of the lines, as the server cuts the window, and its colour now.
   const QPoint onLine = FirstShown(program.Peer(), overlay);
@@ -409,50 +423,31 @@ TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory)
   // What shows, as the server cuts the window: the lines, and whatever else the overlay
   // draws round them. The lines' new colour went, at least.
   const std::size_t shown = ShownPixels(program.Peer(), overlay);
-  EXPECT_GE(shown, kLines) << "the overlay shows less than its lines";
-  EXPECT_GE(bytes, kLines * 4) << "the lines' new colour never travelled: " << Named(requests);
+  EXPECT_GE(shown, kFewLines) << "the overlay shows less than its lines";
+  EXPECT_GE(bytes, kFewLines * 4) << "the lines' new colour never travelled: " << Named(requests);
   EXPECT_LE(bytes, 2 * shown * 4) << "bytes of the program's pixels, for " << shown << " pixels shown of "
-                                  << std::size_t{kW} * kH << " on the screen";
+                                  << std::size_t{kFewW} * kFewH << " on the screen";
 }
 
 // Hidden and shown again, the overlay's backing store still holds what the window
 // showed, and where the X server shares no memory with the program it holds that too, in
-// Qt's own pixmap: the show need put only what changed while the grid was hidden. On a
-// 3840 x 2160 screen whose pixels travel over the connection, the grid of the colour test
-// above is hidden and shown by Ctrl+H with nothing changed: less than its lines' worth of
-// pixels travels, where the whole window is 33 MB. Hidden again, a click of the colour
-// button turns its lines the next colour: shown, they show it, and what travelled is at
-// most twice what shows.
+// Qt's own pixmap: the show need put only what changed while the grid was hidden. On the
+// screen above, the grid is hidden and shown by Ctrl+H with nothing changed: less than
+// its lines' worth of pixels travels, where the whole window is 33 MB. Hidden again, a
+// click of the colour button turns its lines the next colour: shown, they show it, and
+// what travelled is at most twice what shows.
 TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithoutSharedMemory) {
-  constexpr int kW = 3840, kH = 2160, kRing = 10;
-  const OwnDisplay screen(QStringLiteral("%1x%2").arg(kW).arg(kH), e2e::kAnswerMs,
-                          {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
+  const OwnDisplay screen = ScreenWithoutSharedMemory();
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
-                            r.Option(Option::CWBorder) = QString::number(kRing);
-                            r.Option(Option::CWGridWidth) = QString::number(kW - 2 * kRing);
-                            r.Option(Option::CWGridHeight) = QString::number(kH - 2 * kRing);
-                            r.Option(Option::CWLineCountH) = QStringLiteral("2");
-                            r.Option(Option::CWLineCountV) = QStringLiteral("2");
-                            r.Option(Option::CWBrush) = QStringLiteral("1");
-                            r.OverlayLeft = 0;
-                            r.OverlayTop = 0;
-                            r.WindowLeft = 200;
-                            r.WindowTop = 200;
-                          }),
-                          {{}, {}, screen.Name()});
+  LaunchedProgram program(FewLines(), {{}, {}, screen.Name()});
   ASSERT_TRUE(program.WaitForWindows());
   const xcb_window_t overlay = program.Overlay();
-  constexpr std::size_t kLines = 4 * kH + 4 * kW;
-  const QRect button = FirstPageRect(ControlWindow::Instance().CWColorBttn());
-  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + button.center();
-  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
-                           screen.Name()));
+  ASSERT_TRUE(PointAtTheColourButton(program, screen.Name()));
   ASSERT_TRUE(program.FocusMainWindow());
   const QPoint onLine = FirstShown(program.Peer(), overlay);
   const std::uint32_t before = PixelOf(program.Peer(), overlay, onLine);
   const std::size_t shown = ShownPixels(program.Peer(), overlay);
-  ASSERT_GE(shown, kLines) << "the overlay shows less than its lines";
+  ASSERT_GE(shown, kFewLines) << "the overlay shows less than its lines";
 
   // The bytes of every pixel the program put between the recording's start and its stop.
   const auto put = [](const std::vector<e2e::XRequest>& requests) {
@@ -474,7 +469,7 @@ TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithou
     ASSERT_TRUE(program.Settle());
     const std::vector<e2e::XRequest> requests = record.Stop();
     EXPECT_EQ(PixelOf(program.Peer(), overlay, onLine), before);
-    EXPECT_LT(put(requests), kLines * 4) << "bytes of pixels put to show the grid again, nothing changed: "
+    EXPECT_LT(put(requests), kFewLines * 4) << "bytes of pixels put to show the grid again, nothing changed: "
                                          << Named(requests);
   }
   {
@@ -490,9 +485,9 @@ TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithou
                   e2e::kAnswerMs);
     const std::vector<e2e::XRequest> requests = record.Stop();
     EXPECT_TRUE(recoloured) << "the grid shown again never showed the colour chosen while it was hidden";
-    EXPECT_GE(put(requests), kLines * 4) << "the lines' new colour never travelled: " << Named(requests);
+    EXPECT_GE(put(requests), kFewLines * 4) << "the lines' new colour never travelled: " << Named(requests);
     EXPECT_LE(put(requests), 2 * shown * 4) << "bytes of the program's pixels, for " << shown
-                                            << " pixels shown of " << std::size_t{kW} * kH << " on the screen";
+                                            << " pixels shown of " << std::size_t{kFewW} * kFewH << " on the screen";
   }
 }
 
