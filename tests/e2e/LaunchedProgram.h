@@ -115,7 +115,7 @@ class LaunchedProgram {
     std::vector<xcb_window_t> tools;
     for (xcb_window_t w : Windows())
       if (x_.HasType(w, "_NET_WM_WINDOW_TYPE_UTILITY")) tools.push_back(w);
-    overlay_ = tools.size() == 1u ? tools.front() : XCB_WINDOW_NONE;
+    overlay_ = tools.size() == 1u ? tools.front() : xcb_window_t{XCB_WINDOW_NONE};
     return overlay_;
   }
 

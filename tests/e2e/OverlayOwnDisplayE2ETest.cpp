@@ -67,6 +67,31 @@ ControlModule::SettingsRecord RedGrid(const std::function<void(ControlModule::Se
   return record;
 }
 
+// xcompmgr on the display named, from now until the object goes or it quits.
+class CompositingManager {
+ public:
+  explicit CompositingManager(const QByteArray& display) {
+    e2e::EndsWithTheTest(process_);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    process_.setProcessEnvironment(environment);
+    process_.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
+  }
+  ~CompositingManager() { Quit(); }
+  CompositingManager(const CompositingManager&) = delete;
+  CompositingManager& operator=(const CompositingManager&) = delete;
+
+  bool Started() { return process_.waitForStarted(e2e::kAnswerMs); }
+  bool Quit() {
+    if (process_.state() == QProcess::NotRunning) return true;
+    process_.kill();
+    return process_.waitForFinished(e2e::kAnswerMs);
+  }
+
+ private:
+  QProcess process_;
+};
+
 // Under a compositing manager the overlay at 50% shows its lines by translucency: the
 // window's own store holds them premultiplied, red 128 of the grid's 255. Once the manager
 // quits, nothing composes the window any more and the server shows its store as it is:
@@ -76,17 +101,8 @@ ControlModule::SettingsRecord RedGrid(const std::function<void(ControlModule::Se
 TEST_F(OverlayOwnDisplayE2E, ACompositingManagerThatQuitsLeavesTheLinesAtFullStrength) {
   const OwnDisplay screen(QStringLiteral("1024x768"), e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-  QProcess manager;
-  e2e::EndsWithTheTest(manager);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen.Name()));
-  manager.setProcessEnvironment(environment);
-  manager.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
-  ASSERT_TRUE(manager.waitForStarted(e2e::kAnswerMs));
-  const auto stop = qScopeGuard([&manager] {
-    manager.kill();
-    manager.waitForFinished(e2e::kAnswerMs);
-  });
+  CompositingManager manager(screen.Name());
+  ASSERT_TRUE(manager.Started());
 
   LaunchedProgram program(RedGrid([](ControlModule::SettingsRecord& r) { r.CWTransparency = 50; }),
                           {{}, {}, screen.Name()});
@@ -107,8 +123,7 @@ TEST_F(OverlayOwnDisplayE2E, ACompositingManagerThatQuitsLeavesTheLinesAtFullStr
   ASSERT_TRUE(holds(120, 136)) << "the translucent overlay never held its lines at half strength";
   e2e::SaveArtifact(shown, QStringLiteral("overlay-translucent-store.png"));
 
-  manager.kill();
-  ASSERT_TRUE(manager.waitForFinished(e2e::kAnswerMs));
+  ASSERT_TRUE(manager.Quit());
   ASSERT_TRUE(WaitUntil([&] { return !x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
       << "the compositing manager never let the display go";
   const bool full = WaitUntil(
@@ -218,17 +233,8 @@ TEST_F(OverlayOwnDisplayE2E, TheOverlaysVisualFollowsTheCompositingManagerAndThe
   ASSERT_TRUE(before.outOfTaskbar);
   const QImage screenBefore = program.Image(x.Root());
 
-  QProcess manager;
-  e2e::EndsWithTheTest(manager);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen.Name()));
-  manager.setProcessEnvironment(environment);
-  manager.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
-  ASSERT_TRUE(manager.waitForStarted(e2e::kAnswerMs));
-  const auto stop = qScopeGuard([&manager] {
-    manager.kill();
-    manager.waitForFinished(e2e::kAnswerMs);
-  });
+  CompositingManager manager(screen.Name());
+  ASSERT_TRUE(manager.Started());
   ASSERT_TRUE(WaitUntil([&] { return x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
       << "the compositing manager never took the display";
   const xcb_window_t translucent = OverlayOfDepth(program, plain, 32);
@@ -249,8 +255,7 @@ TEST_F(OverlayOwnDisplayE2E, TheOverlaysVisualFollowsTheCompositingManagerAndThe
       << "the translucent overlay never held its lines at half strength";
   e2e::SaveArtifact(shown, QStringLiteral("overlay-made-anew-translucent-store.png"));
 
-  manager.kill();
-  ASSERT_TRUE(manager.waitForFinished(e2e::kAnswerMs));
+  ASSERT_TRUE(manager.Quit());
   ASSERT_TRUE(WaitUntil([&] { return !x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
       << "the compositing manager never let the display go";
   const xcb_window_t cut = OverlayOfDepth(program, translucent, 24);
