@@ -9,7 +9,6 @@
 #include <QRegion>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <algorithm>
 #include <functional>
