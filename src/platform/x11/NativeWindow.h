@@ -49,9 +49,10 @@ bool PassClicksThrough(QWidget& window, bool pass);
 
 // The shape a window is cut to with the X shape extension, kept so that a shape lifted
 // for a move is set again without its bits travelling again. A shape of a few rects goes
-// as their list, kept here; a larger one as a bitmap in one request, kept in the server
-// (and freed with the object): a list of a dense grid's million rects would need a big
-// request, which the server's shape extension misreads as an empty shape. Qt is not told:
+// as their list in one request, kept here; a larger one as a bitmap, put in strips of rows
+// into a pixmap the server keeps (freed with the object) and set from it in one request:
+// a list of a dense grid's million rects would need a big request, which the server's
+// shape extension misreads as an empty shape. Qt is not told:
 // a widget's mask makes every repaint and flush a region of the mask's rects, which Qt
 // puts one at a time, each clipped by the server against the whole shape.
 class Shape {
