@@ -6,25 +6,29 @@
 // the colour button its swatch), the window takes the place the program's overlay takes
 // (a wider line makes it larger) and repaints the area where the two scenes differ.
 //
-//   change_reference KIND OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1 [shaped]
+//   change_reference KIND OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1 [OPTION...]
 // OVERLAY0 and OVERLAY1 are the window's place with each scene, AREA what a notch
-// repaints (empty where the scenes look alike), each as L,T,W,H. With "shaped" (for a
-// screen no compositing manager composes) the window is cut to the scene's pixels with the
-// tricks the program uses: the shape goes as its rects where their list is shorter than
-// the bitmap and one plain request holds it, else as the bitmap; it is emptied before the
-// window moves or is resized and before a new one is set; Qt is not told it; and where the
-// X server has no shared memory (the pixels travel over the socket) a repaint covers only
-// the rows the shape shows, gaps under 8 pixels filled.
+// repaints (empty where the scenes look alike), each as L,T,W,H.
 // KIND is "colour" (a button beside a swatch of the colour LOOK0 or LOOK1, #rrggbb),
 // "field" (a field showing LOOK0 or LOOK1) or "visible" (a field, and a notch hides the
 // window, the next shows it again). Once both windows have shown it writes
 // "control X Y" (the control's middle on the screen) on standard output, and runs until
-// it is ended.
+// it is ended. The option:
+//   shaped             for a screen no compositing manager composes: the window has the
+//                      screen's own visual (no alpha channel) and is cut to the scene's
+//                      pixels with the tricks the program uses: the shape goes as its rects
+//                      where their list is shorter than the bitmap and one plain request
+//                      holds it, else as the bitmap; it is emptied before the window moves
+//                      or is resized and before a new one is set; Qt is not told it; and
+//                      where the X server has no shared memory (the pixels travel over the
+//                      socket) a repaint covers only the rows the shape shows, gaps under 8
+//                      pixels filled, and so does the repaint Qt asks for once the window
+//                      is shown, less what was painted since the show.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWidget>
@@ -192,20 +196,59 @@ void CutTo(QWidget& window, const QImage& bits) {
   xcb_flush(connection);
 }
 
+// The scene's window, which takes from the repaint of the whole window Qt asks for once
+// it is shown (an UpdateLater) only what no paint since the show has put in its store (the
+// exposure's), and where `trim` says (the pixels travel over the socket), only what it
+// gives of that: as the program does.
+class ShownScene : public SceneWindow {
+ public:
+  explicit ShownScene(bool opaque) : SceneWindow(opaque) {}
+  std::function<QRegion()> trim;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::UpdateLater || !showRepaintDue_) return SceneWindow::event(event);
+    QRegion due(rect());
+    if (std::exchange(showRepaintDue_, false)) due -= std::exchange(paintedSinceShown_, QRegion());
+    if (trim) due &= trim();
+    update(due);
+    return true;
+  }
+  void showEvent(QShowEvent* event) override {
+    SceneWindow::showEvent(event);
+    showRepaintDue_ = true;
+    paintedSinceShown_ = QRegion();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    if (showRepaintDue_) paintedSinceShown_ += event->region();
+    SceneWindow::paintEvent(event);
+  }
+
+ private:
+  bool showRepaintDue_ = false;
+  QRegion paintedSinceShown_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
-  const auto rect = [&args](int k) -> std::optional<QRect> {
-    const QStringList n = args[k].split(QLatin1Char(','));
+  const auto rectOf = [](const QString& text) -> std::optional<QRect> {
+    const QStringList n = text.split(QLatin1Char(','));
     if (n.size() != 4) return std::nullopt;
     return QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
   };
+  const auto rect = [&](int k) { return rectOf(args[k]); };
   // A window's place has a size; the area may be empty (a notch that shows nothing new).
   const auto place = [&rect](int k) { return rect(k) && rect(k)->isValid(); };
-  const bool shaped = args.size() == 12 && args[11] == QLatin1String("shaped");
-  if ((args.size() != 11 && !shaped) ||
+  bool shaped = false, known = args.size() >= 11;
+  for (qsizetype k = 11; known && k < args.size(); ++k) {
+    const QString& option = args[k];
+    if (option == QLatin1String("shaped")) shaped = true;
+    else known = false;
+  }
+  if (!known ||
       (args[1] != QLatin1String("colour") && args[1] != QLatin1String("field") && args[1] != QLatin1String("visible")) ||
       !place(2) || !place(3) || !rect(6)) {
     std::fputs("usage: change_reference colour|field|visible OVERLAY0 OVERLAY1 MAIN_L MAIN_T AREA SCENE0 SCENE1 LOOK0 LOOK1"
@@ -214,7 +257,7 @@ int main(int argc, char** argv) {
                stderr);
     return 2;
   }
-  SceneWindow overlay;
+  ShownScene overlay(shaped);
   for (int k = 0; k < 2; ++k) {
     Scene scene;
     if (!ReadScene(args[7 + k], scene)) {
@@ -231,6 +274,9 @@ int main(int argc, char** argv) {
   QImage bits;
   if (shaped) CutTo(overlay, bits = ShapeOf(overlay.scenes[0], places[0].size()));
   const bool travel = shaped && !SharesMemory();
+  // Where the pixels travel, only the rows the shape shows, runs under 8 pixels apart
+  // joined: each rect is a request of its own, worth about that many pixels.
+  if (travel) overlay.trim = [&bits, &overlay] { return ShownRows(bits, overlay.rect(), 8); };
   const bool hides = args[1] == QLatin1String("visible");
 
   QWidget main;
@@ -268,8 +314,6 @@ int main(int argc, char** argv) {
     if (shaped && places[overlay.shown] != overlay.geometry()) EmptyShape(overlay);
     overlay.setGeometry(places[overlay.shown]);
     if (shaped) CutTo(overlay, bits = ShapeOf(overlay.scenes[overlay.shown], places[overlay.shown].size()));
-    // Where the pixels travel, only the rows the shape shows, runs under 8 pixels apart
-    // joined: each rect is a request of its own, worth about that many pixels.
     overlay.update(travel ? ShownRows(bits, area, 8) : QRegion(area));
   });
   control->installEventFilter(&taker);
