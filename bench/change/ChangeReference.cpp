@@ -44,7 +44,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -102,6 +104,8 @@ class ShownReport : public QObject {
 };
 
 // The pixels a scene paints, as a bitmap: a row's first pixel in bit 0 of its first byte.
+// Eight pixels that show nothing, most of a grid's, are passed over at once, as the
+// program's own bitmap does.
 QImage ShapeOf(const Scene& scene, const QSize& size) {
   QImage painted(size, QImage::Format_Alpha8);
   painted.fill(0);
@@ -113,9 +117,22 @@ QImage ShapeOf(const Scene& scene, const QSize& size) {
   }
   QImage bits(size, QImage::Format_MonoLSB);
   bits.fill(0);
-  for (int y = 0; y < size.height(); ++y)
-    for (int x = 0; x < size.width(); ++x)
-      if (painted.constScanLine(y)[x]) bits.scanLine(y)[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+  const int width = size.width();
+  for (int y = 0; y < size.height(); ++y) {
+    const uchar* in = painted.constScanLine(y);
+    uchar* out = bits.scanLine(y);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, in + x, sizeof eight);
+      if (eight == 0) continue;
+      uchar byte = 0;
+      for (int k = 0; k < 8; ++k) byte |= static_cast<uchar>((in[x + k] != 0) << k);
+      out[x >> 3] = byte;
+    }
+    for (; x < width; ++x)
+      if (in[x]) out[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+  }
   return bits;
 }
 
