@@ -11,12 +11,14 @@
 // clicks, as a user opens it. Each takes a few untimed notches there and back (the
 // program first, alone), and the driver reads its two pictures off the screen (the
 // overlay's part of it, and the main window) and picks rows where they differ. Then in
-// turns (program, reference; the first of each turn taking turns too), once the program, the reference, the X server and the
-// compositing manager have been idle for 100 ms, the pointer over the control: a notch,
-// timed to the frame the compositing manager puts on the screen after which those rows
+// turns (program, reference; the first of each turn taking turns too), once the program,
+// the reference, the X server and the compositing manager have been idle for 100 ms, the
+// pointer over the control: a notch, timed to the frame the compositing manager puts on
+// the screen (without one, to the read, every 10 ms, of the screen) after which those rows
 // hold the new picture (watched through DAMAGE) and hold it for 300 ms; then until the
 // process has used no processor time for 100 ms and the X server rests (samples 10 ms
-// apart, none with the server busy a tenth of the time or more, for 100 ms). Measured
+// apart, none with the server busy a fifth of the last 50 ms or more, the driver's reads
+// of the screen left out, for 100 ms). Measured
 // from the input: the time to the picture and to the server's rest, the server's processor
 // time and the process's, the bytes the process wrote (/proc/PID/io wchar: what goes to
 // the X server's socket), and the longest round trip a watcher on a connection of its own
