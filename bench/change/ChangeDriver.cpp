@@ -722,13 +722,9 @@ std::string Spread(const std::vector<double>& v, const char* format, double scal
   return text;
 }
 
-// The closing table's head, and its row for a case: the ratios of the program's over the
+// The closing table's row for a case (kTableHead): the ratios of the program's over the
 // reference's within a turn (medians, quartiles), and the medians of each one's time to
-// the picture and bytes. bench/drag/ShapedDrag.cpp prints its rows alike.
-constexpr const char* kTableHead =
-    "| grid | action | picture | server rest | server cpu | process cpu | ms: program (bare) | MB: program (bare) |\n"
-    "|---|---|---|---|---|---|---|---|\n";
-
+// the picture and bytes.
 std::string TableRow(const Grid& grid, const std::string& action, const std::vector<Timed> (&series)[2]) {
   const auto ratios = [&](double Timed::*value) {
     std::vector<double> r;

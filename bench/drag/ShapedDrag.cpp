@@ -404,13 +404,8 @@ std::vector<double> TurnRatios(const Series& a, const Series& b, double Step::*f
   return r;
 }
 
-// The closing table's head, as bench/change/ChangeDriver.cpp's.
-constexpr const char* kTableHead =
-    "| grid | action | picture | server rest | server cpu | process cpu | ms: program (bare) | MB: program (bare) |\n"
-    "|---|---|---|---|---|---|---|---|\n";
-
-// The row of bench/change/ChangeDriver.cpp's closing table for a kind of step of the
-// program against the bare window with the tricks: the ratios of each turn's medians
+// The closing table's row (kTableHead) for a kind of step of the program against the bare
+// window with the tricks: the ratios of each turn's medians
 // (medians, quartiles), each one's median time to the picture and bytes over all steps.
 std::string TableRow(const char* grid, const char* kind, const Series& program, const Series& bare) {
   std::string row = std::string("| ") + grid + " | " + kind + " |";
