@@ -8,15 +8,17 @@
 // and the reference, each in a process of its own, side by side on one screen: the
 // program's 3840 x 2160 overlay at (0, 0), the reference's at (3900, 0), each main
 // window below its overlay. The labelled grid's coordinates window is opened with two
-// clicks, as a user opens it. Each takes a few untimed notches there and back, and the
-// driver reads its two pictures off the screen (the overlay's part of it, and the main
-// window) and picks rows where they differ. Then in turns (program, reference; the first
-// of each turn taking turns too), once the program, the reference, the X server and the
-// compositing manager have been idle for 100 ms, the pointer over the control: a notch,
-// timed to the frame the compositing manager puts on the screen after which those rows
+// clicks, as a user opens it. Each takes a few untimed notches there and back (the
+// program first, alone), and the driver reads its two pictures off the screen (the
+// overlay's part of it, and the main window) and picks rows where they differ. Then in
+// turns (program, reference; the first of each turn taking turns too), once the program,
+// the reference, the X server and the compositing manager have been idle for 100 ms, the
+// pointer over the control: a notch, timed to the frame the compositing manager puts on
+// the screen (without one, to the read, every 10 ms, of the screen) after which those rows
 // hold the new picture (watched through DAMAGE) and hold it for 300 ms; then until the
 // process has used no processor time for 100 ms and the X server rests (samples 10 ms
-// apart, none with the server busy a tenth of the time or more, for 100 ms). Measured
+// apart, none with the server busy a fifth of the last 50 ms or more, the driver's reads
+// of the screen left out, for 100 ms). Measured
 // from the input: the time to the picture and to the server's rest, the server's processor
 // time and the process's, the bytes the process wrote (/proc/PID/io wchar: what goes to
 // the X server's socket), and the longest round trip a watcher on a connection of its own
@@ -24,26 +26,35 @@
 // is the program's over the reference's within a turn; medians over the turns, with
 // quartiles.
 //
-// Beside the wheel's notches (colour, width, count), the program takes some changes as a
-// user makes them with the keyboard (kActions): the right edge a pixel out and in (space
-// bar with the right arrow, Option with the left one), the grid hidden and shown (Ctrl+H
-// twice, a turn), German and English from the Act menu and two of the View menu's Phi
-// Grid presets walked with the keys (the walk untimed, Return timed). The
-// reference takes its wheel's notch for each, and makes the same change: its window
-// resized, hidden and shown, or its field's text changed.
+// Beside the wheel's notches (colour, line width, line count, the grid's width field),
+// the program takes some changes as a user makes them with the keyboard (kActions): the
+// right edge a pixel out and in (space bar with the right arrow, Option with the left
+// one), the grid hidden and shown (Ctrl+H, then Ctrl+H again: each turn does both, each
+// timed to its picture and reported apart, "hide" and "show"), German and English from the
+// Act menu and two of the View menu's Phi Grid presets walked with the keys (the walk
+// untimed, Return timed). The reference takes its wheel's notch for each, and makes the
+// same change: its window resized, hidden and shown, or its field's text changed. Where
+// the program's walk opens menus, the reference maps windows of their sizes at their
+// places (to the right by as much as its overlay) at a notch of the wheel sideways,
+// untimed, and unmaps them at the notch: the X server repaints what closing menus
+// uncover, clipped by a shaped window, for both.
 //
 //   change_driver --program PATH --reference PATH --preparer PATH --work DIR
-//                 [--grids 100,1000,4000,labelled,dense,few] [--changes colour,width,count,edge,hide,language,preset]
-//                 [--turns N] [--server-pid PID] [--compositor-pid PID]
+//                 [--grids 100,1000,4000,labelled,dense,few]
+//                 [--changes colour,width,count,gridwidth,edge,hide,language,preset]
+//                 [--turns N] [--launches N] [--compositing no] [--server-pid PID] [--compositor-pid PID]
 // The X server's and the compositing manager's processes default to LX_XVFB_PID and
 // LX_XCOMPMGR_PID (set by bench/on-x11). The screen must be at least 7800 x 2700.
+// "none" (or nothing) for --changes times no change.
 //
 // With --compositing no the screen has no compositing manager (bench/shaped/run): the
 // program's overlay is cut to its lines' shape, and so is the reference's, which sets its
-// shape anew at each notch. With --launches N, before the notches of a grid's first
-// change, each is launched N times in turns as well, timed from its start to the last
-// change of rows across its overlay's part of the screen, with the processor time it
-// took until idle. With
+// shape anew at each notch. With --launches N, before a grid's changes, each is launched
+// N times in turns as well (after one untimed launch of each), timed from its start to
+// the last change of rows across its overlay's part of the screen, with the processor
+// time it took until idle; the reference with a main window of the program's control
+// window's widgets. At the end a table: per grid and action the ratios, with the
+// program's and the reference's times to the picture and bytes. With
 // LX_CHANGE_PERF=FOLDER, perf records the program over its timed turns (DWARF stacks),
 // into FOLDER/GRID-CHANGE.data.
 #include <sys/stat.h>
@@ -72,21 +83,22 @@ constexpr int kDataTop = 2200;
 struct Grid {
   const char* name;   // as --grids names it
   const char* label;  // in the report
+  const char* brief;  // in the closing table
   const char* kind;   // the preparer's
   int lines;          // each way
   int width = 3840, height = 2160;
 };
 // About four calls a line on each of the picture and the mask.
 constexpr Grid kGrids[] = {
-    {"100", "evenly spaced, 100 calls", "even", 25},
-    {"1000", "evenly spaced, 1,000 calls", "even", 250},
-    {"4000", "evenly spaced, 4,000 calls", "even", 1000},
-    {"labelled", "price/time, labels", "labelled", 1000},
+    {"100", "evenly spaced, 100 calls", "25 lines 4K", "even", 25},
+    {"1000", "evenly spaced, 1,000 calls", "250 lines 4K", "even", 250},
+    {"4000", "evenly spaced, 4,000 calls", "1,000 lines 4K", "even", 1000},
+    {"labelled", "price/time, labels", "labelled 4K", "labelled", 1000},
     // A line every third column and every other row: cut to its shape, a million rects.
-    {"dense", "1,000 lines each way, 3000x2000", "even", 1000, 3000, 2000},
+    {"dense", "1,000 lines each way, 3000x2000", "1,000 lines 3000x2000", "even", 1000, 3000, 2000},
     // A few lines: where the pixels travel over the socket, what a change sends is the
     // lines' rows, not the screen's.
-    {"few", "6 lines each way, 3840x2160", "even", 6},
+    {"few", "6 lines each way, 3840x2160", "6 lines 4K", "even", 6},
 };
 
 // A key as the keyboard sends it, with another held while it is pressed (0 for none).
@@ -105,18 +117,21 @@ struct Action {
   // the last timed. None: a notch of the wheel over the control. The reference always
   // takes a notch of the wheel over its control.
   std::vector<Stroke> there = {}, back = {};
-  // A turn goes there and back (hidden, then shown), timed to the first picture again.
-  bool both = false;
+  // Where the way back is timed apart, under this name, a turn goes there and back (the
+  // grid hidden, then shown); elsewhere a turn goes one way, the next the other.
+  const char* backName = nullptr;
 };
 const Action kActions[] = {
     {"colour", "colour"},
     {"width", "field"},
     {"count", "field"},
+    // The grid's width field (H Width): a pixel wider, and back; the overlay is resized.
+    {"gridwidth", "field"},
     // The space bar with the right arrow moves the right edge a pixel out, Option with
     // the left arrow a pixel in: the overlay is resized.
     {"edge", "field", {{XK_Right, XK_space}}, {{XK_Left, XK_Alt_L}}},
-    // View > Hide the Grid, then Show the Grid.
-    {"hide", "visible", {{XK_h, XK_Control_L}}, {{XK_h, XK_Control_L}}, true},
+    // View > Hide the Grid, then Show the Grid, each timed to its picture.
+    {"hide", "visible", {{XK_h, XK_Control_L}}, {{XK_h, XK_Control_L}}, "show"},
     // Act > Deutsch (German), then English: the menu walked with the keyboard as a user
     // does (F10 opens the first menu, Left twice the one before the last).
     {"language", "field", {{XK_F10}, {XK_Left}, {XK_Left}, {XK_Down}, {XK_Return}},
@@ -251,6 +266,10 @@ struct Target {
   int scene = 0;     // the picture shown
   const Action* action = nullptr;  // the keys it takes (the program's); none: the wheel
   KeyHolder* keys = nullptr;
+  // The windows the program's way to each picture opens before its last key (a menu
+  // walk's menus), where they stand; for the reference, those it maps at a notch of the
+  // wheel sideways over its control, and unmaps at the notch.
+  std::vector<Part> popups[2];
   xcb_window_t window = 0;  // the overlay's
   xcb_window_t mainWindow = 0;
   std::vector<Display::Span> watched;  // rows of those parts where the pictures differ
@@ -272,9 +291,15 @@ const std::vector<Stroke>& Way(const Target& target) {
 
 // Readies the way to the other picture as a user does, untimed: the pointer over the
 // control; the keys of a menu walk but the last, each once the program has handled the
-// one before.
+// one before. The reference, for a way whose walk opens menus, maps windows of their
+// sizes at their places, at a notch of the wheel sideways (X's button 6).
 void Ready(Display& display, const Options& o, const Target& target, const std::vector<pid_t>& pids) {
   display.MoveTo(target.controlX, target.controlY);
+  if (!target.action && !target.popups[target.scene].empty()) {
+    display.Click(6);
+    if (!display.Settle(target.mainWindow)) Fail(target.name + " does not answer");
+    WaitAllIdle(o, pids, 100);
+  }
   const std::vector<Stroke>& way = Way(target);
   for (std::size_t k = 0; k + 1 < way.size(); ++k) {
     if (way[k].held) target.keys->Hold(way[k].held);
@@ -324,9 +349,20 @@ void Alone(Display& display, const Options& o, const Target& other, const Work& 
   display.SetShape(other.window, kept);
 }
 
+// The windows of the target that stand now and did not before.
+std::vector<Part> Opened(Display& display, const Target& target, const std::vector<xcb_window_t>& before) {
+  std::vector<Part> opened;
+  for (const Display::Placed& window : display.WindowsOf(target.pid))
+    if (std::find(before.begin(), before.end(), window.window) == before.end())
+      opened.push_back({window.left, window.top, window.width, window.height});
+  return opened;
+}
+
 void Learn(Display& display, const Options& o, Target& target, const std::vector<pid_t>& pids) {
   for (int k = 0; k < 4; ++k) {
+    const std::vector<xcb_window_t> before = display.WindowIdsOf(target.pid);
     Ready(display, o, target, pids);
+    if (target.action) target.popups[target.scene] = Opened(display, target, before);
     WaitAllIdle(o, pids, 300);
     Notch(display, target);
     WaitAllIdle(o, pids, 300);
@@ -343,7 +379,18 @@ void Learn(Display& display, const Options& o, Target& target, const std::vector
     LetGo(target);
     pictures[k] = display.Pixels(rows);
   }
-  if (pictures[0] != pictures[2]) Fail(target.name + ": the notch back did not bring back the first picture");
+  if (pictures[0] != pictures[2]) {
+    // Where, for the one who looks into it.
+    std::size_t at = 0, differing = 0;
+    char first[96] = "";
+    for (const Display::Span& row : rows)
+      for (int x = 0; x < row.width; ++x, ++at)
+        if (pictures[0][at] != pictures[2][at] && differing++ == 0)
+          std::snprintf(first, sizeof first, "(%d, %d): %06x, then %06x", row.x + x, row.y, pictures[0][at],
+                        pictures[2][at]);
+    Fail(target.name + ": the notch back did not bring back the first picture: " + std::to_string(differing) +
+         " pixels differ, the first at " + first);
+  }
   // An even count of notches: the first picture shows the first scene.
   std::vector<std::size_t> differing[2], starts[2];  // of each part: rows, where each starts in a picture
   std::size_t start = 0;
@@ -647,10 +694,8 @@ Clock::time_point WaitForPicture(Display& display, const Options& o, const Targe
   }
 }
 
-// A notch, or with `both` (a turn there and back) two, the way back once the first
-// picture has shown: the program's keys or the reference's wheel alike.
-Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& target, const std::vector<pid_t>& pids,
-                bool both) {
+// A notch: the program's keys or the reference's wheel alike.
+Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& target, const std::vector<pid_t>& pids) {
   Ready(display, o, target, pids);
   WaitAllIdle(o, pids, 100);
   display.WatchScreen();
@@ -661,14 +706,6 @@ Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& t
   const auto sent = Clock::now();
   const auto giveUp = sent + std::chrono::minutes(5);
   Notch(display, target);
-  // A turn there and back: the first picture shown once, the way back readied as a user
-  // readies it, then the last.
-  if (both) {
-    WaitForPicture(display, o, target, meter, Clock::duration::zero(), giveUp);
-    LetGo(target);
-    Ready(display, o, target, pids);
-    Notch(display, target);
-  }
   const auto shown = WaitForPicture(display, o, target, meter, std::chrono::milliseconds(300), giveUp);
   LetGo(target);
   meter.WaitForRest(target.pid, target.name);
@@ -683,6 +720,28 @@ std::string Spread(const std::vector<double>& v, const char* format, double scal
   char text[96];
   std::snprintf(text, sizeof text, format, Quantile(finite, 0.5), Quantile(finite, 0.25), Quantile(finite, 0.75));
   return text;
+}
+
+// The closing table's row for a case (kTableHead): the ratios of the program's over the
+// reference's within a turn (medians, quartiles), and the medians of each one's time to
+// the picture and bytes.
+std::string TableRow(const Grid& grid, const std::string& action, const std::vector<Timed> (&series)[2]) {
+  const auto ratios = [&](double Timed::*value) {
+    std::vector<double> r;
+    for (std::size_t turn = 0; turn < series[0].size(); ++turn)
+      r.push_back(series[0][turn].*value / series[1][turn].*value);
+    return Spread(r, "%.2f (%.2f-%.2f)");
+  };
+  const auto median = [&](int which, double Timed::*value, double scale) {
+    std::vector<double> v;
+    for (const Timed& t : series[which]) v.push_back(t.*value * scale);
+    return Quantile(v, 0.5);
+  };
+  char tail[96];
+  std::snprintf(tail, sizeof tail, "| %.0f (%.0f) | %.3f (%.3f) |", median(0, &Timed::ms, 1), median(1, &Timed::ms, 1),
+                median(0, &Timed::bytes, 1e-6), median(1, &Timed::bytes, 1e-6));
+  return "| " + std::string(grid.brief) + " | " + action + " | " + ratios(&Timed::ms) + " | " + ratios(&Timed::restMs) +
+         " | " + ratios(&Timed::serverCpu) + " | " + ratios(&Timed::cpu) + " " + tail;
 }
 
 // A case's measures, a line each: the program's and the reference's medians with their
@@ -706,61 +765,96 @@ void Report(const Grid& grid, const std::string& change, const Facts& facts, con
   std::fflush(stdout);
 }
 
-void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& grid, const std::string& change,
-             bool launches) {
-  const Action& action = ActionNamed(change);
-  const std::string dir = o.work + "/" + grid.name + "-" + change;
+// A grid's and a change's folder, with the program's default settings file and the
+// change's two pictures written there: the preparer's facts.
+Facts PrepareCase(const Options& o, const Grid& grid, const std::string& change, const std::string& dir) {
   mkdir(dir.c_str(), 0700);
   Prepare({o.preparer, "settings", grid.kind, std::to_string(grid.lines), std::to_string(kMainLeft),
            std::to_string(kMainTop), std::to_string(kDataLeft), std::to_string(kDataTop), std::to_string(grid.width),
            std::to_string(grid.height)},
           dir);
-  const Facts facts = Prepare({o.preparer, "scenes", grid.kind, change, dir}, dir);
-  const auto place = [&](const char* name, int left) {
-    return std::to_string(left + Fact(facts, name, 0)) + "," + std::to_string(Fact(facts, name, 1)) + "," +
-           std::to_string(Fact(facts, name, 2)) + "," + std::to_string(Fact(facts, name, 3));
-  };
-  // The part of the screen the program's overlay covers, with either picture, and the
-  // reference's beside it.
+  return Prepare({o.preparer, "scenes", grid.kind, change, dir}, dir);
+}
+
+// The part of the screen the program's overlay covers, with either picture of the change
+// (the reference's stands kReferenceLeft to the right).
+Part OverlayPart(const Display& display, const Facts& facts) {
   const int left = Fact(facts, "overlay", 0), top = Fact(facts, "overlay", 1);
   if (Fact(facts, "overlay1", 0) != left || Fact(facts, "overlay1", 1) != top)
     Fail("the change moves the overlay's corner");
-  Target program, reference;
-  Part& part = program.overlay;
+  Part part;
   part.x = std::max(0, left);
   part.y = std::max(0, top);
   part.width = std::max(Fact(facts, "overlay", 2), Fact(facts, "overlay1", 2)) + left - part.x;
   part.height = std::max(Fact(facts, "overlay", 3), Fact(facts, "overlay1", 3)) + top - part.y;
-  reference.overlay = part;
-  reference.overlay.x += kReferenceLeft;
   if (Fact(facts, "launch", 0) != 0 || Fact(facts, "launch", 1) != 0 || part.x + part.width > kReferenceLeft + left ||
-      reference.overlay.x + part.width > display.ScreenWidth())
+      kReferenceLeft + part.x + part.width > display.ScreenWidth())
     Fail("the program's overlay and the reference's do not stand side by side on the screen");
-  const bool labelled = std::string(grid.kind) == "labelled";
-  std::vector<std::string> referenceCommand = {o.reference, action.reference,
-                                               place("overlay", kReferenceLeft), place("overlay1", kReferenceLeft),
-                                               std::to_string(kReferenceLeft + kMainLeft), std::to_string(kMainTop),
-                                               place("area", 0), dir + "/scene0", dir + "/scene1",
-                                               facts.at("looks").at(0), facts.at("looks").at(1)};
-  if (!o.composited) referenceCommand.push_back("shaped");
+  return part;
+}
 
-  // Launches in turns (program, reference; the first of each turn taking turns), the
-  // program from the default settings file.
-  if (launches && o.launches > 0) {
-    std::vector<Timed> series[2];
-    const std::vector<Display::Span> rows[2] = {SomeRows(program.overlay, 48), SomeRows(reference.overlay, 48)};
-    for (int turn = 0; turn < o.launches; ++turn) {
-      Timed timed[2];
-      for (int k = 0; k < 2; ++k) {
-        const int which = (turn + k) % 2;
-        timed[which] = which == 0 ? TimeLaunch(display, o, watch, {o.program}, {"XDG_DATA_HOME=" + dir}, rows[0],
-                                               "the program")
-                                  : TimeLaunch(display, o, watch, referenceCommand, {}, rows[1], "the reference");
-      }
-      for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
+// The reference's command for the change, with the options given.
+std::vector<std::string> ReferenceCommand(const Options& o, const Action& action, const Facts& facts,
+                                          const std::string& dir, const std::vector<std::string>& options) {
+  const auto place = [&](const char* name, int left) {
+    return std::to_string(left + Fact(facts, name, 0)) + "," + std::to_string(Fact(facts, name, 1)) + "," +
+           std::to_string(Fact(facts, name, 2)) + "," + std::to_string(Fact(facts, name, 3));
+  };
+  std::vector<std::string> command = {o.reference, action.reference,
+                                      place("overlay", kReferenceLeft), place("overlay1", kReferenceLeft),
+                                      std::to_string(kReferenceLeft + kMainLeft), std::to_string(kMainTop),
+                                      place("area", 0), dir + "/scene0", dir + "/scene1",
+                                      facts.at("looks").at(0), facts.at("looks").at(1)};
+  if (!o.composited) command.push_back("shaped");
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
+// Launches in turns (program, reference; the first of each turn taking turns), after one
+// of each untimed: the program from the default settings file, the reference with a main
+// window of the program's control window's widgets, of its size, since the program's
+// launch makes its main window too. The grid as launched is the first picture of a line
+// count's change (a line fewer and back).
+void RunLaunches(Display& display, const Options& o, StallWatch& watch, const Grid& grid,
+                 std::vector<std::string>& table) {
+  const std::string dir = o.work + "/" + grid.name + "-launch";
+  const Facts facts = PrepareCase(o, grid, "count", dir);
+  const Part part = OverlayPart(display, facts);
+  Part referencePart = part;
+  referencePart.x += kReferenceLeft;
+  const std::vector<std::string> referenceCommand = ReferenceCommand(
+      o, ActionNamed("count"), facts, dir,
+      {"controls=" + std::to_string(Fact(facts, "main", 2)) + "," + std::to_string(Fact(facts, "main", 3))});
+  const std::vector<Display::Span> rows[2] = {SomeRows(part, 48), SomeRows(referencePart, 48)};
+  const auto launch = [&](int which) {
+    return which == 0 ? TimeLaunch(display, o, watch, {o.program}, {"XDG_DATA_HOME=" + dir}, rows[0], "the program")
+                      : TimeLaunch(display, o, watch, referenceCommand, {}, rows[1], "the reference");
+  };
+  launch(0);
+  launch(1);
+  std::vector<Timed> series[2];
+  for (int turn = 0; turn < o.launches; ++turn) {
+    Timed timed[2];
+    for (int k = 0; k < 2; ++k) {
+      const int which = (turn + k) % 2;
+      timed[which] = launch(which);
     }
-    Report(grid, "launch", facts, series, 0, 0);
+    for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
   }
+  Report(grid, "launch", facts, series, 0, 0);
+  table.push_back(TableRow(grid, "launch", series));
+}
+
+void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& grid, const std::string& change,
+             std::vector<std::string>& table) {
+  const Action& action = ActionNamed(change);
+  const std::string dir = o.work + "/" + grid.name + "-" + change;
+  const Facts facts = PrepareCase(o, grid, change, dir);
+  Target program, reference;
+  program.overlay = OverlayPart(display, facts);
+  reference.overlay = program.overlay;
+  reference.overlay.x += kReferenceLeft;
+  const bool labelled = std::string(grid.kind) == "labelled";
 
   // The program, as a user starts it, from the default settings file.
   program.name = "program";
@@ -792,14 +886,37 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   program.keys = &keys;
   program.mainWindow = main.window;
 
-  // The reference beside it.
+  // Keys go to the program's main window, as a window manager gives it the keyboard. The
+  // program learns its pictures before the reference starts, so that the reference
+  // learns where the program's menu walks open their menus.
+  display.Focus(program.mainWindow);
+  Learn(display, o, program, {program.pid});
+
+  // The reference beside it, with windows where the program's walks open menus.
+  std::vector<std::string> popups;
+  for (int way = 0; way < 2; ++way) {
+    if (program.popups[way].empty()) continue;
+    std::string places = "popups" + std::to_string(way) + "=";
+    for (const Part& popup : program.popups[way]) {
+      places += std::to_string(kReferenceLeft + popup.x) + "," + std::to_string(popup.y) + "," +
+                std::to_string(popup.width) + "," + std::to_string(popup.height) + ";";
+      reference.popups[way].push_back({kReferenceLeft + popup.x, popup.y, popup.width, popup.height});
+    }
+    popups.push_back(places);
+  }
+  for (int way = 0; way < 2; ++way)
+    for (const Part& popup : program.popups[way])
+      std::printf("the program's way to picture %d opens a window %dx%d at (%d, %d); the bare window maps one"
+                  " there too\n",
+                  1 - way, popup.width, popup.height, popup.x, popup.y);
   reference.name = "reference";
-  const Child child = StartReading(referenceCommand, {});
+  const Child child = StartReading(ReferenceCommand(o, action, facts, dir, popups), {});
   reference.pid = child.pid;
   const std::string shown = ReadLine(child);
   if (std::sscanf(shown.c_str(), "control %d %d", &reference.controlX, &reference.controlY) != 2)
     Fail("the reference did not show its control: " + shown);
-  reference.window = display.FindWindow(reference.pid, kReferenceLeft + left, top, Fact(facts, "overlay", 2),
+  reference.window = display.FindWindow(reference.pid, kReferenceLeft + Fact(facts, "overlay", 0),
+                                        Fact(facts, "overlay", 1), Fact(facts, "overlay", 2),
                                         Fact(facts, "overlay", 3), "the reference");
   for (const Display::Placed& window : display.WindowsOf(reference.pid))
     if (window.left == kReferenceLeft + kMainLeft && window.top == kMainTop) {
@@ -810,9 +927,8 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   reference.toScene1 = 4;
 
   const std::vector<pid_t> pids = {program.pid, reference.pid};
-  // Keys go to the program's main window, as a window manager gives it the keyboard.
+  // The program's keyboard focus again: the reference's windows took nothing, but say so.
   display.Focus(program.mainWindow);
-  Alone(display, o, reference, [&] { Learn(display, o, program, pids); });
   Alone(display, o, program, [&] { Learn(display, o, reference, pids); });
   // The two overlays' pictures, compared.
   const std::vector<std::uint32_t> pictures[2] = {display.Pixels(RowsOf({program.overlay})),
@@ -828,16 +944,21 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
     std::this_thread::sleep_for(std::chrono::seconds(2));
   }
 
-  std::vector<Timed> series[2];
+  // Each way's series: where the way back is timed apart, a turn goes there (the
+  // program, then the reference, or the other way round), then back alike.
+  const int ways = action.backName ? 2 : 1;
+  std::vector<Timed> series[2][2];
   Target* targets[2] = {&program, &reference};
   for (int turn = 0; turn < o.turns; ++turn) {
-    Timed timed[2];
-    for (int k = 0; k < 2; ++k) {
-      const int which = (turn + k) % 2;
-      Alone(display, o, *targets[1 - which],
-            [&] { timed[which] = TimeNotch(display, o, watch, *targets[which], pids, action.both); });
+    for (int way = 0; way < ways; ++way) {
+      Timed timed[2];
+      for (int k = 0; k < 2; ++k) {
+        const int which = (turn + k) % 2;
+        Alone(display, o, *targets[1 - which],
+              [&] { timed[which] = TimeNotch(display, o, watch, *targets[which], pids); });
+      }
+      for (int which = 0; which < 2; ++which) series[way][which].push_back(timed[which]);
     }
-    for (int which = 0; which < 2; ++which) series[which].push_back(timed[which]);
   }
   if (profiler) {
     kill(profiler, SIGINT);
@@ -847,14 +968,19 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   End(program.pid);
   End(reference.pid);
   close(child.out);
-  Report(grid, change, facts, series, differ, pictures[0].size());
+  for (int way = 0; way < ways; ++way) {
+    const std::string name = way == 0 ? change : action.backName;
+    Report(grid, name, facts, series[way], differ, pictures[0].size());
+    table.push_back(TableRow(grid, name, series[way]));
+  }
 }
 
 std::vector<std::string> List(const char* text) {
   std::vector<std::string> items;
   std::istringstream in(text);
   std::string item;
-  while (std::getline(in, item, ',')) items.push_back(item);
+  while (std::getline(in, item, ','))
+    if (!item.empty() && item != "none") items.push_back(item);
   return items;
 }
 
@@ -905,10 +1031,17 @@ int main(int argc, char** argv) {
               "which the two pictures differ\n",
               o.turns);
   std::fflush(stdout);
+  std::vector<std::string> table;
   for (const std::string& name : o.grids)
-    for (const Grid& grid : kGrids)
-      if (name == grid.name)
-        for (const std::string& change : o.changes)
-          RunCase(display, o, watch, grid, change, &change == &o.changes.front());
+    for (const Grid& grid : kGrids) {
+      if (name != grid.name) continue;
+      if (o.launches > 0) RunLaunches(display, o, watch, grid, table);
+      for (const std::string& change : o.changes) RunCase(display, o, watch, grid, change, table);
+    }
+  double load[3] = {0, 0, 0};
+  getloadavg(load, 3);
+  std::printf("\nThe program over the bare window within a turn, medians (quartiles); load average %.1f %.1f %.1f:\n%s",
+              load[0], load[1], load[2], kTableHead);
+  for (const std::string& row : table) std::printf("%s\n", row.c_str());
   return 0;
 }

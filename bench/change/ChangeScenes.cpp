@@ -13,11 +13,11 @@
 //     starts the program as main() does, from that file; for the labelled grid opens the
 //     coordinates window with its percent lists; then turns the wheel a notch over the
 //     change's control and back, after one such pair, as the driver will (CHANGE: "colour" the colour button,
-//     "width" the line-width field, "count" the field of the horizontal lines; "edge" the grid's width
-//     field, a pixel more and back, which is what the space bar with the right arrow and Option with the
-//     left arrow do; "hide" the View menu's Hide the Grid and Show the Grid, the second picture empty;
-//     "language" the Act menu's German and English; "preset" the View menu's Phi Grid, 1 Outward by
-//     1.618 and 1 Inward by 0.618, the first picture the inward grid), and
+//     "width" the line-width field, "count" the field of the horizontal lines; "gridwidth" the grid's width
+//     field (H Width), a pixel more and back; "edge" the same, which is what the space bar with the right
+//     arrow and Option with the left arrow do; "hide" the View menu's Hide the Grid and Show the Grid, the
+//     second picture empty; "language" the Act menu's German and English; "preset" the View menu's Phi
+//     Grid, 1 Outward by 1.618 and 1 Inward by 0.618, the first picture the inward grid), and
 //     writes the two pictures the overlay shows (calls/ProgramScene.h) as scene0 and
 //     scene1 in OUT_FOLDER, each distinct line and text once, for the reference to draw.
 //     It reports on standard output, a fact a line:
@@ -142,7 +142,7 @@ void WriteScenes(const QStringList& args) {
     item->trigger();
   };
   const QString change = args[3];
-  if (change == QLatin1String("edge")) {
+  if (change == QLatin1String("edge") || change == QLatin1String("gridwidth")) {
     control = main.CWGridWidth();
     look = [&main] { return main.CWGridWidth()->text(); };
   } else if (change == QLatin1String("hide")) {
@@ -198,7 +198,8 @@ void WriteScenes(const QStringList& args) {
       !ChangedArea(scenes[0], scenes[2], window).isEmpty())
     Finish("the notch and the notch back do not come back to the first picture (" + looks[0].toStdString() + ", " +
            looks[1].toStdString() + ", " + looks[2].toStdString() + ")");
-  if (change == QLatin1String("edge") && places[1] != places[0].adjusted(0, 0, 1, 0))
+  if ((change == QLatin1String("edge") || change == QLatin1String("gridwidth")) &&
+      places[1] != places[0].adjusted(0, 0, 1, 0))
     Finish("a notch of the width field does not move the right edge a pixel out, as the space bar with the right arrow does");
 
   const QDir out(args[4]);

@@ -189,6 +189,14 @@ inline pid_t Spawn(const std::vector<std::string>& command, const std::vector<st
   return pid;
 }
 
+// The head of the table that closes the reports of bench/shaped/run's drivers (the change
+// driver's and the shaped drag driver's), whose rows each prints: per grid and action, the
+// program's over the bare window's, medians with quartiles, then each one's median time to
+// the picture and bytes sent.
+inline constexpr const char* kTableHead =
+    "| grid | action | picture | server rest | server cpu | process cpu | ms: program (bare) | MB: program (bare) |\n"
+    "|---|---|---|---|---|---|---|---|\n";
+
 inline void End(pid_t pid) {
   kill(pid, SIGTERM);
   int status = 0;

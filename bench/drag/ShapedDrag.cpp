@@ -26,10 +26,14 @@
 // (/proc/PID/io wchar), and the longest stall another client met: a watcher on its own
 // connection makes a round trip every 2 ms, and reports the longest time between two
 // answers; and the times the window's shape was set (ShapeNotify). The rows must still
-// show the window whole at the rest.
+// show the window whole at the rest. A ratio is of the program's median over a turn's
+// steps to the window's with the tricks in the same turn; at the end a table of them
+// (bench/change/ChangeDriver.cpp's, which bench/shaped/run prints with its own). With
+// --warmup N, N turns before the counted ones, uncounted (the X server's first drag of a
+// window this large takes fresh memory).
 //
 //   shaped_drag_driver --program PATH --reference PATH --preparer PATH --work DIR
-//                      [--grids 250,dense] [--turns N] [--steps N] [--plain 250|250,dense|none]
+//                      [--grids 250,dense] [--turns N] [--warmup N] [--steps N] [--plain 250|250,dense|none]
 //                      [--only program,tricks,plain] [--server-pid PID]
 // The X server's process defaults to LX_XVFB_PID (bench/on-x11). The screen must be at
 // least 4000 x 2700, with a white root (Xvfb -wr; bench/on-x11 with LX_COMPOSITOR=none).
@@ -55,8 +59,10 @@ struct Grid {
   const char* name;
   int lines;
   int width, height;
+  const char* brief;  // in the closing table, as bench/change/ChangeDriver.cpp names it
 };
-constexpr Grid kGrids[] = {{"250", 250, 3840, 2160}, {"dense", 1000, 3000, 2000}};
+constexpr Grid kGrids[] = {{"250", 250, 3840, 2160, "250 lines 4K"},
+                           {"dense", 1000, 3000, 2000, "1,000 lines 3000x2000"}};
 
 struct Options {
   std::string program, reference, preparer, work;
@@ -64,6 +70,7 @@ struct Options {
   std::vector<std::string> plainGrids{"250"};
   std::vector<std::string> only;  // the targets run, where not all
   int turns = 5;
+  int warmup = 0;  // turns before, uncounted
   int steps = 3;
   pid_t server = 0;
 };
@@ -359,7 +366,7 @@ class Session {
 // Every step's figures of one kind of step, and each turn's medians.
 struct Series {
   std::vector<Step> steps;
-  std::vector<double> turnPicture, turnRest;
+  std::vector<Step> turns;
   bool capped = false;
 };
 
@@ -369,12 +376,49 @@ double Median(const std::vector<Step>& steps, double Step::*field) {
   return Quantile(v, 0.5);
 }
 
+// The measures a ratio is taken of, in the closing table's order.
+constexpr double Step::*kRatioFields[] = {&Step::pictureMs, &Step::restMs, &Step::serverMs, &Step::processMs};
+
+// Each measure's median over the steps.
+Step Medians(const std::vector<Step>& steps) {
+  Step m;
+  for (double Step::*field : {&Step::pictureMs, &Step::restMs, &Step::serverMs, &Step::processMs, &Step::writtenKb,
+                              &Step::stallMs, &Step::shapes})
+    m.*field = Median(steps, field);
+  return m;
+}
+
 void Quartiles(const char* label, const std::vector<double>& v) {
   std::printf(" %s %8.1f (%7.1f-%7.1f)", label, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
 }
 
 void RatioQuartiles(const char* label, const std::vector<double>& v) {
   std::printf(" %s %.3f (%.3f-%.3f)", label, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+}
+
+// The ratios of a's turns' medians over b's, turn by turn.
+std::vector<double> TurnRatios(const Series& a, const Series& b, double Step::*field) {
+  std::vector<double> r;
+  for (std::size_t k = 0; k < a.turns.size() && k < b.turns.size(); ++k)
+    r.push_back(a.turns[k].*field / b.turns[k].*field);
+  return r;
+}
+
+// The closing table's row (kTableHead) for a kind of step of the program against the bare
+// window with the tricks: the ratios of each turn's medians
+// (medians, quartiles), each one's median time to the picture and bytes over all steps.
+std::string TableRow(const char* grid, const char* kind, const Series& program, const Series& bare) {
+  std::string row = std::string("| ") + grid + " | " + kind + " |";
+  char cell[96];
+  for (double Step::*field : kRatioFields) {
+    const std::vector<double> r = TurnRatios(program, bare, field);
+    std::snprintf(cell, sizeof cell, " %.2f (%.2f-%.2f) |", Quantile(r, 0.5), Quantile(r, 0.25), Quantile(r, 0.75));
+    row += cell;
+  }
+  std::snprintf(cell, sizeof cell, " %.0f (%.0f) | %.3f (%.3f) |", Median(program.steps, &Step::pictureMs),
+                Median(bare.steps, &Step::pictureMs), Median(program.steps, &Step::writtenKb) * 1024e-6,
+                Median(bare.steps, &Step::writtenKb) * 1024e-6);
+  return row + cell;
 }
 
 void Report(const std::string& grid, const char* kind, const std::map<std::string, Series>& series,
@@ -404,21 +448,20 @@ void Report(const std::string& grid, const char* kind, const std::map<std::strin
   }
   const auto ratio = [&](const std::string& a, const std::string& b) {
     const auto x = series.find(a), y = series.find(b);
-    if (x == series.end() || y == series.end() || x->second.turnPicture.empty() || y->second.turnPicture.empty())
+    if (x == series.end() || y == series.end() || x->second.turns.empty() || y->second.turns.empty())
       return;
     if (y->second.capped) {
       std::printf("  ratio %s/%s: picture <= %.4f (the latter capped at %d s)\n", a.c_str(), b.c_str(),
-                  Quantile(x->second.turnPicture, 0.5) / (capSeconds * 1000.0), capSeconds);
+                  Median(x->second.turns, &Step::pictureMs) / (capSeconds * 1000.0), capSeconds);
       return;
     }
-    std::vector<double> picture, rest;
-    for (std::size_t k = 0; k < x->second.turnPicture.size() && k < y->second.turnPicture.size(); ++k) {
-      picture.push_back(x->second.turnPicture[k] / y->second.turnPicture[k]);
-      rest.push_back(x->second.turnRest[k] / y->second.turnRest[k]);
-    }
     std::printf("  ratio %s/%s (each turn's medians):", a.c_str(), b.c_str());
-    RatioQuartiles("picture", picture);
-    RatioQuartiles("rest", rest);
+    RatioQuartiles("picture", TurnRatios(x->second, y->second, &Step::pictureMs));
+    RatioQuartiles("rest", TurnRatios(x->second, y->second, &Step::restMs));
+    std::printf("\n  %-*s", static_cast<int>(a.size() + b.size()) + 7, "");
+    RatioQuartiles("X cpu", TurnRatios(x->second, y->second, &Step::serverMs));
+    RatioQuartiles("cpu", TurnRatios(x->second, y->second, &Step::processMs));
+    RatioQuartiles("kB", TurnRatios(x->second, y->second, &Step::writtenKb));
     std::printf("\n");
   };
   ratio("program", "tricks");
@@ -426,7 +469,8 @@ void Report(const std::string& grid, const char* kind, const std::map<std::strin
   std::fflush(stdout);
 }
 
-void RunGrid(Display& display, const Options& o, StallWatch& stalls, const Grid& grid) {
+void RunGrid(Display& display, const Options& o, StallWatch& stalls, const Grid& grid,
+             std::vector<std::string>& table) {
   const std::string data = o.work + "/data-" + grid.name;
   mkdir(data.c_str(), 0700);
   const pid_t writer = Spawn({o.preparer, "settings", "even", std::to_string(grid.lines), std::to_string(kMainLeft),
@@ -450,14 +494,17 @@ void RunGrid(Display& display, const Options& o, StallWatch& stalls, const Grid&
   if (targets.empty()) return;
   // The plain window's move of a dense grid takes the X server minutes.
   const int capSeconds = 600;
-  std::printf("grid %s: %d lines each way, %dx%d; %d turns of %s, each a fresh process: an edge drag and a move "
-              "drag of %d steps of %d px%s\n",
-              grid.name, grid.lines, grid.width, grid.height, o.turns, plain ? "program, tricks, plain" : "program, tricks",
-              o.steps, kStep, plain ? " (plain: the move drag alone)" : "");
+  std::printf("grid %s: %d lines each way, %dx%d; %d turns of %s (%d more before, uncounted), each a fresh process: "
+              "an edge drag and a move drag of %d steps of %d px%s\n",
+              grid.name, grid.lines, grid.width, grid.height, o.turns,
+              plain ? "program, tricks, plain" : "program, tricks", o.warmup, o.steps, kStep, plain ? " (plain: the move drag alone)" : "");
   std::fflush(stdout);
   std::map<std::string, Series> edge, move;
-  for (int turn = 0; turn < o.turns; ++turn) {
-    std::printf("turn %d:", turn + 1);
+  for (int turn = 0; turn < o.warmup + o.turns; ++turn) {
+    // The turns that warm up are counted into series of their own, let go after.
+    std::map<std::string, Series> warmEdge, warmMove;
+    const bool counted = turn >= o.warmup;
+    std::printf(counted ? "turn %d:" : "uncounted turn %d:", counted ? turn - o.warmup + 1 : turn + 1);
     for (std::size_t k = 0; k < targets.size(); ++k) {
       // Who goes first takes turns too.
       const Target& target = targets[(k + static_cast<std::size_t>(turn)) % targets.size()];
@@ -467,26 +514,27 @@ void RunGrid(Display& display, const Options& o, StallWatch& stalls, const Grid&
       if (target.name != "plain") {
         const auto [x, y] = session.EdgePress();
         const std::vector<Step> steps = session.Drag(x, y, true, patience);
-        Series& s = edge[target.name];
+        Series& s = (counted ? edge : warmEdge)[target.name];
         s.steps.insert(s.steps.end(), steps.begin(), steps.end());
-        s.turnPicture.push_back(Median(steps, &Step::pictureMs));
-        s.turnRest.push_back(Median(steps, &Step::restMs));
-        std::printf(" edge %.0f ms", s.turnPicture.back());
+        s.turns.push_back(Medians(steps));
+        std::printf(" edge %.0f ms", s.turns.back().pictureMs);
       }
       const auto [x, y] = session.InsidePress();
       const std::vector<Step> steps = session.Drag(x, y, false, patience);
-      Series& s = move[target.name];
+      Series& s = (counted ? move : warmMove)[target.name];
       s.steps.insert(s.steps.end(), steps.begin(), steps.end());
       s.capped = s.capped || steps.back().pictureMs < 0;
-      s.turnPicture.push_back(Median(steps, &Step::pictureMs));
-      s.turnRest.push_back(Median(steps, &Step::restMs));
-      std::printf(" move %.0f ms;", s.turnPicture.back());
+      s.turns.push_back(Medians(steps));
+      std::printf(" move %.0f ms;", s.turns.back().pictureMs);
       std::fflush(stdout);
     }
     std::printf("\n");
   }
   Report(grid.name, "edge", edge, capSeconds);
   Report(grid.name, "move", move, capSeconds);
+  for (auto [kind, series] : {std::pair{"edge drag", &edge}, std::pair{"move drag", &move}})
+    if (series->count("program") && series->count("tricks") && !series->at("tricks").capped)
+      table.push_back(TableRow(grid.brief, kind, series->at("program"), series->at("tricks")));
 }
 
 }  // namespace
@@ -503,6 +551,7 @@ int main(int argc, char** argv) {
     else if (flag == "--plain") o.plainGrids = Split(value);
     else if (flag == "--only") o.only = Split(value);
     else if (flag == "--turns") o.turns = IntArg(value);
+    else if (flag == "--warmup") o.warmup = IntArg(value);
     else if (flag == "--steps") o.steps = IntArg(value);
     else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
     else return false;
@@ -516,10 +565,19 @@ int main(int argc, char** argv) {
   if (display.CompositorRunning()) Fail("a compositing manager holds the screen: this drag is for a screen without");
   if (display.ScreenWidth() < 4000 || display.ScreenHeight() < 2700) Fail("the screen must be 4000 x 2700 or larger");
   StallWatch stalls;
+  std::vector<std::string> table;
   for (const std::string& name : o.grids) {
     const auto grid = std::find_if(std::begin(kGrids), std::end(kGrids), [&](const Grid& g) { return name == g.name; });
     if (grid == std::end(kGrids)) Fail("no grid " + name + ": 250 or dense");
-    RunGrid(display, o, stalls, *grid);
+    RunGrid(display, o, stalls, *grid, table);
+  }
+  if (!table.empty()) {
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf("\nThe program over the bare window with the tricks, each turn's medians, medians (quartiles) over the "
+                "turns; load average %.1f %.1f %.1f:\n%s",
+                load[0], load[1], load[2], kTableHead);
+    for (const std::string& row : table) std::printf("%s\n", row.c_str());
   }
   return 0;
 }

@@ -1,9 +1,15 @@
 // The yardsticks of the drag on a screen no compositing manager composes: a bare Qt
-// window, frameless, translucent and above the others like the overlay, showing a grid
-// of LINES evenly spaced lines each way (a pixel wide, the program's factory colour)
-// and cut to those lines with the X shape extension, as a Qt developer who knows the
-// X server would. A press within 5 pixels of the right edge starts an edge drag that
-// resizes the window; a press anywhere else a drag that moves it.
+// window, frameless and above the others like the overlay, showing a grid of LINES
+// evenly spaced lines each way (a pixel wide, the program's factory colour) and cut to
+// those lines with the X shape extension, as a Qt developer who knows the X server
+// would. It has the screen's own visual, with no alpha channel: it shows no
+// translucency, and the X server would redirect a 32-bit window off the screen by
+// itself and copy it at every map and resize. Qt paints no background under the lines:
+// what lies between them the shape cuts away. A press within 5 pixels of the right
+// edge starts an edge drag that resizes the window; a press anywhere else a drag that
+// moves it. (A resize repaints the window whole, and Qt puts it whole into the pixmap
+// of its new size, with or without shared memory; a move repaints nothing: so there is
+// no repaint to keep to the rows the shape shows.)
 //
 // A plain main window stands below the grid, where the program's does (100, 2250).
 //
@@ -54,7 +60,7 @@ class ShapedWindow : public QWidget {
       : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
         lines_(lines),
         tricks_(tricks) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
   // Cuts the window to its lines at its size.
