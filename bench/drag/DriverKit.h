@@ -80,37 +80,36 @@ Reply<T> Own(T* reply) {
 
 inline double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Processor time (user and system) the process has used so far, in milliseconds.
-inline double CpuMs(pid_t pid) {
+// Fields of the process's /proc stat line from the 4th on (after its name and state),
+// read as numbers; none where the process is gone.
+inline std::vector<unsigned long long> StatFields(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string line;
   std::getline(stat, line);
   const std::size_t paren = line.rfind(')');
-  if (paren == std::string::npos) return 0;
+  if (paren == std::string::npos) return {};
   std::istringstream fields(line.substr(paren + 2));
-  // After the name: state, then fields 4 to 13, then utime and stime.
-  std::string skip;
-  for (int i = 0; i < 11; ++i) fields >> skip;
-  unsigned long long user = 0, system = 0;
-  fields >> user >> system;
-  return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::string state;
+  fields >> state;
+  std::vector<unsigned long long> numbers;
+  for (unsigned long long n = 0; fields >> n;) numbers.push_back(n);
+  return numbers;
+}
+
+// Processor time (user and system) the process has used so far, in milliseconds.
+inline double CpuMs(pid_t pid) {
+  const std::vector<unsigned long long> f = StatFields(pid);
+  // utime and stime are the 14th and 15th fields.
+  if (f.size() < 12) return 0;
+  return static_cast<double>(f[10] + f[11]) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // The pages the process has faulted in so far without reading a disk (minor faults):
 // mostly memory it touched for the first time, which these machines are slow to give.
 inline double MinorFaults(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const std::size_t paren = line.rfind(')');
-  if (paren == std::string::npos) return 0;
-  std::istringstream fields(line.substr(paren + 2));
-  // After the name: state, then fields 4 to 9, then minflt.
-  std::string skip;
-  for (int i = 0; i < 7; ++i) fields >> skip;
-  unsigned long long minor = 0;
-  fields >> minor;
-  return static_cast<double>(minor);
+  const std::vector<unsigned long long> f = StatFields(pid);
+  // minflt is the 10th field.
+  return f.size() < 7 ? 0 : static_cast<double>(f[6]);
 }
 
 // The time the process's threads have run so far, in milliseconds, to the nanosecond the
