@@ -379,9 +379,9 @@ ControlModule::SettingsRecord FewLines() {
   });
 }
 
-::testing::AssertionResult PointAtTheColourButton(LaunchedProgram& program, const QByteArray& display) {
-  const QRect button = FirstPageRect(ControlWindow::Instance().CWColorBttn());
-  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + button.center();
+// The pointer put over a control of the main window's first page, and the program settled.
+::testing::AssertionResult PointAt(LaunchedProgram& program, const QByteArray& display, QWidget* control) {
+  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + FirstPageRect(control).center();
   if (::testing::AssertionResult moved =
           e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}, display);
       !moved)
@@ -400,7 +400,7 @@ TEST_F(OverlayOwnDisplayE2E, AColourChangeSendsOnlyWhatShowsWithoutSharedMemory)
   ASSERT_TRUE(program.WaitForWindows());
   const xcb_window_t overlay = program.Overlay();
   ASSERT_EQ(program.Geometry(overlay), QRect(0, 0, kFewW, kFewH));
-  ASSERT_TRUE(PointAtTheColourButton(program, screen.Name()));
+  ASSERT_TRUE(PointAt(program, screen.Name(), ControlWindow::Instance().CWColorBttn()));
 
   // A pixel of the lines, as the server cuts the window, and its colour now.
   const QPoint onLine = FirstShown(program.Peer(), overlay);
@@ -446,7 +446,7 @@ TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithou
   LaunchedProgram program(FewLines(), {{}, {}, screen.Name()});
   ASSERT_TRUE(program.WaitForWindows());
   const xcb_window_t overlay = program.Overlay();
-  ASSERT_TRUE(PointAtTheColourButton(program, screen.Name()));
+  ASSERT_TRUE(PointAt(program, screen.Name(), ControlWindow::Instance().CWColorBttn()));
   ASSERT_TRUE(program.FocusMainWindow());
   const QPoint onLine = FirstShown(program.Peer(), overlay);
   const std::uint32_t before = PixelOf(program.Peer(), overlay, onLine);
@@ -495,6 +495,24 @@ TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithou
   }
 }
 
+// A grid of 1-pixel lines, a 10-pixel ring round 1200 x 760, at the screen's corner of a
+// 2560 x 1600 screen, the main window beside it, where no line crosses its fields.
+constexpr int kRing = 10, kW = 1200, kH = 760;
+
+ControlModule::SettingsRecord GridBesideTheWindow(const std::function<void(ControlModule::SettingsRecord&)>& alsoSet) {
+  return RedGrid([&](ControlModule::SettingsRecord& r) {
+    r.Option(Option::CWBorder) = QString::number(kRing);
+    r.Option(Option::CWBrush) = QStringLiteral("1");
+    r.Option(Option::CWGridWidth) = QString::number(kW);
+    r.Option(Option::CWGridHeight) = QString::number(kH);
+    r.OverlayLeft = 0;
+    r.OverlayTop = 0;
+    r.WindowLeft = 1400;
+    r.WindowTop = 100;
+    alsoSet(r);
+  });
+}
+
 // A notch of the wheel over the line-count field changes a grid of a few lines by a
 // step, on a screen no compositing manager composes, where the overlay is cut to its
 // lines: the new shape goes to the server as its list of rects, a few hundred bytes, and
@@ -505,29 +523,19 @@ TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithou
 // steps each way, 4 at most after the notch, whichever way it turns: 10 lines each way
 // at most, 10 + 9 x 10 = 100 rects of 8 bytes, in a request of 16 bytes more.
 TEST_F(OverlayOwnDisplayE2E, ALineCountNotchSendsTheShapeOfAFewLinesAsAFewHundredBytesOfRects) {
-  constexpr int kRing = 10, kW = 1200, kH = 760;
   constexpr std::size_t kMostRects = 10 + 9 * 10;
   const OwnDisplay screen(QStringLiteral("2560x1600"), e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
+  LaunchedProgram program(GridBesideTheWindow([](ControlModule::SettingsRecord& r) {
                             r.Option(Option::CWAxisH) = LM::Text(LM::WordTopBottom);
                             r.Option(Option::CWAxisV) = LM::Text(LM::WordLeftRight);
-                            r.Option(Option::CWBorder) = QString::number(kRing);
                             r.Option(Option::CWBorderType) = LM::Text(LM::WordNoBorder);
-                            r.Option(Option::CWBrush) = QStringLiteral("1");
-                            r.Option(Option::CWGridWidth) = QString::number(kW);
-                            r.Option(Option::CWGridHeight) = QString::number(kH);
                             r.Option(Option::CWLineCountH) = QStringLiteral("3");
                             r.Option(Option::CWLineCountV) = QStringLiteral("3");
                             r.Option(Option::CWRatio) = LM::Text(LM::WordPhi);
                             r.Option(Option::CWShape) = LM::Text(LM::WordRectangle);
                             r.CWGridTitle.clear();
                             r.CWGridFooter.clear();
-                            r.OverlayLeft = 0;
-                            r.OverlayTop = 0;
-                            // Beside the overlay, where no line crosses the field.
-                            r.WindowLeft = 1400;
-                            r.WindowTop = 100;
                           }),
                           {{}, {}, screen.Name()});
   ASSERT_TRUE(program.WaitForWindows());
@@ -536,11 +544,7 @@ TEST_F(OverlayOwnDisplayE2E, ALineCountNotchSendsTheShapeOfAFewLinesAsAFewHundre
   ASSERT_EQ(program.Geometry(overlay), QRect(0, 0, kW + 2 * kRing, kH + 2 * kRing));
   ASSERT_TRUE(WaitUntil([&] { return ShownPixels(x, overlay) > 0; }, e2e::kAnswerMs))
       << "the overlay was never cut to its lines";
-  const QRect field = FirstPageRect(ControlWindow::Instance().CWLineCountH());
-  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + field.center();
-  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
-                           screen.Name()));
-  ASSERT_TRUE(program.Settle());
+  ASSERT_TRUE(PointAt(program, screen.Name(), ControlWindow::Instance().CWLineCountH()));
 
   const std::size_t before = ShownPixels(x, overlay);
   e2e::XRequestRecord record(program.MainWindow(), screen.Name());
@@ -573,21 +577,11 @@ TEST_F(OverlayOwnDisplayE2E, ALineCountNotchSendsTheShapeOfAFewLinesAsAFewHundre
 // through the shape's clip. A notch each way: the grid one pixel narrower, then as wide as
 // before. What the program puts into the overlay's window covers it once, no more.
 TEST_F(OverlayOwnDisplayE2E, AWidthNotchPutsTheResizedGridOnce) {
-  constexpr int kRing = 10, kW = 1200, kH = 760;
   const OwnDisplay screen(QStringLiteral("2560x1600"), e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-  LaunchedProgram program(RedGrid([&](ControlModule::SettingsRecord& r) {
-                            r.Option(Option::CWBorder) = QString::number(kRing);
-                            r.Option(Option::CWBrush) = QStringLiteral("1");
-                            r.Option(Option::CWGridWidth) = QString::number(kW);
-                            r.Option(Option::CWGridHeight) = QString::number(kH);
+  LaunchedProgram program(GridBesideTheWindow([](ControlModule::SettingsRecord& r) {
                             r.Option(Option::CWLineCountH) = QStringLiteral("20");
                             r.Option(Option::CWLineCountV) = QStringLiteral("20");
-                            r.OverlayLeft = 0;
-                            r.OverlayTop = 0;
-                            // Beside the overlay, where no line crosses the field.
-                            r.WindowLeft = 1400;
-                            r.WindowTop = 100;
                           }),
                           {{}, {}, screen.Name()});
   ASSERT_TRUE(program.WaitForWindows());
@@ -595,11 +589,7 @@ TEST_F(OverlayOwnDisplayE2E, AWidthNotchPutsTheResizedGridOnce) {
   const xcb_window_t overlay = program.Overlay();
   ASSERT_TRUE(WaitUntil([&] { return ShownPixels(x, overlay) > 0; }, e2e::kAnswerMs))
       << "the overlay was never cut to its lines";
-  const QRect field = FirstPageRect(ControlWindow::Instance().CWGridWidth());
-  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + field.center();
-  ASSERT_TRUE(e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
-                           screen.Name()));
-  ASSERT_TRUE(program.Settle());
+  ASSERT_TRUE(PointAt(program, screen.Name(), ControlWindow::Instance().CWGridWidth()));
 
   struct Notch {
     const char* what;

@@ -61,6 +61,17 @@ void ShowGrid(OverlayWindow& window, const Grid& g) {
   window.Update();
 }
 
+// The window shown with the grid, at full strength, on a screen that cuts it to its
+// shape, and all it sent handled by the server.
+void ShowShaped(OverlayWindow& window, const Grid& g) {
+  window.SetAlpha(1);
+  ShowGrid(window, g);
+  window.Show();
+  window.FlushRender();
+  ASSERT_TRUE(window.ShapedFallback());
+  ASSERT_TRUE(e2e::DeliverPending());
+}
+
 // The window's bounding shape as the server holds it, a byte for each pixel of w x h
 // (1 inside), asked on a connection of the test's own; empty when it cannot be asked.
 std::vector<std::uint8_t> ServerShape(xcb_window_t window, int w, int h) {
@@ -135,12 +146,7 @@ TEST(OverlayServerShape, ADenseGridsBitmapReachesTheServerWhole) {
     // Larger than the screen: the server keeps the whole window's shape.
     OverlayWindow w(0, 0, g.w, g.h, false, true);
     const auto id = static_cast<xcb_window_t>(w.winId());
-    w.SetAlpha(1);
-    ShowGrid(w, g);
-    w.Show();
-    w.FlushRender();
-    ASSERT_TRUE(w.ShapedFallback());
-    ASSERT_TRUE(e2e::DeliverPending());
+    ASSERT_NO_FATAL_FAILURE(ShowShaped(w, g));
     // Its bitmap is more than one plain request holds, rows padded to 4 bytes.
     ASSERT_GT(static_cast<std::size_t>((g.w + 31) / 32 * 4) * g.h, kPlainRequestBytes);
     // More rects than a plain request's list holds: the shape went as a bitmap.
@@ -225,12 +231,7 @@ TEST(OverlayServerShape, AChangedShapeGoesAsItsRectsWhereTheyAreShorterThanTheBi
     // Shown first with lines a pixel further apart: what is recorded is a change.
     OverlayWindow w(0, 0, g.w, g.h, false, true);
     const auto id = static_cast<xcb_window_t>(w.winId());
-    w.SetAlpha(1);
-    ShowGrid(w, Grid{g.w, g.h, g.spacing + 1, g.width});
-    w.Show();
-    w.FlushRender();
-    ASSERT_TRUE(w.ShapedFallback());
-    ASSERT_TRUE(e2e::DeliverPending());
+    ASSERT_NO_FATAL_FAILURE(ShowShaped(w, Grid{g.w, g.h, g.spacing + 1, g.width}));
     e2e::XRequestRecord record(id);
     ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
     ASSERT_TRUE(record.Start()) << "the recording never started";
@@ -303,12 +304,7 @@ TEST(OverlayServerShape, ChangesOfShapeLeaveTheServerHoldingAsMuchAsBefore) {
   const Grid first{1800, 1150, 7, 2};
   OverlayWindow w(0, 0, first.w, first.h, false, true);
   const auto id = static_cast<xcb_window_t>(w.winId());
-  w.SetAlpha(1);
-  ShowGrid(w, first);
-  w.Show();
-  w.FlushRender();
-  ASSERT_TRUE(w.ShapedFallback());
-  ASSERT_TRUE(e2e::DeliverPending());
+  ASSERT_NO_FATAL_FAILURE(ShowShaped(w, first));
   ASSERT_GE(HeldBy(id).pixmaps, 0) << "the server counts no resources (X-Resource)";
 
   struct Change {
@@ -362,12 +358,7 @@ TEST(OverlayServerShape, TheShapeIsLiftedBeforeEveryMoveAndResize) {
     SCOPED_TRACE(c.what);
     OverlayWindow w(0, 0, grid.w, grid.h, false, true);
     const auto id = static_cast<xcb_window_t>(w.winId());
-    w.SetAlpha(1);
-    ShowGrid(w, grid);
-    w.Show();
-    w.FlushRender();
-    ASSERT_TRUE(w.ShapedFallback());
-    ASSERT_TRUE(e2e::DeliverPending());
+    ASSERT_NO_FATAL_FAILURE(ShowShaped(w, grid));
     e2e::XRequestRecord record(id);
     ASSERT_TRUE(record.Ok()) << "the display records no requests (RECORD)";
     ASSERT_TRUE(record.Start()) << "the recording never started";

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,30 +30,13 @@ class PaintOnScreenWaitDisplayE2E : public e2e::E2ETest {
  protected:
   PaintOnScreenWaitDisplayE2E() : E2ETest({"xdotool"}) {}
 
-  // Whether a compositing manager holds this display's first screen.
-  static bool CompositingManagerRuns() {
+  // Whether a client owns the selection named on this process's display.
+  static bool SelectionOwned(const char* name) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return false;
     xcb_connection_t* c = x11->connection();
-    const char name[] = "_NET_WM_CM_S0";
     xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    if (!atom) return false;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-    const bool held = owner && owner->owner != XCB_WINDOW_NONE;
-    free(owner);
-    free(atom);
-    return held;
-  }
-
-  // Whether a client owns the clipboard: once this process has given it up, the program.
-  static bool ClipboardOwned() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return false;
-    xcb_connection_t* c = x11->connection();
-    const char name[] = "CLIPBOARD";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     if (!atom) return false;
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
@@ -60,6 +45,12 @@ class PaintOnScreenWaitDisplayE2E : public e2e::E2ETest {
     free(atom);
     return owned;
   }
+
+  // Whether a compositing manager holds this display's first screen.
+  static bool CompositingManagerRuns() { return SelectionOwned("_NET_WM_CM_S0"); }
+
+  // Whether a client owns the clipboard: once this process has given it up, the program.
+  static bool ClipboardOwned() { return SelectionOwned("CLIPBOARD"); }
 };
 
 // Ctrl+C copies the screen under the overlay. Whatever DISPLAY says, a client of the
