@@ -542,8 +542,7 @@ class StallWatch {
 };
 
 // Without a compositing manager the X server reports no damage of the screen for the
-// translucent windows it composes itself: the rows are read every 10 ms instead. The
-// time of the read, or nothing at `giveUp`.
+// translucent windows it composes itself: there the rows are read every 10 ms.
 constexpr auto kReadEvery = std::chrono::milliseconds(10);
 
 // Rows evenly across the part: at most `count`, the first and the last included.
@@ -662,12 +661,18 @@ Clock::time_point WaitForPicture(Display& display, const Options& o, const Targe
                                  Clock::duration hold, Clock::time_point giveUp) {
   const std::vector<std::uint32_t>& want = target.want[target.scene];
   std::optional<Clock::time_point> shown;
-  // Without a compositing manager, read every 10 ms, and every 50 ms once they hold it:
-  // the reads cost the X server time, which would hide when it comes to rest.
+  // Without a compositing manager, read at each drawing the screen reports (windows on
+  // the screen's own visual draw straight onto it, so its damage follows them to the
+  // millisecond), and every 10 ms besides, every 50 ms once they hold it, for a window
+  // the server composes itself, whose drawing reaches the screen unreported: the reads
+  // cost the X server time, which would hide when it comes to rest.
   for (int tick = 0; !o.composited; ++tick) {
-    std::this_thread::sleep_for(kReadEvery);
+    const bool drawn = display.Pump(Clock::now() + kReadEvery, [&](const xcb_generic_event_t* event, Clock::time_point) {
+      return display.IsScreenDamage(event);
+    });
+    if (drawn) display.SubtractScreenDamage();
     const auto read = Clock::now();
-    if (shown && tick % 5 != 0) {
+    if (shown && !drawn && tick % 5 != 0) {
       meter.Sample();
       continue;
     }
