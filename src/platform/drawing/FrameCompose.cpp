@@ -210,7 +210,10 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
                      (std::min(call.Box.bottom(), band.bottom()) - std::max(call.Box.top(), band.top()) + 1LL);
       });
     }
-    const bool straight = covered * 4 <= static_cast<long long>(band.width()) * band.height();
+    // Over a target that needs nothing where the mask hides, the lines going straight
+    // in cost what they cover, against painting the mask's band and composing it whole.
+    const bool bare = clear && plain == 0;
+    const bool straight = covered * (bare ? 1 : 4) <= static_cast<long long>(band.width()) * band.height();
     AddSpans(mask, band, spans, [&](const DrawCall& call) {
       return straight ? call.SetsOwnColours() : call.PaintsOnlyIn(mask->Background);
     });

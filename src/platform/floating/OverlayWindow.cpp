@@ -234,12 +234,10 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   if (shaped_ && store) {
     // A region of as many rects as a grid's lines cross (the shape's where the pixels
     // travel over the connection, Qt's mask off X11): each band of rows is composed
-    // once, over the columns its rects reach. What lies between them is cut off by the
-    // shape. A band may reach past the region, where Qt has not cleared the store; a
-    // region of one rect (the show's or an exposure's) it has cleared whole.
-    const bool cleared = qtClears && event->region().rectCount() == 1;
+    // once, over the columns its rects reach. What the mask hides, the shape cuts off:
+    // the store may hold anything there, as on a cleared one.
     for (const QRect& area : BandsOf(event->region(), shown & store->rect()))
-      ComposeShown(area, *store, area.topLeft(), cleared);
+      ComposeShown(area, *store, area.topLeft(), true);
   } else {
     for (const QRect& r : event->region()) {
       const QRect area = r & shown;
