@@ -34,7 +34,8 @@ class BandBuffer {
 // record made in its band buffer only where it may hold more than its colour. Over the
 // picture's colour a frame pixel follows from the mask's alone: where the mask's lines
 // cover little of a band, they go straight into the target as the frame pixels they make.
-// On a `clear` target (transparent black), hidden pixels of a band not yet written stay.
+// On a `clear` target (transparent black, or never seen where the mask hides: cut off by
+// the window's shape), hidden pixels of a band not yet written stay.
 void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
                     QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear);
 
