@@ -107,6 +107,9 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
 // Spans this close are composed as one.
 constexpr int kJoin = 16;
 
+// What painting a call costs besides its pixels, in pixels composed.
+constexpr long long kCallPixels = 64;
+
 using Spans = std::vector<std::pair<int, int>>;
 
 // The runs of a band's columns where a record may hold what its `known` calls do not
@@ -201,19 +204,24 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     AddSpans(pict, band, pictSpans, [&](const DrawCall& call) { return call.PaintsOnlyIn(pict->Background); });
     Join(pictSpans);
     spans = pictSpans;
-    // The pixels of the band under the mask's calls that set colours of their own.
-    long long covered = 0;
+    // The pixels of the band under the mask's calls that set colours of their own, and
+    // how many calls meet it.
+    long long covered = 0, calls = 0;
     if (mask) {
       ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
+        ++calls;
         if (call.SetsOwnColours())
           covered += (std::min(call.Box.right(), band.right()) - std::max(call.Box.left(), band.left()) + 1LL) *
                      (std::min(call.Box.bottom(), band.bottom()) - std::max(call.Box.top(), band.top()) + 1LL);
       });
     }
-    // Over a target that needs nothing where the mask hides, the lines going straight
-    // in cost what they cover, against painting the mask's band and composing it whole.
+    // The mask's calls straight into the target cost what they cover and a little each,
+    // against painting the mask's band and composing it whole. Where the target needs
+    // nothing where the mask hides (cleared, or cut off by the window's shape), that is
+    // all; elsewhere the band's rows are written whole besides.
+    const long long bandPixels = static_cast<long long>(band.width()) * band.height();
     const bool bare = clear && plain == 0;
-    const bool straight = covered * (bare ? 1 : 4) <= static_cast<long long>(band.width()) * band.height();
+    const bool straight = bare ? covered + calls * kCallPixels <= bandPixels : covered * 4 <= bandPixels;
     AddSpans(mask, band, spans, [&](const DrawCall& call) {
       return straight ? call.SetsOwnColours() : call.PaintsOnlyIn(mask->Background);
     });
