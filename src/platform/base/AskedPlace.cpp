@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void AskedPlace::Ask(QPoint at) {
+  asked_ = at;
   // A place the window already has is no request: nothing will report it.
   if (at == at_) return;
   at_ = at;

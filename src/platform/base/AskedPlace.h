@@ -9,11 +9,13 @@
 // reported, so that a late report of an earlier request sets nothing back.
 class AskedPlace {
  public:
-  explicit AskedPlace(QPoint at) : at_(at) {}
+  explicit AskedPlace(QPoint at) : at_(at), asked_(at) {}
 
   // Where the window stands, or will stand once the window system has carried out what
   // the program asked for.
   QPoint At() const { return at_; }
+  // Where the program last asked for the window, wherever the window system put it since.
+  QPoint Asked() const { return asked_; }
 
   // The program asks the window system to put the window's corner at `at`.
   void Ask(QPoint at);
@@ -25,6 +27,7 @@ class AskedPlace {
 
  private:
   QPoint at_;
+  QPoint asked_;
   // Places asked for whose report has not come yet, oldest first. A window system that
   // never reports some of them leaves no more than this many behind.
   std::deque<QPoint> due_;

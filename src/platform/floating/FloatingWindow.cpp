@@ -24,8 +24,6 @@ namespace {
 
 int ClampSide(int side) { return std::clamp(side, 1, kMaxPictureSide); }
 
-long long AreaOf(QSize size) { return static_cast<long long>(size.width()) * size.height(); }
-
 // Qt's backing stores put their pixels in memory shared with the display server where
 // they can (X11 with shared memory, Wayland), and in the heap elsewhere (X11 without it,
 // the tests' offscreen platform).
@@ -38,27 +36,34 @@ bool StoreInHeap() {
 }  // namespace
 
 // The X server's events reach the window's place before Qt reads them (see WindowPlace),
-// the window's being mapped its states (NativeWindow::KeepOutOfTaskbarOnMap), and its
+// the window's being mapped what a window manager takes on with it (Mapped), a window
+// manager that comes or goes a map it may have swallowed (ManagersChanged), and its
 // exposures what the turn's end put (AnsweredExposures).
 class FloatingWindow::PlaceFollower final : public QAbstractNativeEventFilter {
  public:
   explicit PlaceFollower(FloatingWindow& window) : window_(window), roots_(WindowPlace::DisplayRoots()) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    const WId id = window_.internalWinId();
+    const auto id = static_cast<std::uint32_t>(window_.internalWinId());
     if (id == 0 || type != "xcb_generic_event_t") return false;
-    window_.shown_.Follow(message, static_cast<std::uint32_t>(id), roots_);
-    NativeWindow::KeepOutOfTaskbarOnMap(window_, message);
-    return window_.answered_.Answered(message, static_cast<std::uint32_t>(id));
+    if (window_.shown_.Follow(message, id, roots_)) window_.Move(window_.shown_.Asked().x(), window_.shown_.Asked().y());
+    if (NativeWindow::Mapped(message, id)) {
+      managers_.Start();
+      window_.Mapped();
+    }
+    if (managers_.Changed(message)) window_.ManagersChanged();
+    return window_.answered_.Answered(message, id);
   }
 
  private:
   FloatingWindow& window_;
   const std::vector<std::uint32_t> roots_;
+  NativeWindow::ManagerWatch managers_;
 };
 
 FloatingWindow::FloatingWindow(int left, int top, int width, int height, bool noActivate, bool topMost)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
       shown_(QPoint(left, top)),
+      room_(StoreInHeap()),
       storeInHeap_(StoreInHeap()) {
   Qt::WindowFlags flags = windowFlags();
   if (topMost) flags |= Qt::WindowStaysOnTopHint;
@@ -102,21 +107,49 @@ bool FloatingWindow::SetTranslucent(bool translucent) {
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     return false;
   }
+  // The pointer held for the drag would go with the old window (an implicit grab ends
+  // with the window): the drag goes on with this one, shown as it can be, to its end.
+  if (dragging_) return false;
   const bool shown = Visible();
-  const NativeWindow::StackedOn stacked = NativeWindow::StackedOnOf(*this);
-  dragging_ = false;
+  const NativeWindow::Stacking stacking = NativeWindow::StackingOf(*this);
   hide();
   destroy();
   setAttribute(Qt::WA_TranslucentBackground, translucent);
   create();
-  storeHolds_ = 0;
-  if (!shown) {
-    NativeWindow::StackOn(*this, stacked);
-    return true;
+  if (shown) {
+    restack_ = stacking;
+    SetVisible(true);
   }
-  stackWhenShown_ = stacked;
-  SetVisible(true);
   return true;
+}
+
+void FloatingWindow::ForNewNativeWindow() {
+  room_.Forget();
+  answered_.Watch(windowHandle());
+  restack_.reset();
+}
+
+bool FloatingWindow::event(QEvent* event) {
+  // Qt's documented word that the widget's native window changed: made, made anew, or
+  // gone (no id then).
+  if (event->type() == QEvent::WinIdChange && internalWinId() != 0) ForNewNativeWindow();
+  return QWidget::event(event);
+}
+
+// The window manager's new frame, where one holds the window, takes its input shape from a
+// change of the window's that it sees: one set before the manager took the window on
+// leaves the frame taking every click. So it is set again, as are the states.
+void FloatingWindow::Mapped() {
+  NativeWindow::KeepOutOfTaskbarMapped(*this);
+  if (ignoreMouseClicks_) ApplyInputShape();
+  if (restack_) NativeWindow::Restack(*this, *std::exchange(restack_, std::nullopt));
+}
+
+// A window manager on its way out swallows the requests to map a window that reach it;
+// the next one takes on only the windows mapped when it comes: a window the program
+// shows is mapped again once another holds the display.
+void FloatingWindow::ManagersChanged() {
+  if (isVisible()) NativeWindow::MapAgain(*this);
 }
 
 void FloatingWindow::EndTurnForPaint(const QRegion& painting) {
@@ -164,7 +197,7 @@ void FloatingWindow::Place(const QRect& place) {
 }
 
 void FloatingWindow::Close() {
-  dragging_ = false;
+  if (dragging_) EndDrag();
   visible_.reset();
   close();
   hide();
@@ -180,14 +213,18 @@ void FloatingWindow::EndTurn() {
     const QRect place = *place_;
     place_.reset();
     // Qt's geometry is the window's own, as the place is, and it is kept where the window
-    // stands: a place it already has asks nothing of the window system.
-    // A change of size alone asks for no move.
+    // stands: a place it already has asks nothing of the window system. A change of size
+    // alone asks for no move. But Qt takes a place the server reported only once it gets
+    // round to the report, and this turn may come first: a window manager that put the
+    // window elsewhere, and whose place Qt does not hold yet, is asked here.
     resized = place.size() != size();
     const bool moved = place.topLeft() != geometry().topLeft();
-    if (resized || moved) Placing(resized);
+    const bool elsewhere = place.topLeft() != shown_.At();
+    if (resized || moved || elsewhere) Placing(resized);
     if (resized && storeInHeap_) blocksHold_.Hold();
     if (!moved) {
       if (resized) resize(place.size());
+      if (elsewhere) NativeWindow::Move(*this, place.topLeft());
     } else {
       setGeometry(place);
     }
@@ -209,9 +246,8 @@ void FloatingWindow::EndTurn() {
     // the store's image comes with the map, as a lone window's does.
     if (QBackingStore* store = backingStore(); showing && store) {
       store->resize(size());
-      StoreTakes(AreaOf(size()));
+      room_.Takes(size());
     }
-    if (visible && stackWhenShown_) NativeWindow::StackOn(*this, *std::exchange(stackWhenShown_, std::nullopt));
   }
   // A paint that ends the turn paints what it changed there itself.
   if (painting_) {
@@ -251,7 +287,7 @@ void FloatingWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->globalPosition().toPoint() - Place().topLeft();
     if (!(event->buttons() & Qt::LeftButton)) {
       // The release went elsewhere (a grab broken by the window system): end the drag.
-      dragging_ = false;
+      EndDrag();
       MouseUp(at.x(), at.y());
       return;
     }
@@ -268,15 +304,20 @@ void FloatingWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   const QScopedValueRollback<bool> input(handlingInput_, true);
   if (!dragging_ || event->button() != Qt::LeftButton) return;
-  dragging_ = false;
   const KeyState::EventPointer pointer(event->globalPosition().toPoint());
   const QPoint at = event->globalPosition().toPoint() - Place().topLeft();
+  EndDrag();
   MouseUp(at.x(), at.y());
+}
+
+// What waited for the drag's end comes once the release has been handled.
+void FloatingWindow::EndDrag() {
+  dragging_ = false;
+  QMetaObject::invokeMethod(this, &FloatingWindow::DragEnded, Qt::QueuedConnection);
 }
 
 void FloatingWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  answered_.Watch(windowHandle());
   // A show from code comes before the window is mapped, the only time its states are
   // ours to set; the window manager drops them whenever the window is hidden.
   if (!event->spontaneous()) NativeWindow::KeepOutOfTaskbar(*this);
@@ -284,33 +325,13 @@ void FloatingWindow::showEvent(QShowEvent* event) {
   if (ignoreMouseClicks_) ApplyInputShape();
 }
 
-// Qt's X11 backing store keeps its shared memory while the window shrinks to no less
-// than half of it, and takes new memory of exactly the window's size each time the
-// window grows past it. An edge dragged outward grows the window at every step, and
-// fresh memory is slow to touch: its first paint, page by page, was most of each step.
-// So a window that grows past what the store holds asks once for a quarter more each
-// way, and the steps after it paint into memory already touched; a size the store holds
-// (a step back, then forth) asks for nothing. Untouched room costs nothing. A store in
-// the heap is made anew at every resize whatever it held: room there would only be one
-// more image, and one more pixmap in the server, at each growth.
+// See StoreRoom: a window that grows past what its backing store holds asks the store for
+// room.
 void FloatingWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   QBackingStore* store = backingStore();
-  const QSize size = event->size();
-  if (!store || size.isEmpty()) return;
-  // A store not told of room holds the size it was last painted at.
-  if (storeHolds_ == 0 && !store->size().isEmpty()) storeHolds_ = AreaOf(store->size());
-  const long long area = AreaOf(size);
-  if (storeHolds_ == 0 || area <= storeHolds_ || storeInHeap_) return StoreTakes(area);
-  const QSize room(size.width() + size.width() / 4, size.height() + size.height() / 4);
-  store->resize(room);
-  storeHolds_ = AreaOf(room);
-}
-
-// Qt's store keeps its memory for a size it holds, down to more than half of it, and
-// takes memory of exactly the size asked otherwise (in the heap, always).
-void FloatingWindow::StoreTakes(long long area) {
-  if (storeInHeap_ || storeHolds_ == 0 || area > storeHolds_ || area * 2 <= storeHolds_) storeHolds_ = area;
+  if (!store) return;
+  if (const std::optional<QSize> room = room_.Resized(event->size(), store->size())) store->resize(*room);
 }
 
 void FloatingWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/base/LargeBlocks.h"
+#include "platform/base/StoreRoom.h"
 #include "platform/floating/AnsweredExposures.h"
 #include "platform/x11/NativeWindow.h"
 #include "platform/x11/WindowPlace.h"
@@ -86,12 +87,23 @@ class FloatingWindow : public QWidget {
   // Whether the turn's end is running now (a paint that ends it among its callers).
   bool InTurnsEnd() const;
   // The window on a visual with an alpha channel (for per-pixel translucency, which only a
-  // compositing manager shows) or on the screen's own. A window made on a visual is made
-  // anew for the other: made, put where the old one stood in the stacking order, and shown
-  // again at the turn's end, so that what it is to show is in place before it is mapped;
-  // its place, states and input shape go with it. True when it was made anew: what the
-  // old one showed, and its store, went with the old one.
+  // compositing manager shows) or on the screen's own. This is the one place where a
+  // native window is made anew: a window made on a visual is made anew for the other and
+  // shown again at the turn's end, so that what it is to show is in place before it is
+  // mapped. What went with the old native window is made afresh for the new one
+  // (ForNewNativeWindow); its place, visibility, states, input shape and place in the
+  // stacking order are applied again, the last three once it is mapped. Not while the
+  // window is dragged: the drag would lose the pointer with the old window; then at the
+  // drag's end (DragEnded). True when it was made anew.
   bool SetTranslucent(bool translucent);
+  // Whether a drag that moves or resizes the window runs.
+  bool Dragging() const { return dragging_; }
+  // A drag that moved or resized the window has ended.
+  virtual void DragEnded() {}
+  // A native window has been made for the window, the first or anew: what went with the
+  // one before (what it showed, its store, its shape, the exposures its paints answered)
+  // starts afresh. A subclass that keeps more of it resets it here, after this one's.
+  virtual void ForNewNativeWindow();
   // Before long work on the event thread whose result this window shows at the turn's
   // end: the program's other windows paint now what waits to be painted (the control
   // the user just changed), rather than after that work. Outside the turn's end only;
@@ -101,6 +113,7 @@ class FloatingWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -110,8 +123,11 @@ class FloatingWindow : public QWidget {
 
   void EndTurn();
   void ApplyInputShape();
-  // Keeps storeHolds_ as Qt's store takes memory for a window of `area` pixels.
-  void StoreTakes(long long area);
+  void EndDrag();
+  // The X server reports the window mapped: a window manager, where one runs, holds it now.
+  void Mapped();
+  // A window manager came, went or took over the display.
+  void ManagersChanged();
   QRect Place() const { return place_ ? *place_ : QRect(shown_.At(), size()); }
   void Place(const QRect& place);
 
@@ -122,9 +138,9 @@ class FloatingWindow : public QWidget {
   WindowPlace shown_;
   std::unique_ptr<PlaceFollower> follower_;
   std::optional<bool> visible_;
-  // Where a window made anew is to stand in the stacking order once shown (Qt raises a
-  // tool window it shows), as the window it replaced stood.
-  std::optional<NativeWindow::StackedOn> stackWhenShown_;
+  // Where a window made anew is to stand in the stacking order once mapped (Qt raises a
+  // tool window it shows, a window manager a window it takes on), as the one it replaced.
+  std::optional<NativeWindow::Stacking> restack_;
   bool ignoreMouseClicks_ = false;
   bool autoCaptureMouse_ = false;
   bool dragging_ = false;
@@ -135,9 +151,8 @@ class FloatingWindow : public QWidget {
   bool othersPainted_ = false;
   // This window's own mouse handlers run: the input of the turn is this window's.
   bool handlingInput_ = false;
-  // The largest area the backing store's memory holds (see resizeEvent); 0 before the
-  // store has any.
-  long long storeHolds_ = 0;
+  // The room the backing store keeps beyond the window's size.
+  StoreRoom room_;
   // What the turn's end put on the screen after a resize, for the exposures it answers.
   AnsweredExposures answered_;
   // Held at every resize where the backing store's image comes from the heap: each

@@ -59,20 +59,32 @@ OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noAc
 void OverlayWindow::FollowCompositing() {
   const bool composited = TheDesktop().Compositing().Composited(this);
   if (composited != testAttribute(Qt::WA_TranslucentBackground)) {
-    if (InTurnsEnd() || paintingActive()) {
-      // Not made anew under its own paint: once control is back in the event loop.
+    // Not made anew under its own paint: once control is back in the event loop. A drag
+    // goes on with the window it began on (cut to its lines where nothing composes it)
+    // and has it made anew at its end.
+    if (InTurnsEnd() || paintingActive())
       QMetaObject::invokeMethod(this, &OverlayWindow::FollowCompositing, Qt::QueuedConnection);
-    } else if (SetTranslucent(composited)) {
-      // The new window shows nothing yet, and has no shape and no store.
-      clearMask();
-      shaped_ = false;
-      shapeBits_ = QImage();
-      shapeLifted_ = false;
-      shownPict_.reset();
-      shownMask_.reset();
-      unpainted_ = rect();
-    }
+    else
+      SetTranslucent(composited);
   }
+  Update();
+}
+
+void OverlayWindow::DragEnded() {
+  if (TheDesktop().Compositing().Composited(this) != testAttribute(Qt::WA_TranslucentBackground)) FollowCompositing();
+}
+
+// The new window shows nothing yet, and has no shape and no store: what the pictures hold
+// is shown anew at the turn's end.
+void OverlayWindow::ForNewNativeWindow() {
+  FloatingWindow::ForNewNativeWindow();
+  clearMask();
+  shaped_ = false;
+  shapeBits_ = QImage();
+  shapeLifted_ = false;
+  shownPict_.reset();
+  shownMask_.reset();
+  unpainted_ = rect();
   Update();
 }
 

@@ -56,6 +56,8 @@ class OverlayWindow : public FloatingWindow {
   QRegion Changed() override;
   void Placing(bool resized) override;
   bool MoreToShow() const override { return updateAsked_; }
+  void DragEnded() override;
+  void ForNewNativeWindow() override;
   bool event(QEvent* event) override;
   void setVisible(bool visible) override;
   void paintEvent(QPaintEvent* event) override;

@@ -211,12 +211,10 @@ void KeepOutOfTaskbar(QWidget& window) {
   xcb_flush(connection);
 }
 
-void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
-  if (!event || (static_cast<const xcb_generic_event_t*>(event)->response_type & 0x7f) != XCB_MAP_NOTIFY) return;
+void KeepOutOfTaskbarMapped(QWidget& window) {
   const auto id = static_cast<xcb_window_t>(window.internalWinId());
-  const auto* map = static_cast<const xcb_map_notify_event_t*>(event);
   xcb_connection_t* connection = Connection();
-  if (!connection || id == XCB_WINDOW_NONE || map->event != id || map->window != id) return;
+  if (!connection || id == XCB_WINDOW_NONE) return;
   // Asked together with the atoms: one wait for all the answers.
   StateAtoms atoms(connection);
   const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection, id);
@@ -245,40 +243,241 @@ void KeepOutOfTaskbarOnMap(QWidget& window, const void* event) {
   xcb_flush(connection);
 }
 
-StackedOn StackedOnOf(QWidget& window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return {};
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  xcb_query_tree_reply_t* own = xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
-  const bool onRoot = own && own->parent == own->root;
-  const xcb_window_t root = own ? own->root : xcb_window_t{XCB_WINDOW_NONE};
-  free(own);
-  if (!onRoot) return {};
-  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-  if (!tree) return {};
-  // The root's children from the bottom of the stack up.
-  const xcb_window_t* children = xcb_query_tree_children(tree);
-  const int count = xcb_query_tree_children_length(tree);
-  StackedOn stacked;
-  for (int i = 0; i < count; ++i)
-    if (children[i] == id) stacked = {true, i > 0 ? children[i - 1] : xcb_window_t{XCB_WINDOW_NONE}};
-  free(tree);
-  return stacked;
+bool Mapped(const void* event, std::uint32_t window) {
+  const auto* map = static_cast<const xcb_map_notify_event_t*>(event);
+  return map && (map->response_type & 0x7f) == XCB_MAP_NOTIFY && window != XCB_WINDOW_NONE && map->event == window &&
+         map->window == window;
 }
 
-void StackOn(QWidget& window, const StackedOn& stacked) {
+namespace {
+
+// The top-level window that holds `window` on its screen: the window itself on the root
+// window, or the frame a window manager put it in.
+struct TopLevel {
+  xcb_window_t top = XCB_WINDOW_NONE;
+  xcb_window_t root = XCB_WINDOW_NONE;
+  bool framed = false;
+};
+TopLevel TopLevelOf(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_window_t w = window;
+  // Window managers frame a window two or three deep at most.
+  for (int depth = 0; depth < 8; ++depth) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, w), nullptr);
+    if (!tree) return {};
+    const xcb_window_t parent = tree->parent;
+    const xcb_window_t root = tree->root;
+    free(tree);
+    if (parent == root) return {w, root, w != window};
+    w = parent;
+  }
+  return {};
+}
+
+// The root window's children from the bottom of the stack up.
+std::vector<xcb_window_t> StackOf(xcb_connection_t* connection, xcb_window_t root) {
+  std::vector<xcb_window_t> children;
+  if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr)) {
+    const xcb_window_t* first = xcb_query_tree_children(tree);
+    children.assign(first, first + xcb_query_tree_children_length(tree));
+    free(tree);
+  }
+  return children;
+}
+
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return atom;
+}
+
+// The window a window manager manages in the top-level window `top`: the one that holds
+// WM_STATE, `top` itself or one a few levels into it; none where none does.
+xcb_window_t ManagedIn(xcb_connection_t* connection, xcb_window_t top, xcb_atom_t wmState, int levels) {
+  xcb_get_property_reply_t* state = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, top, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr);
+  const bool held = state && state->type != XCB_ATOM_NONE;
+  free(state);
+  if (held) return top;
+  if (levels == 0) return XCB_WINDOW_NONE;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, top), nullptr);
+  if (!tree) return XCB_WINDOW_NONE;
+  const xcb_window_t* first = xcb_query_tree_children(tree);
+  const std::vector<xcb_window_t> children(first, first + xcb_query_tree_children_length(tree));
+  free(tree);
+  for (xcb_window_t child : children)
+    if (const xcb_window_t managed = ManagedIn(connection, child, wmState, levels - 1); managed != XCB_WINDOW_NONE)
+      return managed;
+  return XCB_WINDOW_NONE;
+}
+
+}  // namespace
+
+Stacking StackingOf(QWidget& window) {
   xcb_connection_t* connection = Connection();
-  if (!connection || !stacked.known || !window.testAttribute(Qt::WA_WState_Created)) return;
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return {};
+  const TopLevel own = TopLevelOf(connection, static_cast<xcb_window_t>(window.winId()));
+  if (own.top == XCB_WINDOW_NONE) return {};
+  const std::vector<xcb_window_t> stack = StackOf(connection, own.root);
+  const auto at = std::find(stack.begin(), stack.end(), own.top);
+  if (at == stack.end()) return {};
+  const xcb_atom_t wmState = own.framed ? AtomNamed(connection, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+  Stacking stacking;
+  stacking.known = true;
+  for (auto above = at + 1; above != stack.end(); ++above) {
+    // A window manager stacks its frames by the windows it manages in them.
+    const xcb_window_t named = own.framed ? ManagedIn(connection, *above, wmState, 3) : *above;
+    if (named != XCB_WINDOW_NONE) stacking.above.push_back({*above, named});
+  }
+  return stacking;
+}
+
+void Restack(QWidget& window, const Stacking& stacking) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !stacking.known || stacking.above.empty() || !window.testAttribute(Qt::WA_WState_Created))
+    return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const std::uint32_t above[] = {stacked.below, XCB_STACK_MODE_ABOVE};
-  const std::uint32_t bottom[] = {XCB_STACK_MODE_BELOW};
-  // Checked: a window below that has gone meanwhile leaves this one where it stands,
-  // with no error report.
-  const xcb_void_cookie_t asked =
-      stacked.below != XCB_WINDOW_NONE
-          ? xcb_configure_window_checked(connection, id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, above)
-          : xcb_configure_window_checked(connection, id, XCB_CONFIG_WINDOW_STACK_MODE, bottom);
-  free(xcb_request_check(connection, asked));
+  const TopLevel own = TopLevelOf(connection, id);
+  if (own.top == XCB_WINDOW_NONE) return;
+  const std::vector<xcb_window_t> stack = StackOf(connection, own.root);
+  const auto ownAt = std::find(stack.begin(), stack.end(), own.top);
+  // The lowest of the windows that stood above this one and now stand below it.
+  auto lowest = stack.end();
+  const Stacking::Above* under = nullptr;
+  for (const Stacking::Above& above : stacking.above) {
+    const auto at = std::find(stack.begin(), ownAt, above.top);
+    if (at != ownAt && (lowest == stack.end() || at < lowest)) {
+      lowest = at;
+      under = &above;
+    }
+  }
+  if (!under) return;
+  if (own.framed) {
+    // The other window is no sibling of this one in its frame, which the server would
+    // refuse: the request goes to the manager as the event it would have made of it.
+    xcb_configure_request_event_t request{};
+    request.response_type = XCB_CONFIGURE_REQUEST;
+    request.stack_mode = XCB_STACK_MODE_BELOW;
+    request.parent = own.root;
+    request.window = id;
+    request.sibling = under->named;
+    request.value_mask = XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE;
+    xcb_send_event(connection, 0, own.root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    return;
+  }
+  const std::uint32_t below[] = {under->named, XCB_STACK_MODE_BELOW};
+  // Checked: a window that has gone meanwhile leaves this one where it stands, with no
+  // error report.
+  free(xcb_request_check(connection, xcb_configure_window_checked(
+                                         connection, id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below)));
+}
+
+struct ManagerWatch::Asked {
+  std::vector<xcb_intern_atom_cookie_t> selections;
+  xcb_intern_atom_cookie_t supporting{};
+  std::vector<xcb_window_t> roots;
+  std::vector<xcb_get_window_attributes_cookie_t> rootMasks;
+};
+
+ManagerWatch::ManagerWatch() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  asked_ = std::make_unique<Asked>();
+  int number = 0;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it), ++number) {
+    const std::string name = "WM_S" + std::to_string(number);
+    asked_->selections.push_back(
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()));
+    asked_->roots.push_back(it.data->root);
+    asked_->rootMasks.push_back(xcb_get_window_attributes(connection, it.data->root));
+  }
+  static constexpr char kSupporting[] = "_NET_SUPPORTING_WM_CHECK";
+  asked_->supporting = xcb_intern_atom(connection, 0, sizeof kSupporting - 1, kSupporting);
+}
+
+ManagerWatch::~ManagerWatch() {
+  xcb_connection_t* connection = Connection();
+  if (!asked_ || !connection) return;
+  // Answers never read would stay with the connection.
+  for (const xcb_intern_atom_cookie_t& asked : asked_->selections) xcb_discard_reply(connection, asked.sequence);
+  xcb_discard_reply(connection, asked_->supporting.sequence);
+  for (const xcb_get_window_attributes_cookie_t& asked : asked_->rootMasks)
+    xcb_discard_reply(connection, asked.sequence);
+}
+
+void ManagerWatch::Start() {
+  xcb_connection_t* connection = Connection();
+  if (!asked_ || !connection) return;
+  const std::unique_ptr<Asked> asked = std::move(asked_);
+  for (const xcb_intern_atom_cookie_t& cookie : asked->selections) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    selections_.push_back(reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE});
+    free(reply);
+  }
+  if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked->supporting, nullptr)) {
+    supporting_ = reply->atom;
+    free(reply);
+  }
+  // The root window's properties, added to what Qt follows there: a window's mask of
+  // events is the client's own, and this one's is Qt's.
+  for (std::size_t i = 0; i < asked->roots.size(); ++i) {
+    xcb_get_window_attributes_reply_t* root = xcb_get_window_attributes_reply(connection, asked->rootMasks[i], nullptr);
+    if (root && !(root->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+      const std::uint32_t mask = root->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+      xcb_change_window_attributes(connection, asked->roots[i], XCB_CW_EVENT_MASK, &mask);
+    }
+    free(root);
+  }
+  // The server takes XFIXES requests from a client that has told it the version it
+  // speaks, as Qt has on this connection.
+  const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+  if (xfixes && xfixes->present) {
+    selectionNotify_ = static_cast<std::uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+    for (std::size_t i = 0; i < asked->roots.size() && i < selections_.size(); ++i)
+      if (selections_[i] != XCB_ATOM_NONE)
+        xcb_xfixes_select_selection_input(connection, asked->roots[i], selections_[i],
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+  }
+  xcb_flush(connection);
+}
+
+bool ManagerWatch::Changed(const void* event) const {
+  const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+  if (!generic) return false;
+  const std::uint8_t type = generic->response_type & 0x7f;
+  if (type == XCB_PROPERTY_NOTIFY)
+    return supporting_ != XCB_ATOM_NONE && static_cast<const xcb_property_notify_event_t*>(event)->atom == supporting_;
+  if (selectionNotify_ == 0 || type != selectionNotify_) return false;
+  const auto* notify = static_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+  return std::find(selections_.begin(), selections_.end(), notify->selection) != selections_.end();
+}
+
+void Move(QWidget& window, QPoint at) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return;
+  const std::uint32_t place[] = {static_cast<std::uint32_t>(at.x()), static_cast<std::uint32_t>(at.y())};
+  xcb_configure_window(connection, static_cast<xcb_window_t>(window.winId()),
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+  xcb_flush(connection);
+}
+
+bool MapAgain(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return false;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+  const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+  free(attributes);
+  if (!unmapped) return false;
+  xcb_map_window(connection, id);
+  xcb_flush(connection);
+  return true;
 }
 
 bool PassClicksThrough(QWidget& window, bool pass) {
@@ -397,12 +596,22 @@ std::optional<WindowReport> ReportOf(const void* event, std::uint32_t window) {
     case XCB_EXPOSE: {
       const auto* expose = static_cast<const xcb_expose_event_t*>(event);
       if (expose->window != window) return std::nullopt;
-      return WindowReport{true, QRect(expose->x, expose->y, expose->width, expose->height), generic->full_sequence};
+      return WindowReport{WindowReport::kExposure, QRect(expose->x, expose->y, expose->width, expose->height),
+                          generic->full_sequence, expose->count == 0};
     }
     case XCB_CONFIGURE_NOTIFY: {
       const auto* configure = static_cast<const xcb_configure_notify_event_t*>(event);
       if (configure->window != window || configure->event != window) return std::nullopt;
-      return WindowReport{false, QRect(0, 0, configure->width, configure->height), generic->full_sequence};
+      return WindowReport{WindowReport::kSize, QRect(0, 0, configure->width, configure->height),
+                          generic->full_sequence};
+    }
+    case XCB_MAP_NOTIFY:
+    case XCB_UNMAP_NOTIFY: {
+      // Alike in the fields read here.
+      const auto* map = static_cast<const xcb_map_notify_event_t*>(event);
+      if (map->window != window || map->event != window) return std::nullopt;
+      const bool mapped = (generic->response_type & 0x7f) == XCB_MAP_NOTIFY;
+      return WindowReport{mapped ? WindowReport::kMapped : WindowReport::kUnmapped, QRect(), generic->full_sequence};
     }
     default:
       return std::nullopt;
@@ -440,9 +649,16 @@ bool SharesMemory() {
 #else
 std::unique_ptr<CompositingWatch> WatchCompositing() { return std::make_unique<CompositingWatch>(); }
 void KeepOutOfTaskbar(QWidget&) {}
-void KeepOutOfTaskbarOnMap(QWidget&, const void*) {}
-StackedOn StackedOnOf(QWidget&) { return {}; }
-void StackOn(QWidget&, const StackedOn&) {}
+void KeepOutOfTaskbarMapped(QWidget&) {}
+bool Mapped(const void*, std::uint32_t) { return false; }
+Stacking StackingOf(QWidget&) { return {}; }
+void Restack(QWidget&, const Stacking&) {}
+ManagerWatch::ManagerWatch() = default;
+ManagerWatch::~ManagerWatch() = default;
+void ManagerWatch::Start() {}
+bool ManagerWatch::Changed(const void*) const { return false; }
+void Move(QWidget&, QPoint) {}
+bool MapAgain(QWidget&) { return false; }
 bool PassClicksThrough(QWidget&, bool) { return false; }
 
 Shape::~Shape() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <memory>
@@ -23,25 +24,71 @@ std::unique_ptr<CompositingWatch> WatchCompositing();
 // is mapped: the window manager drops these states whenever it is hidden.
 void KeepOutOfTaskbar(QWidget& window);
 
-// Given the X events as they come: on the one that reports the window mapped, asks the
-// window manager by message for the states KeepOutOfTaskbar wrote, and for staying
-// above the others where the window asks that of Qt. A window hidden and shown again at
-// once can be taken on by a manager that, still letting go of it, removed the states
-// after they were written; a manager keeps states it already holds, and with none
-// nothing reads the message.
-void KeepOutOfTaskbarOnMap(QWidget& window, const void* event);
+// Asks the window manager by message for the states KeepOutOfTaskbar wrote, and for
+// staying above the others where the window asks that of Qt: once the window is mapped
+// (Mapped) they are the manager's to change. A window hidden and shown again at once can
+// be taken on by a manager that, still letting go of it, removed the states after they
+// were written; a manager keeps states it already holds, and with none nothing reads the
+// message.
+void KeepOutOfTaskbarMapped(QWidget& window);
 
-// Where a top-level window stands in its screen's stacking order: right above `below`
-// (none: at the bottom). Not known where a window manager's frame holds the window (the
-// manager stacks its frames), off X11, or for a window not made.
-struct StackedOn {
+// Whether the X event reports the window mapped: from then on a window manager holds it,
+// where one runs.
+bool Mapped(const void* event, std::uint32_t window);
+
+// Where a top-level window stands in its screen's stacking order: the windows that stand
+// above it, nearest first, each as the top-level window that stacks (a window manager's
+// frame) and the window a request names (the client's own, in the frame). Under a window
+// manager only the windows it manages count: it stacks no other against its own. Not
+// known off X11 or for a window not made.
+struct Stacking {
+  struct Above {
+    std::uint32_t top = 0;
+    std::uint32_t named = 0;
+  };
   bool known = false;
-  std::uint32_t below = 0;
+  std::vector<Above> above;
 };
-StackedOn StackedOnOf(QWidget& window);
-// Puts a window where `stacked` says, among its screen's top-level windows; nothing where
-// that is not known or the window below is gone.
-void StackOn(QWidget& window, const StackedOn& stacked);
+Stacking StackingOf(QWidget& window);
+// Puts a window made anew, once mapped, back where `stacking` says it stood: where a
+// window that stood above it now stands below it, the window asks to stand right below
+// the lowest of those. Where a window manager's frame holds it the request goes to the
+// manager, which decides (openbox puts it at the bottom of its layer).
+void Restack(QWidget& window, const Stacking& stacking);
+
+// The window managers that take the display, followed from a window's first map on: the
+// owner of the selection WM_S<screen>, which a manager takes as it starts and lets go as
+// it ends, and the window a manager names on the root window as its own
+// (_NET_SUPPORTING_WM_CHECK) once it takes the root window's requests. A request to map a
+// window that reaches a manager on its way out is lost; a window so lost is mapped again
+// once the next one holds the display (MapAgain).
+class ManagerWatch {
+ public:
+  // Asks for the names it follows at once, without waiting; their answers are read when
+  // it starts.
+  ManagerWatch();
+  ~ManagerWatch();
+  ManagerWatch(const ManagerWatch&) = delete;
+  ManagerWatch& operator=(const ManagerWatch&) = delete;
+  // From now on the server reports what it follows.
+  void Start();
+  // Whether the X event says that a window manager came, went or took the root window.
+  bool Changed(const void* event) const;
+
+ private:
+  struct Asked;
+  std::unique_ptr<Asked> asked_;
+  std::vector<std::uint32_t> selections_;
+  std::uint32_t supporting_ = 0;
+  std::uint8_t selectionNotify_ = 0;
+};
+
+// Asks the window system to put the window's corner at `at` (a window manager may
+// decide), without Qt: for a place Qt holds already and the window has not.
+void Move(QWidget& window, QPoint at);
+
+// Maps the window again where the server holds it unmapped; true when it did.
+bool MapAgain(QWidget& window);
 
 // Lets clicks on the window pass to the windows below, or takes them again, without
 // hiding the window; false where the window system cannot (Qt's flag must do).
@@ -81,13 +128,16 @@ bool EmptyShape(QWidget& window);
 // Takes a Shape's cut away: the whole window shows. False where nothing was sent.
 bool RemoveShape(QWidget& window);
 
-// What an X event reports of a window itself: an area of it exposed (Expose), or its size
-// (ConfigureNotify, the area from (0, 0)); with the number of the program's last request
-// the server had handled when it reported it.
+// What an X event reports of a window itself: an area of it exposed (Expose; `last` for
+// the last of a run the server reports at once), its size (ConfigureNotify, the area from
+// (0, 0)), or that it was mapped or unmapped; with the number of the program's last
+// request the server had handled when it reported it.
 struct WindowReport {
-  bool exposure = false;
+  enum Kind { kExposure, kSize, kMapped, kUnmapped };
+  Kind kind = kExposure;
   QRect area;
   std::uint32_t handled = 0;
+  bool last = true;
   // Whether the server reported it before handling the requests sent after `mark`.
   bool Before(std::uint32_t mark) const { return static_cast<std::int32_t>(handled - mark) <= 0; }
 };

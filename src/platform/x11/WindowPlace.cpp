@@ -3,15 +3,16 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #endif
 
-void WindowPlace::Follow(void* message, std::uint32_t window, std::span<const std::uint32_t> roots) {
+bool WindowPlace::Follow(void* message, std::uint32_t window, std::span<const std::uint32_t> roots) {
 #if QT_CONFIG(xcb)
-  if (!message || window == 0) return;
+  if (!message || window == 0) return false;
   auto* event = static_cast<xcb_generic_event_t*>(message);
   const bool synthetic = (event->response_type & 0x80) != 0;
   const auto isRoot = [&roots](xcb_window_t w) { return std::find(roots.begin(), roots.end(), w) != roots.end(); };
@@ -19,35 +20,47 @@ void WindowPlace::Follow(void* message, std::uint32_t window, std::span<const st
     // A window made anew starts as a child of the root window, where its maker put it.
     window_ = window;
     framed_ = false;
+    mapping_ = false;
   }
+  // A place reported: the first once the window is mapped says where its manager put it.
+  const auto reported = [this](QPoint at) {
+    Reported(at);
+    return std::exchange(mapping_, false) && At() != Asked();
+  };
   switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: {
+      const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+      if (map->event != window || map->window != window) return false;
+      mapping_ = At() == Asked();
+      return !mapping_;
+    }
     case XCB_REPARENT_NOTIFY: {
       const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
-      if (reparent->event != window || reparent->window != window) return;
+      if (reparent->event != window || reparent->window != window) return false;
       framed_ = !isRoot(reparent->parent);
       // Back on the root window (a window manager lets go of a hidden window) at the place
       // given, in screen coordinates.
-      if (!framed_) Reported(QPoint(reparent->x, reparent->y));
-      return;
+      return !framed_ && reported(QPoint(reparent->x, reparent->y));
     }
     case XCB_CONFIGURE_NOTIFY: {
       auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
-      if (configure->event != window || configure->window != window) return;
-      if (synthetic || !framed_) Reported(QPoint(configure->x, configure->y));
+      if (configure->event != window || configure->window != window) return false;
+      const bool elsewhere = (synthetic || !framed_) && reported(QPoint(configure->x, configure->y));
       constexpr int kLow = std::numeric_limits<std::int16_t>::min();
       constexpr int kHigh = std::numeric_limits<std::int16_t>::max();
       configure->x = static_cast<std::int16_t>(std::clamp(At().x(), kLow, kHigh));
       configure->y = static_cast<std::int16_t>(std::clamp(At().y(), kLow, kHigh));
       configure->response_type |= 0x80;
-      return;
+      return elsewhere;
     }
     default:
-      return;
+      return false;
   }
 #else
   (void)message;
   (void)window;
   (void)roots;
+  return false;
 #endif
 }
 

@@ -28,6 +28,13 @@
 // so reported that the program asked for, and whose report was still due, is that request
 // carried out (so are the requests before it); any other is a move the program did not
 // make (the window manager's, or the user's through it), and stands.
+//
+// But for the place a window manager gives the window as it takes it on: some put a window
+// elsewhere than asked as they map it (i3 puts a frameless window where a frame with a
+// title bar would have put its corner, 2 and 18 pixels off), and carry out a request made
+// after. So the first place reported once the window is mapped (or the place it stands at
+// when the map is reported) that is not where the program last asked for it, the program
+// asks for again, once.
 class WindowPlace : public AskedPlace {
  public:
   explicit WindowPlace(QPoint at) : AskedPlace(at) {}
@@ -36,8 +43,9 @@ class WindowPlace : public AskedPlace {
   // receives about itself; `roots` are the root windows of the display's screens. A
   // ConfigureNotify of the window is then made to say, as a window manager's does, that
   // the window stands at At(): whoever reads it next (Qt) takes that place as it is and
-  // asks the server nothing.
-  void Follow(void* event, std::uint32_t window, std::span<const std::uint32_t> roots);
+  // asks the server nothing. True where a window manager put the window, as it mapped
+  // it, elsewhere than the program last asked for it: the program asks for Asked() again.
+  bool Follow(void* event, std::uint32_t window, std::span<const std::uint32_t> roots);
 
   // The root windows of the display the application shows on; none off X11.
   static std::vector<std::uint32_t> DisplayRoots();
@@ -46,4 +54,6 @@ class WindowPlace : public AskedPlace {
   // The window the events are about, and whether it is in a window manager's frame.
   std::uint32_t window_ = 0;
   bool framed_ = false;
+  // Mapped, and no place reported since.
+  bool mapping_ = false;
 };
