@@ -10,6 +10,7 @@
 
 #include "controlwindow/MenuView.h"
 #include "overlay/OverlayPictures.h"
+#include "platform/base/FloatedAtItsSize.h"
 #include "platform/desktop/KeyState.h"
 #include "platform/floating/OverlayWindow.h"
 #include "settings/ControlModule.h"
@@ -78,9 +79,9 @@ int ControlWindow::Height() const { return qMax(0, height() - MenuBarHeight(widt
 
 void ControlWindow::SetSize(int w, int h) {
   const int bar = MenuBarHeight(w);
-  setMinimumSize(kMinWidth, kMinHeight + bar);
-  setMaximumSize(kMaxWidth, kMaxHeight + bar);
-  resize(w, h + bar);
+  // Resizable by hand, yet floated by a tiling window manager at the size given here.
+  FloatedAtItsSize::Size(*this, QSize(w, h + bar), QSize(kMinWidth, kMinHeight + bar),
+                         QSize(kMaxWidth, kMaxHeight + bar));
   FollowContentSize();
 }
 
