@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QRegion>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <memory>
 #include <vector>
@@ -153,6 +154,136 @@ TEST_F(OverlayCompositing, CutToADenseGridEachChangeShowsOnEveryPixelOfTheLines)
     EXPECT_EQ(wrongShape, 0) << "pixels the shape gets wrong";
     EXPECT_EQ(wrongColour, 0) << "pixels of the lines off their colour";
   }
+}
+
+// Lets the event loop come round until the window's turn has ended.
+::testing::AssertionResult TurnEnded(const FloatingWindow& w) {
+  for (QDeadlineTimer patience(30000); !patience.hasExpired();) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (!w.RenderPending()) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the window's turn never ended";
+}
+
+// An overlay that records its paints and answers a press with a drag.
+class DraggedOverlay : public OverlayWindow {
+ public:
+  DraggedOverlay() : OverlayWindow(20, 20, 120, 80, false, true) {}
+  std::vector<QRegion> painted;
+  int releases = 0;
+
+ protected:
+  bool MouseDown(int, int) override { return true; }
+  void MouseDragged(int x, int y) override { Move(Left() + x - 10, Top() + y - 10); }
+  void MouseUp(int, int) override { ++releases; }
+  void paintEvent(QPaintEvent* event) override {
+    painted.push_back(event->region());
+    OverlayWindow::paintEvent(event);
+  }
+};
+
+void SendMouse(QWidget& w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(local), QPointF(w.mapToGlobal(local)), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &event);
+}
+
+// A compositing manager that comes or goes has the overlay made anew on the visual it
+// needs. What the user sees of the grid is applied again to the new native window: its
+// place and size, its being shown, its staying on top without a place in the taskbar,
+// clicks passing through while it is locked, and the picture, now cut to its lines. What
+// went with the old native window starts afresh: what it showed is painted whole (a
+// change of a few pixels would otherwise paint only those) and its shape is cut anew.
+TEST_F(OverlayCompositing, ANativeWindowMadeAnewKeepsWhatTheUserSeesAndStartsAfreshWhatWentWithTheOld) {
+  auto watch = std::make_unique<SwitchedCompositing>();
+  SwitchedCompositing& manager = *watch;
+  Desk().CompositingInPlace = std::move(watch);
+  DraggedOverlay w;
+  PicturePtr pict = Picture::Create(120, 80);
+  pict->Clear(0xFFE01010);
+  PicturePtr mask = Picture::Create(120, 80);
+  mask->Clear(0xFFFFFFFF);
+  Surface lines(mask);
+  lines.ForeColor = Color::FromRgb(0, 0, 0);
+  lines.DrawLine(30, 0, 30, 79);
+  w.SetPict(pict);
+  w.SetMask(mask);
+  w.UpdateShow();
+  w.Move(300, 200);
+  w.SetSize(130, 80);
+  w.SetIgnoreMouseClicks(true);
+  ASSERT_TRUE(TurnEnded(w));
+  const WId before = w.internalWinId();
+  const QImage frame = w.Frame();
+
+  manager.Switch(false);
+  ASSERT_TRUE(TurnEnded(w));
+  ASSERT_NE(w.internalWinId(), before) << "the overlay was not made anew";
+  struct Kept {
+    const char* what;
+    bool holds;
+  };
+  const Kept kept[] = {
+      {"its place", w.Left() == 300 && w.Top() == 200 && w.geometry().topLeft() == QPoint(300, 200)},
+      {"its size", w.Width() == 130 && w.Height() == 80 && w.size() == QSize(130, 80)},
+      {"shown", w.Visible() && w.isVisible()},
+      {"frameless, on top, a tool window", w.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint |
+                                                                      Qt::WindowStaysOnTopHint)},
+      {"clicks pass through", w.IgnoreMouseClicks() && w.testAttribute(Qt::WA_TransparentForMouseEvents)},
+      {"cut to its lines", w.ShapedFallback() && w.mask() == QRegion(30, 0, 1, 80)},
+      {"the picture", w.Frame().copy(0, 0, 120, 80) == frame.copy(0, 0, 120, 80)},
+  };
+  for (const Kept& k : kept) EXPECT_TRUE(k.holds) << k.what;
+
+  // Shown as before, a change of one pixel paints that pixel: the new window's first
+  // paint was whole, and it now shows the records as before.
+  manager.Switch(true);
+  ASSERT_TRUE(TurnEnded(w));
+  w.painted.clear();
+  Surface(pict).FillRect(5, 5, 1, 1);
+  w.Update();
+  ASSERT_TRUE(TurnEnded(w));
+  for (QDeadlineTimer patience(30000); w.painted.empty() && !patience.hasExpired();)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QRegion painted;
+  for (const QRegion& r : w.painted) painted += r;
+  EXPECT_EQ(painted, QRegion(5, 5, 1, 1));
+}
+
+// A drag of the grid goes on while a compositing manager comes: the pointer held for the
+// drag would go with the old native window. The grid, cut to its lines meanwhile, follows
+// every step, and the window is made anew once the button is let go.
+TEST_F(OverlayCompositing, ADragGoesOnThroughACompositingManagersComingAndMakesTheWindowAnewAtItsEnd) {
+  auto watch = std::make_unique<SwitchedCompositing>();
+  SwitchedCompositing& manager = *watch;
+  Desk().CompositingInPlace = std::move(watch);
+  DraggedOverlay w;
+  PicturePtr pict = Picture::Create(120, 80), mask = Picture::Create(120, 80);
+  pict->Clear(0xFFE01010);
+  mask->Clear(0xFF000000);
+  w.SetPict(pict);
+  w.SetMask(mask);
+  w.UpdateShow();
+  ASSERT_TRUE(TurnEnded(w));
+  const WId before = w.internalWinId();
+
+  SendMouse(w, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(w, QEvent::MouseMove, QPoint(15, 12), Qt::NoButton, Qt::LeftButton);
+  ASSERT_TRUE(TurnEnded(w));
+  manager.Switch(false);
+  ASSERT_TRUE(TurnEnded(w));
+  EXPECT_EQ(w.internalWinId(), before) << "made anew under the drag";
+  EXPECT_TRUE(w.ShapedFallback()) << "not cut to its lines while nothing composes it";
+  SendMouse(w, QEvent::MouseMove, QPoint(20, 17), Qt::NoButton, Qt::LeftButton);
+  ASSERT_TRUE(TurnEnded(w));
+  EXPECT_EQ(QPoint(w.Left(), w.Top()), QPoint(35, 29)) << "the drag stopped following the pointer";
+  SendMouse(w, QEvent::MouseButtonRelease, QPoint(20, 17), Qt::LeftButton, Qt::NoButton);
+  ASSERT_TRUE(TurnEnded(w));
+  EXPECT_EQ(w.releases, 1);
+  EXPECT_NE(w.internalWinId(), before) << "not made anew once the drag ended";
+  EXPECT_FALSE(w.testAttribute(Qt::WA_TranslucentBackground));
+  EXPECT_EQ(QPoint(w.Left(), w.Top()), QPoint(35, 29));
+  EXPECT_TRUE(w.ShapedFallback());
 }
 
 }  // namespace

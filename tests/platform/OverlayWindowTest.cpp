@@ -999,6 +999,43 @@ TEST(OverlayWindowRender, AChangeRepaintsOnlyWhatItChanged) {
   EXPECT_EQ(FramePixel(w.Frame(), 60, 40), 0xFF102030u);
 }
 
+// What a show paints: the backing store still holds what the window showed before it was
+// hidden, so only what changed meanwhile is painted; a window never painted yet is
+// painted whole. Each time the window holds the whole compose of its pictures.
+TEST(OverlayWindowRender, AShowPaintsOnlyWhatChangedWhileTheWindowWasHidden) {
+  PaintRecordingWindow w;
+  PicturePtr pict = FilledPicture(120, 80, 0xFF336699);
+  PicturePtr mask = FilledPicture(120, 80, 0xFF000000);
+  w.SetPict(pict);
+  w.SetMask(mask);
+  w.UpdateShow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
+  ASSERT_TRUE(Settled(&w));
+  QRegion first;
+  for (const QRegion& r : w.painted) first += r;
+  EXPECT_EQ(first, QRegion(w.rect())) << "the first show left part of the window unpainted";
+
+  const auto paintsOfAShow = [&](const std::function<void()>& whileHidden) {
+    w.SetVisible(false);
+    EXPECT_TRUE(Settled(&w));
+    whileHidden();
+    w.Update();
+    EXPECT_TRUE(Settled(&w));
+    w.painted.clear();
+    w.SetVisible(true);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
+    EXPECT_TRUE(Settled(&w));
+    QRegion all;
+    for (const QRegion& r : w.painted) all += r;
+    return all;
+  };
+  EXPECT_EQ(paintsOfAShow([] {}), QRegion()) << "nothing changed";
+  Surface pictSurface(pict);
+  pictSurface.ForeColor = Color::FromHex(0xE0A020);
+  EXPECT_EQ(paintsOfAShow([&] { pictSurface.FillRect(40, 20, 6, 3); }), QRegion(40, 20, 6, 3));
+  EXPECT_EQ(FramePixel(w.Frame(), 42, 21), 0xFFE0A020u);
+}
+
 namespace {
 
 // A shown window of PaintRecordingWindow's size with a grid of lines on its picture and

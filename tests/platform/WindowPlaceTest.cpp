@@ -181,3 +181,89 @@ TEST(WindowPlace, APlaceBeyondTheProtocolsRangeIsSaidAtItsEdge) {
   EXPECT_EQ(event.x, 32767);
   EXPECT_EQ(event.y, -32768);
 }
+
+// A window manager taking the window on puts it where it likes: the first place it reports
+// once the program asks for the map (or the first at all once the window is mapped) that
+// is not where the program last asked for it, the program asks for again, once. Later
+// reports stand: a move of the manager's own accord, or the user's through it. The
+// sequences are those each manager sends as it maps a window of the program's.
+TEST(WindowPlace, AWindowManagersOwnPlaceAtTheMapIsAskedBackOnce) {
+  enum class Event { Show, IntoFrame, Real, Synthetic, Map };
+  struct Step {
+    Event event;
+    QPoint at;
+    bool askAgain;  // the program asks for its place again
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const QPoint asked(855, 338);
+  const std::vector<Case> cases = {
+      {"i3 frames the window, maps it, then reports it 2 and 18 pixels off",
+       {{Event::Show, {}, false},
+        {Event::IntoFrame, {0, 0}, false},
+        {Event::Real, {0, 0}, false},
+        {Event::Map, {}, false},
+        {Event::Synthetic, {857, 356}, true},
+        {Event::Synthetic, {600, 300}, false}}},
+      {"openbox reports the place asked before it maps the window; a later move through it stands",
+       {{Event::Show, {}, false},
+        {Event::IntoFrame, {0, 0}, false},
+        {Event::Synthetic, asked, false},
+        {Event::Map, {}, false},
+        {Event::Synthetic, {600, 300}, false}}},
+      {"a manager that reports its own place before the map: asked back at once",
+       {{Event::Show, {}, false},
+        {Event::IntoFrame, {0, 0}, false},
+        {Event::Synthetic, {0, 0}, true},
+        {Event::Map, {}, false}}},
+      {"a manager that moved the window before the map without a word: asked back at the map",
+       {{Event::Show, {}, false},
+        {Event::Real, {10, 10}, false},
+        {Event::Map, {}, true}}},
+      {"no window manager: the server's own reports of the program's requests",
+       {{Event::Show, {}, false},
+        {Event::Real, asked, false},
+        {Event::Map, {}, false},
+        {Event::Real, asked, false}}},
+      {"a window mapped by no request of the program's (shown by its manager) stays where it is put",
+       {{Event::Map, {}, false},
+        {Event::Synthetic, {857, 356}, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowPlace place(asked);
+    int index = 0;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(index++);
+      bool askAgain = false;
+      switch (step.event) {
+        case Event::Show:
+          place.Mapping();
+          break;
+        case Event::IntoFrame: {
+          xcb_reparent_notify_event_t event = Reparent(kFrame, step.at);
+          askAgain = place.Follow(&event, kWindow, kRoots);
+          break;
+        }
+        case Event::Real:
+        case Event::Synthetic: {
+          xcb_configure_notify_event_t event = Configure(kWindow, kWindow, step.at, step.event == Event::Synthetic);
+          askAgain = place.Follow(&event, kWindow, kRoots);
+          break;
+        }
+        case Event::Map: {
+          xcb_map_notify_event_t event{};
+          event.response_type = XCB_MAP_NOTIFY;
+          event.event = kWindow;
+          event.window = kWindow;
+          askAgain = place.Follow(&event, kWindow, kRoots);
+          break;
+        }
+      }
+      EXPECT_EQ(askAgain, step.askAgain);
+      EXPECT_EQ(place.Asked(), asked);
+    }
+  }
+}

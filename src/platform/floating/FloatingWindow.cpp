@@ -235,6 +235,7 @@ void FloatingWindow::EndTurn() {
     const bool visible = *visible_;
     visible_.reset();
     const bool showing = visible && !isVisible();
+    if (showing) shown_.Mapping();
     setVisible(visible);
     // Under a compositing manager the X server gives a mapped window a pixmap of its
     // size, and Qt's backing store one more when it makes its image, at the first paint:

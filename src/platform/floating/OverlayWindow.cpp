@@ -195,11 +195,12 @@ void OverlayWindow::Placing(bool resized) {
   updateAsked_ = true;
 }
 
+// Relies on Qt (6.4's widgets): once a window is shown, Qt posts it an UpdateLater event
+// that repaints it whole, after the paint its exposure asked for (and it posts one for
+// what is asked during a paint). Here that event paints what the store lacks, and where
+// the pixels travel over the connection only what the shape lets show. Guarded by
+// OverlayWindowRender.AShowPaintsOnlyWhatChangedWhileTheWindowWasHidden.
 bool OverlayWindow::event(QEvent* event) {
-  // Qt repaints a window whole once it is shown, after the paint its exposure asked for
-  // (and it repaints later what is asked during a paint): the store holds all but what
-  // it lacks, and where the pixels travel over the connection, only those the shape lets
-  // show go.
   if (event->type() != QEvent::UpdateLater) return FloatingWindow::event(event);
   QRegion due = unpainted_ & rect();
   if (shaped_ && traffic_.Travel()) due &= ShownRegion(shapeBits_, due.boundingRect());
@@ -212,6 +213,11 @@ bool OverlayWindow::event(QEvent* event) {
 // backing store still holds what the window last showed, which the exposure puts back by
 // itself (where the pixels travel, from the server's own copy). So the window is shown
 // with updates held, and the repaint Qt posts at the show paints what the store lacks.
+// Relies on Qt (6.4's widgets): a show marks the window dirty only while the attribute
+// Qt::WA_UpdatesDisabled is clear. Qt's documentation keeps that attribute to Qt, and its
+// documented setUpdatesEnabled(true) marks the whole window dirty, the very cost avoided
+// here: so the attribute is set and cleared round the show alone, and the same test as
+// above guards it.
 void OverlayWindow::setVisible(bool visible) {
   if (!visible || isVisible() || !updatesEnabled()) return FloatingWindow::setVisible(visible);
   setAttribute(Qt::WA_UpdatesDisabled);

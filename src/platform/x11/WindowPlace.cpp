@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -20,19 +19,25 @@ bool WindowPlace::Follow(void* message, std::uint32_t window, std::span<const st
     // A window made anew starts as a child of the root window, where its maker put it.
     window_ = window;
     framed_ = false;
-    mapping_ = false;
   }
-  // A place reported: the first once the window is mapped says where its manager put it.
-  const auto reported = [this](QPoint at) {
+  // A place reported while the window is being taken on: a window manager's own report
+  // (synthetic), or any once the window is mapped, says where its manager put it.
+  const auto reported = [&](QPoint at) {
     Reported(at);
-    return std::exchange(mapping_, false) && At() != Asked();
+    if (mapping_ == TakenOn::kNo || (!synthetic && mapping_ == TakenOn::kAsked)) return false;
+    mapping_ = TakenOn::kNo;
+    return At() != Asked();
   };
   switch (event->response_type & 0x7f) {
     case XCB_MAP_NOTIFY: {
       const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-      if (map->event != window || map->window != window) return false;
-      mapping_ = At() == Asked();
-      return !mapping_;
+      if (map->event != window || map->window != window || mapping_ == TakenOn::kNo) return false;
+      if (At() != Asked()) {
+        mapping_ = TakenOn::kNo;
+        return true;
+      }
+      mapping_ = TakenOn::kMapped;
+      return false;
     }
     case XCB_REPARENT_NOTIFY: {
       const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
@@ -63,6 +68,8 @@ bool WindowPlace::Follow(void* message, std::uint32_t window, std::span<const st
   return false;
 #endif
 }
+
+void WindowPlace::Mapping() { mapping_ = TakenOn::kAsked; }
 
 std::vector<std::uint32_t> WindowPlace::DisplayRoots() {
   std::vector<std::uint32_t> roots;

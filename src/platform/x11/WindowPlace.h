@@ -32,9 +32,10 @@
 // But for the place a window manager gives the window as it takes it on: some put a window
 // elsewhere than asked as they map it (i3 puts a frameless window where a frame with a
 // title bar would have put its corner, 2 and 18 pixels off), and carry out a request made
-// after. So the first place reported once the window is mapped (or the place it stands at
-// when the map is reported) that is not where the program last asked for it, the program
-// asks for again, once.
+// after. Once the program asks for the window to be mapped (Mapping), the first place the
+// manager reports (synthetic, before or after the map), or the first reported at all once
+// the window is mapped, is where the manager put it: if that is not where the program last
+// asked for it, the program asks for it again, once. A place reported later stands.
 class WindowPlace : public AskedPlace {
  public:
   explicit WindowPlace(QPoint at) : AskedPlace(at) {}
@@ -46,6 +47,8 @@ class WindowPlace : public AskedPlace {
   // asks the server nothing. True where a window manager put the window, as it mapped
   // it, elsewhere than the program last asked for it: the program asks for Asked() again.
   bool Follow(void* event, std::uint32_t window, std::span<const std::uint32_t> roots);
+  // The program asks for the window to be mapped: a window manager takes it on.
+  void Mapping();
 
   // The root windows of the display the application shows on; none off X11.
   static std::vector<std::uint32_t> DisplayRoots();
@@ -54,6 +57,8 @@ class WindowPlace : public AskedPlace {
   // The window the events are about, and whether it is in a window manager's frame.
   std::uint32_t window_ = 0;
   bool framed_ = false;
-  // Mapped, and no place reported since.
-  bool mapping_ = false;
+  // Where the window stands in being taken on: asked to be mapped, mapped, or neither (a
+  // place reported since).
+  enum class TakenOn { kNo, kAsked, kMapped };
+  TakenOn mapping_ = TakenOn::kNo;
 };
