@@ -147,9 +147,13 @@ void FloatingWindow::Mapped() {
 
 // A window manager on its way out swallows the requests to map a window that reach it;
 // the next one takes on only the windows mapped when it comes: a window the program
-// shows is mapped again once another holds the display.
+// shows is mapped again once another holds the display. A manager that comes takes on
+// the windows mapped as it would a window the program maps, and may put this one
+// elsewhere (see WindowPlace).
 void FloatingWindow::ManagersChanged() {
-  if (isVisible()) NativeWindow::MapAgain(*this);
+  if (!isVisible()) return;
+  shown_.Mapping();
+  NativeWindow::MapAgain(*this);
 }
 
 void FloatingWindow::EndTurnForPaint(const QRegion& painting) {
