@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLayout>
 #include <QRegion>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,16 +22,26 @@
 #include "controlwindow/ControlWindow.h"
 #include "e2e/E2EFixture.h"
 #include "e2e/LaunchedProgram.h"
+#include "e2e/OverlayOnOwnDisplay.h"
 #include "e2e/OwnDisplay.h"
 #include "e2e/XRequestRecord.h"
-#include "platform/widgets/TabPanel.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
 
 namespace {
 
+using e2e::GridBesideTheWindow;
+using e2e::kH;
+using e2e::kRing;
+using e2e::kW;
 using e2e::LaunchedProgram;
+using e2e::Named;
 using e2e::OwnDisplay;
+using e2e::PointAt;
+using e2e::RedGrid;
+using e2e::ServerShapeOf;
+using e2e::ShapeRects;
+using e2e::ShownPixels;
 using e2e::WaitUntil;
 using Option = OptionControls::Option;
 namespace LM = LanguageModule;
@@ -51,19 +60,6 @@ int RedPixels(const QImage& image, int low, int high) {
       if (qGreen(row[x]) <= 3 && qBlue(row[x]) <= 3 && qRed(row[x]) >= low && qRed(row[x]) <= high) ++count;
   }
   return count;
-}
-
-// The settings the program starts with: the overlay's grid in pure red (255, 0, 0), no
-// notes over its border, and what `alsoSet` sets.
-ControlModule::SettingsRecord RedGrid(const std::function<void(ControlModule::SettingsRecord&)>& alsoSet = {}) {
-  ControlModule::SettingsRecord record = ControlModule::CaptureSettings();
-  record.Red = 255;
-  record.Green = 0;
-  record.Blue = 0;
-  record.CWIndicator = false;
-  record.CWSaveLast = false;
-  if (alsoSet) alsoSet(record);
-  return record;
 }
 
 // xcompmgr on the display named, from now until the object goes or it quits.
@@ -147,19 +143,6 @@ struct OverlayAsHeld {
   bool outOfTaskbar = false;
   bool aboveMain = false;
 };
-
-// A shape of the window as the server holds it: its whole area where it has none.
-QRegion ServerShapeOf(e2e::XPeer& x, xcb_window_t window, xcb_shape_sk_t kind) {
-  QRegion region;
-  if (auto* reply = xcb_shape_get_rectangles_reply(x.Connection(),
-                                                   xcb_shape_get_rectangles(x.Connection(), window, kind), nullptr)) {
-    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
-      region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-    free(reply);
-  }
-  return region;
-}
 
 OverlayAsHeld HeldOf(LaunchedProgram& program, xcb_window_t overlay) {
   e2e::XPeer& x = program.Peer();
@@ -276,53 +259,6 @@ TEST_F(OverlayOwnDisplayE2E, TheOverlaysVisualFollowsTheCompositingManagerAndThe
   EXPECT_TRUE(same) << "the screen shows other pixels than before the compositing manager came";
 }
 
-// Where a control of the main window's first page stands in the window, laid out as this
-// process lays out its own main window.
-QRect FirstPageRect(QWidget* control) {
-  ControlWindow& w = ControlWindow::Instance();
-  if (w.layout()) w.layout()->activate();
-  w.TabPanel()->SetValue(0);
-  w.TabPanel()->Arrange();
-  return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
-}
-
-// The requests by name, with how many of each, in the order they first came.
-std::string Named(const std::vector<e2e::XRequest>& requests) {
-  std::vector<std::pair<std::string, int>> named;
-  for (const e2e::XRequest& r : requests) {
-    auto it = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == r.name; });
-    if (it == named.end()) named.emplace_back(r.name, 1);
-    else ++it->second;
-  }
-  std::string text;
-  for (const auto& [name, count] : named) text += name + " x" + std::to_string(count) + ", ";
-  return text;
-}
-
-// The pixels of the window that show, by the bounding shape the server holds.
-std::size_t ShownPixels(e2e::XPeer& x, xcb_window_t window) {
-  std::size_t shown = 0;
-  if (auto* reply = xcb_shape_get_rectangles_reply(
-          x.Connection(), xcb_shape_get_rectangles(x.Connection(), window, XCB_SHAPE_SK_BOUNDING), nullptr)) {
-    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
-      shown += std::size_t{rects[i].width} * rects[i].height;
-    free(reply);
-  }
-  return shown;
-}
-
-// The number of rects of the window's bounding shape, as the server holds it.
-std::size_t ShapeRects(e2e::XPeer& x, xcb_window_t window) {
-  std::size_t rects = 0;
-  if (auto* reply = xcb_shape_get_rectangles_reply(
-          x.Connection(), xcb_shape_get_rectangles(x.Connection(), window, XCB_SHAPE_SK_BOUNDING), nullptr)) {
-    rects = static_cast<std::size_t>(xcb_shape_get_rectangles_rectangles_length(reply));
-    free(reply);
-  }
-  return rects;
-}
-
 // The top left of the first rect of the window's bounding shape.
 QPoint FirstShown(e2e::XPeer& x, xcb_window_t window) {
   QPoint at(-1, -1);
@@ -377,16 +313,6 @@ ControlModule::SettingsRecord FewLines() {
     r.WindowLeft = 200;
     r.WindowTop = 200;
   });
-}
-
-// The pointer put over a control of the main window's first page, and the program settled.
-::testing::AssertionResult PointAt(LaunchedProgram& program, const QByteArray& display, QWidget* control) {
-  const QPoint at = program.Geometry(program.MainWindow()).topLeft() + FirstPageRect(control).center();
-  if (::testing::AssertionResult moved =
-          e2e::Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}, display);
-      !moved)
-    return moved;
-  return program.Settle();
 }
 
 // On that screen a click of the colour button turns the overlay's few lines the next
@@ -493,24 +419,6 @@ TEST_F(OverlayOwnDisplayE2E, AShowPutsOnlyWhatChangedWhileTheGridWasHiddenWithou
     EXPECT_LE(put(requests), 2 * shown * 4) << "bytes of the program's pixels, for " << shown
                                             << " pixels shown of " << std::size_t{kFewW} * kFewH << " on the screen";
   }
-}
-
-// A grid of 1-pixel lines, a 10-pixel ring round 1200 x 760, at the screen's corner of a
-// 2560 x 1600 screen, the main window beside it, where no line crosses its fields.
-constexpr int kRing = 10, kW = 1200, kH = 760;
-
-ControlModule::SettingsRecord GridBesideTheWindow(const std::function<void(ControlModule::SettingsRecord&)>& alsoSet) {
-  return RedGrid([&](ControlModule::SettingsRecord& r) {
-    r.Option(Option::CWBorder) = QString::number(kRing);
-    r.Option(Option::CWBrush) = QStringLiteral("1");
-    r.Option(Option::CWGridWidth) = QString::number(kW);
-    r.Option(Option::CWGridHeight) = QString::number(kH);
-    r.OverlayLeft = 0;
-    r.OverlayTop = 0;
-    r.WindowLeft = 1400;
-    r.WindowTop = 100;
-    alsoSet(r);
-  });
 }
 
 // A notch of the wheel over the line-count field changes a grid of a few lines by a

@@ -47,6 +47,9 @@ struct XRequest {
   std::size_t shapeRects = 0;
   // That mask's pixmap; for CopyArea, the drawable copied from.
   std::uint32_t source = 0;
+  // For MIT-SHM's Attach, AttachFd, CreateSegment, Detach and PutImage: the shared-memory
+  // segment, as the client names it to the server (each segment has a name of its own).
+  std::uint32_t segment = 0;
   bool ShapeLifted() const { return shapeRects == 0 && source == 0; }
 };
 
@@ -290,7 +293,13 @@ class XRequestRecord {
                                                                  : extension->second;
         const char* name = ExtensionName(group, minor);
         request.name = group + " " + (name ? std::string(name) : std::to_string(minor));
-        if (request.name == "MIT-SHM PutImage") targets(0, 20, 16);
+        if (request.name == "MIT-SHM PutImage") {
+          targets(0, 20, 16);
+          request.segment = word(28);
+        }
+        if (request.name == "MIT-SHM Attach" || request.name == "MIT-SHM AttachFd" ||
+            request.name == "MIT-SHM CreateSegment" || request.name == "MIT-SHM Detach")
+          request.segment = word(0);
         // Operation, kind and ordering (or padding) stand before the window, the
         // offsets after it; then the rects, 8 bytes each, or the mask's pixmap.
         if (request.name == "SHAPE Rectangles" || request.name == "SHAPE Mask") {
