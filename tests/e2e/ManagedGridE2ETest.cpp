@@ -360,7 +360,7 @@ class Xcompmgr {
 // A window manager frames the window anew at each show, and its frame takes its input
 // shape from a change of the window's that it sees; one set before it took the window on
 // left the frame taking every click.
-TEST_F(ManagedGridE2E, TheLockHoldsAcrossAHideAndAShowUnderEveryWindowManager) {
+TEST_F(ManagedGridE2E, TheLockHoldsAcrossAHideAndAShowUnderEveryManager) {
   const std::optional<Manager> managers[] = {std::nullopt, Manager::Openbox, Manager::CompositingXfwm,
                                              Manager::PlainXfwm, Manager::I3};
   for (const std::optional<Manager>& manager : managers) {
@@ -454,7 +454,7 @@ TEST_F(ManagedGridE2E, CompositingSwitchesUnderOpenboxKeepTheGridLockedInPlaceAn
 // going has the program make the grid's window anew while the managers change hands, and
 // a request to map it that reaches the one on its way out is lost. After each the grid is
 // shown at its place, held by the manager that runs, and locked.
-TEST_F(ManagedGridE2E, WindowManagersThatComeReplaceOneAnotherAndGoLeaveTheGridShownLockedAndInPlace) {
+TEST_F(ManagedGridE2E, ManagersThatComeReplaceOneAnotherAndGoLeaveTheGridShownLockedAndInPlace) {
   const OwnDisplay screen(kScreen, e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
   TestWindow beneath(screen.Name(), QRect(0, 0, 660, 700), false);
@@ -495,7 +495,7 @@ TEST_F(ManagedGridE2E, WindowManagersThatComeReplaceOneAnotherAndGoLeaveTheGridS
 // size, 190 wide and 277 high below its menu bar, and the size-mode button steps it to
 // the next mode's height (418); the grid stands where its settings put it, though i3 puts
 // a window it takes on where a frame with a title bar would have put its corner.
-TEST_F(ManagedGridE2E, UnderATilingWindowManagerTheMainWindowKeepsItsModesSizeAndTheGridItsPlace) {
+TEST_F(ManagedGridE2E, UnderATilingManagerTheMainWindowKeepsItsModesSizeAndTheGridItsPlace) {
   const OwnDisplay screen(kScreen, e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
   RealWindowManager i3(Manager::I3, screen.Name());
