@@ -95,3 +95,46 @@ TEST(ShapeBits, RectsOfRunsThatReachTheRowsEndCoverThemExactly) {
     }
   }
 }
+
+// The bitmap made anew in part, where a mask's lines changed, holds what one made whole
+// from the new mask holds, wherever the part begins and ends against a byte's eight
+// pixels; and it names where a bit changed, nothing where none did.
+TEST(ShapeBits, MadeAnewWhereTheMaskChangedItHoldsWhatAWholeBitmapHolds) {
+  struct Change {
+    const char* what;
+    QRect area;      // painted anew
+    int spacing;     // the lines there afterwards (0: none)
+    bool anyChange;  // a bit there changes
+  };
+  const Change changes[] = {
+      {"lines closer in a part starting mid-byte", QRect(13, 3, 37, 30), 9, true},
+      {"the lines gone from a part ending mid-byte", QRect(0, 20, 61, 20), 0, true},
+      {"a part across a band of rows' edge to the row's end", QRect(40, 25, 61, 15), 11, true},
+      {"the same lines painted again", QRect(5, 5, 30, 10), 12, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    PicturePtr mask = Picture::Create(kW, kH, PictureUse::Mask);
+    QImage& image = mask->Image();
+    image.fill(0xFFFFFFFF);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (OnLine(x, y, 12)) image.setPixel(x, y, 0xFF000000);
+    BandBuffer band;
+    QImage bits = ShapeBits(mask->Drawn().get(), QSize(kW, kH), FrameTable(true, 1.0), band);
+    for (int y = change.area.top(); y <= change.area.bottom(); ++y)
+      for (int x = change.area.left(); x <= change.area.right(); ++x)
+        image.setPixel(x, y, change.spacing > 0 && OnLine(x, y, change.spacing) ? 0xFF000000 : 0xFFFFFFFF);
+    const ShapeRepaint repaint =
+        RepaintShapeBits(mask->Drawn().get(), bits, QRegion(change.area), FrameTable(true, 1.0), band);
+    const QImage whole = ShapeBits(mask->Drawn().get(), QSize(kW, kH), FrameTable(true, 1.0), band);
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        wrong += ((bits.constScanLine(y)[x >> 3] >> (x & 7)) & 1) != ((whole.constScanLine(y)[x >> 3] >> (x & 7)) & 1);
+    EXPECT_EQ(wrong, 0) << "pixels unlike the whole bitmap's";
+    EXPECT_EQ(repaint.painted, static_cast<long long>(change.area.width()) * change.area.height());
+    EXPECT_EQ(!repaint.changed.isEmpty(), change.anyChange);
+    EXPECT_TRUE((repaint.changed - QRegion(change.area)).isEmpty()) << "a change named outside what changed";
+  }
+}

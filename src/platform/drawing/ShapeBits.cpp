@@ -53,31 +53,61 @@ void Runs(const uchar* row, int left, int right, int gap, std::vector<std::pair<
 
 }  // namespace
 
+namespace {
+
+// The bits of `area` (within one band of rows) made from the mask's record; whether one
+// changed.
+bool PaintBits(const Record* mask, QImage& bits, const QRect& area, const OpacityTable& table, BandBuffer& band) {
+  QImage m = band.Band(area.size());
+  PaintRecord(mask, m, area, 0xFFFFFFFFu);
+  bool changed = false;
+  std::vector<uchar> before;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - area.top()));
+    uchar* shows = bits.scanLine(y);
+    before.assign(shows + (area.left() >> 3), shows + (area.right() >> 3) + 1);
+    for (int i = 0; i < area.width();) {
+      const int x = area.left() + i;
+      // Most of a grid's pixels are empty, and white never shows where a window is cut
+      // to a shape: eight of them are passed over at once where they fill a byte.
+      if ((x & 7) == 0 && i + 8 <= area.width() && AllWhite(line + i)) {
+        shows[x >> 3] = 0;
+        i += 8;
+        continue;
+      }
+      const auto bit = static_cast<uchar>(1u << (x & 7));
+      if (table[(line[i] >> 16) & 0xffu] != 0)
+        shows[x >> 3] |= bit;
+      else
+        shows[x >> 3] &= static_cast<uchar>(~bit);
+      ++i;
+    }
+    changed = changed || !std::equal(before.begin(), before.end(), shows + (area.left() >> 3));
+  }
+  return changed;
+}
+
+}  // namespace
+
 QImage ShapeBits(const Record* mask, const QSize& size, const OpacityTable& table, BandBuffer& band) {
   QImage bits(size.expandedTo(QSize(1, 1)), QImage::Format_MonoLSB);
   if (bits.isNull()) return bits;
   bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a 1 shows, as in a QBitmap
   bits.fill(0);
-  for (int top = 0; top < size.height(); top += kIndexRows) {
-    const QRect area(0, top, size.width(), std::min(kIndexRows, size.height() - top));
-    QImage m = band.Band(area.size());
-    PaintRecord(mask, m, area, 0xFFFFFFFFu);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      const auto* line = reinterpret_cast<const std::uint32_t*>(m.constScanLine(y - top));
-      uchar* shows = bits.scanLine(y);
-      for (int x = 0; x < size.width();) {
-        // Most of a grid's pixels are empty, and white never shows where a window is
-        // cut to a shape: eight of them are passed over at once.
-        if (x + 8 <= size.width() && AllWhite(line + x)) {
-          x += 8;
-          continue;
-        }
-        if (table[(line[x] >> 16) & 0xffu] != 0) shows[x >> 3] |= static_cast<uchar>(1u << (x & 7));
-        ++x;
-      }
-    }
-  }
+  for (int top = 0; top < size.height(); top += kIndexRows)
+    (void)PaintBits(mask, bits, QRect(0, top, size.width(), std::min(kIndexRows, size.height() - top)), table, band);
   return bits;
+}
+
+ShapeRepaint RepaintShapeBits(const Record* mask, QImage& bits, const QRegion& changed, const OpacityTable& table,
+                              BandBuffer& band) {
+  ShapeRepaint repaint;
+  if (bits.format() != QImage::Format_MonoLSB) return repaint;
+  for (const QRect& area : BandsOf(changed, bits.rect())) {
+    if (PaintBits(mask, bits, area, table, band)) repaint.changed += area;
+    repaint.painted += static_cast<long long>(area.width()) * area.height();
+  }
+  return repaint;
 }
 
 namespace {

@@ -17,6 +17,16 @@
 // from a mask pixel's red whether it shows.
 QImage ShapeBits(const Record* mask, const QSize& size, const OpacityTable& table, BandBuffer& band);
 
+// The bitmap made anew where `changed` reaches (a band of rows at a time, over the
+// columns the region reaches there), from the mask's record; the rest as it was. Says
+// how many pixels it painted, and where a bit changed (the bands in which one did).
+struct ShapeRepaint {
+  long long painted = 0;
+  QRegion changed;
+};
+ShapeRepaint RepaintShapeBits(const Record* mask, QImage& bits, const QRegion& changed, const OpacityTable& table,
+                              BandBuffer& band);
+
 // The part of `within` where the bitmap shows, in rects a row band at a time (as QRegion
 // bands them). A gap narrower than kShapeGap pixels in a row is filled: each rect costs a
 // request of its own, worth about that many pixels, where a window's pixels travel to the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/desktop/Desktop.h"
@@ -156,16 +157,22 @@ QRegion OverlayWindow::Changed() {
   }
   // The shape follows what the mask lets through: a new colour, or the same lines drawn
   // again, keep it, and a shape of a dense grid's million rects costs the window system
-  // more than the paint.
-  const bool sameShape = !translucent && shaped_ && (alpha_ > 0) == (shownAlpha_ > 0) && shownPict_ && shownMask_ &&
-                         pict && mask && SizeOf(shownPict_) == SizeOf(pict) && SizeOf(shownMask_) == SizeOf(mask) &&
-                         Differences(shownMask_.get(), mask.get()).empty();
+  // more than the paint. Where the mask changed in places (the notes' words in another
+  // language), the shape is made anew there alone.
+  std::optional<QRegion> maskChanged;
+  if (!translucent && shaped_ && (alpha_ > 0) == (shownAlpha_ > 0) && shownPict_ && shownMask_ && pict && mask &&
+      SizeOf(shownPict_) == SizeOf(pict) && SizeOf(shownMask_) == SizeOf(mask)) {
+    maskChanged.emplace();
+    for (const QRect& r : Differences(shownMask_.get(), mask.get())) *maskChanged += r;
+  }
   shownPict_ = std::move(pict);
   shownMask_ = std::move(mask);
   shownAlpha_ = alpha_;
   if (!translucent) {
-    if (!sameShape)
+    if (!maskChanged || (!maskChanged->isEmpty() && shapeBits_.size() != SizeOf(shownMask_)))
       ApplyFallbackShape();
+    else if (!maskChanged->isEmpty())
+      ChangeFallbackShape(*maskChanged, lifted);
     else if (lifted)
       shape_.CutAgain(*this);
     // Pixels sent over the connection cost four bytes each, and what the shape cuts off
@@ -279,8 +286,28 @@ void OverlayWindow::ApplyFallbackShape() {
   shaped_ = true;
   const QSize size = shownPict_ && shownMask_ ? SizeOf(shownPict_).boundedTo(SizeOf(shownMask_)) : QSize();
   shapeBits_ = ShapeBits(shownMask_.get(), size, FrameTable(true, shownAlpha_), bandMask_);
+  shapePainted_ = static_cast<long long>(size.width()) * size.height();
   if (shapeBits_.isNull()) return;
   if (shape_.CutTo(*this, shapeBits_)) return clearMask();
+  CutByQt();
+}
+
+// The shape made anew where the mask changed; the window system hears of it only where a
+// pixel's showing changed (a shape set costs it the whole shape again).
+void OverlayWindow::ChangeFallbackShape(const QRegion& changed, bool lifted) {
+  const ShapeRepaint repaint =
+      RepaintShapeBits(shownMask_.get(), shapeBits_, changed, FrameTable(true, shownAlpha_), bandMask_);
+  shapePainted_ = repaint.painted;
+  if (repaint.changed.isEmpty()) {
+    if (lifted) shape_.CutAgain(*this);
+    return;
+  }
+  if (shape_.CutToChanged(*this, shapeBits_, repaint.changed)) return clearMask();
+  CutByQt();
+}
+
+// Where the window system has no shape of its own to cut to: Qt's mask.
+void OverlayWindow::CutByQt() {
   const QRegion region(QBitmap::fromImage(shapeBits_));
   // An empty region would mean "no shape at all" and show the whole window: cut it
   // down to a pixel outside the window instead.

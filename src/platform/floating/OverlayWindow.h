@@ -49,6 +49,8 @@ class OverlayWindow : public FloatingWindow {
   QImage Frame();
   // True when the window found no per-pixel translucency and cut its shape from the mask.
   bool ShapedFallback();
+  // The pixels whose bits the last change of the shape made anew; for tests.
+  long long ShapePainted() const { return shapePainted_; }
   // Updates taken so far by all overlay windows.
   static long long ComposeCount() { return composeCount_; }
 
@@ -69,6 +71,8 @@ class OverlayWindow : public FloatingWindow {
   // it has the visual for it.
   bool Translucent() const;
   void ApplyFallbackShape();
+  void ChangeFallbackShape(const QRegion& changed, bool lifted);
+  void CutByQt();
   // Composes what the window shows over area (within the shown picture) into target,
   // whose pixel `to` stands for area's top left; `clear`: that area of target is
   // transparent black already.
@@ -85,6 +89,7 @@ class OverlayWindow : public FloatingWindow {
   // The shape, in the X server and as the bits it was made from.
   NativeWindow::Shape shape_;
   QImage shapeBits_;
+  long long shapePainted_ = 0;
   // The shape was emptied for a move: the turn's end sets it again.
   bool shapeLifted_ = false;
   PixelTraffic traffic_;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -501,11 +502,49 @@ Shape::~Shape() { Free(); }
 
 void Shape::Free() {
   rects_.reset();
+  pixmapSize_ = QSize();
   if (pixmap_ == 0) return;
   // The pixmap went with the connection where Qt's is gone.
   if (xcb_connection_t* connection = Connection()) xcb_free_pixmap(connection, pixmap_);
   pixmap_ = 0;
 }
+
+namespace {
+
+// The largest number of rects that go as a list: the list is shorter than the bitmap and
+// one plain request holds it.
+std::size_t MostRects(const xcb_setup_t* setup, const QImage& bits) {
+  const std::size_t plain = (std::size_t{setup->maximum_request_length} * 4 - sizeof(xcb_shape_rectangles_request_t)) /
+                            sizeof(xcb_rectangle_t);
+  return std::min(plain, static_cast<std::size_t>(bits.sizeInBytes()) / sizeof(xcb_rectangle_t));
+}
+
+// The bitmap as the server takes it in one pass, with rows padded to 32 bits, as QImage
+// pads them, and a row's first pixel at one end of its first byte; null where it cannot.
+QImage AsTheServerTakesIt(const xcb_setup_t* setup, const QImage& bits) {
+  if (setup->bitmap_format_scanline_pad != 32 ||
+      (setup->bitmap_format_scanline_unit != 8 && setup->image_byte_order != setup->bitmap_format_bit_order))
+    return {};
+  return setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST ? bits : bits.convertToFormat(QImage::Format_Mono);
+}
+
+// Puts rows top to bottom (inclusive) of `sent` into the pixmap, in strips a plain request
+// holds.
+void PutRows(xcb_connection_t* connection, xcb_pixmap_t pixmap, const QImage& sent, int top, int bottom) {
+  const xcb_gcontext_t gc = xcb_generate_id(connection);
+  const std::uint32_t inkAndPaper[] = {1, 0};  // a bitmap puts 1 bits in the foreground
+  xcb_create_gc(connection, gc, pixmap, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, inkAndPaper);
+  const int rowsAPut = std::max(1, 200000 / static_cast<int>(sent.bytesPerLine()));
+  for (int y = top; y <= bottom; y += rowsAPut) {
+    const int rows = std::min(rowsAPut, bottom + 1 - y);
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap, gc, static_cast<std::uint16_t>(sent.width()),
+                  static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, 1,
+                  static_cast<std::uint32_t>(sent.bytesPerLine() * rows), sent.constScanLine(y));
+  }
+  xcb_free_gc(connection, gc);
+}
+
+}  // namespace
 
 bool Shape::CutTo(QWidget& window, const QImage& bits) {
   xcb_connection_t* connection = ShapingConnection(window);
@@ -514,37 +553,45 @@ bool Shape::CutTo(QWidget& window, const QImage& bits) {
   // As a list when that is shorter than the bitmap and one plain request holds it: the
   // server takes either in one pass, but a list of a few lines' rects is a few hundred
   // bytes where a screen's bitmap is a megabyte.
-  const std::size_t plain = (std::size_t{setup->maximum_request_length} * 4 - sizeof(xcb_shape_rectangles_request_t)) /
-                            sizeof(xcb_rectangle_t);
-  const std::size_t bitmap = static_cast<std::size_t>(bits.sizeInBytes()) / sizeof(xcb_rectangle_t);
-  if (std::optional<std::vector<QRect>> rects = ShapeRects(bits, std::min(plain, bitmap))) {
+  if (std::optional<std::vector<QRect>> rects = ShapeRects(bits, MostRects(setup, bits))) {
     Free();
     rects_ = std::move(rects);
     return CutAgain(window);
   }
-  // As a bitmap the server turns into its region in one pass, with rows padded to 32
-  // bits, as QImage pads them, and a row's first pixel at one end of its first byte.
-  if (setup->bitmap_format_scanline_pad != 32 ||
-      (setup->bitmap_format_scanline_unit != 8 && setup->image_byte_order != setup->bitmap_format_bit_order))
-    return false;
-  const QImage sent =
-      setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST ? bits : bits.convertToFormat(QImage::Format_Mono);
+  const QImage sent = AsTheServerTakesIt(setup, bits);
+  if (sent.isNull()) return false;
   Free();
   pixmap_ = xcb_generate_id(connection);
-  const xcb_gcontext_t gc = xcb_generate_id(connection);
+  pixmapSize_ = sent.size();
   xcb_create_pixmap(connection, 1, pixmap_, static_cast<xcb_window_t>(window.winId()),
                     static_cast<std::uint16_t>(sent.width()), static_cast<std::uint16_t>(sent.height()));
-  const std::uint32_t inkAndPaper[] = {1, 0};  // a bitmap puts 1 bits in the foreground
-  xcb_create_gc(connection, gc, pixmap_, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND, inkAndPaper);
-  // In strips of rows that a plain request holds.
-  const int rowsAPut = std::max(1, 200000 / static_cast<int>(sent.bytesPerLine()));
-  for (int top = 0; top < sent.height(); top += rowsAPut) {
-    const int rows = std::min(rowsAPut, sent.height() - top);
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_BITMAP, pixmap_, gc, static_cast<std::uint16_t>(sent.width()),
-                  static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, 1,
-                  static_cast<std::uint32_t>(sent.bytesPerLine() * rows), sent.constScanLine(top));
+  PutRows(connection, pixmap_, sent, 0, sent.height() - 1);
+  return CutAgain(window);
+}
+
+bool Shape::CutToChanged(QWidget& window, const QImage& bits, const QRegion& changed) {
+  xcb_connection_t* connection = ShapingConnection(window);
+  if (!connection || pixmap_ == 0 || bits.format() != QImage::Format_MonoLSB || bits.size() != pixmapSize_)
+    return CutTo(window, bits);
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  // A shape thinned to a few rects goes as their list.
+  if (ShapeRects(bits, MostRects(setup, bits))) return CutTo(window, bits);
+  const QImage sent = AsTheServerTakesIt(setup, bits);
+  if (sent.isNull()) return CutTo(window, bits);
+  // The rows changed, runs of them put together.
+  std::vector<std::pair<int, int>> rows;
+  for (const QRect& r : changed) {
+    const QRect within = r & sent.rect();
+    if (within.isEmpty()) continue;
+    rows.emplace_back(within.top(), within.bottom());
   }
-  xcb_free_gc(connection, gc);
+  std::sort(rows.begin(), rows.end());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    int bottom = rows[i].second;
+    const int top = rows[i].first;
+    while (i + 1 < rows.size() && rows[i + 1].first <= bottom + 1) bottom = std::max(bottom, rows[++i].second);
+    PutRows(connection, pixmap_, sent, top, bottom);
+  }
   return CutAgain(window);
 }
 
@@ -664,6 +711,7 @@ bool PassClicksThrough(QWidget&, bool) { return false; }
 Shape::~Shape() = default;
 void Shape::Free() {}
 bool Shape::CutTo(QWidget&, const QImage&) { return false; }
+bool Shape::CutToChanged(QWidget&, const QImage&, const QRegion&) { return false; }
 bool Shape::CutAgain(QWidget&) const { return false; }
 bool EmptyShape(QWidget&) { return false; }
 bool RemoveShape(QWidget&) { return false; }

@@ -2,6 +2,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -113,12 +115,17 @@ class Shape {
   // of the window from its top left) and keeps them in place of those kept. False where
   // nothing was sent (another platform, no native window yet): Qt's setMask must do.
   bool CutTo(QWidget& window, const QImage& bits);
+  // Cuts the window to `bits`, which differ from those it was last cut to only where
+  // `changed` reaches: where both go as a bitmap, only the strips of rows changed travel to
+  // the pixmap kept. Else as CutTo.
+  bool CutToChanged(QWidget& window, const QImage& bits, const QRegion& changed);
   // Cuts the window to the shape kept again; false where none is kept.
   bool CutAgain(QWidget& window) const;
 
  private:
   void Free();
   std::uint32_t pixmap_ = 0;
+  QSize pixmapSize_;
   std::optional<std::vector<QRect>> rects_;
 };
 
