@@ -166,14 +166,20 @@ TEST_F(OverlayCompositing, CutToADenseGridEachChangeShowsOnEveryPixelOfTheLines)
   return ::testing::AssertionFailure() << "the window's turn never ended";
 }
 
-// An overlay that records its paints and answers a press with a drag.
+// An overlay that records its paints and the native windows it starts afresh for, and
+// answers a press with a drag.
 class DraggedOverlay : public OverlayWindow {
  public:
   DraggedOverlay() : OverlayWindow(20, 20, 120, 80, false, true) {}
   std::vector<QRegion> painted;
+  std::vector<WId> freshFor;
   int releases = 0;
 
  protected:
+  void ForNewNativeWindow() override {
+    OverlayWindow::ForNewNativeWindow();
+    freshFor.push_back(internalWinId());
+  }
   bool MouseDown(int, int) override { return true; }
   void MouseDragged(int x, int y) override { Move(Left() + x - 10, Top() + y - 10); }
   void MouseUp(int, int) override { ++releases; }
@@ -215,6 +221,7 @@ TEST_F(OverlayCompositing, ANativeWindowMadeAnewKeepsWhatTheUserSeesAndStartsAfr
   ASSERT_TRUE(TurnEnded(w));
   const WId before = w.internalWinId();
   const QImage frame = w.Frame();
+  w.freshFor.clear();
 
   manager.Switch(false);
   ASSERT_TRUE(TurnEnded(w));
@@ -232,6 +239,8 @@ TEST_F(OverlayCompositing, ANativeWindowMadeAnewKeepsWhatTheUserSeesAndStartsAfr
       {"clicks pass through", w.IgnoreMouseClicks() && w.testAttribute(Qt::WA_TransparentForMouseEvents)},
       {"cut to its lines", w.ShapedFallback() && w.mask() == QRegion(30, 0, 1, 80)},
       {"the picture", w.Frame().copy(0, 0, 120, 80) == frame.copy(0, 0, 120, 80)},
+      {"what went with the old native window started afresh, once, for the new one",
+       w.freshFor == std::vector<WId>{w.internalWinId()}},
   };
   for (const Kept& k : kept) EXPECT_TRUE(k.holds) << k.what;
 

@@ -100,6 +100,11 @@ void FloatingWindow::AskToPresent() {
 
 bool FloatingWindow::InTurnsEnd() const { return gate_->Running(); }
 
+void FloatingWindow::PutAnew(const QRegion& area) {
+  answered_.Put(NativeWindow::MarkRequests(), area);
+  repaint(area);
+}
+
 bool FloatingWindow::SetTranslucent(bool translucent) {
   if (testAttribute(Qt::WA_TranslucentBackground) == translucent) return false;
   // The attribute chooses the visual when the native window is made.

@@ -86,6 +86,8 @@ class FloatingWindow : public QWidget {
   void EndTurnForPaint(const QRegion& painting);
   // Whether the turn's end is running now (a paint that ends it among its callers).
   bool InTurnsEnd() const;
+  // Repaints `area` now, as the X server's exposures of it, reported before this, need.
+  void PutAnew(const QRegion& area);
   // The window on a visual with an alpha channel (for per-pixel translucency, which only a
   // compositing manager shows) or on the screen's own. This is the one place where a
   // native window is made anew: a window made on a visual is made anew for the other and

@@ -2,9 +2,11 @@
 
 #include <QBackingStore>
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -55,6 +57,56 @@ OverlayWindow::OverlayWindow(int left, int top, int width, int height, bool noAc
   // A compositing manager that comes or goes switches the window between translucency
   // and the cut shape at once.
   connect(&TheDesktop().Compositing(), &CompositingWatch::Changed, this, &OverlayWindow::FollowCompositing);
+  // The program's popups, wherever they open.
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+// The X server repaints what a window that goes uncovers with the clip of the windows
+// there, which a shaped window cuts into as many rects as its shape has, and it clips
+// each rect of what it repaints against every rect of that clip: a menu closing over a
+// dense grid's lines froze the display for seconds. So while a popup of the program's
+// stands over the window, the window's shape leaves the popup's area out: taken out once
+// the popup covers it (at the next turn of the event loop, after Qt has mapped the popup),
+// and put back once it has gone, with the lines there put anew from the backing store.
+bool OverlayWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::Show && type != QEvent::Hide) return false;
+  auto* popup = qobject_cast<QWidget*>(watched);
+  if (!popup || popup == this || !popup->isWindow() ||
+      (popup->windowType() != Qt::Popup && popup->windowType() != Qt::ToolTip))
+    return false;
+  QMetaObject::invokeMethod(
+      this,
+      [this, alive = QPointer<QWidget>(popup), popup = static_cast<const QWidget*>(popup),
+       shown = type == QEvent::Show] {
+        if (!shown)
+          PopupHidden(popup);
+        else if (alive)
+          PopupShown(*alive);
+      },
+      Qt::QueuedConnection);
+  return false;
+}
+
+void OverlayWindow::PopupShown(QWidget& popup) {
+  if (!shaped_ || !popup.isVisible() || !isVisible()) return;
+  const QRect over = popup.frameGeometry().translated(-Left(), -Top()) & rect() & shapeBits_.rect();
+  // A hole costs the server two changes of the whole shape, each about as much as
+  // repainting a few hundred rects against the shape's clip: worth it only where the
+  // shape cuts the popup's area into more.
+  constexpr std::size_t kRectsWorthAHole = 512;
+  if (over.isEmpty() || ShapeRects(shapeBits_.copy(over), kRectsWorthAHole)) return;
+  if (shape_.Hole(*this, over)) popups_.emplace_back(&popup, over);
+}
+
+void OverlayWindow::PopupHidden(const QWidget* popup) {
+  const auto shown = std::find_if(popups_.begin(), popups_.end(), [&](const auto& p) { return p.first == popup; });
+  if (shown == popups_.end()) return;
+  const QRect over = shown->second;
+  popups_.erase(shown);
+  // The lines put back show anew where the window shows what it lacks: the exposures of
+  // the area are answered by this paint.
+  if (shape_.Fill(*this, shapeBits_, over) && shaped_ && isVisible()) PutAnew(QRegion(over));
 }
 
 void OverlayWindow::FollowCompositing() {

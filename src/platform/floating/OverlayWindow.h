@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/drawing/FrameCompose.h"
@@ -61,6 +62,7 @@ class OverlayWindow : public FloatingWindow {
   void DragEnded() override;
   void ForNewNativeWindow() override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void setVisible(bool visible) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -70,6 +72,9 @@ class OverlayWindow : public FloatingWindow {
   // Whether the window shows per-pixel translucency: a compositing manager composes it and
   // it has the visual for it.
   bool Translucent() const;
+  // A popup of the program's (a menu, a list, a tooltip) shown or hidden over the window.
+  void PopupShown(QWidget& popup);
+  void PopupHidden(const QWidget* popup);
   void ApplyFallbackShape();
   void ChangeFallbackShape(const QRegion& changed, bool lifted);
   void CutByQt();
@@ -92,6 +97,9 @@ class OverlayWindow : public FloatingWindow {
   long long shapePainted_ = 0;
   // The shape was emptied for a move: the turn's end sets it again.
   bool shapeLifted_ = false;
+  // The popups of the program's that stand over the window, with the holes taken out of
+  // its shape under them.
+  std::vector<std::pair<const QWidget*, QRect>> popups_;
   PixelTraffic traffic_;
   // What the backing store lacks of what the window shows: what changed since it was last
   // painted there (a hidden window paints nothing), all of a store not painted yet.

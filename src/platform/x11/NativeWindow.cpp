@@ -502,6 +502,7 @@ Shape::~Shape() { Free(); }
 
 void Shape::Free() {
   rects_.reset();
+  // The holes outlive the shape they were cut into: a new one has them too.
   pixmapSize_ = QSize();
   if (pixmap_ == 0) return;
   // The pixmap went with the connection where Qt's is gone.
@@ -615,6 +616,52 @@ bool Shape::CutAgain(QWidget& window) const {
   } else {
     xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap_);
   }
+  for (const QRect& hole : holes_) {
+    const xcb_rectangle_t taken = {static_cast<std::int16_t>(hole.x()), static_cast<std::int16_t>(hole.y()),
+                                   static_cast<std::uint16_t>(hole.width()), static_cast<std::uint16_t>(hole.height())};
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SUBTRACT, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                         1, &taken);
+  }
+  xcb_flush(connection);
+  return true;
+}
+
+bool Shape::Hole(QWidget& window, const QRect& area) {
+  xcb_connection_t* connection = ShapingConnection(window);
+  if (!connection || area.isEmpty()) return false;
+  holes_.push_back(area);
+  const xcb_rectangle_t taken = {static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
+                                 static_cast<std::uint16_t>(area.width()), static_cast<std::uint16_t>(area.height())};
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SUBTRACT, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                       static_cast<xcb_window_t>(window.winId()), 0, 0, 1, &taken);
+  xcb_flush(connection);
+  return true;
+}
+
+bool Shape::Fill(QWidget& window, const QImage& bits, const QRect& area) {
+  const auto hole = std::find(holes_.begin(), holes_.end(), area);
+  if (hole == holes_.end()) return false;
+  holes_.erase(hole);
+  xcb_connection_t* connection = ShapingConnection(window);
+  if (!connection || bits.format() != QImage::Format_MonoLSB) return false;
+  // The shape's bits of the area, where no other hole stands.
+  const QRect within = area & bits.rect();
+  if (within.isEmpty()) return true;
+  QImage part = bits.copy(within);
+  for (const QRect& other : holes_)
+    for (const QRect& r : QRegion(other.translated(-within.topLeft())) & QRegion(part.rect()))
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) part.setPixel(x, y, 0);
+  const QImage sent = AsTheServerTakesIt(xcb_get_setup(connection), part);
+  if (sent.isNull()) return false;
+  const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  xcb_create_pixmap(connection, 1, pixmap, id, static_cast<std::uint16_t>(sent.width()),
+                    static_cast<std::uint16_t>(sent.height()));
+  PutRows(connection, pixmap, sent, 0, sent.height() - 1);
+  xcb_shape_mask(connection, XCB_SHAPE_SO_UNION, XCB_SHAPE_SK_BOUNDING, id, static_cast<std::int16_t>(within.x()),
+                 static_cast<std::int16_t>(within.y()), pixmap);
+  xcb_free_pixmap(connection, pixmap);
   xcb_flush(connection);
   return true;
 }
@@ -713,6 +760,8 @@ void Shape::Free() {}
 bool Shape::CutTo(QWidget&, const QImage&) { return false; }
 bool Shape::CutToChanged(QWidget&, const QImage&, const QRegion&) { return false; }
 bool Shape::CutAgain(QWidget&) const { return false; }
+bool Shape::Hole(QWidget&, const QRect&) { return false; }
+bool Shape::Fill(QWidget&, const QImage&, const QRect&) { return false; }
 bool EmptyShape(QWidget&) { return false; }
 bool RemoveShape(QWidget&) { return false; }
 std::optional<WindowReport> ReportOf(const void*, std::uint32_t) { return std::nullopt; }

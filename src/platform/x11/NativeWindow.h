@@ -119,14 +119,23 @@ class Shape {
   // `changed` reaches: where both go as a bitmap, only the strips of rows changed travel to
   // the pixmap kept. Else as CutTo.
   bool CutToChanged(QWidget& window, const QImage& bits, const QRegion& changed);
-  // Cuts the window to the shape kept again; false where none is kept.
+  // Cuts the window to the shape kept again, less its holes; false where none is kept.
   bool CutAgain(QWidget& window) const;
+
+  // Takes `area` (in the window) out of the shape until Fill puts it back, whatever shape
+  // the window is cut to meanwhile: what stands over it (a menu) then uncovers no part of
+  // the shape as it goes. False where nothing was sent.
+  bool Hole(QWidget& window, const QRect& area);
+  // Puts the shape kept back into a hole Hole made at `area` (less the holes left); false
+  // where nothing was sent.
+  bool Fill(QWidget& window, const QImage& bits, const QRect& area);
 
  private:
   void Free();
   std::uint32_t pixmap_ = 0;
   QSize pixmapSize_;
   std::optional<std::vector<QRect>> rects_;
+  std::vector<QRect> holes_;
 };
 
 // Empties the window's shape: nothing of it shows. False where nothing was sent.
