@@ -23,12 +23,15 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "Patience.h"
 #include "app/ModuleState.h"
@@ -56,12 +59,51 @@ inline bool Installed(const char* program) {
 
 // --- The user's keyboard and mouse ---
 
+// While it lives, the display (the tests' own, or the one named) repeats no key held
+// down. A key xdotool presses stays down until xdotool lets it go, and the X server
+// repeats a key held past its delay (660 ms on Xvfb): on a loaded machine, where
+// xdotool or the server may wait that long for a turn between the two, a character
+// typed once arrives twice ("iccons.lvx" for "icons.lvx"), and a file dialog is given
+// a name that does not exist. The user these tests play never holds a key that long.
+// The display's own setting comes back at the end; the server has by then handled all
+// that xdotool sent, as xdotool waits for that before it ends.
+class KeysDoNotRepeat {
+ public:
+  explicit KeysDoNotRepeat(const QByteArray& display)
+      : connection_(xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr)) {
+    if (xcb_connection_has_error(connection_)) return;
+    xcb_get_keyboard_control_reply_t* control =
+        xcb_get_keyboard_control_reply(connection_, xcb_get_keyboard_control(connection_), nullptr);
+    repeated_ = control && control->global_auto_repeat;
+    free(control);
+    if (repeated_) Repeat(XCB_AUTO_REPEAT_MODE_OFF);
+  }
+  ~KeysDoNotRepeat() {
+    if (repeated_) Repeat(XCB_AUTO_REPEAT_MODE_ON);
+    xcb_disconnect(connection_);
+  }
+  KeysDoNotRepeat(const KeysDoNotRepeat&) = delete;
+  KeysDoNotRepeat& operator=(const KeysDoNotRepeat&) = delete;
+
+ private:
+  // Returns once the server has carried it out, so that no key pressed after repeats.
+  void Repeat(std::uint32_t mode) {
+    free(xcb_request_check(connection_,
+                           xcb_change_keyboard_control_checked(connection_, XCB_KB_AUTO_REPEAT_MODE, &mode)));
+  }
+
+  xcb_connection_t* connection_;
+  bool repeated_ = false;
+};
+
 // Runs xdotool's commands on the tests' display, or on the one named, as the user's
 // keyboard and mouse: {"keydown", "space", "keydown", "Up", "keyup", "Up", "keyup",
-// "space"} holds the space bar while the up arrow is pressed and let go.
+// "space"} holds the space bar while the up arrow is pressed and let go. No key it
+// presses repeats, however long the machine leaves it down.
 inline ::testing::AssertionResult Xdotool(const QStringList& commands, const QByteArray& display = QByteArray()) {
   const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
   if (xdotool.isEmpty()) return ::testing::AssertionFailure() << "xdotool is not installed";
+  const KeysDoNotRepeat once(display);
   QProcess run;
   if (!display.isEmpty()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -136,7 +136,13 @@ TEST_F(MainWindowPlaceE2E, AnIconsFilePutsTheWindowWholeInOnePlaceOpenedOrLaunch
     ASSERT_TRUE(program.Focus(dialog));
     ASSERT_TRUE(e2e::TypeText(QDir::toNativeSeparators(path)));
     ASSERT_TRUE(e2e::Keys({QStringLiteral("Return")}));
-    ASSERT_TRUE(e2e::WaitUntil([&] { return !program.Shows(dialog); }, e2e::kAnswerMs)) << "the dialog stays";
+    if (!e2e::WaitUntil([&] { return !program.Shows(dialog); }, e2e::kAnswerMs)) {
+      // A message over the dialog means it refused the name it was given, which the
+      // picture shows in its field.
+      e2e::SaveArtifact(e2e::Capture(room.x(), room.y(), room.width(), room.height()),
+                        QStringLiteral("MainWindowPlace-DialogStays%1.png").arg(manager));
+      FAIL() << "the dialog stays" << (program.WaitForDialog() != dialog ? ", under a message" : "");
+    }
     QRect seen;
     const std::optional<QRect> at = IconColumnAt(program, stored, room, seen);
     EXPECT_TRUE(at.has_value()) << "the window stands at " << Text(seen).toStdString() << " in a room of "
