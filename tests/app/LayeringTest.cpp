@@ -17,18 +17,29 @@
 // only a type that it or a folder below it defines (or that no folder defines, a
 // library's), in whatever namespace: `class X;` alone or beside other code, Qt's
 // QT_FORWARD_DECLARE_CLASS(X), or an elaborated `class X*` wherever it stands, in a
-// template parameter's default too. A template's own parameters (`template <class T>`)
-// name nothing. No other macro is expanded, so a declaration that a macro of the
-// program's own spells out is not seen.
+// template parameter's default too, after an attribute or a macro that stands for one
+// (`class Q_DECL_EXPORT X;`), and with a macro that is the key word (`#define KEY
+// class`, `KEY X;`). A template's own parameters (`template <class T>`) name nothing.
+// No other macro is expanded, so a declaration that a function-like macro of the
+// program's own spells out (`#define FWD(X) class X;`) is not seen.
+//
+// What a folder calls is read from the library's objects, as the linker reads them: a
+// function of a folder above that a file declares for itself and calls links and runs
+// without an include or a type, so each symbol an object leaves to others must be
+// defined by its own folder, one below it, a library, or code the build made.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <map>
 #include <optional>
 #include <set>
@@ -39,8 +50,9 @@ namespace {
 // The folders from the ground up. Folders on one level (the coordinates and other
 // windows beside the palette) may not include each other either. The platform's
 // floors: plain helpers, files, drawing, the desktop's services with the real desktop
-// (QtDesktop), what speaks the X protocol (the compositing watch, shapes, places and
-// settling), the floating windows built on it, the widgets with what writes to them.
+// (QtDesktop) and the compositing watch, what speaks the X protocol (the native window's
+// shape, stacking and window managers, its place, the composited paint, the wait for the
+// screen), the floating windows built on it, the widgets with what writes to them.
 struct Level {
   const char* folder;
   int level;
@@ -379,9 +391,47 @@ TemplateParameters TemplateParametersOf(const std::vector<Token>& tokens) {
   return found;
 }
 
-void ReadTypes(const QString& from, const QString& text, Types& types) {
+// The names that object-like macros of the tree's files make into a type's key word
+// (`#define KEY class`, or through another such name), with the word each stands for.
+using KeyWords = std::map<QString, QString>;
+
+KeyWords KeyWordMacros(const Tree& tree) {
+  const QRegularExpression define(QStringLiteral("^[^\\S\\n]*(?:#|%:)[^\\S\\n]*define[^\\S\\n]+(\\w+)[^\\S\\n]+(\\w+)[^\\S\\n]*$"),
+                                  QRegularExpression::MultilineOption);
+  std::map<QString, QString> defined;
+  for (const auto& file : tree.Files)
+    for (auto m = define.globalMatch(CodeOf(file.second)); m.hasNext();) {
+      const QRegularExpressionMatch d = m.next();
+      defined[d.captured(1)] = d.captured(2);
+    }
+  KeyWords keys;
+  for (const auto& entry : defined) {
+    QString word = entry.second;
+    for (int hops = 0; hops < 16 && defined.count(word); ++hops) word = defined.at(word);
+    if (QStringList{QStringLiteral("class"), QStringLiteral("struct"), QStringLiteral("union"), QStringLiteral("enum")}
+            .contains(word))
+      keys[entry.first] = word;
+  }
+  return keys;
+}
+
+// Whether the token is spelled as a macro is (upper case, or from two underscores), as the
+// attributes and export macros that may stand between a key word and the type's name
+// are (`class Q_DECL_EXPORT X`, `struct __attribute__((packed)) X`).
+bool MacroLike(const Token& t) {
+  if (t.Text.startsWith(QLatin1String("__"))) return true;
+  if (t.Text.size() < 2 || !t.Text[0].isUpper()) return false;
+  for (QChar c : t.Text)
+    if (!(c.isUpper() || c.isDigit() || c == QLatin1Char('_'))) return false;
+  return true;
+}
+
+void ReadTypes(const QString& from, const QString& text, const KeyWords& keyWords, Types& types) {
   const QString code = CodeOf(text);
-  const std::vector<Token> tokens = TokensOf(code);
+  std::vector<Token> tokens = TokensOf(code);
+  // A macro that is the key word reads as the key word.
+  for (Token& t : tokens)
+    if (const auto key = keyWords.find(t.Text); key != keyWords.end()) t.Text = key->second;
   auto is = [&](size_t i, const char* word) { return i < tokens.size() && tokens[i].Text == QLatin1String(word); };
   const TemplateParameters parameters = TemplateParametersOf(tokens);
   for (size_t i = 0; i < tokens.size(); ++i) {
@@ -403,7 +453,19 @@ void ReadTypes(const QString& from, const QString& text, Types& types) {
     if (i > 0 && is(i - 1, "friend")) continue;
     size_t at = i + 1;
     if (isEnum && (is(at, "class") || is(at, "struct"))) ++at;
-    while (is(at, "[") || is(at, "alignas")) at = PastClosing(tokens, is(at, "[") ? at : at + 1);
+    // Attributes, and macros that stand for one, with their arguments: a name follows.
+    for (;;) {
+      if (is(at, "[") || is(at, "alignas")) {
+        at = PastClosing(tokens, is(at, "[") ? at : at + 1);
+        continue;
+      }
+      if (at >= tokens.size() || !MacroLike(tokens[at])) break;
+      const size_t after = is(at + 1, "(") ? PastClosing(tokens, at + 1) : at + 1;
+      if (after >= tokens.size() || !IsName(tokens[after]) || is(after, "final") || is(after, "const") ||
+          is(after, "volatile"))
+        break;
+      at = after;
+    }
     if (at >= tokens.size() || !IsName(tokens[at])) continue;  // one without a name
     // The name, its namespaces and a specialisation's arguments: the last name counts.
     QString name = tokens[at].Text;
@@ -440,7 +502,8 @@ void ReadTypes(const QString& from, const QString& text, Types& types) {
 
 Types TypesIn(const Tree& tree) {
   Types types;
-  for (const auto& [path, text] : tree.Files) ReadTypes(path, text, types);
+  const KeyWords keyWords = KeyWordMacros(tree);
+  for (const auto& [path, text] : tree.Files) ReadTypes(path, text, keyWords, types);
   return types;
 }
 
@@ -517,11 +580,115 @@ QStringList Breaches(const QString& root) {
   return found;
 }
 
+// What an object file of the library defines and what it leaves to others, by the names
+// the linker reads: a function of a folder above that a file declares for itself and
+// calls is no include and no type, yet links and runs.
+struct ObjectSymbols {
+  QString Source;  // its source from src/ ("overlay/Grid.cpp"); empty for code the build made
+  QSet<QByteArray> Defined, Undefined;
+};
+
+// The source an object was compiled from, from src/: the build mirrors the sources'
+// folders under its target's (".../lunavarex_core.dir/src/overlay/Grid.cpp.o"); code
+// the build made (Qt's meta-objects and resources) lies elsewhere and belongs to no folder.
+QString SourceOf(const QString& object) {
+  const qsizetype target = object.indexOf(QLatin1String(".dir/"));
+  const qsizetype src = object.lastIndexOf(QLatin1String("/src/"));
+  if (target < 0 || src < target) return QString();
+  QString source = object.mid(src + 5);
+  if (source.endsWith(QLatin1String(".o"))) source.chop(2);
+  return source;
+}
+
+// The symbols of the objects a file lists, one path a line, as nm reads them.
+std::vector<ObjectSymbols> SymbolsOfObjects(const QString& listFile) {
+  QFile list(listFile);
+  if (!list.open(QIODevice::ReadOnly)) return {};
+  QStringList objects;
+  // The target lists its precompiled header among its objects.
+  for (const QByteArray& line : list.readAll().split('\n'))
+    if (line.trimmed().endsWith(".o")) objects << QString::fromUtf8(line.trimmed());
+  std::vector<ObjectSymbols> symbols;
+  for (const QString& object : objects) {
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-P"), object});
+    if (!nm.waitForFinished(60000) || nm.exitStatus() != QProcess::NormalExit || nm.exitCode() != 0) return {};
+    ObjectSymbols o{SourceOf(object), {}, {}};
+    // "name type [value size]": U and the weak w and v are left to others; an upper-case
+    // type, or u (unique), is defined here for all; lower-case ones are the file's own.
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+      const QList<QByteArray> fields = line.simplified().split(' ');
+      if (fields.size() < 2 || fields[1].size() != 1) continue;
+      const char type = fields[1][0];
+      if (type == 'U' || type == 'w' || type == 'v')
+        o.Undefined.insert(fields[0]);
+      else if ((type >= 'A' && type <= 'Z') || type == 'u')
+        o.Defined.insert(fields[0]);
+    }
+    symbols.push_back(std::move(o));
+  }
+  return symbols;
+}
+
+QString Demangled(const QByteArray& symbol) {
+  int status = 0;
+  char* plain = abi::__cxa_demangle(symbol.constData(), nullptr, nullptr, &status);
+  const QString name = status == 0 && plain ? QString::fromUtf8(plain) : QString::fromUtf8(symbol);
+  std::free(plain);
+  return name;
+}
+
+// Each symbol an object of a folder leaves to others that only objects of folders above
+// it or beside it define. One that a folder below or its own defines, code the build
+// made, or a library is no breach.
+QStringList CallBreaches(const std::vector<ObjectSymbols>& objects) {
+  std::map<QByteArray, QSet<QString>> definedIn;  // by the folders, "" for code the build made
+  for (const ObjectSymbols& o : objects)
+    for (const QByteArray& symbol : o.Defined) definedIn[symbol].insert(FolderOf(o.Source));
+  QStringList found;
+  for (const ObjectSymbols& o : objects) {
+    const QString folder = FolderOf(o.Source);
+    const std::optional<int> level = LevelOf(folder);
+    if (o.Source.isEmpty() || !level) continue;
+    for (const QByteArray& symbol : o.Undefined) {
+      const auto defined = definedIn.find(symbol);
+      if (defined == definedIn.end()) continue;
+      QStringList above;
+      bool below = false;
+      for (const QString& where : defined->second) {
+        const std::optional<int> whereLevel = LevelOf(where);
+        if (where.isEmpty() || where == folder || (whereLevel && *whereLevel < *level))
+          below = true;
+        else
+          above << where + QLatin1Char('/');
+      }
+      if (below) continue;
+      above.sort();
+      found << QStringLiteral("src/%1 uses %2, which only %3 defines: a folder may call only what those below it "
+                              "define")
+                   .arg(o.Source, Demangled(symbol), above.join(QStringLiteral(", ")));
+    }
+  }
+  found.sort();
+  return found;
+}
+
 TEST(Layering, EachFolderIncludesOnlyTheFoldersBelowIt) {
   const QStringList breaches = Breaches(QStringLiteral(LX_SOURCE_DIR "/src"));
   EXPECT_TRUE(breaches.isEmpty()) << breaches.join(QStringLiteral("\n")).toStdString()
                                   << "\nThe order from the ground up: " << OrderText().toStdString()
                                   << " (windows and palette on one level)";
+}
+
+// The library's own objects, as the linker sees them: no folder calls what only a folder
+// above or beside it defines, however it came to declare it.
+TEST(Layering, EachFolderCallsOnlyWhatTheFoldersBelowItDefine) {
+  const std::vector<ObjectSymbols> objects = SymbolsOfObjects(QStringLiteral(LX_CORE_OBJECTS));
+  ASSERT_GT(std::count_if(objects.begin(), objects.end(), [](const ObjectSymbols& o) { return !o.Source.isEmpty(); }),
+            100)
+      << "the library's objects were not read from " LX_CORE_OBJECTS;
+  const QStringList breaches = CallBreaches(objects);
+  EXPECT_TRUE(breaches.isEmpty()) << breaches.join(QStringLiteral("\n")).toStdString();
 }
 
 // The overlay draws without knowing the main window, and the platform knows nothing of
@@ -573,6 +740,10 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
   Write("platform/drawing/Canvas.h", "#pragma once\nclass Canvas {\n};\n");
   Write("platform/desktop/Watch.h", "#pragma once\nclass CompositingWatch {\n};\n");
   Write("platform/x11/Window.h", "#pragma once\nclass alignas(16) OverlayWindow final : public Shown<OverlayWindow>\n{};\n");
+  // A type defined after an export macro, and by a macro that is the key word.
+  Write("platform/base/Keys.h", "#pragma once\n#define LX_KEY class\n#define LX_OTHER LX_KEY\n");
+  Write("menus/Exported.h", "#pragma once\nclass Q_DECL_EXPORT Exported final : public QObject {\n};\n"
+                            "LX_KEY KeyDefined {\n};\n");
   Write("controlwindow/Window.h", "#pragma once\nnamespace Ui {\nclass ControlWindow : QWidget {};\n}\n"
                                   "struct Row {};\nenum class Mode : unsigned char { Grid };\nenum Step { kOne };\n");
   struct Case {
@@ -633,6 +804,18 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
        "AfterNumber.h:1 declares \"class ControlWindow\", which only controlwindow/ defines"},
       {"platform/desktop/AfterText.h", "const char* s = \"a\\\"b\"; char c = '\\''; void Touch(class ControlWindow* w);\n",
        "AfterText.h:1 declares \"class ControlWindow\", which only controlwindow/ defines"},
+      // After a macro that stands for an attribute, with its arguments or without; by a
+      // macro that is the key word (through another); of types defined in those forms.
+      {"platform/desktop/Exported.h", "class Q_DECL_EXPORT ControlWindow;\n",
+       "declares \"class Q_DECL_EXPORT ControlWindow;\", which only controlwindow/ defines"},
+      {"platform/desktop/AttributeMacro.h", "struct __attribute__((aligned(8))) Row;\n",
+       "declares \"struct __attribute__((aligned(8))) Row;\", which only controlwindow/ defines"},
+      {"platform/desktop/KeyMacro.h", "LX_OTHER ControlWindow;\n",
+       "declares \"LX_OTHER ControlWindow;\", which only controlwindow/ defines"},
+      {"settings/AheadExported.h", "class Exported;\n", "declares \"class Exported;\", which only menus/ defines"},
+      {"settings/AheadKeyDefined.h", "struct KeyDefined;\n",
+       "declares \"struct KeyDefined;\", which only menus/ defines"},
+      {"platform/desktop/ExportedOwn.h", "class LX_EXPORT CompositingWatch;\n", nullptr},
       // Qt's forward declarations; an elaborated type in a template parameter's default,
       // in a parameter's type, in a specialisation's arguments.
       {"platform/desktop/QtClass.h", "QT_FORWARD_DECLARE_CLASS(ControlWindow)\n",
@@ -731,6 +914,36 @@ TEST_F(LayeringCheck, CatchesEveryWayAroundTheOrder) {
     }
     EXPECT_FALSE(about.filter(QString::fromLatin1(c.breach)).isEmpty()) << breaches.join('\n').toStdString();
   }
+}
+
+// The call check itself, on objects the build compiles from a small tree of its own
+// (tests/layering/src): a function a folder above defines and one beside, each declared
+// and called below, and one a floor up inside the platform, are caught; one below is not.
+// Beside them symbols as a table: what the file's own folder defines too (an inline
+// function both include), and what only code the build made defines, are no breach.
+TEST(LayeringCallCheck, CatchesACallOfWhatOnlyAFolderAboveOrBesideDefines) {
+  const std::vector<ObjectSymbols> planted = SymbolsOfObjects(QStringLiteral(LX_PLANTED_CALL_OBJECTS));
+  ASSERT_EQ(planted.size(), 7u) << "the planted objects were not read from " LX_PLANTED_CALL_OBJECTS;
+  const QStringList breaches = CallBreaches(planted);
+  EXPECT_EQ(breaches, QStringList({
+                          QStringLiteral("src/overlay/Redraw.cpp uses ChosenPreset(int), which only menus/ defines: a "
+                                         "folder may call only what those below it define"),
+                          QStringLiteral("src/palette/Swatches.cpp uses DataRows(), which only windows/ defines: a "
+                                         "folder may call only what those below it define"),
+                          QStringLiteral("src/platform/x11/Place.cpp uses Floating(), which only platform/floating/ "
+                                         "defines: a folder may call only what those below it define"),
+                      }))
+      << breaches.join('\n').toStdString();
+
+  const std::vector<ObjectSymbols> table = {
+      {QStringLiteral("overlay/Uses.cpp"), {}, {"_Z6Inlinev", "_Z4Metav", "_Z5Abovev"}},
+      {QStringLiteral("overlay/Own.cpp"), {"_Z6Inlinev"}, {}},
+      {QStringLiteral("menus/Both.cpp"), {"_Z6Inlinev", "_Z5Abovev"}, {}},
+      {QString(), {"_Z4Metav"}, {}},
+  };
+  EXPECT_EQ(CallBreaches(table), QStringList(QStringLiteral("src/overlay/Uses.cpp uses Above(), which only menus/ "
+                                                            "defines: a folder may call only what those below it "
+                                                            "define")));
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// Planted for the layering test: a function a floor above platform/x11/.
+int Floating() { return 5; }
