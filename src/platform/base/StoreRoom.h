@@ -6,8 +6,9 @@
 // The room a window's backing store keeps, so that a window that grows step by step (an
 // edge dragged outward) paints into memory already touched.
 //
-// Qt's X11 backing store keeps its shared memory while the window stays within it, down
-// to more than half of it, and takes new memory of exactly the window's size otherwise;
+// Qt's X11 backing store keeps its shared memory while the window's area is at most what
+// it holds and more than half of that, and takes new memory of exactly the window's size
+// otherwise;
 // fresh memory is slow to touch, page by page at the first paint. So a window that grows
 // past what the store holds asks the store once for a quarter more each way, and the
 // steps after paint into memory already touched; a size the store holds (a step back,

@@ -251,9 +251,9 @@ void FloatingWindow::EndTurn() {
     // by then the program has mapped its other windows, whose pixmaps came between the
     // two in the server's memory. A drag's first step lets both go; side by side they
     // leave one block that the next, larger pixmaps reuse, apart they cannot, and one
-    // more step of the drag took memory the server had never touched and faulted in page
-    // by page (a 3000 x 2000 window's fourth step took 100 ms to its picture, not 30). So
-    // the store's image comes with the map, as a lone window's does.
+    // more step of the drag takes memory the server has never touched, faulted in page by
+    // page while the picture waits. So the store's image comes with the map, as a lone
+    // window's does.
     if (QBackingStore* store = backingStore(); showing && store) {
       store->resize(size());
       room_.Takes(size());

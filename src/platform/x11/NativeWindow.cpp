@@ -602,8 +602,8 @@ bool Shape::CutAgain(QWidget& window) const {
   const auto id = static_cast<xcb_window_t>(window.winId());
   // Emptied first: the server repaints what a change of shape uncovers one rect at a
   // time, each clipped by the windows above, and a shaped window cuts the root's clip into
-  // as many rects as its shape has. Empty, the window cuts nothing, and its new shape only
-  // covers (a line every 3rd column of 1200 x 600 made every 2nd: 86 ms, not 20 s).
+  // as many rects as its shape has, so the work grows as the product of the two. Empty, the
+  // window cuts nothing, and its new shape only covers.
   EmptyShape(window);
   if (rects_) {
     std::vector<xcb_rectangle_t> list;
