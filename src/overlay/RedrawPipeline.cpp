@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "overlay/CoordinateLists.h"
 #include "overlay/CoordinatesView.h"
 #include "overlay/MyOverlay.h"
@@ -23,6 +25,19 @@ FigurePass PassOf(int pass, RedrawMemory& memory) {
   return FigurePass{CM::Pictures.pg, CM::Pictures.mg, pass, CM::Grid.GridXYOrigin, CM::Grid.GridWidth, CM::Grid.GridHeight, Lists(), memory};
 }
 
+// Both passes of an axis. Where the second draws on the picture, or on the mask, just
+// what the first drew (an axis cut into equal bands), the picture keeps it once: drawn
+// again right after itself, without text, it changes no pixel, and a grid of a thousand
+// lines each way would be compared, indexed and composed twice over at every change.
+void BothPasses(const std::function<void(int)>& pass) {
+  pass(0);
+  const auto calls = [](const Surface& s) { return s.IsNull() ? std::size_t{0} : s.Target()->CallCount(); };
+  const std::size_t pict = calls(CM::Pictures.pg), mask = calls(CM::Pictures.mg);
+  pass(1);
+  if (calls(CM::Pictures.pg) > pict) CM::Pictures.pg.Target()->DropRepeat(calls(CM::Pictures.pg) - pict);
+  if (calls(CM::Pictures.mg) > mask) CM::Pictures.mg.Target()->DropRepeat(calls(CM::Pictures.mg) - mask);
+}
+
 }  // namespace
 
 void MyOverlay::RedrawClear() {
@@ -42,10 +57,7 @@ void MyOverlay::DrawAxisPassesV() {
   switch (CM::Figure.AxisV) {
     case 0: RedrawGridLinesV(0); break;
     case 1: RedrawGridLinesV(1); break;
-    case 2:
-      RedrawGridLinesV(0);
-      RedrawGridLinesV(1);
-      break;
+    case 2: BothPasses([this](int axis) { RedrawGridLinesV(axis); }); break;
     default: break;
   }
 }
@@ -54,10 +66,7 @@ void MyOverlay::DrawAxisPassesH() {
   switch (CM::Figure.AxisH) {
     case 0: RedrawGridLinesH(0); break;
     case 1: RedrawGridLinesH(1); break;
-    case 2:
-      RedrawGridLinesH(0);
-      RedrawGridLinesH(1);
-      break;
+    case 2: BothPasses([this](int axis) { RedrawGridLinesH(axis); }); break;
     default: break;
   }
 }

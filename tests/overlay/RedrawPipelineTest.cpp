@@ -217,6 +217,47 @@ TEST_F(RedrawPipelineTest, NoAxesOrPenZeroLeaveOnlyTheFrame) {
   }
 }
 
+// Both passes of an axis cut into equal bands draw the same lines: the picture and the
+// mask keep what one pass each way keeps, and show what it shows. The inward figure's
+// passes measure from either edge and draw other lines: the mask keeps the second.
+TEST_F(RedrawPipelineTest, BothPassesOfEqualBandsKeepEachLineOnce) {
+  struct Case {
+    const char* name;
+    LM::Word ratio;
+    bool once;  // whether both passes keep what one pass keeps
+  };
+  const Case cases[] = {{"equal bands", LM::Word1, true}, {"inward", LM::WordPhi, false}};
+  CM::Figure.LineCountH = 40;
+  CM::Figure.LineCountV = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteKit::SetQuietly(Cw().CWShape(), LM::Text(LM::WordRectangle));
+    WriteKit::SetQuietly(Cw().CWRatio(), LM::Text(c.ratio));
+    CM::Figure.ProgressionH = 1;
+    CM::Figure.ProgressionV = 1;
+    CM::Figure.AxisH = 0;
+    CM::Figure.AxisV = 0;
+    Redraw();
+    const std::size_t onePass[2] = {O().Pict()->CallCount(), O().Mask()->CallCount()};
+    const QImage onePassPixels[2] = {std::as_const(*O().Pict()).Image(), std::as_const(*O().Mask()).Image()};
+    CM::Figure.AxisH = 2;
+    CM::Figure.AxisV = 2;
+    Redraw();
+    const PicturePtr pictures[2] = {O().Pict(), O().Mask()};
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k == 0 ? "the picture" : "the mask");
+      if (c.once) {
+        EXPECT_EQ(pictures[k]->CallCount(), onePass[k]);
+        EXPECT_TRUE(std::as_const(*pictures[k]).Image() == onePassPixels[k]);
+      }
+    }
+    // The lines in the grid's colour on the picture of that colour are not kept at all.
+    if (!c.once) {
+      EXPECT_GT(O().Mask()->CallCount(), onePass[1]);
+    }
+  }
+}
+
 TEST_F(RedrawPipelineTest, ControlHeldKeepsTheRecordedCentre) {
   O().Move(400, 250);
   O().GridCenter();  // centre (562, 350) of a 324 x 200 overlay

@@ -204,6 +204,61 @@ TEST(OverlayCompose, EveryBandLiesWithinItsBuffer) {
   }
 }
 
+// Over a target that needs nothing where the mask hides (Qt's cleared store of a
+// translucent window), a grid's lines go straight into it as the frame pixels they make,
+// however densely they lie: the band buffers compose only what the records do not know
+// as lines in their own colours (here the picture's line of another colour, a column of
+// it). Elsewhere a band the lines cover much of is composed whole, every pixel written.
+// A grid drawn twice over, as a figure's two passes draw it, is the same grid. The
+// frames are held to the formula at every pixel.
+TEST(OverlayCompose, OverAClearTargetADenseGridsLinesGoStraightIn) {
+  constexpr int kW = 300, kH = 70;  // three bands of rows, the last part of one
+  struct Case {
+    const char* name;
+    bool clear;                 // the target transparent black where the compose begins
+    std::uint32_t maskColour;   // the mask's own colour
+    bool pictLine;              // the picture's line in another colour, at column 101
+    long long composed;         // pixels through the band buffers
+  };
+  const Case cases[] = {
+      {"a clear target", true, 0xFFFFFF, false, 0},
+      {"a clear target, a line of the picture's own", true, 0xFFFFFF, true, kH},
+      {"a target holding pixels", false, 0xFFFFFF, false, kW * kH},
+      {"a clear target, the mask's own colour showing", true, 0x808080, false, kW * kH},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface pict(Picture::Create(kW, kH));
+    Surface mask(Picture::Create(kW, kH, PictureUse::Mask));
+    pict.ForeColor = Color::FromHex(0x20A0E0);
+    pict.FillRect(0, 0, kW, kH);
+    mask.ForeColor = Color::FromHex(c.maskColour);
+    mask.FillRect(0, 0, kW, kH);
+    for (int pass = 0; pass < 2; ++pass) {
+      // A line on every other column and row: they cover every row of each band whole.
+      mask.ForeColor = Color::FromHex(0x000000);
+      for (int x = 0; x < kW; x += 2) mask.DrawLine(x, 0, x, kH - 1);
+      for (int y = 0; y < kH; y += 2) mask.DrawLine(0, y, kW - 1, y);
+    }
+    if (c.pictLine) {
+      pict.ForeColor = Color::FromHex(0xE0A000);
+      pict.DrawLine(101, 0, 101, kH - 1);
+    }
+    QImage frame(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(c.clear ? 0u : 0x12345678u);
+    BandBuffer bandPict, bandMask;
+    const long long composed =
+        ComposeRecords(pict.Target()->Drawn().get(), mask.Target()->Drawn().get(), FrameTable(false, 1.0),
+                       frame.rect(), frame, QPoint(), bandPict, bandMask, c.clear);
+    EXPECT_EQ(composed, c.composed);
+    const QImage p = std::as_const(*pict.Target()).Image(), m = std::as_const(*mask.Target()).Image();
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        ASSERT_TRUE(Near(FramePixel(frame, x, y), Formula(p.pixel(x, y), m.pixel(x, y), 1.0), 1.0))
+            << "at " << x << "," << y;
+  }
+}
+
 TEST(OverlayCompose, AlphaOutsideRangeIsClamped) {
   const QImage pict = Filled(3, 3, 0xFF806040);
   const QImage mask = Filled(3, 3, 0xFF000000);

@@ -794,6 +794,68 @@ TEST(PictureBands, ARepeatedDrawingLeavesTheRecordOfDrawingItThatManyTimes) {
   }
 }
 
+// A long round drawn again right after itself (a figure's second pass over the lines of
+// its first) is let go when asked, and only where the record ends in just that: the
+// pixels stay those of every call painted in turn, each over what the one before left,
+// and the record keeps the round once. A round with a label, a second drawing that
+// differs in its last call, more calls asked than half the record holds, or fewer than
+// the round has, stay.
+TEST(PictureBands, ALongRoundDrawnAgainRightAfterItselfIsLetGoLeavingItsPixels) {
+  if (!qGuiApp) GTEST_SKIP() << "text needs the application's fonts";
+  const std::vector<std::function<void(Surface&)>>& pool = kRoundDrawings;
+  // Forty lines down the picture a column apart from the next but one, in two colours,
+  // between the pool's shapes: longer than any round a record folds by itself.
+  std::vector<std::function<void(Surface&)>> lines{pool[kBigOval]};
+  for (int k = 0; k < 40; ++k)
+    lines.push_back([k](Surface& s) {
+      s.ForeColor = Color::FromHex(k % 2 ? 0x3060C0 : 0x000000);
+      s.DrawLine(3 * k, 0, 3 * k, kH - 1);
+    });
+  lines.push_back(pool[kFill]);
+  std::vector<std::function<void(Surface&)>> labelled = lines;
+  labelled.push_back(pool[kLabel]);
+  std::vector<std::function<void(Surface&)>> otherEnd = lines;
+  otherEnd.back() = pool[kAcross];
+  struct Case {
+    const char* name;
+    const std::vector<std::function<void(Surface&)>>* first;
+    const std::vector<std::function<void(Surface&)>>* again;
+    int asked;  // calls asked to let go, beyond those the second drawing added
+    bool letGo;
+  };
+  const Case cases[] = {
+      {"lines and shapes drawn twice", &lines, &lines, 0, true},
+      {"lines, shapes and a label drawn twice", &labelled, &labelled, 0, false},
+      {"the second drawing ending in another call", &lines, &otherEnd, 0, false},
+      {"more calls asked than half the record", &lines, &lines, 1, false},
+      {"fewer calls asked than the round has", &lines, &lines, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface s(Picture::Create(kW, kH));
+    QImage expected(kW, kH, QImage::Format_RGB32);
+    expected.fill(kWhite);
+    s.ForeColor = Color::FromHex(0xFFFFFF);
+    s.FillRect(0, 0, kW, kH);
+    const auto draw = [&](const std::function<void(Surface&)>& call) {
+      call(s);
+      Surface alone(Picture::FromImage(expected));
+      call(alone);
+      expected = std::as_const(*alone.Target()).Image();
+    };
+    for (const auto& call : *c.first) draw(call);
+    const std::size_t once = s.Target()->CallCount();
+    for (const auto& call : *c.again) draw(call);
+    const std::size_t twice = s.Target()->CallCount();
+    ASSERT_GT(twice, once);
+    EXPECT_EQ(s.Target()->DropRepeat(twice - once + c.asked), c.letGo);
+    EXPECT_EQ(s.Target()->CallCount(), c.letGo ? once : twice);
+    const std::shared_ptr<const Record> drawn = s.Target()->Drawn();
+    ASSERT_TRUE(Whole(*drawn) == expected);
+    ExpectBandsHoldTheWhole(*drawn, expected);
+  }
+}
+
 // Titles, footers and labels with colour glyphs (a wrapped one, a flag at the foot, one
 // between the first bands), in a picture kGlyphSide square.
 constexpr int kGlyphSide = 4 * kIndexRows;

@@ -107,9 +107,6 @@ void ComposeRow(const std::uint32_t* p, const std::uint32_t* m, std::uint32_t* o
 // Spans this close are composed as one.
 constexpr int kJoin = 16;
 
-// What painting a call costs besides its pixels, in pixels composed.
-constexpr long long kCallPixels = 64;
-
 using Spans = std::vector<std::pair<int, int>>;
 
 // The runs of a band's columns where a record may hold what its `known` calls do not
@@ -187,9 +184,10 @@ QImage BandBuffer::Band(const QSize& size) {
                 QImage::Format_RGB32);
 }
 
-void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
-                    QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
-  if (area.isEmpty()) return;
+long long ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
+                         QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear) {
+  if (area.isEmpty()) return 0;
+  long long composed = 0;
   ClearAvxUpperState();
   const std::uint32_t pictColour = pict ? pict->Background : 0xFF000000u;
   const auto shown = [&](std::uint32_t m) { return ComposePixel(pictColour, m, table); };
@@ -204,24 +202,24 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     AddSpans(pict, band, pictSpans, [&](const DrawCall& call) { return call.PaintsOnlyIn(pict->Background); });
     Join(pictSpans);
     spans = pictSpans;
-    // The pixels of the band under the mask's calls that set colours of their own, and
-    // how many calls meet it.
-    long long covered = 0, calls = 0;
-    if (mask) {
-      ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
-        ++calls;
-        if (call.SetsOwnColours())
-          covered += (std::min(call.Box.right(), band.right()) - std::max(call.Box.left(), band.left()) + 1LL) *
-                     (std::min(call.Box.bottom(), band.bottom()) - std::max(call.Box.top(), band.top()) + 1LL);
-      });
-    }
-    // The mask's calls straight into the target cost what they cover and a little each,
-    // against painting the mask's band and composing it whole. Where the target needs
+    // The mask's calls straight into the target cost what they cover, against painting
+    // the same calls into the mask's band and composing it whole. Where the target needs
     // nothing where the mask hides (cleared, or cut off by the window's shape), that is
-    // all; elsewhere the band's rows are written whole besides.
-    const long long bandPixels = static_cast<long long>(band.width()) * band.height();
+    // all, however many lines there are; elsewhere the band's rows are written whole
+    // besides, which pays only while the lines cover little of them.
     const bool bare = clear && plain == 0;
-    const bool straight = bare ? covered + calls * kCallPixels <= bandPixels : covered * 4 <= bandPixels;
+    bool straight = bare;
+    if (!straight) {
+      long long covered = 0;
+      if (mask) {
+        ForCallsMeeting(*mask, band, [&](const DrawCall& call) {
+          if (call.SetsOwnColours())
+            covered += (std::min(call.Box.right(), band.right()) - std::max(call.Box.left(), band.left()) + 1LL) *
+                       (std::min(call.Box.bottom(), band.bottom()) - std::max(call.Box.top(), band.top()) + 1LL);
+        });
+      }
+      straight = covered * 4 <= static_cast<long long>(band.width()) * band.height();
+    }
     AddSpans(mask, band, spans, [&](const DrawCall& call) {
       return straight ? call.SetsOwnColours() : call.PaintsOnlyIn(mask->Background);
     });
@@ -259,6 +257,7 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
     QImage maskBand = bandMask.Band(band.size());
     PaintWithin(pict, pictBand, band, pictSpans, 0xFF000000u);
     PaintWithin(mask, maskBand, band, spans, 0xFFFFFFFFu);
+    for (const Run& run : runs) composed += static_cast<long long>(run.Last - run.First + 1) * band.height();
     for (int y = 0; y < band.height(); ++y) {
       std::uint32_t* out = row(top + y);
       const auto* pRow = reinterpret_cast<const std::uint32_t*>(pictBand.constScanLine(y));
@@ -272,6 +271,7 @@ void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& 
       }
     }
   }
+  return composed;
 }
 
 void ComposeImages(const QImage& pict, const QImage& mask, double alpha, QImage& frame) {

@@ -35,9 +35,11 @@ class BandBuffer {
 // picture's colour a frame pixel follows from the mask's alone: where the mask's lines
 // cover little of a band, they go straight into the target as the frame pixels they make.
 // On a `clear` target (transparent black, or never seen where the mask hides: cut off by
-// the window's shape), hidden pixels of a band not yet written stay.
-void ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
-                    QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear);
+// the window's shape), hidden pixels of a band not yet written stay; where the mask's own
+// colour hides too, its lines go straight in however many there are. Returns the pixels
+// composed through the band buffers.
+long long ComposeRecords(const Record* pict, const Record* mask, const OpacityTable& table, const QRect& area,
+                         QImage& target, QPoint to, BandBuffer& bandPict, BandBuffer& bandMask, bool clear);
 
 // Composes pict through mask at alpha into frame (made pict's size), as the overlay's
 // window does; for tests and benchmarks.

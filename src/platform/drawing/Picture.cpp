@@ -215,6 +215,21 @@ bool Picture::Add(DrawCall call) {
   return true;
 }
 
+bool Picture::DropRepeat(std::size_t calls) {
+  const std::vector<DrawCall>& now = record_->Calls;
+  if (calls == 0 || calls > now.size() / 2) return false;
+  const auto again = now.end() - static_cast<std::ptrdiff_t>(calls);
+  const auto round = again - static_cast<std::ptrdiff_t>(calls);
+  if (!std::equal(again, now.end(), round) || std::any_of(round, again, [](const DrawCall& c) {
+        return std::holds_alternative<TextCall>(c.What) || std::holds_alternative<RepeatCall>(c.What);
+      }))
+    return false;
+  Record& record = Writable();
+  record.Rows.reset();
+  record.Calls.erase(record.Calls.end() - static_cast<std::ptrdiff_t>(calls), record.Calls.end());
+  return true;
+}
+
 // Adding a round gives a record that follows from the record before alone, reading no
 // repeat's count: once an adding leaves the record as it was, so does every further one,
 // and once the record ends in the repeat that counts the round (RepeatOf), every adding

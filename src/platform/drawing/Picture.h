@@ -78,6 +78,12 @@ class Picture {
   // The round's calls added times times over, as that many Adds of each in turn would
   // leave the record, at the cost of a few rounds.
   void Add(std::span<const DrawCall> round, int times);
+  // The calls the record holds.
+  std::size_t CallCount() const { return record_->Calls.size(); }
+  // Where the record's last `calls` calls are the calls right before them again, with no
+  // text or repeat among them, they are let go, and true returned: a round without text
+  // drawn again right after itself changes no pixel (see Add).
+  bool DropRepeat(std::size_t calls);
   // What text was measured and laid out on the picture's font device.
   TextMeasures& Text() { return text_; }
 
