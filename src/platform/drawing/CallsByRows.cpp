@@ -27,10 +27,14 @@ CallsByRows IndexByRows(const std::vector<DrawCall>& calls, int height) {
 }
 
 std::vector<QRect> BandsOf(const QRegion& region, const QRect& within) {
+  return BandsOf(std::span<const QRect>(region.begin(), region.end()), within);
+}
+
+std::vector<QRect> BandsOf(std::span<const QRect> rects, const QRect& within) {
   std::vector<QRect> bands;
   if (within.isEmpty()) return bands;
   bands.resize(static_cast<std::size_t>(within.bottom() / kIndexRows + 1));
-  for (const QRect& rect : region) {
+  for (const QRect& rect : rects) {
     const QRect r = rect & within;
     for (int top = r.top(); top <= r.bottom(); top += kIndexRows - top % kIndexRows) {
       const int bottom = std::min(r.bottom(), (top / kIndexRows + 1) * kIndexRows - 1);

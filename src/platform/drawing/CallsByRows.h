@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/drawing/DrawCalls.h"
@@ -21,6 +22,7 @@ struct CallsByRows {
 
 // The rects of region within `within` gathered by bands of kIndexRows rows, as the
 // records index their calls: in each band, the rows and columns its rects reach there.
+std::vector<QRect> BandsOf(std::span<const QRect> rects, const QRect& within);
 std::vector<QRect> BandsOf(const QRegion& region, const QRect& within);
 
 // The index of calls on a picture height rows high.

@@ -214,8 +214,10 @@ QRegion OverlayWindow::Changed() {
   std::optional<QRegion> maskChanged;
   if (!translucent && shaped_ && (alpha_ > 0) == (shownAlpha_ > 0) && shownPict_ && shownMask_ && pict && mask &&
       SizeOf(shownPict_) == SizeOf(pict) && SizeOf(shownMask_) == SizeOf(mask)) {
+    // As the bands of rows the bitmap is made anew in: a region joined rect by rect costs
+    // as the square of their count, and a new line width changes every line of a grid.
     maskChanged.emplace();
-    for (const QRect& r : Differences(shownMask_.get(), mask.get())) *maskChanged += r;
+    for (const QRect& band : BandsOf(Differences(shownMask_.get(), mask.get()), rect())) *maskChanged += band;
   }
   shownPict_ = std::move(pict);
   shownMask_ = std::move(mask);
