@@ -419,7 +419,8 @@ void Ready(Display& display, const Options& o, const Target& target, const std::
 // change shows, Letgo), or the notch; for a popup, its key, or the pointer coming to
 // rest over the control with the tip or leaving it.
 void Notch(Display& display, Target& target) {
-  const std::vector<Stroke>& way = Way(target);
+  static const std::vector<Stroke> kNoKeys;
+  const std::vector<Stroke>& way = target.action ? Way(target) : kNoKeys;
   if (target.popup && !target.reference) {
     if (target.popup->tip) {
       const Display::Span nowhere = Nowhere(display);
@@ -538,7 +539,21 @@ void Learn(Display& display, const Options& o, Target& target, const std::vector
   }
   const std::vector<Display::Span> rows = RowsOf({target.overlay, target.main});
   std::vector<std::uint32_t> pictures[3];
-  for (int k = 0; k < 3; ++k) {
+  if (target.popup) {
+    // The pictures a timed turn goes between: the keys before the one that opens the
+    // popup walked (a submenu's menu open), and after it closed, before the keys after.
+    for (int k = 0; k < 3; ++k) {
+      if (k != 1) Ready(display, o, target, pids);
+      if (k > 0) {
+        Notch(display, target);
+        WaitForPopup(display, target, target.scene == 1);
+      }
+      WaitAllIdle(o, pids, 500);
+      pictures[k] = display.Pixels(rows);
+    }
+    Tidy(display, o, target, pids);
+  }
+  for (int k = 0; k < 3 && !target.popup; ++k) {
     if (k > 0) {
       Ready(display, o, target, pids);
       Notch(display, target);
