@@ -488,7 +488,13 @@ void WaitForPopup(Display& display, const Target& target, bool open) {
         standing += window.left == popup.x && window.top == popup.y && window.width == popup.width &&
                     window.height == popup.height;
     if (open ? standing == target.popups[1].size() : standing == 0) return;
-    if (Clock::now() > giveUp) Fail(target.name + ": the popup never " + (open ? "opened" : "closed"));
+    if (Clock::now() > giveUp) {
+      std::string shown;
+      for (const Display::Placed& w : display.WindowsOf(target.pid))
+        shown += " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "+" + std::to_string(w.left) + "+" +
+                 std::to_string(w.top);
+      Fail(target.name + ": the popup never " + (open ? "opened" : "closed") + "; its windows:" + shown);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
