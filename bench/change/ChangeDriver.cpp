@@ -5,9 +5,12 @@
 //
 // For each grid and change it has the preparer (change_scenes) write the program's
 // default settings file and the two pictures of the change, then launches the program
-// and the reference, each in a process of its own, side by side on one screen: the
-// program's 3840 x 2160 overlay at (0, 0), the reference's at (3900, 0), each main
-// window below its overlay. The labelled grid's coordinates window is opened with two
+// and the reference, each in a process of its own, side by side on one screen: with
+// --main beside (the default) each main window at the top left of its half, (20, 20),
+// the program's 3840 x 2160 overlay beside it at (230, 0), so that the menus drop over
+// the grid, the reference's 4130 to the right; with --main clear each main window below
+// its overlay, where no menu meets the grid, the overlays at (0, 0) and (3900, 0). The
+// labelled grid's coordinates window is opened with two
 // clicks, as a user opens it. Each takes a few untimed notches there and back (the
 // program first, alone), and the driver reads its two pictures off the screen (the
 // overlay's part of it, and the main window) and picks rows where they differ. Then in
@@ -37,15 +40,29 @@
 // the program's walk opens menus, the reference maps windows of their sizes at their
 // places (to the right by as much as its overlay) at a notch of the wheel sideways,
 // untimed, and unmaps them at the notch: the X server repaints what closing menus
-// uncover, clipped by a shaped window, for both.
+// uncover, clipped by a shaped window, for both. With --reference-main controls (the
+// default) the reference's main window is a window of the program's control window's
+// widgets, of its size, and a notch shows in it what the program's shows: the widgets at
+// the places of the program's controls that the change alters show their texts
+// (change_scenes names them), and a language sets every text of it (menus and lists
+// refilled); with "one" it is a window of one control, which shows the change.
 //
 //   change_driver --program PATH --reference PATH --preparer PATH --work DIR
 //                 [--grids 100,1000,4000,labelled,dense,few]
 //                 [--changes colour,width,count,gridwidth,edge,hide,language,preset]
+//                 [--popups menu,submenu,tip] [--main beside|clear] [--reference-main controls|one]
 //                 [--turns N] [--launches N] [--compositing no] [--server-pid PID] [--compositor-pid PID]
 // The X server's and the compositing manager's processes default to LX_XVFB_PID and
-// LX_XCOMPMGR_PID (set by bench/on-x11). The screen must be at least 7800 x 2700.
-// "none" (or nothing) for --changes times no change.
+// LX_XCOMPMGR_PID (set by bench/on-x11). The screen must be at least 8300 x 2700 (7800 x
+// 2700 with --main clear, 8300 x 2800 with --popups). "none" (or nothing) for --changes
+// times no change.
+//
+// With --popups (and --compositing no) it times, in place of the changes, a popup of the
+// main window opened and closed over the shaped grid and clear of it (RunPopups): the
+// File menu (F10, Escape), the View menu's Phi Grid submenu (Right, Left, the View menu
+// open), the tip of the control furthest right (the pointer at rest over it, timed from
+// the map and the unmap of its window); the reference maps and unmaps windows of their
+// sizes at their places. Ratios: over the grid over clear of it, within a turn.
 //
 // With --compositing no the screen has no compositing manager (bench/shaped/run): the
 // program's overlay is cut to its lines' shape, and so is the reference's, which sets its
@@ -59,6 +76,7 @@
 // into FOLDER/GRID-CHANGE.data.
 #include <sys/stat.h>
 
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -71,14 +89,19 @@ using namespace drag;
 
 namespace {
 
-// The program's overlay stands at (0, 0), the reference's at (kReferenceLeft, 0), with
-// room between for the overlay's growing with a wider line.
-constexpr int kReferenceLeft = 3900;
-// Where the main windows and the coordinates window stand: below the overlays.
-constexpr int kMainLeft = 100;
-constexpr int kMainTop = 2200;
-constexpr int kDataLeft = 400;
-constexpr int kDataTop = 2200;
+// Where the windows stand: the program's overlay with its top left at (gridLeft, 0), the
+// reference's `referenceLeft` to the right, with room between for the overlay's growing
+// with a wider line; each main window at (mainLeft, mainTop) from its overlay's screen
+// half, and the program's coordinates window at (dataLeft, dataTop).
+struct Layout {
+  int gridLeft, mainLeft, mainTop, dataLeft, dataTop, referenceLeft;
+  int width, height;  // the least screen
+};
+// The main windows below the overlays, where no menu meets them.
+constexpr Layout kClear = {0, 100, 2200, 400, 2200, 3900, 7800, 2700};
+// Where users keep them: the main window at the top left, the overlay beside it, so that
+// the menus drop over the grid.
+constexpr Layout kBeside = {230, 20, 20, 630, 2200, 4130, 8300, 2700};
 
 struct Grid {
   const char* name;   // as --grids names it
@@ -151,13 +174,52 @@ const Action& ActionNamed(const std::string& name) {
   Fail("no such change: " + name);
 }
 
+// A popup of the main window a user opens and closes (--popups), in the program: a menu
+// by its keys, or a tip by the pointer. The reference maps and unmaps a window of its
+// size at its place at a notch of the wheel.
+struct Popup {
+  const char* name;   // as --popups names it
+  const char* label;  // in the report
+  // Keys before the one that opens it (untimed, each once the program has handled the
+  // one before), the key that opens it and the one that closes it (each timed), keys
+  // after (untimed): back where the keys began.
+  std::vector<Stroke> before = {}, open = {}, close = {}, after = {};
+  // A tip: shown once the pointer rests over the control that has it (Qt waits 700 ms
+  // first, and 300 ms before it hides one the pointer left), and timed from the moment
+  // the X server maps or unmaps its window.
+  bool tip = false;
+};
+const Popup kPopups[] = {
+    // The File menu: F10 opens it below the menu bar as a click does, Escape closes it
+    // and leaves the bar's title marked, and Escape again leaves the bar.
+    {"menu", "the File menu (F10, Escape)", {}, {{XK_F10}}, {{XK_Escape}}, {{XK_Escape}}},
+    // View > Phi Grid, the submenu a preset is chosen from: F10 opens the first menu,
+    // Right the View menu with its first entry marked, Right that entry's submenu, Left
+    // closes it; then Escape the View menu, Escape the bar.
+    {"submenu", "View > Phi Grid (Right, Left)", {{XK_F10}, {XK_Right}}, {{XK_Right}}, {{XK_Left}},
+     {{XK_Escape}, {XK_Escape}}},
+    // The tip of the control furthest right in the main window.
+    {"tip", "a tip (the pointer over a control)", {}, {}, {}, {}, true},
+};
+
+const Popup& PopupNamed(const std::string& name) {
+  for (const Popup& popup : kPopups)
+    if (name == popup.name) return popup;
+  Fail("no such popup: " + name);
+}
+
 struct Options {
   std::string program, reference, preparer, work;
   std::vector<std::string> grids{"100", "1000", "4000", "labelled"};
   std::vector<std::string> changes{"colour", "width", "count"};
+  std::vector<std::string> popups;  // popups over the grid and clear of it, in place of the changes
   int turns = 15;
   int launches = 0;
   bool composited = true;
+  Layout layout = kBeside;
+  // The reference's main window: a window of the control window's widgets, the same
+  // controls changed (else a window of one control).
+  bool form = true;
   pid_t server = 0, compositor = 0;
 };
 
@@ -233,6 +295,13 @@ int Fact(const Facts& facts, const std::string& name, std::size_t k) {
 struct Part {
   int x = 0, y = 0, width = 0, height = 0;
 };
+// The pixels two rectangles share.
+long long Shared(const Part& a, const Part& b) {
+  const long long w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const long long h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+bool Meets(const Part& a, const Part& b) { return Shared(a, b) > 0; }
 
 // Keys held down while the program takes another: the program reads whether Option is
 // held from the X server when the arrow comes, so it stays held till the change shows.
@@ -274,6 +343,13 @@ struct Target {
   xcb_window_t mainWindow = 0;
   std::vector<Display::Span> watched;  // rows of those parts where the pictures differ
   std::vector<std::uint32_t> want[2];  // their pixels in each picture
+  // A popup's case (--popups): the popup, the first picture closed and the second open;
+  // for the program, its inputs (for the reference, a notch); and where the main window
+  // stands for its turns (the overlay part is then where the popup opens).
+  const Popup* popup = nullptr;
+  bool reference = false;
+  int mainX = 0, mainY = 0;
+  int tipX = 0, tipY = 0;  // the middle of the control with the tip
 };
 
 void WaitAllIdle(const Options& o, const std::vector<pid_t>& pids, int quietMs) {
@@ -289,11 +365,46 @@ const std::vector<Stroke>& Way(const Target& target) {
   return target.scene == 0 ? target.action->there : target.action->back;
 }
 
+// Sends the keys, each once the program has handled the one before.
+void Walk(Display& display, const Options& o, const Target& target, const std::vector<pid_t>& pids,
+          const std::vector<Stroke>& keys) {
+  for (const Stroke& stroke : keys) {
+    if (stroke.held) target.keys->Hold(stroke.held);
+    display.Key(stroke.key);
+    if (!display.Settle(target.mainWindow)) Fail(target.name + " does not answer");
+    target.keys->Release();
+    WaitAllIdle(o, pids, 100);
+  }
+}
+
+// A point of the screen where no window stands (the screen's bottom right corner), for
+// the pointer to rest at when it shows no tip.
+Display::Span Nowhere(Display& display) { return {display.ScreenWidth() - 2, display.ScreenHeight() - 2, 1}; }
+
+// A popup's way to the other picture, untimed: with the popup closed, the main window
+// moved to where it stands for the target's turns (as a user moves it) and the keys
+// before the one that opens it; the pointer over the control that takes the notch, or
+// for a tip at rest where no window stands.
+void ReadyPopup(Display& display, const Options& o, const Target& target, const std::vector<pid_t>& pids) {
+  if (target.scene == 0) {
+    const Display::Rect at = display.Geometry(target.mainWindow);
+    if (at.left != target.mainX || at.top != target.mainY) {
+      display.Move(target.mainWindow, target.mainX, target.mainY);
+      if (!display.Settle(target.mainWindow)) Fail(target.name + " does not answer");
+      WaitAllIdle(o, pids, 300);
+    }
+  }
+  if (target.reference || !target.popup->tip) display.MoveTo(target.controlX, target.controlY);
+  else if (target.scene == 0) display.MoveTo(Nowhere(display).x, Nowhere(display).y);
+  if (!target.reference && target.scene == 0) Walk(display, o, target, pids, target.popup->before);
+}
+
 // Readies the way to the other picture as a user does, untimed: the pointer over the
 // control; the keys of a menu walk but the last, each once the program has handled the
 // one before. The reference, for a way whose walk opens menus, maps windows of their
 // sizes at their places, at a notch of the wheel sideways (X's button 6).
 void Ready(Display& display, const Options& o, const Target& target, const std::vector<pid_t>& pids) {
+  if (target.popup) return ReadyPopup(display, o, target, pids);
   display.MoveTo(target.controlX, target.controlY);
   if (!target.action && !target.popups[target.scene].empty()) {
     display.Click(6);
@@ -301,20 +412,23 @@ void Ready(Display& display, const Options& o, const Target& target, const std::
     WaitAllIdle(o, pids, 100);
   }
   const std::vector<Stroke>& way = Way(target);
-  for (std::size_t k = 0; k + 1 < way.size(); ++k) {
-    if (way[k].held) target.keys->Hold(way[k].held);
-    display.Key(way[k].key);
-    if (!display.Settle(target.mainWindow)) Fail(target.name + " does not answer");
-    target.keys->Release();
-    WaitAllIdle(o, pids, 100);
-  }
+  Walk(display, o, target, pids, std::vector<Stroke>(way.begin(), way.end() - (way.empty() ? 0 : 1)));
 }
 
 // The input that makes the change: the last key (the key held with it let go once the
-// change shows, Letgo), or the notch.
+// change shows, Letgo), or the notch; for a popup, its key, or the pointer coming to
+// rest over the control with the tip or leaving it.
 void Notch(Display& display, Target& target) {
-  const std::vector<Stroke>& way = Way(target);
-  if (way.empty()) {
+  static const std::vector<Stroke> kNoKeys;
+  const std::vector<Stroke>& way = target.action ? Way(target) : kNoKeys;
+  if (target.popup && !target.reference) {
+    if (target.popup->tip) {
+      const Display::Span nowhere = Nowhere(display);
+      display.MoveTo(target.scene == 0 ? target.tipX : nowhere.x, target.scene == 0 ? target.tipY : nowhere.y);
+    } else {
+      display.Key((target.scene == 0 ? target.popup->open : target.popup->close).front().key);
+    }
+  } else if (target.popup || way.empty()) {
     display.Click(target.scene == 0 ? target.toScene1 : 9 - target.toScene1);
   } else {
     if (way.back().held) target.keys->Hold(way.back().held);
@@ -324,6 +438,11 @@ void Notch(Display& display, Target& target) {
 }
 void LetGo(Target& target) {
   if (target.keys) target.keys->Release();
+}
+// After a popup closed, untimed: the keys that take the program back where its keys
+// began.
+void Tidy(Display& display, const Options& o, const Target& target, const std::vector<pid_t>& pids) {
+  if (target.popup && !target.reference && target.scene == 0) Walk(display, o, target, pids, target.popup->after);
 }
 
 // Every row of each part, one after the other.
@@ -358,25 +477,94 @@ std::vector<Part> Opened(Display& display, const Target& target, const std::vect
   return opened;
 }
 
+// Waits until the popup's windows all stand (open) or none does: a tip shows once the
+// pointer has rested 700 ms, and goes 300 ms after it left, while its program is idle.
+void WaitForPopup(Display& display, const Target& target, bool open) {
+  const auto giveUp = Clock::now() + std::chrono::minutes(5);
+  for (;;) {
+    std::size_t standing = 0;
+    for (const Display::Placed& window : display.WindowsOf(target.pid))
+      for (const Part& popup : target.popups[1])
+        standing += window.left == popup.x && window.top == popup.y && window.width == popup.width &&
+                    window.height == popup.height;
+    if (open ? standing == target.popups[1].size() : standing == 0) return;
+    if (Clock::now() > giveUp) {
+      std::string shown;
+      for (const Display::Placed& w : display.WindowsOf(target.pid))
+        shown += " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "+" + std::to_string(w.left) + "+" +
+                 std::to_string(w.top);
+      Fail(target.name + ": the popup never " + (open ? "opened" : "closed") + "; its windows:" + shown);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// The popup opened once and closed, untimed, with the main window where the target's
+// turns have it: its windows, and the part of the screen they cover, which is watched.
+void FindPopup(Display& display, const Options& o, Target& target, const std::vector<pid_t>& pids) {
+  Ready(display, o, target, pids);
+  const std::vector<xcb_window_t> before = display.WindowIdsOf(target.pid);
+  Notch(display, target);
+  const auto giveUp = Clock::now() + std::chrono::minutes(5);
+  while (Opened(display, target, before).empty()) {
+    if (Clock::now() > giveUp) Fail(target.name + ": no popup opened");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  WaitAllIdle(o, pids, 300);
+  target.popups[1] = Opened(display, target, before);
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const Part& popup : target.popups[1]) {
+    left = std::min(left, popup.x);
+    top = std::min(top, popup.y);
+    right = std::max(right, popup.x + popup.width);
+    bottom = std::max(bottom, popup.y + popup.height);
+  }
+  target.overlay = {left, top, right - left, bottom - top};
+  Ready(display, o, target, pids);
+  Notch(display, target);
+  WaitForPopup(display, target, false);
+  WaitAllIdle(o, pids, 300);
+  Tidy(display, o, target, pids);
+}
+
 void Learn(Display& display, const Options& o, Target& target, const std::vector<pid_t>& pids) {
+  // After a notch: a popup open or closed, and where it closed, the keys after.
+  const auto done = [&](int quietMs) {
+    if (target.popup) WaitForPopup(display, target, target.scene == 1);
+    WaitAllIdle(o, pids, quietMs);
+    LetGo(target);
+    Tidy(display, o, target, pids);
+  };
   for (int k = 0; k < 4; ++k) {
     const std::vector<xcb_window_t> before = display.WindowIdsOf(target.pid);
     Ready(display, o, target, pids);
     if (target.action) target.popups[target.scene] = Opened(display, target, before);
     WaitAllIdle(o, pids, 300);
     Notch(display, target);
-    WaitAllIdle(o, pids, 300);
-    LetGo(target);
+    done(300);
   }
   const std::vector<Display::Span> rows = RowsOf({target.overlay, target.main});
   std::vector<std::uint32_t> pictures[3];
-  for (int k = 0; k < 3; ++k) {
+  if (target.popup) {
+    // The pictures a timed turn goes between: the keys before the one that opens the
+    // popup walked (a submenu's menu open), and after it closed, before the keys after.
+    for (int k = 0; k < 3; ++k) {
+      if (k != 1) Ready(display, o, target, pids);
+      if (k > 0) {
+        Notch(display, target);
+        WaitForPopup(display, target, target.scene == 1);
+      }
+      WaitAllIdle(o, pids, 500);
+      pictures[k] = display.Pixels(rows);
+    }
+    Tidy(display, o, target, pids);
+  }
+  for (int k = 0; k < 3 && !target.popup; ++k) {
     if (k > 0) {
       Ready(display, o, target, pids);
       Notch(display, target);
     }
-    WaitAllIdle(o, pids, 500);
-    LetGo(target);
+    done(500);
     pictures[k] = display.Pixels(rows);
   }
   if (pictures[0] != pictures[2]) {
@@ -704,17 +892,22 @@ Timed TimeNotch(Display& display, const Options& o, StallWatch& watch, Target& t
   Ready(display, o, target, pids);
   WaitAllIdle(o, pids, 100);
   display.WatchScreen();
+  if (target.popup) display.WatchMaps();
   display.Drain();
   display.SubtractScreenDamage();
   display.Sync();
   Meter meter(o, watch, target.pid, display, target.watched);
-  const auto sent = Clock::now();
+  auto sent = Clock::now();
   const auto giveUp = sent + std::chrono::minutes(5);
   Notch(display, target);
+  // A tip is timed from the X server's map or unmap of its window, not from Qt's wait.
+  if (target.popup && target.popup->tip && !target.reference) sent = display.WaitForMapping(target.scene == 1, giveUp);
   const auto shown = WaitForPicture(display, o, target, meter, std::chrono::milliseconds(300), giveUp);
   LetGo(target);
   meter.WaitForRest(target.pid, target.name);
-  return meter.Result(target.pid, sent, shown);
+  const Timed timed = meter.Result(target.pid, sent, shown);
+  Tidy(display, o, target, pids);
+  return timed;
 }
 
 std::string Spread(const std::vector<double>& v, const char* format, double scale = 1) {
@@ -774,16 +967,16 @@ void Report(const Grid& grid, const std::string& change, const Facts& facts, con
 // change's two pictures written there: the preparer's facts.
 Facts PrepareCase(const Options& o, const Grid& grid, const std::string& change, const std::string& dir) {
   mkdir(dir.c_str(), 0700);
-  Prepare({o.preparer, "settings", grid.kind, std::to_string(grid.lines), std::to_string(kMainLeft),
-           std::to_string(kMainTop), std::to_string(kDataLeft), std::to_string(kDataTop), std::to_string(grid.width),
-           std::to_string(grid.height)},
+  Prepare({o.preparer, "settings", grid.kind, std::to_string(grid.lines), std::to_string(o.layout.mainLeft),
+           std::to_string(o.layout.mainTop), std::to_string(o.layout.dataLeft), std::to_string(o.layout.dataTop),
+           std::to_string(grid.width), std::to_string(grid.height), std::to_string(o.layout.gridLeft)},
           dir);
   return Prepare({o.preparer, "scenes", grid.kind, change, dir}, dir);
 }
 
 // The part of the screen the program's overlay covers, with either picture of the change
-// (the reference's stands kReferenceLeft to the right).
-Part OverlayPart(const Display& display, const Facts& facts) {
+// (the reference's stands referenceLeft to the right).
+Part OverlayPart(const Display& display, const Options& o, const Facts& facts) {
   const int left = Fact(facts, "overlay", 0), top = Fact(facts, "overlay", 1);
   if (Fact(facts, "overlay1", 0) != left || Fact(facts, "overlay1", 1) != top)
     Fail("the change moves the overlay's corner");
@@ -792,8 +985,8 @@ Part OverlayPart(const Display& display, const Facts& facts) {
   part.y = std::max(0, top);
   part.width = std::max(Fact(facts, "overlay", 2), Fact(facts, "overlay1", 2)) + left - part.x;
   part.height = std::max(Fact(facts, "overlay", 3), Fact(facts, "overlay1", 3)) + top - part.y;
-  if (Fact(facts, "launch", 0) != 0 || Fact(facts, "launch", 1) != 0 || part.x + part.width > kReferenceLeft + left ||
-      kReferenceLeft + part.x + part.width > display.ScreenWidth())
+  if (Fact(facts, "launch", 0) != o.layout.gridLeft || Fact(facts, "launch", 1) != 0 ||
+      part.x + part.width > o.layout.referenceLeft + left || o.layout.referenceLeft + part.x + part.width > display.ScreenWidth())
     Fail("the program's overlay and the reference's do not stand side by side on the screen");
   return part;
 }
@@ -806,8 +999,8 @@ std::vector<std::string> ReferenceCommand(const Options& o, const Action& action
            std::to_string(Fact(facts, name, 2)) + "," + std::to_string(Fact(facts, name, 3));
   };
   std::vector<std::string> command = {o.reference, action.reference,
-                                      place("overlay", kReferenceLeft), place("overlay1", kReferenceLeft),
-                                      std::to_string(kReferenceLeft + kMainLeft), std::to_string(kMainTop),
+                                      place("overlay", o.layout.referenceLeft), place("overlay1", o.layout.referenceLeft),
+                                      std::to_string(o.layout.referenceLeft + o.layout.mainLeft), std::to_string(o.layout.mainTop),
                                       place("area", 0), dir + "/scene0", dir + "/scene1",
                                       facts.at("looks").at(0), facts.at("looks").at(1)};
   if (!o.composited) command.push_back("shaped");
@@ -824,9 +1017,9 @@ void RunLaunches(Display& display, const Options& o, StallWatch& watch, const Gr
                  std::vector<std::string>& table) {
   const std::string dir = o.work + "/" + grid.name + "-launch";
   const Facts facts = PrepareCase(o, grid, "count", dir);
-  const Part part = OverlayPart(display, facts);
+  const Part part = OverlayPart(display, o, facts);
   Part referencePart = part;
-  referencePart.x += kReferenceLeft;
+  referencePart.x += o.layout.referenceLeft;
   const std::vector<std::string> referenceCommand = ReferenceCommand(
       o, ActionNamed("count"), facts, dir,
       {"controls=" + std::to_string(Fact(facts, "main", 2)) + "," + std::to_string(Fact(facts, "main", 3))});
@@ -850,26 +1043,20 @@ void RunLaunches(Display& display, const Options& o, StallWatch& watch, const Gr
   table.push_back(TableRow(grid, "launch", series));
 }
 
-void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& grid, const std::string& change,
-             std::vector<std::string>& table) {
-  const Action& action = ActionNamed(change);
-  const std::string dir = o.work + "/" + grid.name + "-" + change;
-  const Facts facts = PrepareCase(o, grid, change, dir);
-  Target program, reference;
-  program.overlay = OverlayPart(display, facts);
-  reference.overlay = program.overlay;
-  reference.overlay.x += kReferenceLeft;
-  const bool labelled = std::string(grid.kind) == "labelled";
-
-  // The program, as a user starts it, from the default settings file.
+// The program, as a user starts it, from the default settings file: its overlay, and its
+// main window, which must stand clear of the overlay; for the labelled grid, the
+// coordinates window opened with two clicks, as a user opens it.
+Target LaunchProgram(Display& display, const Options& o, const Grid& grid, const Facts& facts, const std::string& dir) {
+  Target program;
+  program.overlay = OverlayPart(display, o, facts);
   program.name = "program";
   program.pid = Spawn({o.program}, {"XDG_DATA_HOME=" + dir});
-  program.window =
-      display.FindWindow(program.pid, 0, 0, Fact(facts, "launch", 2), Fact(facts, "launch", 3), "the program");
+  program.window = display.FindWindow(program.pid, Fact(facts, "launch", 0), Fact(facts, "launch", 1),
+                                      Fact(facts, "launch", 2), Fact(facts, "launch", 3), "the program");
   const Display::Placed main =
       display.WaitForWindowOfSize(program.pid, Fact(facts, "main", 2), Fact(facts, "main", 3), "the program");
   WaitIdle({program.pid}, 250, "the program");
-  if (labelled) {
+  if (std::string(grid.kind) == "labelled") {
     display.MoveTo(main.left + Fact(facts, "data_button", 0) + Fact(facts, "data_button", 2) / 2,
                    main.top + Fact(facts, "data_button", 1) + Fact(facts, "data_button", 3) / 2);
     display.Click(1);
@@ -882,14 +1069,48 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   }
   if (Fact(facts, "control", 1) + Fact(facts, "control", 3) > main.height)
     Fail("the control lies below the bottom of the main window");
+  if (Meets({main.left, main.top, main.width, main.height}, program.overlay))
+    Fail("the main window stands over the grid: the layout wants a narrower main window or a wider gap");
   program.main = {main.left, main.top, main.width, main.height};
   program.controlX = main.left + Fact(facts, "control", 0) + Fact(facts, "control", 2) / 2;
   program.controlY = main.top + Fact(facts, "control", 1) + Fact(facts, "control", 3) / 2;
+  program.mainWindow = main.window;
+  program.mainX = main.left;
+  program.mainY = main.top;
+  return program;
+}
+
+// The reference's options that give it a window of the control window's widgets, of the
+// program's main window's size, with the widgets at the places of the program's
+// control and of the controls its change alters besides showing what they show, or for
+// a language every text retexted.
+std::vector<std::string> FormOptions(const Options& o, const std::string& change, const Facts& facts) {
+  if (!o.form) return {};
+  const auto place = [&](const char* name) {
+    return std::to_string(Fact(facts, name, 0)) + "," + std::to_string(Fact(facts, name, 1)) + "," +
+           std::to_string(Fact(facts, name, 2)) + "," + std::to_string(Fact(facts, name, 3));
+  };
+  std::vector<std::string> options = {
+      "controls=" + std::to_string(Fact(facts, "main", 2)) + "," + std::to_string(Fact(facts, "main", 3)),
+      "control=" + place("control")};
+  if (change == "language") options.push_back("retext");
+  else if (const auto fields = facts.find("fields"); fields != facts.end() && !fields->second.empty())
+    options.push_back("fields=" + fields->second.front());
+  return options;
+}
+
+void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& grid, const std::string& change,
+             std::vector<std::string>& table) {
+  const Action& action = ActionNamed(change);
+  const std::string dir = o.work + "/" + grid.name + "-" + change;
+  const Facts facts = PrepareCase(o, grid, change, dir);
+  Target program = LaunchProgram(display, o, grid, facts, dir), reference;
+  reference.overlay = program.overlay;
+  reference.overlay.x += o.layout.referenceLeft;
   program.toScene1 = Fact(facts, "notch", 0);
   program.action = &action;
   KeyHolder keys;
   program.keys = &keys;
-  program.mainWindow = main.window;
 
   // Keys go to the program's main window, as a window manager gives it the keyboard. The
   // program learns its pictures before the reference starts, so that the reference
@@ -898,14 +1119,14 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   Learn(display, o, program, {program.pid});
 
   // The reference beside it, with windows where the program's walks open menus.
-  std::vector<std::string> popups;
+  std::vector<std::string> popups = FormOptions(o, change, facts);
   for (int way = 0; way < 2; ++way) {
     if (program.popups[way].empty()) continue;
     std::string places = "popups" + std::to_string(way) + "=";
     for (const Part& popup : program.popups[way]) {
-      places += std::to_string(kReferenceLeft + popup.x) + "," + std::to_string(popup.y) + "," +
+      places += std::to_string(o.layout.referenceLeft + popup.x) + "," + std::to_string(popup.y) + "," +
                 std::to_string(popup.width) + "," + std::to_string(popup.height) + ";";
-      reference.popups[way].push_back({kReferenceLeft + popup.x, popup.y, popup.width, popup.height});
+      reference.popups[way].push_back({o.layout.referenceLeft + popup.x, popup.y, popup.width, popup.height});
     }
     popups.push_back(places);
   }
@@ -920,11 +1141,11 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   const std::string shown = ReadLine(child);
   if (std::sscanf(shown.c_str(), "control %d %d", &reference.controlX, &reference.controlY) != 2)
     Fail("the reference did not show its control: " + shown);
-  reference.window = display.FindWindow(reference.pid, kReferenceLeft + Fact(facts, "overlay", 0),
+  reference.window = display.FindWindow(reference.pid, o.layout.referenceLeft + Fact(facts, "overlay", 0),
                                         Fact(facts, "overlay", 1), Fact(facts, "overlay", 2),
                                         Fact(facts, "overlay", 3), "the reference");
   for (const Display::Placed& window : display.WindowsOf(reference.pid))
-    if (window.left == kReferenceLeft + kMainLeft && window.top == kMainTop) {
+    if (window.left == o.layout.referenceLeft + o.layout.mainLeft && window.top == o.layout.mainTop) {
       reference.main = {window.left, window.top, window.width, window.height};
       reference.mainWindow = window.window;
     }
@@ -980,6 +1201,160 @@ void RunCase(Display& display, const Options& o, StallWatch& watch, const Grid& 
   }
 }
 
+// Where the main windows stand for a popup clear of the grid: below it, where the menus
+// drop onto nothing (the screen must be 2800 high).
+constexpr int kClearTop = 2200;
+
+// The closing table of --popups: per grid, popup, way and program, the medians of the
+// times over the grid and clear of it and the ratios of the one over the other within a
+// turn, with quartiles.
+constexpr const char* kPopupHead =
+    "| grid | popup | way | who | picture over/clear | server cpu over/clear | stall over/clear |"
+    " ms over (clear) | server ms over (clear) |\n"
+    "|---|---|---|---|---|---|---|---|---|\n";
+
+std::string PopupRow(const Grid& grid, const Popup& popup, const char* way, const char* who,
+                     const std::vector<Timed>& over, const std::vector<Timed>& clear) {
+  const auto ratios = [&](double Timed::*value) {
+    std::vector<double> r;
+    for (std::size_t turn = 0; turn < over.size(); ++turn) r.push_back(over[turn].*value / clear[turn].*value);
+    return Spread(r, "%.2f (%.2f-%.2f)");
+  };
+  const auto median = [](const std::vector<Timed>& series, double Timed::*value) {
+    std::vector<double> v;
+    for (const Timed& t : series) v.push_back(t.*value);
+    return Quantile(v, 0.5);
+  };
+  char tail[96];
+  std::snprintf(tail, sizeof tail, "| %.0f (%.0f) | %.1f (%.1f) |", median(over, &Timed::ms), median(clear, &Timed::ms),
+                median(over, &Timed::serverCpu), median(clear, &Timed::serverCpu));
+  return "| " + std::string(grid.brief) + " | " + popup.name + " | " + way + " | " + who + " | " + ratios(&Timed::ms) +
+         " | " + ratios(&Timed::serverCpu) + " | " + ratios(&Timed::stallMs) + " " + tail;
+}
+
+// A popup's measures for one program and way, a line each: over the grid, clear of it,
+// and the ratio within a turn.
+void ReportPopup(const char* who, const char* way, const std::vector<Timed>& over, const std::vector<Timed>& clear) {
+  std::printf("  %s, %s:%*s %-26s %-26s %s\n", who, way, static_cast<int>(22 - std::strlen(who) - std::strlen(way)), "",
+              "over the grid", "clear of it", "over/clear");
+  for (const Measure& m : kMeasures) {
+    std::vector<double> values[2], ratios;
+    for (std::size_t turn = 0; turn < over.size(); ++turn) {
+      values[0].push_back(over[turn].*m.value);
+      values[1].push_back(clear[turn].*m.value);
+      ratios.push_back(over[turn].*m.value / clear[turn].*m.value);
+    }
+    std::printf("    %-22s %-26s %-26s %s\n", m.name, Spread(values[0], m.format, m.scale).c_str(),
+                Spread(values[1], m.format, m.scale).c_str(), Spread(ratios, "%.2f (%.2f-%.2f)").c_str());
+  }
+  std::fflush(stdout);
+}
+
+// A popup over the grid and clear of it (--popups). The program starts with its main
+// window beside its grid (kBeside), the reference beside its own, with its windows of
+// the popup's size at the popup's places; each has two targets, its main window where the
+// popup drops over the grid, and moved below the grid (kClearTop), where it meets
+// nothing. In turns (the four targets in an order that moves on each turn, each with the
+// other program's shape lifted), the popup opened and closed, each timed as a change is.
+void RunPopups(Display& display, const Options& o, StallWatch& watch, const Grid& grid, const Popup& popup,
+               std::vector<std::string>& table) {
+  const std::string dir = o.work + "/" + grid.name + "-" + popup.name;
+  // The grid of a line-count change's first picture, which the reference draws too.
+  const Facts facts = PrepareCase(o, grid, "count", dir);
+  KeyHolder keys;
+  Target over = LaunchProgram(display, o, grid, facts, dir);
+  over.name = "program over the grid";
+  over.popup = &popup;
+  over.keys = &keys;
+  over.main = {};
+  if (popup.tip) {
+    if (facts.find("tip") == facts.end()) Fail("no control of the main window has a tip");
+    over.tipX = over.mainX + Fact(facts, "tip", 0) + Fact(facts, "tip", 2) / 2;
+    over.tipY = over.mainY + Fact(facts, "tip", 1) + Fact(facts, "tip", 3) / 2;
+  }
+  const Part grid0 = over.overlay;
+  Target clear = over;
+  clear.name = "program clear of the grid";
+  clear.mainY = kClearTop;
+  for (int* y : {&clear.controlY, &clear.tipY}) *y += kClearTop - over.mainY;
+  display.Focus(over.mainWindow);
+  const std::vector<pid_t> alone = {over.pid};
+  FindPopup(display, o, over, alone);
+  FindPopup(display, o, clear, alone);
+  if (!Meets(over.overlay, grid0)) Fail(std::string(popup.name) + ": the popup does not reach over the grid");
+  if (Meets(clear.overlay, grid0)) Fail(std::string(popup.name) + ": the popup below the grid meets it");
+
+  // The reference, with the popup's windows where the program's stand over the grid.
+  std::vector<std::string> command = ReferenceCommand(o, ActionNamed("count"), facts, dir, FormOptions(o, "count", facts));
+  command[1] = "popup";
+  std::string places = "popups0=";
+  for (const Part& window : over.popups[1])
+    places += std::to_string(o.layout.referenceLeft + window.x) + "," + std::to_string(window.y) + "," +
+              std::to_string(window.width) + "," + std::to_string(window.height) + ";";
+  command.push_back(places);
+  const Child child = StartReading(command, {});
+  Target bareOver;
+  bareOver.name = "reference over the grid";
+  bareOver.reference = true;
+  bareOver.popup = &popup;
+  bareOver.pid = child.pid;
+  const std::string shown = ReadLine(child);
+  if (std::sscanf(shown.c_str(), "control %d %d", &bareOver.controlX, &bareOver.controlY) != 2)
+    Fail("the reference did not show its control: " + shown);
+  bareOver.window = display.FindWindow(bareOver.pid, o.layout.referenceLeft + Fact(facts, "overlay", 0),
+                                       Fact(facts, "overlay", 1), Fact(facts, "overlay", 2), Fact(facts, "overlay", 3),
+                                       "the reference");
+  for (const Display::Placed& window : display.WindowsOf(bareOver.pid))
+    if (window.left == o.layout.referenceLeft + o.layout.mainLeft && window.top == o.layout.mainTop)
+      bareOver.mainWindow = window.window;
+  if (!bareOver.mainWindow) Fail("the reference's main window does not stand where it was put");
+  bareOver.mainX = o.layout.referenceLeft + o.layout.mainLeft;
+  bareOver.mainY = o.layout.mainTop;
+  Target bareClear = bareOver;
+  bareClear.name = "reference clear of the grid";
+  bareClear.mainY = kClearTop;
+  bareClear.controlY += kClearTop - bareOver.mainY;
+  const std::vector<pid_t> pids = {over.pid, bareOver.pid};
+  display.Focus(over.mainWindow);
+  FindPopup(display, o, bareOver, pids);
+  FindPopup(display, o, bareClear, pids);
+
+  Target* targets[4] = {&over, &clear, &bareOver, &bareClear};
+  const auto other = [&](const Target* t) -> const Target& { return t->reference ? over : bareOver; };
+  for (int k = 0; k < 4; ++k) {
+    const Part& at = targets[k]->overlay;
+    std::printf("%s: %s opens %dx%d at (%d, %d), %lld of its pixels over the grid\n", grid.label,
+                targets[k]->name.c_str(), at.width, at.height, at.x, at.y,
+                Shared(at, k < 2 ? grid0 : Part{grid0.x + o.layout.referenceLeft, grid0.y, grid0.width, grid0.height}));
+    Alone(display, o, other(targets[k]), [&] { Learn(display, o, *targets[k], pids); });
+  }
+  std::fflush(stdout);
+  std::vector<Timed> series[4][2];  // by target and way (opened, closed)
+  for (int turn = 0; turn < o.turns; ++turn)
+    for (int k = 0; k < 4; ++k) {
+      const int which = (turn + k) % 4;
+      Alone(display, o, other(targets[which]), [&] {
+        for (int way = 0; way < 2; ++way) series[which][way].push_back(TimeNotch(display, o, watch, *targets[which], pids));
+      });
+    }
+  display.LiftShape(bareOver.window);
+  End(over.pid);
+  End(bareOver.pid);
+  close(child.out);
+  double load[1] = {0};
+  getloadavg(load, 1);
+  std::printf("\n%s, %s, load %.1f\n", grid.label, popup.label, load[0]);
+  const char* ways[2] = {"open", "close"};
+  for (int way = 0; way < 2; ++way) {
+    ReportPopup("program", ways[way], series[0][way], series[1][way]);
+    ReportPopup("reference", ways[way], series[2][way], series[3][way]);
+  }
+  for (int way = 0; way < 2; ++way) {
+    table.push_back(PopupRow(grid, popup, ways[way], "program", series[0][way], series[1][way]));
+    table.push_back(PopupRow(grid, popup, ways[way], "bare", series[2][way], series[3][way]));
+  }
+}
+
 std::vector<std::string> List(const char* text) {
   std::vector<std::string> items;
   std::istringstream in(text);
@@ -991,7 +1366,8 @@ std::vector<std::string> List(const char* text) {
 
 Options Parse(int argc, char** argv) {
   Options o;
-  ParseFlags(argc, argv, o.server, o.compositor, [&o](const std::string& flag, const char* value) {
+  std::string mainPlace = "beside", referenceMain = "controls";
+  ParseFlags(argc, argv, o.server, o.compositor, [&](const std::string& flag, const char* value) {
     if (flag == "--program") o.program = value;
     else if (flag == "--reference") o.reference = value;
     else if (flag == "--preparer") o.preparer = value;
@@ -1001,11 +1377,20 @@ Options Parse(int argc, char** argv) {
     else if (flag == "--turns") o.turns = IntArg(value);
     else if (flag == "--launches") o.launches = IntArg(value);
     else if (flag == "--compositing") o.composited = std::string(value) != "no";
+    else if (flag == "--popups") o.popups = List(value);
+    else if (flag == "--main") mainPlace = value;
+    else if (flag == "--reference-main") referenceMain = value;
     else if (flag == "--server-pid") o.server = IntArg(value, kMostPid);
     else if (flag == "--compositor-pid") o.compositor = IntArg(value, kMostPid);
     else return false;
     return true;
   });
+  if (mainPlace != "beside" && mainPlace != "clear") Fail("--main is beside or clear");
+  if (referenceMain != "controls" && referenceMain != "one") Fail("--reference-main is controls or one");
+  o.layout = mainPlace == "clear" ? kClear : kBeside;
+  o.form = referenceMain == "controls";
+  for (const std::string& popup : o.popups) PopupNamed(popup);
+  if (!o.popups.empty() && (o.composited || mainPlace != "beside")) Fail("--popups wants --compositing no and --main beside");
   if (o.program.empty() || o.reference.empty() || o.preparer.empty() || o.work.empty())
     Fail("--program, --reference, --preparer and --work are needed");
   if (o.server <= 0 || (o.composited && o.compositor <= 0)) Fail("the X server's and the compositing manager's processes are needed");
@@ -1022,8 +1407,10 @@ Options Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
   Display display;
-  if (display.ScreenWidth() < 7800 || display.ScreenHeight() < 2700)
-    Fail("the screen must be at least 7800 x 2700 (LX_SCREEN=7800x2700 bench/on-x11 ...)");
+  const int width = o.layout.width, height = o.popups.empty() ? o.layout.height : kClearTop + 600;
+  if (display.ScreenWidth() < width || display.ScreenHeight() < height)
+    Fail("the screen must be at least " + std::to_string(width) + " x " + std::to_string(height) + " (LX_SCREEN=" +
+         std::to_string(width) + "x" + std::to_string(height) + " bench/on-x11 ...)");
   if (o.composited) display.WaitForCompositor();
   StallWatch watch;
   std::printf("%d turns (program, reference; the first of each turn taking turns), each the user's input (a\n"
@@ -1040,13 +1427,20 @@ int main(int argc, char** argv) {
   for (const std::string& name : o.grids)
     for (const Grid& grid : kGrids) {
       if (name != grid.name) continue;
+      for (const std::string& popup : o.popups) RunPopups(display, o, watch, grid, PopupNamed(popup), table);
+      if (!o.popups.empty()) continue;
       if (o.launches > 0) RunLaunches(display, o, watch, grid, table);
       for (const std::string& change : o.changes) RunCase(display, o, watch, grid, change, table);
     }
   double load[3] = {0, 0, 0};
   getloadavg(load, 3);
-  std::printf("\nThe program over the bare window within a turn, medians (quartiles); load average %.1f %.1f %.1f:\n%s",
-              load[0], load[1], load[2], kTableHead);
+  if (!o.popups.empty())
+    std::printf("\nEach popup over the grid over the same popup clear of it within a turn, medians (quartiles); load"
+                " average %.1f %.1f %.1f:\n%s",
+                load[0], load[1], load[2], kPopupHead);
+  else
+    std::printf("\nThe program over the bare window within a turn, medians (quartiles); load average %.1f %.1f %.1f:\n%s",
+                load[0], load[1], load[2], kTableHead);
   for (const std::string& row : table) std::printf("%s\n", row.c_str());
   return 0;
 }

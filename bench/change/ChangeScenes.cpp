@@ -1,9 +1,9 @@
 // The end-to-end change benchmark's preparer (bench/change/run), for one grid and one
 // change, in two steps, each a process of its own on the benchmark's screen:
 //
-//   XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP [W H]
+//   XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP [W H [LEFT]]
 //     writes the default settings file the program is launched with (kit/DefaultSettings.h):
-//     a W x H grid (default 3840 x 2160) at (0, 0) with LINES lines each way, line width 1, no border,
+//     a W x H grid (default 3840 x 2160) at (LEFT, 0) (default 0) with LINES lines each way, line width 1, no border,
 //     the main window in its second size mode (tall enough to show the line-width row)
 //     and the coordinates window standing at the places given. GRID is
 //     "even" (the evenly spaced grid: rectangle, ratio 1) or "labelled" (the price/time
@@ -33,15 +33,27 @@
 //       notch B                   the X button (4 away from the user, 5 toward) whose notch
 //                                 goes to scene1; the other comes back
 //       looks A B                 what the control shows in each scene (a colour as #rrggbb)
+//       tip L T W H               the control with a tip (a tooltip) that reaches furthest
+//                                 right in the main window, the highest of those, in it
+//       fields L,T,W,H,A,B;...    the main window's controls showing on its page that show
+//                                 other texts in the two scenes (a field's, a list's, a
+//                                 label's, a button's; a slider's number), each's place in
+//                                 the window and its texts, percent-encoded (none: no line)
 //       data W H                  the coordinates window's size (labelled grid)
 //       data_button L T W H       its button, in the main window (labelled grid)
 //       percent L T W H           its percent lists' button, in it (labelled grid)
 //     and last "ok", or a line saying what went wrong.
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -75,6 +87,24 @@ void Fact(const char* name, const QRect& r) {
 // The widget's place in its window.
 QRect InWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint()), widget->size()); }
 
+// What each control of the window shows, by its text: the fields' (but a list's own), the
+// lists', the labels', the buttons' (with whether they are checked), the sliders' numbers.
+// Those on a page not shown, or hidden, show nothing.
+std::map<QWidget*, QString> Shown(QWidget& window) {
+  std::map<QWidget*, QString> shown;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    if (auto* list = qobject_cast<QComboBox*>(w)) shown[w] = list->currentText();
+    else if (auto* field = qobject_cast<QLineEdit*>(w); field && !qobject_cast<QComboBox*>(w->parentWidget()))
+      shown[w] = field->text();
+    else if (auto* label = qobject_cast<QLabel*>(w)) shown[w] = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+      shown[w] = button->text() + (button->isChecked() ? QStringLiteral("\n1") : QString());
+    else if (auto* slider = qobject_cast<QSlider*>(w)) shown[w] = QString::number(slider->value());
+  }
+  return shown;
+}
+
 // A notch of the wheel over the widget's middle, as X's button 4 (away from the user)
 // or 5 (toward) makes Qt deliver it.
 void Notch(QWidget* widget, int button) {
@@ -85,20 +115,20 @@ void Notch(QWidget* widget, int button) {
 }
 
 int WriteSettings(const QStringList& args) {
-  if (args.size() != 8 && args.size() != 10) return 2;
+  if (args.size() != 8 && args.size() != 10 && args.size() != 11) return 2;
   const bool labelled = args[2] == QLatin1String("labelled");
   const QString path = kit::WriteDefaultSettings([&](CM::SettingsRecord& record) {
     record.Option(OC::Option::CWBorder) = QStringLiteral("0");
     record.Option(OC::Option::CWBrush) = QStringLiteral("1");
-    record.Option(OC::Option::CWGridWidth) = args.size() == 10 ? args[8] : QStringLiteral("3840");
-    record.Option(OC::Option::CWGridHeight) = args.size() == 10 ? args[9] : QStringLiteral("2160");
+    record.Option(OC::Option::CWGridWidth) = args.size() >= 10 ? args[8] : QStringLiteral("3840");
+    record.Option(OC::Option::CWGridHeight) = args.size() >= 10 ? args[9] : QStringLiteral("2160");
     record.Option(OC::Option::CWLineCountH) = args[3];
     record.Option(OC::Option::CWLineCountV) = args[3];
     record.Option(OC::Option::CWShape) = LM::Text(labelled ? LM::WordPriceTime : LM::WordRectangle);
     record.Option(OC::Option::CWRatio) = LM::Text(labelled ? LM::WordPhi : LM::Word1);
     record.Option(OC::Option::CWProgressionH) = LM::Text(LM::WordInward);
     record.Option(OC::Option::CWProgressionV) = LM::Text(LM::WordInward);
-    record.OverlayLeft = 0;
+    record.OverlayLeft = args.size() == 11 ? args[10].toDouble() : 0;
     record.OverlayTop = 0;
     record.WindowLeft = args[4].toDouble();
     record.WindowTop = args[5].toDouble();
@@ -184,6 +214,7 @@ void WriteScenes(const QStringList& args) {
   Scene scenes[3];
   QString looks[3];
   QRect places[3];
+  std::map<QWidget*, QString> controls[2];
   std::string odd;
   for (int k = 0; k < 3; ++k) {
     if (k > 0) make(k == 1);
@@ -192,6 +223,7 @@ void WriteScenes(const QStringList& args) {
     if (!overlay.Visible()) scenes[k] = Scene{};  // a hidden window shows nothing
     looks[k] = look();
     places[k] = QRect(overlay.Left(), overlay.Top(), overlay.Width(), overlay.Height());
+    if (k < 2) controls[k] = Shown(main);
   }
   const QRect window(QPoint(), places[0].size().expandedTo(places[1].size()));
   if (looks[0] == looks[1] || looks[2] != looks[0] || places[2] != places[0] ||
@@ -219,6 +251,24 @@ void WriteScenes(const QStringList& args) {
   Fact("control", InWindow(control));
   std::printf("notch %d\n", toScene1);
   std::printf("looks %s %s\n", qPrintable(looks[0]), qPrintable(looks[1]));
+  const QWidget* tip = nullptr;
+  for (const QWidget* w : main.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->toolTip().isEmpty()) continue;
+    const QRect at = InWindow(w), best = tip ? InWindow(tip) : QRect();
+    if (!tip || at.right() > best.right() || (at.right() == best.right() && at.top() < best.top())) tip = w;
+  }
+  if (tip) Fact("tip", InWindow(tip));
+  QStringList changed;
+  for (const auto& [widget, text] : controls[0]) {
+    const auto after = controls[1].find(widget);
+    if (after == controls[1].end() || after->second == text) continue;
+    const QRect at = InWindow(widget);
+    changed.push_back(QStringLiteral("%1,%2,%3,%4,%5,%6")
+                          .arg(at.left()).arg(at.top()).arg(at.width()).arg(at.height())
+                          .arg(QString::fromLatin1(QUrl::toPercentEncoding(text)),
+                               QString::fromLatin1(QUrl::toPercentEncoding(after->second))));
+  }
+  if (!changed.isEmpty()) std::printf("fields %s\n", qPrintable(changed.join(QLatin1Char(';'))));
   Finish("ok");
 }
 
@@ -229,9 +279,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Lunavarex"));
   const QStringList args = QApplication::arguments();
   if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") || args.size() < 2 ||
-      !((args[1] == QLatin1String("settings") && (args.size() == 8 || args.size() == 10)) ||
+      !((args[1] == QLatin1String("settings") && (args.size() == 8 || args.size() == 10 || args.size() == 11)) ||
         (args[1] == QLatin1String("scenes") && args.size() == 5))) {
-    std::fputs("usage: XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP [W H]\n"
+    std::fputs("usage: XDG_DATA_HOME=<folder> change_scenes settings GRID LINES MAIN_LEFT MAIN_TOP DATA_LEFT DATA_TOP"
+               " [W H [LEFT]]\n"
                "       XDG_DATA_HOME=<folder> change_scenes scenes GRID CHANGE OUT_FOLDER\n",
                stderr);
     return 2;

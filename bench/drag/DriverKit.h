@@ -359,6 +359,35 @@ class Display {
     for (const char c : text) Key(static_cast<std::uint8_t>(c));
   }
 
+  // Moves a top-level window, as a user drags it where no window manager frames it.
+  void Move(xcb_window_t window, int x, int y) {
+    const std::uint32_t at[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
+    Sync();
+  }
+
+  // Reports the maps and unmaps of top-level windows (and, as Settle needs, the answers
+  // to pings).
+  void WatchMaps() {
+    if (mapsWatched_) return;
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, screen_->root, XCB_CW_EVENT_MASK, &mask);
+    rootWatched_ = mapsWatched_ = true;
+    Sync();
+  }
+  // Waits for the next map (or unmap) of a top-level window, once WatchMaps was called:
+  // the time it was received. The screen's damage met meanwhile is taken.
+  Clock::time_point WaitForMapping(bool map, Clock::time_point giveUp) {
+    Clock::time_point at;
+    const bool came = Pump(giveUp, [&](const xcb_generic_event_t* event, Clock::time_point when) {
+      if (IsScreenDamage(event)) SubtractScreenDamage();
+      at = when;
+      return (event->response_type & 0x7f) == (map ? XCB_MAP_NOTIFY : XCB_UNMAP_NOTIFY);
+    });
+    if (!came) Fail(map ? "no window was mapped" : "no window was unmapped");
+    return at;
+  }
+
   // Gives the window the keyboard, as a window manager does when the user turns to it.
   void Focus(xcb_window_t window) {
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
@@ -564,7 +593,7 @@ class Display {
   xcb_atom_t pidAtom_ = XCB_NONE;
   xcb_damage_damage_t screenDamage_ = XCB_NONE;
   std::uint8_t damageNotify_ = 0;
-  bool rootWatched_ = false;
+  bool rootWatched_ = false, mapsWatched_ = false;
   std::uint32_t pings_ = 0;
   std::vector<xcb_keysym_t> keysyms_;
   std::size_t perKey_ = 0;

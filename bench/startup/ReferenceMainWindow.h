@@ -39,6 +39,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace reference {
@@ -115,6 +116,12 @@ class LazyStyle : public QProxyStyle {
   }
 };
 
+// A text in the language shown: the other one's texts are a little longer, as German's
+// are than English's.
+inline QString InLanguage(const QString& text, bool other) {
+  return other && !text.isEmpty() ? text + QStringLiteral(" DE") : text;
+}
+
 class IconRing {
  public:
   QIcon Next() {
@@ -158,6 +165,16 @@ class Rows {
       if (rows->menu_ == sub) return *rows;
     return *this;
   }
+  // The menu's title and rows in the other language or back, and its submenus': the
+  // entries made so far at once, the others as they are made.
+  void Retext(bool other) {
+    other_ = other;
+    if (!title_) title_ = menu_->title();
+    menu_->setTitle(InLanguage(*title_, other));
+    for (Row& row : rows_)
+      if (row.made && !row.submenu && !row.separator) row.made->setText(InLanguage(row.text, other));
+    for (auto& sub : subs_) sub->Retext(other);
+  }
 
  private:
   struct Row {
@@ -182,7 +199,7 @@ class Rows {
       row.made = new QAction(menu_);
       row.made->setSeparator(true);
     } else {
-      row.made = new QAction(row.icon, row.text, menu_);
+      row.made = new QAction(row.icon, InLanguage(row.text, other_), menu_);
       row.made->setShortcut(row.key);
     }
     return row.made;
@@ -199,6 +216,8 @@ class Rows {
   std::vector<Row> rows_;
   std::vector<std::unique_ptr<Rows>> subs_;
   bool filled_ = false;
+  bool other_ = false;
+  std::optional<QString> title_;
 };
 
 struct Submenu {
@@ -365,6 +384,44 @@ class MainWindow : public QMainWindow {
     BuildControlsPage(tabs->widget(0), icons_);
     BuildOptionsPage(tabs->widget(1), icons_);
     BuildKeysPage(tabs->widget(2));
+  }
+
+  // Every text of the window in the other language (`other`) or back, as a Qt
+  // developer's retranslateUi sets them: the title, the menus and their entries, the
+  // tabs, each label's, button's and tip's text, the text to read, and each list's rows
+  // made anew. The first texts are kept on each widget.
+  void Retext(bool other) {
+    const auto first = [](QObject* object, const char* name, const QString& now) {
+      const QVariant kept = object->property(name);
+      if (kept.isValid()) return kept.toString();
+      object->setProperty(name, now);
+      return now;
+    };
+    setWindowTitle(InLanguage(first(this, "lxTitle", windowTitle()), other));
+    for (auto& menu : menus_) menu->Retext(other);
+    if (auto* tabs = qobject_cast<QTabWidget*>(centralWidget()))
+      for (int k = 0; k < tabs->count(); ++k)
+        tabs->setTabText(k, InLanguage(first(tabs->widget(k), "lxTab", tabs->tabText(k)), other));
+    for (QWidget* widget : findChildren<QWidget*>()) {
+      if (widget->inherits("QTabBar") || widget->inherits("QMenu") || widget->inherits("QMenuBar")) continue;
+      if (!widget->toolTip().isEmpty() || widget->property("lxTip").isValid())
+        widget->setToolTip(InLanguage(first(widget, "lxTip", widget->toolTip()), other));
+      if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(InLanguage(first(label, "lxText", label->text()), other));
+      } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(InLanguage(first(button, "lxText", button->text()), other));
+      } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QStringList rows;
+        for (int k = 0; k < list->count(); ++k) rows.push_back(list->itemText(k));
+        const QStringList kept = first(list, "lxRows", rows.join(QLatin1Char('\n'))).split(QLatin1Char('\n'));
+        const int current = list->currentIndex();
+        list->clear();
+        for (const QString& row : kept) list->addItem(InLanguage(row, other));
+        list->setCurrentIndex(current);
+      } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        text->setPlainText(InLanguage(first(text, "lxText", text->toPlainText()), other));
+      }
+    }
   }
 
  private:
