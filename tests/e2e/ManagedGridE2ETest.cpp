@@ -30,6 +30,7 @@
 
 #include "e2e/E2EFixture.h"
 #include "e2e/LaunchedProgram.h"
+#include "e2e/OverlayOnOwnDisplay.h"
 #include "e2e/OwnDisplay.h"
 #include "e2e/RealWindowManager.h"
 #include "settings/SettingsFileFormat.h"
@@ -184,18 +185,8 @@ xcb_window_t TopLevelOf(e2e::XPeer& x, xcb_window_t window) {
 // (each its whole area where it has none).
 QRegion TakesClicks(e2e::XPeer& x, xcb_window_t window) {
   const QRect area = x.Geometry(window);
-  const auto shape = [&](xcb_shape_sk_t kind) {
-    QRegion region;
-    if (auto* reply = xcb_shape_get_rectangles_reply(x.Connection(),
-                                                     xcb_shape_get_rectangles(x.Connection(), window, kind), nullptr)) {
-      const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
-      for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
-        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-      free(reply);
-    }
-    return region;
-  };
-  return (shape(XCB_SHAPE_SK_INPUT) & shape(XCB_SHAPE_SK_BOUNDING)).translated(area.topLeft());
+  return (e2e::ServerShapeOf(x, window, XCB_SHAPE_SK_INPUT) & e2e::ServerShapeOf(x, window, XCB_SHAPE_SK_BOUNDING))
+      .translated(area.topLeft());
 }
 
 // The root window's children from the bottom of the stack up.
@@ -332,29 +323,6 @@ xcb_window_t GridShown(LaunchedProgram& program) {
   return program.Settle();
 }
 
-// xcompmgr on the display, from now until the object goes or it quits.
-class Xcompmgr {
- public:
-  explicit Xcompmgr(const QByteArray& display) {
-    e2e::EndsWithTheTest(process_);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    process_.setProcessEnvironment(environment);
-    process_.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
-  }
-  ~Xcompmgr() { Quit(); }
-  Xcompmgr(const Xcompmgr&) = delete;
-  Xcompmgr& operator=(const Xcompmgr&) = delete;
-  bool Quit() {
-    if (process_.state() == QProcess::NotRunning) return true;
-    process_.kill();
-    return process_.waitForFinished(e2e::kAnswerMs);
-  }
-
- private:
-  QProcess process_;
-};
-
 // Ctrl+L locks the grid; Ctrl+H hides it and Ctrl+H shows it again. Under every window
 // manager the grid comes back locked: a click on its lines reaches the window beneath.
 // A window manager frames the window anew at each show, and its frame takes its input
@@ -416,7 +384,7 @@ TEST_F(ManagedGridE2E, CompositingSwitchesUnderOpenboxKeepTheGridLockedInPlaceAn
                         e2e::kAnswerMs))
       << "the window that stays on top never stood above the grid";
 
-  Xcompmgr manager(screen.Name());
+  e2e::Xcompmgr manager(screen.Name());
   struct Switch {
     const char* what;
     bool composited;
@@ -539,7 +507,7 @@ TEST_F(ManagedGridE2E, ADragGoesOnWhileACompositingManagerStartsOrQuits) {
     SCOPED_TRACE(starts ? "a compositing manager starts" : "the compositing manager quits");
     const OwnDisplay screen(kScreen, e2e::kAnswerMs);
     ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-    std::optional<Xcompmgr> manager;
+    std::optional<e2e::Xcompmgr> manager;
     if (!starts) manager.emplace(screen.Name());
     LaunchedProgram program(ThickRedGrid(), {{}, {}, screen.Name()});
     e2e::XPeer& x = program.Peer();

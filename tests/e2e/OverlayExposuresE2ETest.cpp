@@ -36,6 +36,7 @@ using e2e::LaunchedProgram;
 using e2e::Named;
 using e2e::OwnDisplay;
 using e2e::PointAt;
+using e2e::ScreenOver;
 using e2e::ServerShapeOf;
 using e2e::WaitUntil;
 using Option = OptionControls::Option;
@@ -50,24 +51,6 @@ class OverlayExposuresE2E : public e2e::E2ETest {
 // number, one toward the user lowers it.
 const QString kWheelAway = QStringLiteral("4");
 const QString kWheelToward = QStringLiteral("5");
-
-// The screen's pixels over `area`, as the X server shows them to the user; a null image
-// where they cannot be read.
-QImage ScreenOver(e2e::XPeer& x, const QRect& area) {
-  QImage copy;
-  if (auto* image = xcb_get_image_reply(
-          x.Connection(),
-          xcb_get_image(x.Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.Root(), static_cast<std::int16_t>(area.x()),
-                        static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
-                        static_cast<std::uint16_t>(area.height()), ~0u),
-          nullptr)) {
-    if (xcb_get_image_data_length(image) == area.width() * area.height() * 4)
-      copy = QImage(xcb_get_image_data(image), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
-                 .copy();
-    free(image);
-  }
-  return copy;
-}
 
 // The screen over `area` once the program has settled and it stays as it is over one more
 // settling; a null image when it never comes to rest.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QImage>
 #include <QLayout>
 #include <QPoint>
 #include <QRect>
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -32,6 +34,24 @@
 #include "settings/SettingsFileFormat.h"
 
 namespace e2e {
+
+// The screen's pixels over `area`, as the X server shows them to the user; a null image
+// where they cannot be read.
+inline QImage ScreenOver(XPeer& x, const QRect& area) {
+  QImage copy;
+  if (auto* image = xcb_get_image_reply(
+          x.Connection(),
+          xcb_get_image(x.Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.Root(), static_cast<std::int16_t>(area.x()),
+                        static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
+                        static_cast<std::uint16_t>(area.height()), ~0u),
+          nullptr)) {
+    if (xcb_get_image_data_length(image) == area.width() * area.height() * 4)
+      copy = QImage(xcb_get_image_data(image), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                 .copy();
+    free(image);
+  }
+  return copy;
+}
 
 // The settings the program starts with: the overlay's grid in pure red (255, 0, 0), no
 // notes over its border, and what `alsoSet` sets.

@@ -24,6 +24,7 @@
 #include "e2e/LaunchedProgram.h"
 #include "e2e/OverlayOnOwnDisplay.h"
 #include "e2e/OwnDisplay.h"
+#include "e2e/RealWindowManager.h"
 #include "e2e/XRequestRecord.h"
 #include "settings/SettingsFileFormat.h"
 #include "texts/LanguageModule.h"
@@ -62,31 +63,6 @@ int RedPixels(const QImage& image, int low, int high) {
   return count;
 }
 
-// xcompmgr on the display named, from now until the object goes or it quits.
-class CompositingManager {
- public:
-  explicit CompositingManager(const QByteArray& display) {
-    e2e::EndsWithTheTest(process_);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    process_.setProcessEnvironment(environment);
-    process_.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
-  }
-  ~CompositingManager() { Quit(); }
-  CompositingManager(const CompositingManager&) = delete;
-  CompositingManager& operator=(const CompositingManager&) = delete;
-
-  bool Started() { return process_.waitForStarted(e2e::kAnswerMs); }
-  bool Quit() {
-    if (process_.state() == QProcess::NotRunning) return true;
-    process_.kill();
-    return process_.waitForFinished(e2e::kAnswerMs);
-  }
-
- private:
-  QProcess process_;
-};
-
 // Under a compositing manager the overlay at 50% shows its lines by translucency: the
 // window's own store holds them premultiplied, red 128 of the grid's 255. Once the manager
 // quits, nothing composes the window any more and the server shows its store as it is:
@@ -96,7 +72,7 @@ class CompositingManager {
 TEST_F(OverlayOwnDisplayE2E, ACompositingManagerThatQuitsLeavesTheLinesAtFullStrength) {
   const OwnDisplay screen(QStringLiteral("1024x768"), e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";
-  CompositingManager manager(screen.Name());
+  e2e::Xcompmgr manager(screen.Name());
   ASSERT_TRUE(manager.Started());
 
   LaunchedProgram program(RedGrid([](ControlModule::SettingsRecord& r) { r.CWTransparency = 50; }),
@@ -215,7 +191,7 @@ TEST_F(OverlayOwnDisplayE2E, TheOverlaysVisualFollowsTheCompositingManagerAndThe
   ASSERT_TRUE(before.outOfTaskbar);
   const QImage screenBefore = program.Image(x.Root());
 
-  CompositingManager manager(screen.Name());
+  e2e::Xcompmgr manager(screen.Name());
   ASSERT_TRUE(manager.Started());
   ASSERT_TRUE(WaitUntil([&] { return x.Owned("_NET_WM_CM_S0"); }, e2e::kAnswerMs))
       << "the compositing manager never took the display";

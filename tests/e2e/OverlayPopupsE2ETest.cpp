@@ -62,23 +62,6 @@ ControlModule::SettingsRecord DenseGridBesideTheMainWindow() {
   });
 }
 
-// The screen's pixels over `area`.
-QImage ScreenOver(e2e::XPeer& x, const QRect& area) {
-  QImage copy;
-  if (auto* image = xcb_get_image_reply(
-          x.Connection(),
-          xcb_get_image(x.Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.Root(), static_cast<std::int16_t>(area.x()),
-                        static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
-                        static_cast<std::uint16_t>(area.height()), ~0u),
-          nullptr)) {
-    if (xcb_get_image_data_length(image) == area.width() * area.height() * 4)
-      copy = QImage(xcb_get_image_data(image), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
-                 .copy();
-    free(image);
-  }
-  return copy;
-}
-
 TEST_F(OverlayPopupsE2E, AMenuOverADenseGridHasItsAreaLeftOutOfTheShapeAndLeavesTheScreenAsBefore) {
   const OwnDisplay screen(QStringLiteral("1280x800"), e2e::kAnswerMs);
   ASSERT_FALSE(screen.Name().isEmpty()) << "Xvfb named no display";

@@ -186,4 +186,29 @@ class RealWindowManager {
   QProcess process_;
 };
 
+// xcompmgr on the display named, from now until the object goes or it quits.
+class Xcompmgr {
+ public:
+  explicit Xcompmgr(const QByteArray& display) {
+    EndsWithTheTest(process_);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    process_.setProcessEnvironment(environment);
+    process_.start(QStandardPaths::findExecutable(QStringLiteral("xcompmgr")), {});
+  }
+  ~Xcompmgr() { Quit(); }
+  Xcompmgr(const Xcompmgr&) = delete;
+  Xcompmgr& operator=(const Xcompmgr&) = delete;
+
+  bool Started() { return process_.waitForStarted(kPatienceMs); }
+  bool Quit() {
+    if (process_.state() == QProcess::NotRunning) return true;
+    process_.kill();
+    return process_.waitForFinished(kPatienceMs);
+  }
+
+ private:
+  QProcess process_;
+};
+
 }  // namespace e2e
