@@ -507,6 +507,19 @@ Types TypesIn(const Tree& tree) {
   return types;
 }
 
+// The folders among `where` that stand above `folder` (on `level`) or beside it, sorted,
+// each with its slash; none where `folder` itself or one below it is among them.
+QStringList OnlyAbove(const QString& folder, int level, const QSet<QString>& where) {
+  QStringList above;
+  for (const QString& w : where) {
+    const std::optional<int> wLevel = LevelOf(w);
+    if (w == folder || (wLevel && *wLevel < level)) return {};
+    above << w + QLatin1Char('/');
+  }
+  above.sort();
+  return above;
+}
+
 // Each declaration, in the files of `tree`, of a type that only folders above the file's
 // own or beside it define.
 QStringList DeclarationBreaches(const Tree& tree) {
@@ -517,17 +530,8 @@ QStringList DeclarationBreaches(const Tree& tree) {
     const std::optional<int> level = LevelOf(folder);
     const auto defined = types.DefinedIn.find({d.Kind, d.Name});
     if (!level || defined == types.DefinedIn.end()) continue;
-    QStringList above;
-    bool below = false;
-    for (const QString& where : defined->second) {
-      const std::optional<int> whereLevel = LevelOf(where);
-      if (where == folder || (whereLevel && *whereLevel < *level))
-        below = true;
-      else
-        above << where + QLatin1Char('/');
-    }
-    if (below) continue;
-    above.sort();
+    const QStringList above = OnlyAbove(folder, *level, defined->second);
+    if (above.isEmpty()) continue;
     found << QStringLiteral("src/%1:%2 declares \"%3\", which only %4 defines: a folder may name only the types "
                             "of those below it")
                  .arg(d.From)
@@ -652,18 +656,9 @@ QStringList CallBreaches(const std::vector<ObjectSymbols>& objects) {
     if (o.Source.isEmpty() || !level) continue;
     for (const QByteArray& symbol : o.Undefined) {
       const auto defined = definedIn.find(symbol);
-      if (defined == definedIn.end()) continue;
-      QStringList above;
-      bool below = false;
-      for (const QString& where : defined->second) {
-        const std::optional<int> whereLevel = LevelOf(where);
-        if (where.isEmpty() || where == folder || (whereLevel && *whereLevel < *level))
-          below = true;
-        else
-          above << where + QLatin1Char('/');
-      }
-      if (below) continue;
-      above.sort();
+      if (defined == definedIn.end() || defined->second.contains(QString())) continue;
+      const QStringList above = OnlyAbove(folder, *level, defined->second);
+      if (above.isEmpty()) continue;
       found << QStringLiteral("src/%1 uses %2, which only %3 defines: a folder may call only what those below it "
                               "define")
                    .arg(o.Source, Demangled(symbol), above.join(QStringLiteral(", ")));
