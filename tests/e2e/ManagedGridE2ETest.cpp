@@ -64,21 +64,16 @@ constexpr QPoint kMainAt(700, 100);
 // The settings the program starts with: a grid of 3-pixel red lines, 3 each way, opaque,
 // with no notes, at kGridAt; the main window at kMainAt.
 ControlModule::SettingsRecord ThickRedGrid() {
-  ControlModule::SettingsRecord r = ControlModule::CaptureSettings();
-  r.Red = 255;
-  r.Green = 0;
-  r.Blue = 0;
-  r.CWIndicator = false;
-  r.CWSaveLast = false;
-  r.CWTransparency = 100;
-  r.Option(Option::CWBrush) = QStringLiteral("3");
-  r.Option(Option::CWLineCountH) = QStringLiteral("3");
-  r.Option(Option::CWLineCountV) = QStringLiteral("3");
-  r.OverlayLeft = kGridAt.x();
-  r.OverlayTop = kGridAt.y();
-  r.WindowLeft = kMainAt.x();
-  r.WindowTop = kMainAt.y();
-  return r;
+  return e2e::RedGrid([](ControlModule::SettingsRecord& r) {
+    r.CWTransparency = 100;
+    r.Option(Option::CWBrush) = QStringLiteral("3");
+    r.Option(Option::CWLineCountH) = QStringLiteral("3");
+    r.Option(Option::CWLineCountV) = QStringLiteral("3");
+    r.OverlayLeft = kGridAt.x();
+    r.OverlayTop = kGridAt.y();
+    r.WindowLeft = kMainAt.x();
+    r.WindowTop = kMainAt.y();
+  });
 }
 
 // A window of the test's own on a connection of its own, counting the presses that reach
@@ -152,13 +147,7 @@ class TestWindow {
   }
 
  private:
-  xcb_atom_t Atom(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return atom;
-  }
+  xcb_atom_t Atom(const char* name) { return e2e::InternAtom(connection_, name); }
 
   QRect area_;
   xcb_connection_t* connection_ = nullptr;

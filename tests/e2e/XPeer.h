@@ -21,6 +21,15 @@
 
 namespace e2e {
 
+// The atom the server gives a name on that connection; XCB_ATOM_NONE where it gives none.
+inline xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return atom;
+}
+
 class XPeer {
  public:
   // On the display the tests run on, or on the one named; a ping's answer is awaited
@@ -47,10 +56,7 @@ class XPeer {
 
   xcb_atom_t Atom(const char* name) {
     if (const auto known = atoms_.find(name); known != atoms_.end()) return known->second;
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
+    const xcb_atom_t atom = InternAtom(connection_, name);
     atoms_[name] = atom;
     return atom;
   }
